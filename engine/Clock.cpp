@@ -1,0 +1,54 @@
+#include "engine/Clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace engine {
+
+int Clock::UtcOffsetAt(std::int64_t unixSeconds) const {
+    if (fixedOffset_) return *fixedOffset_;
+    std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return static_cast<int>(local.tm_gmtoff);
+}
+
+CivilTime Clock::ToLocal(std::int64_t unixSeconds) const {
+    std::time_t t = static_cast<std::time_t>(unixSeconds + UtcOffsetAt(unixSeconds));
+    std::tm u{};
+    gmtime_r(&t, &u);
+    return {u.tm_year + 1900, u.tm_mon + 1, u.tm_mday, u.tm_hour, u.tm_min,
+            u.tm_sec,         u.tm_wday,    u.tm_yday};
+}
+
+std::int64_t Clock::FromLocal(const CivilTime& local) const {
+    std::tm u{};
+    u.tm_year = local.year - 1900;
+    u.tm_mon = local.month - 1;
+    u.tm_mday = local.day;
+    u.tm_hour = local.hour;
+    u.tm_min = local.minute;
+    u.tm_sec = local.second;
+    std::int64_t asUtc = static_cast<std::int64_t>(timegm(&u));
+    // The offset in force at the result; one correction step covers zone changes.
+    std::int64_t guess = asUtc - UtcOffsetAt(asUtc);
+    return asUtc - UtcOffsetAt(guess);
+}
+
+namespace {
+double SteadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+double WallSeconds() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+SystemClock::SystemClock() = default;
+void SystemClock::StartAt(double unixSeconds) { wallShift_ = unixSeconds - WallSeconds(); }
+double SystemClock::Now() const { return WallSeconds() + wallShift_; }
+double SystemClock::Monotonic() const { return SteadySeconds(); }
+
+}  // namespace engine

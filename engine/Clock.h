@@ -1,0 +1,73 @@
+// The device clock: wall-clock seconds since 1970 and the local time zone, plus a monotonic
+// "real time" used for time since start-up. Injectable so that tests and scripted sessions
+// start at a given date and jump forward.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace engine {
+
+// A local calendar time.
+struct CivilTime {
+    int year = 1970, month = 1, day = 1;  // month 1..12, day 1..31
+    int hour = 0, minute = 0, second = 0;
+    int weekday = 4;  // 0 = Sunday
+    int yearDay = 0;  // 0..365
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Wall-clock seconds since 1970-01-01 UTC (with fraction).
+    virtual double Now() const = 0;
+    // Monotonic seconds; only differences are meaningful.
+    virtual double Monotonic() const = 0;
+    // Called by the engine once a frame with the frame's unscaled duration.
+    virtual void OnFrame(double /*dt*/) {}
+
+    // Seconds east of UTC at `unixSeconds`: the fixed offset when one was set, else the
+    // machine's local zone.
+    int UtcOffsetAt(std::int64_t unixSeconds) const;
+    void SetFixedUtcOffset(std::optional<int> seconds) { fixedOffset_ = seconds; }
+    CivilTime ToLocal(std::int64_t unixSeconds) const;
+    // Unix seconds of a local calendar time (inverse of ToLocal).
+    std::int64_t FromLocal(const CivilTime& local) const;
+
+private:
+    std::optional<int> fixedOffset_;
+};
+
+// The machine's clocks, optionally shifted to start at a given wall time.
+class SystemClock final : public Clock {
+public:
+    SystemClock();
+    // Makes Now() read `unixSeconds` at this moment and run on from there.
+    void StartAt(double unixSeconds);
+    double Now() const override;
+    double Monotonic() const override;
+
+private:
+    double wallShift_ = 0;
+};
+
+// A clock that moves only when told: by frames (OnFrame), by Elapse (wall and real time, as
+// when the device sleeps in the background) and by MoveWall (the user changes the date).
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(double startUnixSeconds) : wall_(startUnixSeconds) {}
+    double Now() const override { return wall_; }
+    double Monotonic() const override { return mono_; }
+    void OnFrame(double dt) override { Elapse(dt); }
+    void Elapse(double seconds) {
+        wall_ += seconds;
+        mono_ += seconds;
+    }
+    void MoveWall(double seconds) { wall_ += seconds; }
+
+private:
+    double wall_;
+    double mono_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// Base of every behaviour attached to a GameObject. The engine calls the hooks below in one
+// documented order (see Engine.h): Awake when created in an active object (or on first
+// activation), OnEnable/OnDisable as it becomes active or not, Start before its first Update,
+// Update every frame while active and enabled, OnDestroy at the end of the frame it was
+// destroyed in.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+struct Transform;
+
+class Component : public Tracked {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    // Enables or disables this component alone; OnEnable/OnDisable follow when its object is
+    // active.
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    // Starts `routine` on this component: it runs at once up to its first wait and then resumes
+    // on later frames. It stops when finished, by StopRoutine, or when this component is
+    // destroyed or its object deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Engine hooks. Overrides need not call the base versions (they are empty).
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;  // OnEnable was called and OnDisable not yet
+    bool destroyRequested_ = false;
+    std::size_t registryIndex_ = 0;
+};
+
+}  // namespace engine

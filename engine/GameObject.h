@@ -1,0 +1,139 @@
+// A node of the scene: a name, a tag, an active flag, a transform (and a rectangle for UI
+// elements), ordered children that it owns and components that it owns.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+class Scene;
+class Engine;
+
+struct Transform {
+    Vec3 localPosition;
+    Vec3 localScale{1, 1, 1};
+    float localRotation = 0;  // degrees about z, counter-clockwise
+};
+
+// The rectangle of a UI element, in canvas units, around its pivot (0..1 in each axis).
+struct RectData {
+    Vec2 size{100, 100};
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+class GameObject : public Tracked {
+public:
+    explicit GameObject(std::string name = "GameObject");
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    Transform transform;
+    RectData rect;
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Activates or deactivates this object; its subtree's components get OnEnable/OnDisable.
+    void SetActive(bool value);
+
+    // True once Destroy was called; the object is removed at the end of the frame.
+    bool destroyRequested() const { return destroyRequested_; }
+
+    GameObject* parent() const { return parent_; }
+    Scene* scene() const { return scene_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    std::size_t childCount() const { return children_.size(); }
+    GameObject& child(std::size_t index) const { return *children_.at(index); }
+
+    // Creates a child at the end of the children.
+    GameObject& AddChild(std::string childName);
+    // Moves this object under `newParent` (null: a root of the same scene) at `index` (-1: last).
+    void SetParent(GameObject* newParent, int index = -1);
+    int siblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
+    // The descendant at a "/"-separated path of child names, or null.
+    GameObject* Find(std::string_view path) const;
+    // "Root/Child/Grandchild".
+    std::string Path() const;
+
+    // World position: the parents' positions and scales applied (rotation is ignored by layout).
+    Vec3 WorldPosition() const;
+    void SetWorldPosition(Vec3 world);
+    Vec3 LossyScale() const;
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
+        return nullptr;
+    }
+
+    // This object's component of type T, else the first in its descendants (depth first).
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& c : children_)
+            if (auto* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
+        for (auto& c : children_) c->GetComponentsInChildren<T>(out, includeInactive);
+    }
+
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Scene;
+    friend class Engine;
+    friend class Component;
+
+    void Attach(std::unique_ptr<Component> component);
+    void SetScene(Scene* scene);
+    void RefreshActive(bool parentActive);
+    std::unique_ptr<GameObject> DetachFromParent();
+
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyRequested_ = false;
+    GameObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

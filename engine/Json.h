@@ -1,0 +1,85 @@
+// Validated reading of JSON content. A JsonIn is a view of one value that knows its file and
+// its path inside the file, so every error names both and what was expected:
+//   assets/Profiles/GameGeneralSettings.json: /channelType: expected an integer 0..4, found "x"
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+// Thrown for content that is missing, malformed or not what the reader expected.
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class JsonIn {
+public:
+    JsonIn(const Json& value, std::string file, std::string path = "")
+        : value_(&value), file_(std::move(file)), path_(std::move(path)) {}
+
+    const Json& raw() const { return *value_; }
+    const std::string& file() const { return file_; }
+    // The JSON pointer of this value ("" for the document).
+    const std::string& path() const { return path_; }
+
+    bool IsObject() const { return value_->is_object(); }
+    bool IsArray() const { return value_->is_array(); }
+    bool Has(std::string_view key) const;
+
+    // The member `key` of this object; fails when this is no object or the member is missing.
+    JsonIn operator[](std::string_view key) const;
+    // The member `key`, or nothing when absent (fails when this is no object).
+    std::optional<JsonIn> Optional(std::string_view key) const;
+    // Element `index` of this array.
+    JsonIn At(std::size_t index) const;
+    // Number of elements of this array (fails when it is no array).
+    std::size_t Size() const;
+    // Calls `fn` with each element of this array.
+    void ForEach(const std::function<void(const JsonIn&)>& fn) const;
+    // Calls `fn` with each member of this object, in file order.
+    void ForEachMember(const std::function<void(const std::string&, const JsonIn&)>& fn) const;
+
+    bool AsBool() const;
+    std::int64_t AsInt64() const;
+    int AsInt() const;
+    double AsDouble() const;
+    float AsFloat() const { return static_cast<float>(AsDouble()); }
+    std::string AsString() const;
+    // An integer in [min, max].
+    int AsIntIn(int min, int max) const;
+    // An enumeration stored as its number: one of `names`' indices (names only for messages).
+    int AsEnum(std::initializer_list<std::string_view> names) const;
+
+    // Shortcuts for a required member.
+    bool Bool(std::string_view key) const { return (*this)[key].AsBool(); }
+    int Int(std::string_view key) const { return (*this)[key].AsInt(); }
+    std::int64_t Int64(std::string_view key) const { return (*this)[key].AsInt64(); }
+    float Float(std::string_view key) const { return (*this)[key].AsFloat(); }
+    double Double(std::string_view key) const { return (*this)[key].AsDouble(); }
+    std::string String(std::string_view key) const { return (*this)[key].AsString(); }
+
+    // Throws a ContentError "file: path: expected <what>, found <value>".
+    [[noreturn]] void Fail(std::string_view expected) const;
+
+private:
+    const Json* value_;
+    std::string file_;
+    std::string path_;
+};
+
+// Parses `text`; a syntax error becomes a ContentError naming `file`, the line and column.
+Json ParseJson(std::string_view text, const std::string& file);
+
+}  // namespace engine

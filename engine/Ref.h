@@ -1,0 +1,68 @@
+// Weak handles between scene objects: a Ref<T> reads as null once its target is destroyed, so
+// "if it still exists" is a single check and no pointer dangles.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+
+namespace engine {
+
+// Shared flag that outlives its object; cleared when the object dies.
+struct LifeToken {
+    bool alive = true;
+};
+
+// Base of everything a Ref<T> can point at. Copies get a token of their own.
+class Tracked {
+public:
+    Tracked() : token_(std::make_shared<LifeToken>()) {}
+    Tracked(const Tracked&) : token_(std::make_shared<LifeToken>()) {}
+    Tracked& operator=(const Tracked&) { return *this; }
+    virtual ~Tracked() { token_->alive = false; }
+
+    const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+
+private:
+    std::shared_ptr<LifeToken> token_;
+};
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) : ptr_(target) {
+        if (target) token_ = static_cast<const Tracked*>(target)->lifeToken();
+    }
+    Ref(T& target) : Ref(&target) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : token_(other.token()), ptr_(other.Get()) {}
+
+    // The target, or null once it was destroyed. Do not keep the raw pointer across frames.
+    T* Get() const { return token_ && token_->alive ? ptr_ : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Ref& other) const { return Get() == other.Get(); }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    void Reset() {
+        token_.reset();
+        ptr_ = nullptr;
+    }
+
+    // The same target seen as a U when it is one (dynamic cast), else an empty handle.
+    template <class U>
+    Ref<U> As() const {
+        return Ref<U>(dynamic_cast<U*>(Get()));
+    }
+
+    const std::shared_ptr<LifeToken>& token() const { return token_; }
+
+private:
+    std::shared_ptr<LifeToken> token_;
+    T* ptr_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/Time.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+float Time::deltaTime() { return Engine::Current().deltaTime(); }
+float Time::unscaledDeltaTime() { return Engine::Current().unscaledDeltaTime(); }
+double Time::time() { return Engine::Current().time(); }
+double Time::unscaledTime() { return Engine::Current().unscaledTime(); }
+double Time::realtimeSinceStartup() { return Engine::Current().realtimeSinceStartup(); }
+float Time::timeScale() { return Engine::Current().timeScale(); }
+void Time::SetTimeScale(float scale) { Engine::Current().SetTimeScale(scale); }
+std::uint64_t Time::frameCount() { return Engine::Current().frameCount(); }
+
+}  // namespace engine

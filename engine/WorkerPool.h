@@ -1,0 +1,38 @@
+// A small pool of worker threads for work that must not block the main thread (network
+// exchanges). Results go back to the main thread through the kit's main-thread queue.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class WorkerPool {
+public:
+    explicit WorkerPool(unsigned threads = 2);
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+    // Finishes the queued work, then joins the threads.
+    ~WorkerPool();
+
+    // Queues `work`; an exception escaping it is caught and logged.
+    void Submit(std::function<void()> work);
+    // Blocks until every queued item has run (tests).
+    void WaitIdle();
+
+private:
+    void Run();
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<std::function<void()>> queue_;
+    unsigned busy_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/testing/Driver.h"
+
+#include <cmath>
+
+namespace engine::testkit {
+
+Driver::Driver(DriverOptions options) : options_(options) {
+    sink_ = log::AddSink([this](log::Level level, const std::string& line) {
+        logs_.emplace_back(level, line);
+    });
+    auto clock = std::make_unique<ManualClock>(options_.clockStart);
+    clock->SetFixedUtcOffset(options_.utcOffset);
+    clock_ = clock.get();
+    EngineOptions eo;
+    eo.headless = true;
+    eo.seed = options_.seed;
+    eo.clock = std::move(clock);
+    engine_ = std::make_unique<Engine>(std::move(eo));
+}
+
+Driver::~Driver() {
+    engine_.reset();
+    log::RemoveSink(sink_);
+}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine_->Frame(options_.dt);
+}
+
+void Driver::StepSeconds(double seconds) {
+    int frames = static_cast<int>(std::ceil(seconds / options_.dt - 1e-6));
+    Step(frames);
+}
+
+bool Driver::StepUntil(const std::function<bool()>& done, double maxSeconds) {
+    double waited = 0;
+    while (!done()) {
+        if (waited >= maxSeconds) return false;
+        Step();
+        waited += options_.dt;
+    }
+    return true;
+}
+
+void Driver::Background(double seconds) {
+    engine_->SetPaused(true);
+    clock_->Elapse(seconds);
+    engine_->SetPaused(false);
+    Step();
+}
+
+void Driver::LoadScene(const std::string& name) {
+    auto load = engine_->scenes().LoadSceneAsync(name);
+    Step();
+}
+
+bool Driver::Logged(std::string_view fragment) const { return CountLogged(fragment) > 0; }
+
+int Driver::CountLogged(std::string_view fragment) const {
+    int n = 0;
+    for (auto& [level, line] : logs_)
+        if (line.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+}  // namespace engine::testkit

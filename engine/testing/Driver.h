@@ -1,0 +1,60 @@
+// Drives an engine headless for tests and scripted sessions: fixed-dt frames, a manual
+// clock that can be moved, background and foreground, and a capture of every log line.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace engine::testkit {
+
+struct DriverOptions {
+    double clockStart = 1767225600;  // 2026-01-01 00:00:00 UTC
+    int utcOffset = 8 * 3600;        // the zone the tests live in (UTC+8)
+    float dt = 1.0f / 60.0f;         // seconds per stepped frame
+    std::uint64_t seed = 1;
+};
+
+class Driver {
+public:
+    explicit Driver(DriverOptions options = {});
+    ~Driver();
+
+    Engine& engine() { return *engine_; }
+    ManualClock& clock() { return *clock_; }
+    float dt() const { return options_.dt; }
+
+    // Steps `frames` frames of dt.
+    void Step(int frames = 1);
+    // Steps frames until `seconds` of unscaled frame time have passed.
+    void StepSeconds(double seconds);
+    // Steps until `done()` holds; false when `maxSeconds` passed first.
+    bool StepUntil(const std::function<bool()>& done, double maxSeconds = 30);
+    // Moves the device clock only (the user changes the date).
+    void MoveClock(double seconds) { clock_->MoveWall(seconds); }
+    // Pause, `seconds` pass on the device, resume; then one frame.
+    void Background(double seconds);
+    // Loads a registered scene and steps until it is active.
+    void LoadScene(const std::string& name);
+
+    // Log lines captured since start (level and text).
+    const std::vector<std::pair<log::Level, std::string>>& logs() const { return logs_; }
+    bool Logged(std::string_view fragment) const;
+    int CountLogged(std::string_view fragment) const;
+    void ClearLogs() { logs_.clear(); }
+
+private:
+    DriverOptions options_;
+    ManualClock* clock_ = nullptr;
+    std::unique_ptr<Engine> engine_;
+    std::vector<std::pair<log::Level, std::string>> logs_;
+    int sink_ = 0;
+};
+
+}  // namespace engine::testkit
