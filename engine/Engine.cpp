@@ -67,6 +67,8 @@ Engine::~Engine() {
     if (scenes_.active_) TearDownScene(*scenes_.active_);
     TearDownScene(scenes_.persistent_);
     scenes_.active_.reset();
+    while (!services_.empty()) services_.pop_back();  // newest first
+    hooks_.clear();
     workers_.reset();
     g_current = previous_;
 }

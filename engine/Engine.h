@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -78,6 +79,27 @@ public:
     int AddPhaseHook(FramePhase phase, std::function<void(float dt)> hook);
     void RemovePhaseHook(int id);
 
+    // The engine's one instance of the service T (tween runner, input, text cache, ...),
+    // created on first use as T(Engine&) and destroyed with the engine, after the scenes.
+    // A service may add phase hooks in its constructor.
+    template <class T>
+    T& Service() {
+        for (auto& s : services_)
+            if (s.type == std::type_index(typeid(T))) return *static_cast<T*>(s.ptr.get());
+        auto owned = std::make_unique<T>(*this);
+        T& ref = *owned;
+        services_.push_back({std::type_index(typeid(T)),
+                             std::unique_ptr<void, void (*)(void*)>(
+                                 owned.release(), [](void* p) { delete static_cast<T*>(p); })});
+        return ref;
+    }
+    template <class T>
+    T* FindService() {
+        for (auto& s : services_)
+            if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.ptr.get());
+        return nullptr;
+    }
+
     RoutineHandle StartRoutine(Component& host, Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopRoutines(const Component& host);
@@ -112,6 +134,10 @@ private:
         FramePhase phase;
         std::function<void(float)> fn;
     };
+    struct ServiceSlot {
+        std::type_index type;
+        std::unique_ptr<void, void (*)(void*)> ptr;
+    };
     struct DelayedDestroy {
         Ref<GameObject> object;
         double due;
@@ -144,6 +170,7 @@ private:
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     std::uint64_t nextRoutineId_ = 1;
     std::vector<Hook> hooks_;
+    std::vector<ServiceSlot> services_;
     int nextHookId_ = 1;
 
     float dt_ = 0, unscaledDt_ = 0, timeScale_ = 1;
