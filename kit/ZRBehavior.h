@@ -1,0 +1,57 @@
+// Base of the game's scene components: timers that die with the component, and one-line
+// access to the event bus.
+//
+// Listeners are not removed on destruction: a component that listens and can be destroyed
+// before the end of the program calls RemoveListenEvent in its own OnDestroy.
+// Subclasses that override OnDestroy call ZRBehavior::OnDestroy() first.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+
+#include "engine/Component.h"
+#include "kit/event/GameEvent.h"
+#include "kit/event/Observer.h"
+#include "kit/timer/TimerHandle.h"
+
+namespace ZRKit {
+
+class ZRObjectScheduler;
+
+class ZRBehavior : public engine::Component {
+public:
+    ZRBehavior();
+    ~ZRBehavior() override;
+
+    // This component's timer book (created on first use). Inside subclasses the class of the
+    // same name is reached as ZRKit::Scheduler.
+    ZRObjectScheduler& Scheduler();
+
+    // Runs `action` once after `timeout` seconds of frame time.
+    TimerHandle AddTimeout(float timeout, std::function<void()> action);
+    // Runs `action` every `interval` seconds of frame time.
+    TimerHandle AddInterval(float interval, std::function<void()> action);
+    // Runs `action` once after `t` seconds of scaled time, as a routine.
+    TimerHandle Wait(float t, std::function<void()> action);
+    // Makes a frame timer count unscaled time (delays made with Wait are not affected).
+    void SetTimerUnscaleTime(TimerHandle handle);
+    void RemoveTimer(TimerHandle handle);
+    void RemoveAllTimers();
+
+    // Removes every timer this component created.
+    void OnDestroy() override;
+
+    // Destroys this component's whole object at the end of the frame (after `t` seconds).
+    void Destroy();
+    void Destroy(float t);
+
+    void Emit(GameEvent gameEvent, const std::any& eventParams = {});
+    void ListenEvent(GameEvent gameEvent, EventHandler handler, int priority = 0);
+    void RemoveListenEvent(GameEvent gameEvent);
+
+private:
+    std::unique_ptr<ZRObjectScheduler> _scheduler;
+};
+
+}  // namespace ZRKit

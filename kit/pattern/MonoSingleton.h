@@ -1,0 +1,91 @@
+// Scene-wide managers that find or create themselves.
+//
+// Instance(): the one T of the loaded scenes; else the first T under the active scene's roots
+// (inactive ones included); else a new object "<full type name> (Singleton)" that survives
+// scene loads. Once the application quits or the instance is destroyed, Instance() returns null
+// with a warning for the rest of the run: a destroyed manager is never recreated.
+// Main thread only. Subclasses that override OnDestroy or OnApplicationQuit call the base.
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "engine/Engine.h"
+#include "kit/Log.h"
+#include "kit/TypeName.h"
+#include "kit/ZRBehavior.h"
+
+namespace ZRKit::Pattern {
+
+template <class T>
+class MonoSingleton : public ZRBehavior {
+public:
+    static T* Instance() {
+        State& s = state();
+        if (s._mShuttingDown) {
+            Log::Warning("[Singleton] Instance '" + FullTypeName<T>() +
+                         "' already destroyed. Returning null.");
+            return nullptr;
+        }
+        std::lock_guard lock(s.m_Lock);
+        if (!s.mInstance) s.mInstance = FindOrCreate();
+        return s.mInstance.Get();
+    }
+
+    // The instance if one is known and alive, without searching, creating or logging.
+    static T* Existing() {
+        State& s = state();
+        return s._mShuttingDown ? nullptr : s.mInstance.Get();
+    }
+
+    static bool IsShuttingDown() { return state()._mShuttingDown; }
+
+    void OnDestroy() override {
+        ZRBehavior::OnDestroy();
+        State& s = state();
+        if (!s.mInstance || s.mInstance.Get() == static_cast<T*>(this)) s._mShuttingDown = true;
+    }
+
+    void OnApplicationQuit() override { state()._mShuttingDown = true; }
+
+private:
+    struct State {
+        std::uint64_t generation = 0;
+        bool _mShuttingDown = false;
+        std::mutex m_Lock;
+        engine::Ref<T> mInstance;
+    };
+
+    // One state per run: a new engine starts with a fresh one.
+    static State& state() {
+        static State s;
+        if (s.generation != engine::Engine::Generation()) {
+            s.generation = engine::Engine::Generation();
+            s._mShuttingDown = false;
+            s.mInstance.Reset();
+        }
+        return s;
+    }
+
+    static T* FindOrCreate() {
+        auto& engine = engine::Engine::Current();
+        if (T* found = engine.scenes().FindObjectOfType<T>()) return found;
+        if (engine::Scene* active = engine.scenes().activeScene()) {
+            Log::Info("从活跃场景" + active->name() + "搜索");
+            for (auto& root : active->roots())
+                if (T* found = root->GetComponentInChildren<T>(true)) return found;
+        }
+        std::string name = FullTypeName<T>() + " (Singleton)";
+        auto& object = engine.CreateObject(name);
+        // Woken only after it is known as the instance, so its Awake may use Instance().
+        object.SetActive(false);
+        T& created = object.template AddComponent<T>();
+        state().mInstance = engine::Ref<T>(created);
+        Log::Info("Instance " + name);
+        engine.scenes().DontDestroyOnLoad(object);
+        object.SetActive(true);
+        return &created;
+    }
+};
+
+}  // namespace ZRKit::Pattern

@@ -1,0 +1,46 @@
+// Names a timer of the Scheduler. Ids come from one process-wide counter starting at 1 for a
+// run, shared by timeouts, intervals and delays. A default-constructed handle is "missing"
+// (false); Dispose() keeps the handle present but makes it stand for no timer.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Routine.h"
+
+namespace ZRKit {
+
+class TimerHandle {
+public:
+    static constexpr std::uint32_t NoTimer = 0xFFFFFFFFu;
+
+    TimerHandle() = default;  // a missing handle
+
+    // A new handle with the next id.
+    static TimerHandle Create();
+    // A new handle with the next id that stands for a running routine.
+    static TimerHandle Create(engine::RoutineHandle co);
+    // A present handle with `id`; the counter is not touched.
+    static TimerHandle FromId(std::uint32_t id);
+    // Restarts the id counter at 1 (a new run).
+    static void ResetCounter();
+
+    std::uint32_t id() const { return id_; }
+    bool IsCoroutine() const { return static_cast<bool>(co_); }
+    engine::RoutineHandle Co() const { return co_; }
+
+    // True when the handle exists; the id is not examined.
+    explicit operator bool() const { return present_; }
+    bool operator==(const TimerHandle& other) const {
+        if (!present_ || !other.present_) return present_ == other.present_;
+        return id_ == other.id_;
+    }
+    bool operator==(std::uint32_t id) const { return present_ && id_ == id; }
+    void Dispose() { id_ = NoTimer; }
+
+private:
+    bool present_ = false;
+    std::uint32_t id_ = NoTimer;
+    engine::RoutineHandle co_;
+};
+
+}  // namespace ZRKit
