@@ -1,0 +1,283 @@
+#include "engine/save/SaveStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Engine.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Errno(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
+
+std::int64_t NowSeconds() {
+    if (Engine::HasCurrent()) return static_cast<std::int64_t>(Engine::Current().clock().Now());
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// Writes all of `bytes` to a new file at `file` and flushes it to disk.
+bool WriteDurably(const fs::path& file, std::string_view bytes, std::string& error) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Errno("cannot create " + file.string());
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = Errno("cannot write " + file.string());
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        error = Errno("cannot flush " + file.string());
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = Errno("cannot close " + file.string());
+        return false;
+    }
+    return true;
+}
+
+// Flushes the folder's entries (renames, links) to disk.
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Makes `backup` a second name of `file` (the same bytes, no copy); copies when the file
+// system has no hard links.
+bool KeepAsBackup(const fs::path& file, const fs::path& backup, std::string& error) {
+    fs::path staging = backup;
+    staging += ".tmp";
+    ::unlink(staging.c_str());
+    if (::link(file.c_str(), staging.c_str()) != 0) {
+        std::error_code ec;
+        fs::copy_file(file, staging, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            error = "cannot keep " + file.string() + " as the backup: " + ec.message();
+            return false;
+        }
+        int fd = ::open(staging.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+    if (::rename(staging.c_str(), backup.c_str()) != 0) {
+        error = Errno("cannot rename " + staging.string() + " to " + backup.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+fs::path SaveStore::DefaultFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "merge-rooms";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "share" / "merge-rooms";
+    return fs::path("merge-rooms");
+}
+
+SaveStore::SaveStore(fs::path folder)
+    : folder_(folder.empty() ? DefaultFolder() : std::move(folder)) {}
+
+fs::path SaveStore::backupPath() const {
+    fs::path p = path();
+    p += ".bak";
+    return p;
+}
+
+bool SaveStore::TryLoad(const fs::path& file, const Validator& validate, bool& missing,
+                        std::string& problem) {
+    missing = false;
+    std::error_code ec;
+    if (!fs::exists(file, ec)) {
+        missing = true;
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        problem = file.string() + ": cannot be opened";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        Json doc = ParseJson(text.str(), file.string());
+        JsonIn root(doc, file.string());
+        if (!doc.is_object()) root.Fail("an object of records keyed by name");
+        if (validate) validate(root);
+        records_.clear();
+        for (auto& [key, value] : doc.items())
+            records_[key] = Entry{value, value.dump()};
+        return true;
+    } catch (const ContentError& e) {
+        problem = e.what();
+        return false;
+    } catch (const std::exception& e) {
+        problem = file.string() + ": " + e.what();
+        return false;
+    }
+}
+
+std::string SaveStore::KeepAside(const fs::path& file) {
+    std::string stamp = std::to_string(NowSeconds());
+    fs::path target = file;
+    target += ".damaged-" + stamp;
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec); ++n) {
+        target = file;
+        target += ".damaged-" + stamp + "-" + std::to_string(n);
+    }
+    if (::rename(file.c_str(), target.c_str()) != 0) {
+        writeBlocked_ = Errno("cannot move the damaged " + file.string() + " aside");
+        return "";
+    }
+    SyncFolder(folder_);
+    return target.filename().string();
+}
+
+const SaveStore::OpenReport& SaveStore::Open(const Validator& validate) {
+    records_.clear();
+    report_ = {};
+    writeBlocked_.clear();
+    mainOnDisk_ = false;
+
+    auto note = [&](const std::string& problem, const fs::path& file) {
+        std::string kept = KeepAside(file);
+        report_.problems.push_back(problem +
+                                   (kept.empty() ? "; " + writeBlocked_ : "; kept it as " + kept));
+    };
+
+    bool missing = false;
+    std::string problem;
+    if (TryLoad(path(), validate, missing, problem)) {
+        report_.source = Source::Main;
+        mainOnDisk_ = true;
+        return report_;
+    }
+    bool mainMissing = missing;
+    if (!mainMissing) note(problem, path());
+
+    if (TryLoad(backupPath(), validate, missing, problem)) {
+        report_.source = Source::Backup;
+        report_.problems.push_back(
+            (mainMissing ? path().string() + ": missing" : std::string("the save")) +
+            "; restored the previous save from " + backupPath().filename().string());
+        return report_;
+    }
+    records_.clear();
+    if (!missing) note(problem, backupPath());
+    if (!report_.problems.empty())
+        report_.problems.push_back("no readable save in " + folder_.string() +
+                                   "; starting a new game (the damaged files are kept there)");
+    return report_;
+}
+
+bool SaveStore::Has(std::string_view key) const {
+    return records_.find(key) != records_.end();
+}
+
+const Json* SaveStore::Find(std::string_view key) const {
+    auto it = records_.find(key);
+    return it == records_.end() ? nullptr : &it->second.value;
+}
+
+void SaveStore::Set(const std::string& key, Json record) {
+    std::string text = record.dump();
+    records_[key] = Entry{std::move(record), std::move(text)};
+}
+
+void SaveStore::Remove(std::string_view key) {
+    if (auto it = records_.find(key); it != records_.end()) records_.erase(it);
+}
+
+Json SaveStore::Records() const {
+    Json all = Json::object();
+    for (auto& [key, entry] : records_)
+        all[key] = entry.value;
+    return all;
+}
+
+std::vector<std::string> SaveStore::Keys() const {
+    std::vector<std::string> keys;
+    for (auto& [key, entry] : records_)
+        keys.push_back(key);
+    return keys;
+}
+
+std::string SaveStore::Serialize() const {
+    std::size_t size = 4;
+    for (auto& [key, entry] : records_)
+        size += key.size() + entry.text.size() + 8;
+    std::string out;
+    out.reserve(size);
+    out += "{";
+    bool first = true;
+    for (auto& [key, entry] : records_) {
+        out += first ? "\n" : ",\n";
+        first = false;
+        out += Json(key).dump();
+        out += ": ";
+        out += entry.text;
+    }
+    out += "\n}\n";
+    return out;
+}
+
+bool SaveStore::Write() {
+    if (!writeBlocked_.empty()) {
+        lastError_ = "not writing the save: " + writeBlocked_;
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) {
+        lastError_ = "cannot create the save folder " + folder_.string() + ": " + ec.message();
+        return false;
+    }
+    fs::path temp = path();
+    temp += ".tmp";
+    if (!WriteDurably(temp, Serialize(), lastError_)) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (mainOnDisk_ && !KeepAsBackup(path(), backupPath(), lastError_)) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), path().c_str()) != 0) {
+        lastError_ = Errno("cannot rename " + temp.string() + " to " + path().string());
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(folder_);
+    mainOnDisk_ = true;
+    lastError_.clear();
+    return true;
+}
+
+}  // namespace engine
