@@ -5,7 +5,7 @@
 namespace ZRKit {
 
 class IZRRandom {
-public:
+  public:
     virtual ~IZRRandom() = default;
     // A float in [0, 1].
     virtual float Value() = 0;

@@ -9,9 +9,13 @@
 
 namespace ZRKit {
 
-float RandomUtils::Value() { return engine::Random::Global().Value(); }
+float RandomUtils::Value() {
+    return engine::Random::Global().Value();
+}
 
-int RandomUtils::Range(int min, int max) { return engine::Random::Global().Range(min, max); }
+int RandomUtils::Range(int min, int max) {
+    return engine::Random::Global().Range(min, max);
+}
 
 float RandomUtils::Range(float min, float max) {
     return engine::Random::Global().Range(min, max);
@@ -37,6 +41,8 @@ void RandomUtils::UpdateSeed() {
         static_cast<std::uint64_t>(std::llround(Utils::GetNowSeconds() * 1000.0)));
 }
 
-ZRRandom RandomUtils::GetRandom() { return ZRRandom(engine::Random::Global().generator()()); }
+ZRRandom RandomUtils::GetRandom() {
+    return ZRRandom(engine::Random::Global().generator()());
+}
 
 }  // namespace ZRKit

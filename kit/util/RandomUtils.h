@@ -7,7 +7,7 @@
 namespace ZRKit {
 
 class RandomUtils {
-public:
+  public:
     // A float in [0, 1].
     static float Value();
     // An int with min <= result < max; min when min >= max.

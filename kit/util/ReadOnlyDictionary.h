@@ -13,7 +13,7 @@ namespace ZRKit {
 
 template <class K, class V, class Map = std::map<K, V>>
 class ReadOnlyDictionary {
-public:
+  public:
     using key_type = K;
     using mapped_type = V;
     using value_type = typename Map::value_type;
@@ -42,13 +42,15 @@ public:
     std::vector<K> Keys() const {
         std::vector<K> keys;
         keys.reserve(dictionary_->size());
-        for (const auto& entry : *dictionary_) keys.push_back(entry.first);
+        for (const auto& entry : *dictionary_)
+            keys.push_back(entry.first);
         return keys;
     }
     std::vector<V> Values() const {
         std::vector<V> values;
         values.reserve(dictionary_->size());
-        for (const auto& entry : *dictionary_) values.push_back(entry.second);
+        for (const auto& entry : *dictionary_)
+            values.push_back(entry.second);
         return values;
     }
     std::size_t Count() const { return dictionary_->size(); }
@@ -62,7 +64,8 @@ public:
     void CopyTo(std::vector<std::pair<K, V>>& out, std::size_t index) const {
         if (index > out.size() || out.size() - index < dictionary_->size())
             throw std::out_of_range("CopyTo: the destination is too short");
-        for (const auto& entry : *dictionary_) out[index++] = {entry.first, entry.second};
+        for (const auto& entry : *dictionary_)
+            out[index++] = {entry.first, entry.second};
     }
     const_iterator begin() const { return dictionary_->begin(); }
     const_iterator end() const { return dictionary_->end(); }
@@ -77,10 +80,15 @@ public:
     [[noreturn]] void Set(const K&, const V&) { Refuse(); }
     [[noreturn]] void Clear() { Refuse(); }
 
-private:
+  private:
     [[noreturn]] static void Refuse() { throw std::logic_error("This dictionary is read-only"); }
 
     const Map* dictionary_;
 };
+
+// ReadOnlyDictionary view(someUnorderedMap) picks the map type by itself.
+template <class Map>
+ReadOnlyDictionary(const Map&)
+    -> ReadOnlyDictionary<typename Map::key_type, typename Map::mapped_type, Map>;
 
 }  // namespace ZRKit

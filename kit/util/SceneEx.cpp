@@ -6,7 +6,8 @@ namespace ZRKit {
 
 void SceneEx::DestroyAllChildren(engine::GameObject& parent) {
     auto& engine = engine::Engine::Current();
-    for (const auto& child : parent.children()) engine.Destroy(*child);
+    for (const auto& child : parent.children())
+        engine.Destroy(*child);
 }
 
 }  // namespace ZRKit

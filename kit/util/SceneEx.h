@@ -8,7 +8,7 @@
 namespace ZRKit {
 
 class SceneEx {
-public:
+  public:
     // Destroys every child of `parent` at the end of this frame (deferred destroy; the children
     // still read as present until then).
     static void DestroyAllChildren(engine::GameObject& parent);

@@ -77,6 +77,8 @@ engine::Color StringEx::ToColor(std::string_view text) {
 }
 
 // Passes the key through until the localization master lands; it will look the key up there.
-std::string StringEx::ToLocalization(std::string_view text) { return std::string(text); }
+std::string StringEx::ToLocalization(std::string_view text) {
+    return std::string(text);
+}
 
 }  // namespace ZRKit

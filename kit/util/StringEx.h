@@ -12,7 +12,7 @@
 namespace ZRKit {
 
 class StringEx {
-public:
+  public:
     // The colour of an HTML colour string: "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" (hex digits
     // in either case) or a colour name (red, green, blue, white, black, yellow, cyan, magenta,
     // gray, grey, clear; any case). Nothing when `text` is none of these.
@@ -37,17 +37,19 @@ public:
         return out;
     }
 
-private:
+  private:
     template <class T>
     static void AppendText(std::string& out, const T& value) {
-        if constexpr (std::is_convertible_v<const T&, std::string_view> &&
-                      std::is_pointer_v<T>) {
+        if constexpr (std::is_convertible_v<const T&, std::string_view> && std::is_pointer_v<T>) {
             if (value) out += value;
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             out += std::string_view(value);
         } else if constexpr (std::is_pointer_v<T>) {
             if (value) AppendText(out, *value);
-        } else if constexpr (requires { value.has_value(); *value; }) {
+        } else if constexpr (requires {
+                                 value.has_value();
+                                 *value;
+                             }) {
             if (value.has_value()) AppendText(out, *value);
         } else {
             std::ostringstream text;

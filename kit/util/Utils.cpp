@@ -46,7 +46,9 @@ void ReplaceAll(std::string& text, std::string_view what, const std::string& wit
 
 }  // namespace
 
-void Utils::SetNetworkTimeSource(NetworkTimeSource source) { NetworkSource() = std::move(source); }
+void Utils::SetNetworkTimeSource(NetworkTimeSource source) {
+    NetworkSource() = std::move(source);
+}
 
 double Utils::GetNowSeconds() {
     if (auto& source = NetworkSource())
@@ -54,13 +56,17 @@ double Utils::GetNowSeconds() {
     return DeviceSeconds();
 }
 
-engine::CivilTime Utils::GetNow() { return ToLocal(GetTimeStamp()); }
+engine::CivilTime Utils::GetNow() {
+    return ToLocal(GetTimeStamp());
+}
 
 std::int64_t Utils::GetTimeStamp() {
     return static_cast<std::int64_t>(std::trunc(GetNowSeconds()));
 }
 
-engine::CivilTime Utils::GetDateTime(std::int64_t seconds) { return ToLocal(seconds); }
+engine::CivilTime Utils::GetDateTime(std::int64_t seconds) {
+    return ToLocal(seconds);
+}
 
 std::string Utils::FormatTime(float seconds, std::string_view format) {
     if (!std::isfinite(seconds) || seconds < 0) seconds = 0;

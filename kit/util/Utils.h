@@ -17,7 +17,7 @@
 namespace ZRKit {
 
 class Utils {
-public:
+  public:
     // Answers the current Unix seconds while the network time is synchronised, nothing before.
     using NetworkTimeSource = std::function<std::optional<double>()>;
 

@@ -9,7 +9,7 @@
 namespace ZRKit {
 
 class ZRRandom final : public IZRRandom {
-public:
+  public:
     explicit ZRRandom(std::uint64_t seed) : random_(seed) {}
 
     void Seed(std::uint64_t seed) { random_.Seed(seed); }
@@ -22,7 +22,7 @@ public:
     // (so a seeded run stays repeatable). Lives as long as the engine.
     static ZRRandom& Default();
 
-private:
+  private:
     engine::Random random_;
 };
 

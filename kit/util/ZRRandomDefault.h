@@ -7,12 +7,10 @@
 namespace ZRKit {
 
 class ZRRandomDefault final : public IZRRandom {
-public:
+  public:
     float Value() override { return engine::Random::Global().Value(); }
     int Range(int min, int max) override { return engine::Random::Global().Range(min, max); }
-    float Range(float min, float max) override {
-        return engine::Random::Global().Range(min, max);
-    }
+    float Range(float min, float max) override { return engine::Random::Global().Range(min, max); }
 };
 
 }  // namespace ZRKit

@@ -25,8 +25,8 @@ std::optional<ZRVersion> ZRVersion::TryParse(std::string_view text) {
     for (int i = 0; i < 3; ++i) {
         if (start > text.size()) return std::nullopt;
         std::size_t dot = text.find('.', start);
-        std::string_view part =
-            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        std::string_view part = text.substr(
+            start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
         auto value = ReadPart(part);
         if (!value) return std::nullopt;
         numbers[i] = *value;
