@@ -1,1 +1,45 @@
-int main() { return 0; }
+// merge-rooms: parses the command line, boots the game and runs it until the script, the frame
+// count or the player ends it.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Script.h"
+#include "app/Session.h"
+#include "engine/Json.h"
+
+int main(int argc, char** argv) {
+    using namespace App;
+    try {
+        Options options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.help) {
+            std::cout << UsageText();
+            return 0;
+        }
+        if (options.version) {
+            std::cout << "merge-rooms " << MR_VERSION << "\n";
+            return 0;
+        }
+        if (options.headless && !options.script && !options.frames)
+            throw UsageError("--headless needs --frames N or --script FILE (it would never end)");
+        ScriptCommands commands = ScriptCommands::Default();
+        std::vector<ScriptLine> script;
+        if (options.script) script = LoadScript(*options.script, commands);
+        Session session(options, std::cout);
+        session.Run(script, commands);
+        return 0;
+    } catch (const UsageError& e) {
+        std::cerr << "merge-rooms: " << e.what() << "\n(see merge-rooms --help)\n";
+        return 2;
+    } catch (const ScriptError& e) {
+        std::cerr << "merge-rooms: " << e.what() << "\n";
+        return 2;
+    } catch (const engine::ContentError& e) {
+        std::cerr << "merge-rooms: bad game content: " << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "merge-rooms: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -291,8 +291,10 @@ void Engine::BuildScene(const std::string& name, SceneManager::Builder& builder)
     } reset{scenes_};
     builder(*scene);
     scenes_.building_ = nullptr;
+    // Objects the builder moved to the persistent scene are woken too.
     std::vector<Ref<GameObject>> roots;
     for (auto& r : scene->roots_) roots.emplace_back(r.get());
+    for (auto& r : scenes_.persistent_.roots_) roots.emplace_back(r.get());
     for (auto& r : roots)
         if (auto* o = r.Get()) Wake(*o);
 }

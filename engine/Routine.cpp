@@ -41,6 +41,7 @@ bool Routine::Step(double dt, double realDt, bool endOfFrame) {
             break;
         case Kind::Child:
             if (!wait.child->Step(dt, realDt, endOfFrame)) return false;
+            handle_.promise().child = Routine();
             break;
     }
     wait = RoutineWait{};

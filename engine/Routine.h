@@ -3,8 +3,9 @@
 //   Routine Blink(Ref<Image> image) {
 //       co_await WaitSeconds{0.5f};          // scaled game time
 //       co_await NextFrame{};
-//       co_await WaitUntil{[&] { return ready; }};
-//       co_await Other();                    // runs a nested routine to its end
+//       auto ready = [&] { return done; };
+//       co_await WaitUntil(ready);           // checks ready() once a frame
+//       co_await Nested(Other());            // runs a nested routine to its end
 //   }
 //   component.StartRoutine(Blink(image));
 //
@@ -34,17 +35,7 @@ struct RoutineWait {
 
 class Routine {
 public:
-    struct promise_type {
-        RoutineWait wait;
-        std::exception_ptr error;
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void() {}
-        void unhandled_exception() { error = std::current_exception(); }
-    };
+    struct promise_type;
 
     Routine() = default;
     explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
@@ -70,18 +61,6 @@ public:
     // Runs the routine up to its first wait.
     bool Begin();
 
-    // co_await a Routine runs it as a child to its end.
-    bool await_ready() const noexcept { return done(); }
-    template <class P>
-    bool await_suspend(std::coroutine_handle<P> awaiting) {
-        auto& w = awaiting.promise().wait;
-        w = RoutineWait{RoutineWait::Kind::Child, 0, {}, this};
-        if (!Begin()) return true;
-        w = RoutineWait{};
-        return false;  // the child finished at once: go on without waiting a frame
-    }
-    void await_resume() const {}
-
 private:
     void Reset() {
         if (handle_) handle_.destroy();
@@ -92,53 +71,120 @@ private:
     std::coroutine_handle<promise_type> handle_;
 };
 
-// Awaitables. Each stores what the routine waits for in its promise.
-struct NextFrame {
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-        h.promise().wait = RoutineWait{RoutineWait::Kind::NextFrame};
-    }
+// An awaiter that owns nothing. Every co_await goes through promise_type::await_transform.
+// g++ 12 mishandles temporaries that own resources inside a co_await expression when a
+// suspended frame is destroyed (they are destroyed twice), so the awaitables own nothing:
+// WaitUntil refers to a named condition of the routine, Nested hands its child over at once.
+struct PlainAwaiter {
+    bool ready = false;
+    bool await_ready() const noexcept { return ready; }
+    void await_suspend(std::coroutine_handle<>) const noexcept {}
     void await_resume() const noexcept {}
 };
+
+struct NextFrame;
+struct WaitSeconds;
+struct WaitRealSeconds;
+struct EndOfFrame;
+struct WaitUntil;
+struct Nested;
+
+struct Routine::promise_type {
+    // Declared so that the promise is no aggregate: a coroutine's parameters must never be
+    // taken as initialisers of its members.
+    promise_type() {}
+
+    RoutineWait wait;
+    std::exception_ptr error;
+    Routine child;  // the nested routine being awaited
+
+    Routine get_return_object() {
+        return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+
+    PlainAwaiter await_transform(const NextFrame&);
+    PlainAwaiter await_transform(const WaitSeconds& w);
+    PlainAwaiter await_transform(const WaitRealSeconds& w);
+    PlainAwaiter await_transform(const EndOfFrame&);
+    PlainAwaiter await_transform(const WaitUntil&);
+    PlainAwaiter await_transform(const Nested&);
+    // Write co_await Nested(routine): a Routine operand would be destroyed twice.
+    PlainAwaiter await_transform(Routine&&) = delete;
+};
+
+// Awaitables.
+struct NextFrame {};
 
 // Waits `seconds` of scaled game time: resumes on the first frame by which they have passed.
 struct WaitSeconds {
     double seconds = 0;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-        h.promise().wait = RoutineWait{RoutineWait::Kind::Seconds, seconds};
-    }
-    void await_resume() const noexcept {}
 };
 
 // Waits `seconds` of unscaled time.
 struct WaitRealSeconds {
     double seconds = 0;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-        h.promise().wait = RoutineWait{RoutineWait::Kind::RealSeconds, seconds};
-    }
-    void await_resume() const noexcept {}
 };
 
 // Waits for the end of the current frame (after rendering).
-struct EndOfFrame {
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-        h.promise().wait = RoutineWait{RoutineWait::Kind::EndOfFrame};
-    }
-    void await_resume() const noexcept {}
+struct EndOfFrame {};
+
+namespace detail {
+// The child the next co_await Nested hands to its promise (main thread).
+inline thread_local Routine pendingChild;
+}  // namespace detail
+
+// Waits until `condition()` is true; it is checked once a frame, first on the next frame.
+// `condition` is a named callable of the routine (a local lambda), which outlives the wait.
+struct WaitUntil {
+    template <class F>
+    explicit WaitUntil(F& condition) : check([](void* f) { return static_cast<bool>((*static_cast<F*>(f))()); }),
+                                       target(&condition) {}
+    bool (*check)(void*);
+    void* target;
 };
 
-// Waits until `condition` is true; it is checked once a frame, first on the next frame.
-struct WaitUntil {
-    std::function<bool()> condition;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-        h.promise().wait = RoutineWait{RoutineWait::Kind::Until, 0, condition};
-    }
-    void await_resume() const noexcept {}
+// Runs `child` as a nested routine to its end (at once if it ends at once).
+// Use only directly in a co_await.
+struct Nested {
+    explicit Nested(Routine child) { detail::pendingChild = std::move(child); }
 };
+
+inline PlainAwaiter Routine::promise_type::await_transform(const NextFrame&) {
+    wait = RoutineWait{RoutineWait::Kind::NextFrame};
+    return {};
+}
+inline PlainAwaiter Routine::promise_type::await_transform(const WaitSeconds& w) {
+    wait = RoutineWait{RoutineWait::Kind::Seconds, w.seconds};
+    return {};
+}
+inline PlainAwaiter Routine::promise_type::await_transform(const WaitRealSeconds& w) {
+    wait = RoutineWait{RoutineWait::Kind::RealSeconds, w.seconds};
+    return {};
+}
+inline PlainAwaiter Routine::promise_type::await_transform(const EndOfFrame&) {
+    wait = RoutineWait{RoutineWait::Kind::EndOfFrame};
+    return {};
+}
+inline PlainAwaiter Routine::promise_type::await_transform(const WaitUntil& w) {
+    wait = RoutineWait{RoutineWait::Kind::Until, 0, [check = w.check, target = w.target] {
+                           return check(target);
+                       }};
+    return {};
+}
+inline PlainAwaiter Routine::promise_type::await_transform(const Nested&) {
+    child = std::move(detail::pendingChild);
+    if (child.Begin()) {
+        child = Routine();
+        wait = RoutineWait{};
+        return {true};
+    }
+    wait = RoutineWait{RoutineWait::Kind::Child, 0, {}, &child};
+    return {};
+}
 
 // Names a running routine. Zero stands for none.
 struct RoutineHandle {

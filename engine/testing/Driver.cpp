@@ -5,9 +5,11 @@
 namespace engine::testkit {
 
 Driver::Driver(DriverOptions options) : options_(options) {
-    sink_ = log::AddSink([this](log::Level level, const std::string& line) {
-        logs_.emplace_back(level, line);
-    });
+    if (options_.captureLogs) {
+        sink_ = log::AddSink([this](log::Level level, const std::string& line) {
+            logs_.emplace_back(level, line);
+        });
+    }
     auto clock = std::make_unique<ManualClock>(options_.clockStart);
     clock->SetFixedUtcOffset(options_.utcOffset);
     clock_ = clock.get();
@@ -20,7 +22,7 @@ Driver::Driver(DriverOptions options) : options_(options) {
 
 Driver::~Driver() {
     engine_.reset();
-    log::RemoveSink(sink_);
+    if (sink_) log::RemoveSink(sink_);
 }
 
 void Driver::Step(int frames) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,7 +17,8 @@ namespace engine::testkit {
 
 struct DriverOptions {
     double clockStart = 1767225600;  // 2026-01-01 00:00:00 UTC
-    int utcOffset = 8 * 3600;        // the zone the tests live in (UTC+8)
+    std::optional<int> utcOffset = 8 * 3600;  // the tests' zone (UTC+8); empty: the machine's
+    bool captureLogs = true;         // keep every log line for Logged()
     float dt = 1.0f / 60.0f;         // seconds per stepped frame
     std::uint64_t seed = 1;
 };

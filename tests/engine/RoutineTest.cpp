@@ -16,10 +16,10 @@ Routine CountAfter(double seconds, int* counter) {
     ++*counter;
 }
 
-Routine Nested(int* counter) {
-    co_await CountAfter(0.5, counter);
+Routine TwoSteps(int* counter) {
+    co_await Nested(CountAfter(0.5, counter));
     co_await NextFrame{};
-    co_await CountAfter(0.5, counter);
+    co_await Nested(CountAfter(0.5, counter));
 }
 
 Routine Throws() {
@@ -44,7 +44,7 @@ TEST(Routines, NestedRoutinesRunToTheirEnd) {
     testkit::Driver driver;
     auto& host = CreateObject("h").AddComponent<Host>();
     int count = 0;
-    auto handle = host.StartRoutine(Nested(&count));
+    auto handle = host.StartRoutine(TwoSteps(&count));
     driver.StepSeconds(0.5);
     EXPECT_EQ(count, 1);
     EXPECT_TRUE(driver.engine().IsRoutineRunning(handle));
@@ -95,4 +95,21 @@ TEST(Routines, UnscaledWaitsIgnoreTheTimeScale) {
     driver.StepSeconds(1);
     EXPECT_EQ(scaled, 0);
     EXPECT_EQ(real, 1);
+}
+
+TEST(Routines, DestroyingAHostWhileItsRoutineWaitsOnAConditionOrChildIsSafe) {
+    testkit::Driver driver;
+    auto& host = CreateObject("h").AddComponent<Host>();
+    auto flag = std::make_shared<bool>(false);
+    int count = 0;
+    host.StartRoutine([](std::shared_ptr<bool> f) -> Routine {
+        auto ready = [f] { return *f; };
+        co_await WaitUntil(ready);
+    }(flag));
+    host.StartRoutine(TwoSteps(&count));
+    driver.Step(3);
+    Destroy(host.gameObject());
+    driver.Step(3);
+    EXPECT_EQ(flag.use_count(), 1);  // the condition was released exactly once
+    EXPECT_EQ(count, 0);
 }

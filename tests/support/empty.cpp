@@ -1,1 +1,1 @@
-// Keeps the support library non-empty.
+// Shared helpers of the game tests live here.

@@ -1,0 +1,103 @@
+#include "app/CommandLine.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace App {
+namespace {
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+double ParseNumber(const std::string& flag, const std::string& text) {
+    std::size_t used = 0;
+    double v = 0;
+    try {
+        v = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || text.empty() || !std::isfinite(v))
+        throw UsageError(flag + " needs a number, got " + Quoted(text));
+    return v;
+}
+
+std::int64_t ParseWhole(const std::string& flag, const std::string& text, std::int64_t min) {
+    std::size_t used = 0;
+    long long v = 0;
+    try {
+        v = std::stoll(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || text.empty())
+        throw UsageError(flag + " needs a whole number, got " + Quoted(text));
+    if (v < min) throw UsageError(flag + " must be at least " + std::to_string(min) + ", got " + text);
+    return v;
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: merge-rooms [options]\n"
+           "  --headless             run without a window (frames stepped at --dt)\n"
+           "  --save-dir DIR         folder of save.json and merge-rooms.log\n"
+           "                         (default $XDG_DATA_HOME/merge-rooms or ~/.local/share/merge-rooms)\n"
+           "  --seed N               seed of the random generator (default: from the clock)\n"
+           "  --clock UNIX_SECONDS   start the device clock at this time (default: now)\n"
+           "  --script FILE          run the commands of FILE, one a line, then quit\n"
+           "  --frames N             stop after N frames\n"
+           "  --dt SECONDS           seconds per headless frame (default 0.016667)\n"
+           "  --help                 print this text\n"
+           "  --version              print the version\n"
+           "script commands: wait SECONDS | clock +SECONDS | background SECONDS | state | quit\n";
+}
+
+Options ParseCommandLine(const std::vector<std::string>& args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--save-dir") {
+            const std::string& v = value();
+            if (v.empty()) throw UsageError("--save-dir needs a folder");
+            o.saveDir = v;
+        } else if (a == "--seed") {
+            o.seed = static_cast<std::uint64_t>(ParseWhole(a, value(), 0));
+        } else if (a == "--clock") {
+            double v = ParseNumber(a, value());
+            if (v < 0) throw UsageError("--clock must be seconds since 1970, got a negative time");
+            o.clock = v;
+        } else if (a == "--script") {
+            o.script = value();
+        } else if (a == "--frames") {
+            o.frames = ParseWhole(a, value(), 0);
+        } else if (a == "--dt") {
+            double v = ParseNumber(a, value());
+            if (v <= 0 || v > 1) throw UsageError("--dt must be above 0 and at most 1 second, got " + args[i]);
+            o.dt = static_cast<float>(v);
+        } else {
+            throw UsageError("unknown option " + Quoted(a));
+        }
+    }
+    return o;
+}
+
+std::filesystem::path ResolveSaveDir(const Options& options) {
+    if (options.saveDir) return *options.saveDir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "merge-rooms";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/merge-rooms";
+    return std::filesystem::current_path() / "merge-rooms-data";
+}
+
+}  // namespace App

@@ -1,0 +1,42 @@
+// The command line of merge-rooms:
+//   merge-rooms [--headless] [--save-dir DIR] [--seed N] [--clock UNIX_SECONDS]
+//               [--script FILE] [--frames N] [--dt SECONDS] [--help] [--version]
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace App {
+
+// A command line that cannot be used; the message says which argument and why.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    bool headless = false;                      // no window; frames stepped at --dt
+    std::optional<std::filesystem::path> saveDir;  // default: $XDG_DATA_HOME/merge-rooms
+    std::optional<std::uint64_t> seed;          // default: from the clock
+    std::optional<double> clock;                // device clock start (unix seconds); default now
+    std::optional<std::filesystem::path> script;
+    std::optional<std::int64_t> frames;         // stop after this many frames
+    float dt = 1.0f / 60.0f;                    // seconds per frame when headless
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv (without the program name). Throws UsageError.
+Options ParseCommandLine(const std::vector<std::string>& args);
+
+const char* UsageText();
+
+// The folder of save.json and the log: --save-dir, else $XDG_DATA_HOME/merge-rooms, else
+// ~/.local/share/merge-rooms.
+std::filesystem::path ResolveSaveDir(const Options& options);
+
+}  // namespace App

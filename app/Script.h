@@ -1,0 +1,57 @@
+// Scripts: one command a line, run in order between frames. Blank lines and lines starting
+// with '#' are skipped. The whole file is checked before anything runs, so a bad line stops
+// the run with its number and what is wrong, and nothing half-runs.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace App {
+
+class Session;
+
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct ScriptLine {
+    int number = 0;
+    std::string name;
+    std::vector<std::string> args;
+};
+
+// A command: its usage text, a check of its arguments (throws std::invalid_argument with the
+// reason) and what it does in a session.
+struct ScriptCommand {
+    std::string usage;
+    std::function<void(const ScriptLine&)> check;
+    std::function<void(Session&, const ScriptLine&)> run;
+};
+
+class ScriptCommands {
+public:
+    // The built-in commands.
+    static ScriptCommands Default();
+    void Add(const std::string& name, ScriptCommand command) { commands_[name] = std::move(command); }
+    const ScriptCommand* Find(const std::string& name) const;
+    std::string Names() const;
+
+private:
+    std::map<std::string, ScriptCommand> commands_;
+};
+
+// Parses and checks a script; `file` names it in messages ("demo.txt:3: ...").
+std::vector<ScriptLine> ParseScript(const std::string& text, const std::string& file,
+                                    const ScriptCommands& commands);
+std::vector<ScriptLine> LoadScript(const std::filesystem::path& path, const ScriptCommands& commands);
+
+// Argument helpers for checks (throw std::invalid_argument naming the argument).
+double ScriptNumber(const std::string& text, const char* what);
+void ExpectArgs(const ScriptLine& line, std::size_t count, const char* usage);
+
+}  // namespace App

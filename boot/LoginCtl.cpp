@@ -1,0 +1,44 @@
+#include "boot/LoginCtl.h"
+
+#include "engine/Engine.h"
+#include "kit/Log.h"
+
+namespace Game::Logics::Boot {
+
+void LoginCtl::Awake() {
+    // Analytics reports Activate and OpenApp here once the analytics module exists.
+}
+
+void LoginCtl::Start() {
+    // The network flag and network time start here once the platform module exists.
+    LoadSceneAddressable("main_scene");
+}
+
+void LoginCtl::LoadSceneAddressable(const std::string& key) { StartRoutine(LoadLoop(key)); }
+
+engine::Routine LoginCtl::LoadLoop(std::string key) {
+    auto& scenes = engine::Engine::Current().scenes();
+    for (;;) {
+        auto load = scenes.LoadSceneAsync(key);
+        auto loaded = [load] { return load->done(); };
+        co_await engine::WaitUntil(loaded);
+        if (load->status == engine::SceneLoad::Status::Succeeded) co_return;
+        ZRKit::Log::Error("LoadScene - fail! \"" + key + "\"");
+        if (_curRetryCount > 4) {
+            if (askRetry) {
+                co_await engine::Nested(askRetry(NetErrorTip, RetryTitle));
+            } else {
+                ZRKit::Log::Error(NetErrorTip);
+                co_await engine::WaitRealSeconds{RetryDelaySeconds};
+            }
+            _curRetryCount = 0;
+            continue;
+        }
+        co_await engine::WaitRealSeconds{RetryDelaySeconds};
+        ++_curRetryCount;
+        ZRKit::Log::Info("下载失败开始重试：" + std::to_string(_curRetryCount) + "/" +
+                         std::to_string(RetryMaxCount));
+    }
+}
+
+}  // namespace Game::Logics::Boot

@@ -1,0 +1,22 @@
+#include "boot/Main.h"
+
+#include "kit/ZRGlobal.h"
+
+namespace Game::Logics::Boot {
+
+void Main::Awake() {
+    // The boot order is fixed: each later module adds its step in its place.
+    ZRKit::ZRGlobal::UIGrayMaterial = _grayMat;  // 1. the grey material
+    //                                              2. the save database
+    //                                              3. the UI atlas
+    //                                              4. the hall
+    //                                              5. the SDK layer
+    AddInterval(TickSeconds, [this] { Tick(); });  // 6. housekeeping
+}
+
+void Main::Tick() {
+    ++_ticks;
+    // In order: the network flag, the day change, the save flush.
+}
+
+}  // namespace Game::Logics::Boot

@@ -1,0 +1,36 @@
+#include "boot/Scenes.h"
+
+#include "boot/App.h"
+#include "boot/LoginCtl.h"
+#include "boot/Main.h"
+#include "boot/SplashCtl.h"
+#include "engine/Engine.h"
+#include "kit/Loom.h"
+
+namespace Game::Logics::Boot {
+namespace {
+
+void BuildSplash(engine::Scene& scene) {
+    // App lives from the first scene on so that it sees every pause.
+    scene.CreateObject("App").AddComponent<App>();
+    ZRKit::Loom::Initialize();
+    scene.CreateObject("Splash").AddComponent<ZRKit::UI::SplashCtl>();
+}
+
+void BuildLogin(engine::Scene& scene) { scene.CreateObject("Login").AddComponent<LoginCtl>(); }
+
+void BuildMain(engine::Scene& scene) {
+    auto& main = scene.CreateObject("Main").AddComponent<Main>();
+    main._grayMat = std::make_shared<engine::Material>(engine::Material{"UIGray", true});
+}
+
+}  // namespace
+
+void RegisterScenes(engine::Engine& engine) {
+    auto& scenes = engine.scenes();
+    scenes.Register(SplashSceneName, BuildSplash);
+    scenes.Register(LoginSceneName, BuildLogin);
+    scenes.Register(MainSceneAddress, BuildMain);
+}
+
+}  // namespace Game::Logics::Boot

@@ -1,0 +1,23 @@
+#include "engine/StateReport.h"
+
+#include <algorithm>
+
+namespace engine {
+
+int StateReport::Add(std::string name, Provider provider) {
+    int id = nextId_++;
+    entries_.push_back({id, std::move(name), std::move(provider)});
+    return id;
+}
+
+void StateReport::Remove(int id) {
+    std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+}
+
+Json StateReport::Collect() const {
+    Json out = Json::object();
+    for (const Entry& e : entries_) out[e.name] = e.provider();
+    return out;
+}
+
+}  // namespace engine

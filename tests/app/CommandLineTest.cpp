@@ -1,0 +1,99 @@
+// The command line and scripts: good input runs, bad input stops with a message that names it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/Script.h"
+#include "app/Session.h"
+#include "engine/Json.h"
+
+using namespace App;
+
+TEST(CommandLine, ParsesEveryFlagOfThisVersion) {
+    Options o = ParseCommandLine({"--headless", "--frames", "300", "--dt", "0.02", "--seed", "7",
+                                  "--clock", "1767225600", "--save-dir", "/tmp/x", "--script", "s.txt"});
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(*o.frames, 300);
+    EXPECT_FLOAT_EQ(o.dt, 0.02f);
+    EXPECT_EQ(*o.seed, 7u);
+    EXPECT_DOUBLE_EQ(*o.clock, 1767225600);
+    EXPECT_EQ(o.saveDir->string(), "/tmp/x");
+    EXPECT_EQ(o.script->string(), "s.txt");
+}
+
+TEST(CommandLine, BadArgumentsAreNamed) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--frames", "ten"}, "--frames needs a whole number, got \"ten\""},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--dt", "0"}, "--dt must be above 0"},
+        {{"--colour"}, "unknown option \"--colour\""},
+        {{"--clock", "-5"}, "--clock must be seconds since 1970"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseCommandLine(c.args);
+            ADD_FAILURE() << "accepted " << c.args[0];
+        } catch (const UsageError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Script, BadLinesStopWithTheirNumberBeforeAnythingRuns) {
+    auto commands = ScriptCommands::Default();
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"wait 1\n\n# fine\njump 3\n", "demo.txt:4: unknown command \"jump\""},
+        {"wait\n", "demo.txt:1: wait: expected wait SECONDS"},
+        {"wait soon\n", "demo.txt:1: wait: SECONDS must be a number, got \"soon\""},
+        {"state\nbackground -3\n", "demo.txt:2: background: SECONDS must not be negative"},
+        {"quit now\n", "demo.txt:1: quit: expected no arguments"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseScript(c.text, "demo.txt", commands);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+    }
+    EXPECT_EQ(ParseScript("wait 1\r\nclock +3600\nstate\n", "ok.txt", commands).size(), 3u);
+}
+
+TEST(Session, AScriptBootsToTheMainSceneAndPrintsOneJsonLinePerState) {
+    auto dir = std::filesystem::path(MR_BINARY_DIR) / "test-save" / "session";
+    std::filesystem::remove_all(dir);
+    Options o;
+    o.headless = true;
+    o.saveDir = dir;
+    o.clock = 1767225600;
+    o.seed = 1;
+    o.script = "inline.txt";
+    auto commands = ScriptCommands::Default();
+    auto script = ParseScript("wait 3\nstate\nclock +3600\nbackground 90\nstate\nquit\nwait 100\n",
+                              "inline.txt", commands);
+    std::ostringstream out;
+    {
+        Session session(o, out);
+        session.Run(script, commands);
+        EXPECT_LT(session.frames(), 300);  // quit stopped it
+    }
+    std::istringstream lines(out.str());
+    std::string first, second, extra;
+    ASSERT_TRUE(std::getline(lines, first));
+    ASSERT_TRUE(std::getline(lines, second));
+    EXPECT_FALSE(std::getline(lines, extra));
+    auto a = engine::Json::parse(first), b = engine::Json::parse(second);
+    EXPECT_EQ(a["scene"], "main_scene");
+    EXPECT_GE(b["clock"].get<std::int64_t>() - a["clock"].get<std::int64_t>(), 3600 + 90);
+    EXPECT_TRUE(std::filesystem::exists(dir / "merge-rooms.log"));
+}

@@ -1,0 +1,104 @@
+// The boot as a player starts the game: splash, login, main scene, then the housekeeping tick,
+// the retry path of a failing main-scene load, and the return from the background.
+#include <gtest/gtest.h>
+
+#include "boot/App.h"
+#include "boot/GameGeneralSettings.h"
+#include "boot/LoginCtl.h"
+#include "boot/Main.h"
+#include "boot/Scenes.h"
+#include "boot/SplashCtl.h"
+#include "engine/testing/Driver.h"
+#include "kit/event/EventManager.h"
+
+using namespace Game::Logics::Boot;
+using engine::testkit::Driver;
+
+namespace {
+
+struct Booted {
+    Driver driver;
+    Booted() {
+        RegisterScenes(driver.engine());
+        driver.LoadScene(SplashSceneName);
+    }
+    std::string scene() { return driver.engine().scenes().activeScene()->name(); }
+};
+
+}  // namespace
+
+TEST(BootSequence, SplashFadesForTwoSecondsThenLoginLoadsTheMainScene) {
+    Booted game;
+    auto* splash = engine::FindObjectOfType<ZRKit::UI::SplashCtl>();
+    ASSERT_NE(splash, nullptr);
+    game.driver.StepSeconds(1.0);
+    EXPECT_NEAR(splash->logoAlpha(), 0.5f, 0.02f);
+    EXPECT_EQ(game.scene(), SplashSceneName);
+    game.driver.StepSeconds(1.05);
+    game.driver.Step(2);  // Login starts the main scene load on its first frame
+    EXPECT_EQ(game.scene(), MainSceneAddress);
+    ASSERT_NE(Main::Instance(), nullptr);
+    game.driver.StepSeconds(3.01);
+    EXPECT_EQ(Main::Instance()->tickCount(), 3);
+    EXPECT_NE(engine::FindObjectOfType<App>(), nullptr);  // survived both loads
+}
+
+TEST(BootSequence, FiveRetriesTwoSecondsApartThenTheAlertThenAFreshCount) {
+    Booted game;
+    int asked = 0;
+    auto confirmed = std::make_shared<bool>(false);
+    LoginCtl::askRetry = [&](const std::string& content, const std::string& title) {
+        ++asked;
+        EXPECT_EQ(content, "网络不给力，请检查网络状况后重试！");
+        EXPECT_EQ(title, "重试");
+        return [](std::shared_ptr<bool> ok) -> engine::Routine {
+            auto pressed = [ok] { return *ok; };
+            co_await engine::WaitUntil(pressed);
+        }(confirmed);
+    };
+    game.driver.engine().scenes().FailNextLoads(MainSceneAddress, 7);
+    game.driver.StepSeconds(2.1);  // splash done, first load failed
+    EXPECT_EQ(game.driver.CountLogged("LoadScene - fail! \"main_scene\""), 1);
+    game.driver.StepSeconds(1.9);
+    EXPECT_FALSE(game.driver.Logged("下载失败开始重试：1/5"));
+    game.driver.StepSeconds(0.2);
+    EXPECT_TRUE(game.driver.Logged("ZR: 下载失败开始重试：1/5"));
+    game.driver.StepSeconds(30);  // the alert waits for the player
+    EXPECT_TRUE(game.driver.Logged("下载失败开始重试：5/5"));
+    EXPECT_EQ(game.driver.CountLogged("LoadScene - fail!"), 6);
+    EXPECT_EQ(asked, 1);
+    // Confirmed: the seventh load fails at once and counting starts again at 1/5.
+    *confirmed = true;
+    game.driver.Step(5);
+    EXPECT_EQ(game.driver.CountLogged("LoadScene - fail!"), 7);
+    game.driver.StepSeconds(2.1);
+    EXPECT_EQ(game.driver.CountLogged("下载失败开始重试：1/5"), 2);
+    game.driver.Step(5);
+    EXPECT_EQ(game.scene(), MainSceneAddress);
+    LoginCtl::askRetry = nullptr;
+}
+
+TEST(BootSequence, ReturningFromTheBackgroundReportsTheElapsedSeconds) {
+    Booted game;
+    game.driver.StepSeconds(3);
+    float payload = -1;
+    int target = 0;
+    ZRKit::EventManager::AddListener(ZRKit::GameEvent::SystemEnterForeground, &target,
+                                     [&](const std::any& p) { payload = *std::any_cast<float>(&p); });
+    game.driver.Background(90);
+    EXPECT_NEAR(payload, 90.0f, 1e-3);
+    EXPECT_TRUE(game.driver.Logged("ZR: 进入后台"));
+    EXPECT_TRUE(game.driver.Logged("ZR: 前后台累计时间: 90"));
+    // The tick ran on frame time only: no catch-up for the 90 s away.
+    EXPECT_LE(Main::Instance()->tickCount(), 1);
+}
+
+TEST(BuildProfile, TheShippedProfileLoadsWithItsFields) {
+    using namespace ZRKit::Profiles::General;
+    GameGeneralSettings::Reset();
+    const auto& s = GameGeneralSettings::Instance();
+    EXPECT_EQ(s.appVersion, "0.0.2");
+    EXPECT_EQ(s.channelType, GameChannelType::Local);
+    EXPECT_EQ(s.adChannel, GameAdChannel::Unity);
+    EXPECT_FALSE(s.isOpenNetworkTime);
+}
