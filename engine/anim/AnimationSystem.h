@@ -1,0 +1,42 @@
+// The engine service behind SkeletonAnimation: the library of named animations and the frame
+// steps. Its Input-phase hook gives every animated object its own transform back; its
+// Animate-phase hook (after the tweens) advances the tracks and applies the poses.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/anim/AnimationLibrary.h"
+
+namespace engine {
+
+class Engine;
+class SkeletonAnimation;
+
+class AnimationSystem {
+  public:
+    explicit AnimationSystem(Engine& engine);
+    ~AnimationSystem();
+    AnimationSystem(const AnimationSystem&) = delete;
+    AnimationSystem& operator=(const AnimationSystem&) = delete;
+
+    AnimationLibrary& library() { return library_; }
+
+    // Enabled animations register themselves; they are stepped in registration order.
+    void Add(SkeletonAnimation& animation);
+    void Remove(SkeletonAnimation& animation);
+    std::size_t count() const;
+
+  private:
+    void Restore();
+    void Advance(float dt, float unscaledDt);
+
+    Engine& engine_;
+    AnimationLibrary library_;
+    std::vector<Ref<SkeletonAnimation>> animations_;  // empty slots are dropped after a step
+    int restoreHook_ = 0;
+    int animateHook_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,247 @@
+#include "engine/anim/SkeletonAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/anim/AnimationSystem.h"
+
+namespace engine {
+namespace {
+
+// Frame times are summed in float steps; this close to an end counts as reaching it.
+constexpr float kEpsilon = 1e-5f;
+
+AnimationSystem& System() {
+    return Engine::Current().Service<AnimationSystem>();
+}
+
+}  // namespace
+
+bool SkeletonAnimation::ValidTrack(int track) const {
+    if (track >= 0 && track < kMaxTracks) return true;
+    log::Warning("SkeletonAnimation on " + gameObject().Path() + ": track " +
+                 std::to_string(track) + " is out of range 0.." + std::to_string(kMaxTracks - 1));
+    return false;
+}
+
+std::unique_ptr<TrackEntry> SkeletonAnimation::MakeEntry(int track, std::string_view name,
+                                                         bool loop) {
+    if (!ValidTrack(track)) return nullptr;
+    const AnimationClip* clip = System().library().Find(name);
+    if (!clip) {
+        if (warned_.insert(std::string(name)).second)
+            log::Warning("SkeletonAnimation on " + gameObject().Path() + ": no animation named \"" +
+                         std::string(name) + "\"");
+        return nullptr;
+    }
+    auto e = std::make_unique<TrackEntry>();
+    e->name = std::string(name);
+    e->track = track;
+    e->loop = loop;
+    e->duration = clip->duration;
+    e->clip = clip;
+    e->setFrame = Engine::Current().frameCount();
+    if (tracks_.size() <= static_cast<std::size_t>(track)) tracks_.resize(track + 1);
+    return e;
+}
+
+void SkeletonAnimation::Retire(std::unique_ptr<TrackEntry> entry) {
+    if (!entry) return;
+    if (dispatching_ > 0) retired_.push_back(std::move(entry));  // its callback may be running
+}
+
+Ref<TrackEntry> SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
+    auto e = MakeEntry(track, name, loop);
+    if (!e) return {};
+    Track& t = tracks_[track];
+    Retire(std::move(t.current));
+    for (auto& q : t.queue)
+        Retire(std::move(q));
+    t.queue.clear();
+    t.current = std::move(e);
+    return Ref<TrackEntry>(t.current.get());
+}
+
+Ref<TrackEntry> SkeletonAnimation::AddAnimation(int track, std::string_view name, bool loop,
+                                                float delay) {
+    auto e = MakeEntry(track, name, loop);
+    if (!e) return {};
+    Track& t = tracks_[track];
+    TrackEntry* previous = t.queue.empty() ? t.current.get() : t.queue.back().get();
+    if (!previous) {
+        e->delay = delay > 0 ? delay : 0;
+        e->trackTime = -e->delay;  // waits on the empty track
+        t.current = std::move(e);
+        return Ref<TrackEntry>(t.current.get());
+    }
+    e->delay = delay > 0 ? delay : previous->duration + delay;
+    if (e->delay < 0) e->delay = 0;
+    t.queue.push_back(std::move(e));
+    return Ref<TrackEntry>(t.queue.back().get());
+}
+
+Ref<TrackEntry> SkeletonAnimation::GetCurrent(int track) const {
+    if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return {};
+    return Ref<TrackEntry>(tracks_[track].current.get());
+}
+
+void SkeletonAnimation::ClearTrack(int track) {
+    if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return;
+    Track& t = tracks_[track];
+    Retire(std::move(t.current));
+    for (auto& q : t.queue)
+        Retire(std::move(q));
+    t.queue.clear();
+    pose_ = Evaluate();
+}
+
+void SkeletonAnimation::ClearTracks() {
+    for (std::size_t i = 0; i < tracks_.size(); ++i)
+        ClearTrack(static_cast<int>(i));
+}
+
+bool SkeletonAnimation::HasAnimation(std::string_view name) const {
+    return System().library().Find(name) != nullptr;
+}
+
+float SkeletonAnimation::AnimationDuration(std::string_view name) const {
+    const AnimationClip* clip = System().library().Find(name);
+    return clip ? clip->duration : 0;
+}
+
+int SkeletonAnimation::AddCompleteListener(std::function<void(TrackEntry&)> listener) {
+    int id = nextListener_++;
+    listeners_.push_back({id, std::move(listener)});
+    return id;
+}
+
+void SkeletonAnimation::RemoveCompleteListener(int id) {
+    for (auto& l : listeners_)
+        if (l.id == id) l.fn = nullptr;
+    if (dispatching_ == 0) std::erase_if(listeners_, [](auto& l) { return !l.fn; });
+}
+
+void SkeletonAnimation::NotifyComplete(TrackEntry& entry) {
+    ++dispatching_;
+    Ref<TrackEntry> alive(&entry);
+    try {
+        if (entry.onComplete) entry.onComplete(entry);
+        for (std::size_t i = 0; i < listeners_.size() && alive; ++i)
+            if (listeners_[i].fn) {
+                auto fn = listeners_[i].fn;  // a listener may remove itself
+                fn(entry);
+            }
+    } catch (const std::exception& e) {
+        log::Exception(e);
+    }
+    --dispatching_;
+}
+
+void SkeletonAnimation::AdvanceTrack(Track& t, float dt) {
+    TrackEntry* e = t.current.get();
+    if (!e) return;
+    Ref<TrackEntry> alive(e);
+    if (e->setFrame == Engine::Current().frameCount()) return;  // set this frame: starts next
+
+    float previous = e->trackTime;
+    e->trackTime += dt * e->timeScale;
+    float d = e->duration;
+    if (d > 0 && e->trackTime >= 0) {
+        int ends = 0;
+        if (e->loop) {
+            float before = std::floor((std::max(previous, 0.0f) + kEpsilon) / d);
+            float after = std::floor((e->trackTime + kEpsilon) / d);
+            ends = static_cast<int>(std::min(after - before, 16.0f));
+        } else if (previous < d - kEpsilon && e->trackTime >= d - kEpsilon) {
+            ends = 1;
+        }
+        for (int i = 0; i < ends && alive && t.current.get() == e; ++i)
+            NotifyComplete(*e);
+    }
+    if (!alive || t.current.get() != e || t.queue.empty()) return;
+
+    TrackEntry& next = *t.queue.front();
+    if (e->trackTime + kEpsilon < next.delay) return;
+    float carry = e->trackTime - next.delay;
+    auto owned = std::move(t.queue.front());
+    t.queue.erase(t.queue.begin());
+    Retire(std::move(t.current));
+    t.current = std::move(owned);
+    t.current->trackTime = carry > 0 ? carry : 0;
+}
+
+void SkeletonAnimation::Advance(float dt, float unscaledDt) {
+    float step = (unscaledTime ? unscaledDt : dt) * timeScale;
+    ++dispatching_;
+    for (std::size_t i = 0; i < tracks_.size(); ++i)
+        AdvanceTrack(tracks_[i], step);
+    --dispatching_;
+    if (dispatching_ == 0) {
+        retired_.clear();
+        std::erase_if(listeners_, [](auto& l) { return !l.fn; });
+    }
+    pose_ = Evaluate();
+}
+
+Pose SkeletonAnimation::Evaluate() const {
+    Pose pose;
+    for (const Track& t : tracks_) {
+        const TrackEntry* e = t.current.get();
+        if (!e || !e->clip || !e->clip->evaluate || e->trackTime < 0) continue;
+        float u = e->duration > 0 ? e->AnimationTime() / e->duration : 1;
+        pose = pose.Then(e->clip->evaluate(u));
+    }
+    const RectData& r = gameObject().rect;
+    pose.offset = {pose.offset.x * r.size.x, pose.offset.y * r.size.y};
+    return pose;
+}
+
+void SkeletonAnimation::ApplyPose() {
+    RestorePose();
+    if (!applyToTransform) return;
+    Transform& tr = gameObject().transform;
+    rest_ = tr;
+    tr.localPosition = rest_.localPosition + Vec3{pose_.offset.x, pose_.offset.y, 0};
+    tr.localScale = {rest_.localScale.x * pose_.scale.x, rest_.localScale.y * pose_.scale.y,
+                     rest_.localScale.z};
+    tr.localRotation = rest_.localRotation + pose_.rotation;
+    posedTransform_ = tr;
+    posed_ = true;
+}
+
+void SkeletonAnimation::RestorePose() {
+    if (!posed_) return;
+    posed_ = false;
+    // A value changed since the pose went on was set by the game: it is the new own value.
+    Transform& tr = gameObject().transform;
+    if (tr.localPosition == posedTransform_.localPosition) tr.localPosition = rest_.localPosition;
+    if (tr.localScale == posedTransform_.localScale) tr.localScale = rest_.localScale;
+    if (tr.localRotation == posedTransform_.localRotation) tr.localRotation = rest_.localRotation;
+}
+
+void SkeletonAnimation::Awake() {
+    awake_ = true;
+    if (skin_.empty() && !initialSkinName.empty()) skin_ = initialSkinName;
+    if (!startingAnimation.empty() && !GetCurrent(0))
+        SetAnimation(0, startingAnimation, startingLoop);
+    pose_ = Evaluate();
+}
+
+void SkeletonAnimation::OnEnable() {
+    System().Add(*this);
+}
+
+void SkeletonAnimation::OnDisable() {
+    RestorePose();
+    if (auto* s = Engine::Current().FindService<AnimationSystem>()) s->Remove(*this);
+}
+
+void SkeletonAnimation::OnDestroy() {
+    RestorePose();
+    retired_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+// The skeletal animation stand-in: named procedural animations played on tracks, with looping,
+// queues, time scale, skins, tint and completion notifications. Each frame (Animate phase) the
+// tracks advance and their combined pose is applied to the owner's transform on top of its own
+// values, which come back before the next frame's input and updates, so game code and tweens
+// always see and set the object's own transform. Renderers read pose() (alpha, fill) and
+// color().
+//
+//   auto& anim = item.AddComponent<SkeletonAnimation>();
+//   anim.startingAnimation = "Idle";
+//   anim.startingLoop = true;
+//   anim.SetSkin("3");                               // item level 3
+//   anim.SetAnimation(0, "ManualSpawn", false);
+//   anim.AddAnimation(0, "Idle", true);              // after ManualSpawn ends
+//   anim.AddCompleteListener([](TrackEntry& e) { ... e.name ... });
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/anim/Pose.h"
+#include "engine/anim/TrackEntry.h"
+
+namespace engine {
+
+class SkeletonAnimation : public Component {
+  public:
+    static constexpr int kMaxTracks = 8;
+
+    // Settings, read when the component wakes.
+    std::string startingAnimation;  // played on track 0 on waking (empty: none)
+    bool startingLoop = false;
+    std::string initialSkinName;  // skin applied on waking ("1", "2", ...; empty: none)
+    // Settings read every frame.
+    float timeScale = 1;           // multiplies every track's speed
+    bool unscaledTime = false;     // advance with unscaled frame time
+    bool applyToTransform = true;  // apply the pose to the owner's transform
+
+    // Whether the animation state exists (the component has woken). Before that, set
+    // startingAnimation instead of playing.
+    bool ready() const { return awake_; }
+
+    // Replaces what plays on `track` (0..7) with `name`. Unknown name: logs a warning and
+    // leaves the track alone (returns an empty handle).
+    Ref<TrackEntry> SetAnimation(int track, std::string_view name, bool loop);
+    // Queues `name` on `track` after what is there: `delay` > 0 starts it that many seconds after
+    // the previous entry started; `delay` <= 0 when the previous one ends, plus `delay`.
+    Ref<TrackEntry> AddAnimation(int track, std::string_view name, bool loop, float delay = 0);
+    // The entry playing on `track`, or empty.
+    Ref<TrackEntry> GetCurrent(int track) const;
+    void ClearTrack(int track);
+    void ClearTracks();
+
+    bool HasAnimation(std::string_view name) const;
+    // Seconds of one play of `name` (0 when unknown).
+    float AnimationDuration(std::string_view name) const;
+
+    void SetSkin(std::string_view skin) { skin_ = skin; }
+    const std::string& skin() const { return skin_; }
+    // Tint multiplied into everything drawn for this object (default white).
+    void SetColor(Color color) { color_ = color; }
+    const Color& color() const { return color_; }
+
+    // The combined pose of every track (offset in canvas units), as applied this frame.
+    const Pose& pose() const { return pose_; }
+
+    // Calls `listener` whenever an animation of any track reaches its end (each loop when
+    // looping), after the entry's own onComplete. Returns an id for RemoveCompleteListener.
+    int AddCompleteListener(std::function<void(TrackEntry&)> listener);
+    void RemoveCompleteListener(int id);
+
+    // Called by the AnimationSystem once a frame.
+    void Advance(float dt, float unscaledDt);
+    void ApplyPose();
+    void RestorePose();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    struct Track {
+        std::unique_ptr<TrackEntry> current;
+        std::vector<std::unique_ptr<TrackEntry>> queue;
+    };
+    struct Listener {
+        int id;
+        std::function<void(TrackEntry&)> fn;
+    };
+
+    std::unique_ptr<TrackEntry> MakeEntry(int track, std::string_view name, bool loop);
+    bool ValidTrack(int track) const;
+    void Retire(std::unique_ptr<TrackEntry> entry);
+    void AdvanceTrack(Track& track, float dt);
+    void NotifyComplete(TrackEntry& entry);
+    Pose Evaluate() const;
+
+    std::vector<Track> tracks_;
+    std::vector<std::unique_ptr<TrackEntry>> retired_;  // replaced while a callback may run
+    std::vector<Listener> listeners_;
+    int nextListener_ = 1;
+    int dispatching_ = 0;
+    std::set<std::string, std::less<>> warned_;
+    std::string skin_;
+    Color color_;
+    Pose pose_;
+    bool awake_ = false;
+
+    // The transform as the game set it, and as posed by the last ApplyPose.
+    bool posed_ = false;
+    Transform rest_, posedTransform_;
+};
+
+}  // namespace engine

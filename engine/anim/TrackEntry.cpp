@@ -1,0 +1,14 @@
+#include "engine/anim/TrackEntry.h"
+
+#include <cmath>
+
+namespace engine {
+
+float TrackEntry::AnimationTime() const {
+    if (duration <= 0) return 0;
+    if (!loop) return trackTime < duration ? (trackTime < 0 ? 0 : trackTime) : duration;
+    float t = std::fmod(trackTime, duration);
+    return t < 0 ? t + duration : t;
+}
+
+}  // namespace engine

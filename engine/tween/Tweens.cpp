@@ -1,0 +1,222 @@
+#include "engine/tween/Tweens.h"
+
+#include <cmath>
+
+namespace engine::tween {
+namespace {
+
+Vec3 Lerp(Vec3 a, Vec3 b, float k) {
+    return a + (b - a) * k;
+}
+Vec3 Round(Vec3 v) {
+    return {std::round(v.x), std::round(v.y), std::round(v.z)};
+}
+
+// Base of the tweens that animate one scene object.
+class ObjectNode : public TweenNode {
+  public:
+    ObjectNode(GameObject& object, double duration) : TweenNode(duration), object_(&object) {
+        target = Ref<Tracked>(static_cast<Tracked*>(&object));
+    }
+
+  protected:
+    GameObject* object() const { return object_.Get(); }
+
+  private:
+    Ref<GameObject> object_;
+};
+
+class MoveNode final : public ObjectNode {
+  public:
+    MoveNode(GameObject& o, Vec3 to, double d, bool world, bool snapping)
+        : ObjectNode(o, d), to_(to), world_(world), snapping_(snapping) {}
+
+  protected:
+    void OnBegin() override {
+        if (GameObject* o = object())
+            from_ = world_ ? o->WorldPosition() : o->transform.localPosition;
+        if (relative) to_ = from_ + to_;
+    }
+    void Apply(float k) override {
+        GameObject* o = object();
+        if (!o) return;
+        Vec3 p = Lerp(from_, to_, k);
+        if (snapping_) p = Round(p);
+        if (world_)
+            o->SetWorldPosition(p);
+        else
+            o->transform.localPosition = p;
+    }
+
+  private:
+    Vec3 from_, to_;
+    bool world_, snapping_;
+};
+
+class ScaleNode final : public ObjectNode {
+  public:
+    ScaleNode(GameObject& o, Vec3 to, double d) : ObjectNode(o, d), to_(to) {}
+
+  protected:
+    void OnBegin() override {
+        if (GameObject* o = object()) from_ = o->transform.localScale;
+        if (relative) to_ = from_ + to_;
+    }
+    void Apply(float k) override {
+        if (GameObject* o = object()) o->transform.localScale = Lerp(from_, to_, k);
+    }
+
+  private:
+    Vec3 from_, to_;
+};
+
+class RotateNode final : public ObjectNode {
+  public:
+    RotateNode(GameObject& o, float to, double d) : ObjectNode(o, d), to_(to) {}
+
+  protected:
+    void OnBegin() override {
+        if (GameObject* o = object()) from_ = o->transform.localRotation;
+        if (relative) to_ = from_ + to_;
+    }
+    void Apply(float k) override {
+        if (GameObject* o = object()) o->transform.localRotation = from_ + (to_ - from_) * k;
+    }
+
+  private:
+    float from_ = 0, to_ = 0;
+};
+
+// A straight move from start to end plus `jumps` parabolic arcs of height `power` in y; the
+// easing shapes the progress along the whole path.
+class JumpNode final : public ObjectNode {
+  public:
+    JumpNode(GameObject& o, Vec3 to, float power, int jumps, double d, bool world, bool snapping)
+        : ObjectNode(o, d),
+          to_(to),
+          power_(power),
+          jumps_(jumps < 1 ? 1 : jumps),
+          world_(world),
+          snapping_(snapping) {}
+
+  protected:
+    void OnBegin() override {
+        if (GameObject* o = object())
+            from_ = world_ ? o->WorldPosition() : o->transform.localPosition;
+        if (relative) to_ = from_ + to_;
+    }
+    void Apply(float k) override {
+        GameObject* o = object();
+        if (!o) return;
+        Vec3 p = Lerp(from_, to_, k);
+        float along = std::clamp(k, 0.0f, 1.0f) * static_cast<float>(jumps_);
+        float phase = along - std::floor(along);
+        p.y += power_ * 4 * phase * (1 - phase);
+        if (snapping_) p = Round(p);
+        if (world_)
+            o->SetWorldPosition(p);
+        else
+            o->transform.localPosition = p;
+    }
+
+  private:
+    Vec3 from_, to_;
+    float power_;
+    int jumps_;
+    bool world_, snapping_;
+};
+
+class ValueNode final : public TweenNode {
+  public:
+    ValueNode(float from, float to, double d, std::function<void(float)> setter)
+        : TweenNode(d), from_(from), to_(to), setter_(std::move(setter)) {}
+
+  protected:
+    void Apply(float k) override {
+        if (setter_) setter_(from_ + (to_ - from_) * k);
+    }
+
+  private:
+    float from_, to_;
+    std::function<void(float)> setter_;
+};
+
+class EmptyNode final : public TweenNode {
+  public:
+    using TweenNode::TweenNode;
+
+  protected:
+    void Apply(float) override {}
+};
+
+}  // namespace
+
+TweenRunner& Runner() {
+    return Engine::Current().Service<TweenRunner>();
+}
+
+Tween Move(GameObject& object, Vec3 to, float duration, bool snapping) {
+    return Runner().Add(std::make_unique<MoveNode>(object, to, duration, true, snapping));
+}
+
+Tween LocalMove(GameObject& object, Vec3 to, float duration, bool snapping) {
+    return Runner().Add(std::make_unique<MoveNode>(object, to, duration, false, snapping));
+}
+
+Tween Scale(GameObject& object, Vec3 to, float duration) {
+    return Runner().Add(std::make_unique<ScaleNode>(object, to, duration));
+}
+
+Tween Scale(GameObject& object, float to, float duration) {
+    return Scale(object, Vec3{to, to, to}, duration);
+}
+
+Tween Rotate(GameObject& object, float degrees, float duration) {
+    return Runner().Add(std::make_unique<RotateNode>(object, degrees, duration));
+}
+
+Tween Jump(GameObject& object, Vec3 to, float power, int jumps, float duration, bool snapping) {
+    return Runner().Add(
+        std::make_unique<JumpNode>(object, to, power, jumps, duration, true, snapping));
+}
+
+Tween LocalJump(GameObject& object, Vec3 to, float power, int jumps, float duration,
+                bool snapping) {
+    return Runner().Add(
+        std::make_unique<JumpNode>(object, to, power, jumps, duration, false, snapping));
+}
+
+Tween Value(float from, float to, float duration, std::function<void(float)> setter) {
+    return Runner().Add(std::make_unique<ValueNode>(from, to, duration, std::move(setter)));
+}
+
+Tween Delayed(float seconds, std::function<void()> f) {
+    return Runner()
+        .Add(std::make_unique<EmptyNode>(0))
+        .Delay(seconds)
+        .Ease(Ease::Linear)
+        .OnComplete(std::move(f));
+}
+
+Sequence NewSequence() {
+    Tween t = Runner().Add(std::make_unique<SequenceNode>());
+    return Sequence(t.node());
+}
+
+int KillTarget(const Tracked& target, bool complete) {
+    return Runner().KillTarget(target, complete);
+}
+
+int KillId(std::string_view id, bool complete) {
+    return Runner().KillId(TweenId(std::string(id)), complete);
+}
+
+int KillId(long long id, bool complete) {
+    return Runner().KillId(TweenId(id), complete);
+}
+
+bool IsTweening(const Tracked& target) {
+    return Runner().IsTweening(target);
+}
+
+}  // namespace engine::tween
