@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
-#include <cmath>
+#include "app/Numbers.h"
+
 #include <cstdlib>
 
 namespace App {
@@ -9,30 +10,16 @@ namespace {
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 double ParseNumber(const std::string& flag, const std::string& text) {
-    std::size_t used = 0;
-    double v = 0;
-    try {
-        v = std::stod(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || text.empty() || !std::isfinite(v))
-        throw UsageError(flag + " needs a number, got " + Quoted(text));
-    return v;
+    auto v = ParseFiniteNumber(text);
+    if (!v) throw UsageError(flag + " needs a number, got " + Quoted(text));
+    return *v;
 }
 
 std::int64_t ParseWhole(const std::string& flag, const std::string& text, std::int64_t min) {
-    std::size_t used = 0;
-    long long v = 0;
-    try {
-        v = std::stoll(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || text.empty())
-        throw UsageError(flag + " needs a whole number, got " + Quoted(text));
-    if (v < min) throw UsageError(flag + " must be at least " + std::to_string(min) + ", got " + text);
-    return v;
+    auto v = ParseWholeNumber(text);
+    if (!v) throw UsageError(flag + " needs a whole number, got " + Quoted(text));
+    if (*v < min) throw UsageError(flag + " must be at least " + std::to_string(min) + ", got " + text);
+    return *v;
 }
 
 }  // namespace

@@ -1,24 +1,17 @@
 #include "app/Script.h"
 
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "app/Numbers.h"
 #include "app/Session.h"
 
 namespace App {
 
 double ScriptNumber(const std::string& text, const char* what) {
-    std::size_t used = 0;
-    double v = 0;
-    try {
-        v = std::stod(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || text.empty() || !std::isfinite(v))
-        throw std::invalid_argument(std::string(what) + " must be a number, got \"" + text + "\"");
-    return v;
+    auto v = ParseFiniteNumber(text);
+    if (!v) throw std::invalid_argument(std::string(what) + " must be a number, got \"" + text + "\"");
+    return *v;
 }
 
 void ExpectArgs(const ScriptLine& line, std::size_t count, const char* usage) {

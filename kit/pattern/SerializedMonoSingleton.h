@@ -2,13 +2,13 @@
 // created; shut down only when the application quits.
 #pragma once
 
-#include <mutex>
 #include <string>
 
 #include "engine/Engine.h"
 #include "kit/Log.h"
 #include "kit/TypeName.h"
 #include "kit/ZRBehavior.h"
+#include "kit/pattern/SingletonState.h"
 
 namespace ZRKit::Pattern {
 
@@ -41,21 +41,8 @@ public:
     void OnApplicationQuit() override { state()._mShuttingDown = true; }
 
 private:
-    struct State {
-        std::uint64_t generation = 0;
-        bool _mShuttingDown = false;
-        std::mutex m_Lock;
-        engine::Ref<T> mInstance;
-    };
-    static State& state() {
-        static State s;
-        if (s.generation != engine::Engine::Generation()) {
-            s.generation = engine::Engine::Generation();
-            s._mShuttingDown = false;
-            s.mInstance.Reset();
-        }
-        return s;
-    }
+    using State = SingletonState<T>;
+    static State& state() { return State::Get(); }
 };
 
 }  // namespace ZRKit::Pattern

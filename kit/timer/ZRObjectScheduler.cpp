@@ -6,28 +6,24 @@
 
 namespace ZRKit {
 
+TimerHandle ZRObjectScheduler::Track(TimerHandle handle) {
+    if (handle) timers.push_back(handle);
+    return handle;
+}
+
 TimerHandle ZRObjectScheduler::AddTimeout(float timeout, std::function<void()> action) {
     Scheduler* s = Scheduler::Instance();
-    if (!s) return {};
-    TimerHandle h = s->AddTimeout(timeout, std::move(action));
-    timers.push_back(h);
-    return h;
+    return s ? Track(s->AddTimeout(timeout, std::move(action))) : TimerHandle{};
 }
 
 TimerHandle ZRObjectScheduler::AddInterval(float interval, std::function<void()> action) {
     Scheduler* s = Scheduler::Instance();
-    if (!s) return {};
-    TimerHandle h = s->AddInterval(interval, std::move(action));
-    timers.push_back(h);
-    return h;
+    return s ? Track(s->AddInterval(interval, std::move(action))) : TimerHandle{};
 }
 
 TimerHandle ZRObjectScheduler::Wait(float t, std::function<void()> action) {
     Scheduler* s = Scheduler::Instance();
-    if (!s) return {};
-    TimerHandle h = s->AddCoroutineTimeout(t, std::move(action));
-    timers.push_back(h);
-    return h;
+    return s ? Track(s->AddCoroutineTimeout(t, std::move(action))) : TimerHandle{};
 }
 
 void ZRObjectScheduler::SetTimerUnscaleTime(TimerHandle handle) {

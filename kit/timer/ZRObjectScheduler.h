@@ -22,6 +22,7 @@ public:
     const std::vector<TimerHandle>& Handles() const { return timers; }
 
 private:
+    TimerHandle Track(TimerHandle handle);  // remembers a created timer
     std::vector<TimerHandle> timers;
 };
 
