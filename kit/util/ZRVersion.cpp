@@ -37,12 +37,17 @@ std::optional<ZRVersion> ZRVersion::TryParse(std::string_view text) {
 
 ZRVersion ZRVersion::Parse(std::string_view text) {
     if (auto v = TryParse(text)) return *v;
-    throw std::invalid_argument("not a version: \"" + std::string(text) +
-                                "\" (expected three dot-separated integers, e.g. 1.2.3)");
+    std::string message = "not a version: \"";
+    message.append(text);
+    message.append("\" (expected three dot-separated integers, e.g. 1.2.3)");
+    throw std::invalid_argument(message);
 }
 
 std::string ZRVersion::ToString() const {
-    return "v" + std::to_string(major) + "." + std::to_string(sub) + "." + std::to_string(patch);
+    std::string text = "v";
+    text.append(std::to_string(major)).append(".").append(std::to_string(sub));
+    text.append(".").append(std::to_string(patch));
+    return text;
 }
 
 }  // namespace ZRKit
