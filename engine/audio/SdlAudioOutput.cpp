@@ -1,0 +1,119 @@
+#include "engine/audio/SdlAudioOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 32;
+
+void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    out.push_back(static_cast<std::uint8_t>(v & 0xff));
+    out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xff));
+}
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    Put16(out, v & 0xffff);
+    Put16(out, v >> 16);
+}
+
+// A RIFF/WAVE file of 16-bit mono PCM in memory, which SDL_mixer converts to the device format.
+std::vector<std::uint8_t> Wav(std::span<const std::int16_t> samples, int rate) {
+    auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
+    std::vector<std::uint8_t> out;
+    out.reserve(44 + bytes);
+    for (char c : std::string("RIFF"))
+        out.push_back(static_cast<std::uint8_t>(c));
+    Put32(out, 36 + bytes);
+    for (char c : std::string("WAVEfmt "))
+        out.push_back(static_cast<std::uint8_t>(c));
+    Put32(out, 16);
+    Put16(out, 1);  // PCM
+    Put16(out, 1);  // mono
+    Put32(out, static_cast<std::uint32_t>(rate));
+    Put32(out, static_cast<std::uint32_t>(rate) * 2);
+    Put16(out, 2);
+    Put16(out, 16);
+    for (char c : std::string("data"))
+        out.push_back(static_cast<std::uint8_t>(c));
+    Put32(out, bytes);
+    for (std::int16_t s : samples)
+        Put16(out, static_cast<std::uint16_t>(s));
+    return out;
+}
+
+int MixVolume(float v) {
+    v = v < 0 ? 0 : (v > 1 ? 1 : v);
+    return static_cast<int>(v * MIX_MAX_VOLUME + 0.5f);
+}
+
+class SdlAudioOutput final : public AudioOutput {
+  public:
+    SdlAudioOutput() = default;
+    ~SdlAudioOutput() override {
+        Mix_HaltChannel(-1);
+        for (Mix_Chunk* c : chunks_)
+            if (c) Mix_FreeChunk(c);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool Load(int clip, std::span<const std::int16_t> samples, int sampleRate) override {
+        if (clip < 0) return false;
+        auto wav = Wav(samples, sampleRate);
+        SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        if (!chunk) {
+            log::Warning(std::string("audio: a clip could not be prepared: ") + Mix_GetError());
+            return false;
+        }
+        if (chunks_.size() <= static_cast<std::size_t>(clip)) chunks_.resize(clip + 1, nullptr);
+        if (chunks_[clip]) Mix_FreeChunk(chunks_[clip]);
+        chunks_[clip] = chunk;
+        return true;
+    }
+
+    int Start(int clip, float volume, bool loop) override {
+        if (clip < 0 || static_cast<std::size_t>(clip) >= chunks_.size() || !chunks_[clip])
+            return -1;
+        int channel = Mix_PlayChannel(-1, chunks_[clip], loop ? -1 : 0);
+        if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+        return channel;
+    }
+
+    void SetVolume(int channel, float volume) override {
+        if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    }
+
+    void Stop(int channel) override {
+        if (channel >= 0) Mix_HaltChannel(channel);
+    }
+
+  private:
+    std::vector<Mix_Chunk*> chunks_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> OpenSdlAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::Warning(std::string("audio: no audio device, playing silently (") + SDL_GetError() +
+                     ")");
+        return nullptr;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        log::Warning(std::string("audio: the audio device did not open, playing silently (") +
+                     Mix_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kChannels);
+    return std::make_unique<SdlAudioOutput>();
+}
+
+}  // namespace engine
