@@ -19,6 +19,7 @@ struct Observer {
 // The payload as a T, or null when it holds something else (or nothing).
 template <class T>
 const T* EventPayload(const std::any& eventParams) {
+    if (!eventParams.has_value()) return nullptr;  // skips the type-name comparison
     return std::any_cast<T>(&eventParams);
 }
 
