@@ -8,7 +8,9 @@
 #include "boot/Main.h"
 #include "boot/Scenes.h"
 #include "boot/SplashCtl.h"
+#include "engine/Assets.h"
 #include "engine/testing/Driver.h"
+#include "support/TempFolder.h"
 #include "kit/event/EventManager.h"
 
 using namespace Game::Logics::Boot;
@@ -101,4 +103,27 @@ TEST(BuildProfile, TheShippedProfileLoadsWithItsFields) {
     EXPECT_EQ(s.channelType, GameChannelType::Local);
     EXPECT_EQ(s.adChannel, GameAdChannel::Unity);
     EXPECT_FALSE(s.isOpenNetworkTime);
+}
+
+TEST(BuildProfile, ABrokenProfileStopsWithTheFileAndTheField) {
+    using namespace ZRKit::Profiles::General;
+    testsupport::TempFolder assets;
+    std::filesystem::create_directories(assets / "Profiles");
+    std::string text = engine::Assets::LoadText(GameGeneralSettings::Address);
+    text.replace(text.find("\"channelType\": 0"), 16, "\"channelType\": 9");
+    assets.Write("Profiles/GameGeneralSettings.json", text);
+    auto original = engine::Assets::Root();
+    engine::Assets::SetRoot(assets.path());
+    GameGeneralSettings::Reset();
+    try {
+        GameGeneralSettings::Instance();
+        ADD_FAILURE() << "a bad channel was accepted";
+    } catch (const engine::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("assets/Profiles/GameGeneralSettings.json: "
+                                             "/channelType: expected one of 0 (Local)"),
+                  std::string::npos)
+            << e.what();
+    }
+    engine::Assets::SetRoot(original);
+    GameGeneralSettings::Reset();
 }
