@@ -1,0 +1,197 @@
+#include "database/DB.h"
+
+#include <cmath>
+#include <limits>
+
+#include "boot/GameGeneralSettings.h"
+#include "database/DboUtils.h"
+#include "engine/Engine.h"
+#include "engine/StateReport.h"
+#include "gameplay/board/GameBoardDbo.h"
+#include "gameplay/board/GameContext.h"
+#include "kit/Log.h"
+#include "kit/event/EventManager.h"
+#include "kit/util/Utils.h"
+#include "kit/util/ZRVersion.h"
+
+namespace Game::Logics::Database {
+namespace {
+
+using ZRKit::Log;
+using ZRKit::Utils;
+
+const Gameplay::GameGeneralConfig& General() {
+    auto* context = Gameplay::GameContext::Instance();
+    if (!context) throw std::logic_error("the gameplay context is gone");
+    context->EnsureLoaded();
+    return *context->generalConfig;
+}
+
+// Every record this game stores must read back as its type; one that does not makes the whole
+// file damaged (it is kept aside and the backup is tried).
+void CheckRecordShapes(const engine::JsonIn& document) {
+    DboUtils::CheckShape<PlayerDbo>(document, PlayerDbo::Key);
+    DboUtils::CheckShape<AppDbo>(document, AppDbo::Key);
+    DboUtils::CheckShape<Gameplay::GameBoardDbo>(document, Gameplay::GameBoardDbo::Key);
+}
+
+}  // namespace
+
+void DB::SetSaveFolder(std::filesystem::path folder) {
+    saveFolder_ = std::move(folder);
+    settings_.reset();
+}
+
+engine::SaveStore& DB::Settings() {
+    if (!settings_) settings_ = std::make_unique<engine::SaveStore>(saveFolder_);
+    return *settings_;
+}
+
+void DB::OpenSaveFile() {
+    settings_ = std::make_unique<engine::SaveStore>(saveFolder_);
+    IsDirty = false;
+    lastWriteError_.clear();
+    const auto& report = settings_->Open(CheckRecordShapes);
+    for (const auto& problem : report.problems)
+        Log::Error(problem);
+    if (!report.clean()) Log::Error(LoadNotice());
+
+    if (engine::Engine::HasCurrent()) {
+        engine::Engine::Current().Service<engine::StateReport>().Add("save", [] {
+            engine::Json problems = engine::Json::array();
+            for (const auto& p : LoadProblems())
+                problems.push_back(p);
+            return engine::Json{{"records", Settings().Records()}, {"problems", problems}};
+        });
+    }
+}
+
+std::string DB::LoadNotice() {
+    const auto& report = Settings().report();
+    if (report.clean()) return "";
+    if (report.source == engine::SaveStore::Source::Backup)
+        return "存档文件无法读取，已恢复上一次的存档。原文件已保留在存档目录中。";
+    return "存档文件无法读取，已开始新的游戏。原文件已保留在存档目录中。";
+}
+
+DB::VersionCheck DB::CheckVersion(const std::string& localVer, const std::string& appVersion,
+                                  bool firstStart) {
+    if (localVer.empty()) return firstStart ? VersionCheck::Revalidate : VersionCheck::LegacySave;
+    auto stored = ZRKit::ZRVersion::TryParse(localVer);
+    auto current = ZRKit::ZRVersion::TryParse(appVersion);
+    if (!stored || !current) {
+        // Re-validating is harmless; skipping it after a real update is not.
+        Log::Warning("版本号无法比较: 本地版本=" + localVer + ", 新版本=" + appVersion);
+        return VersionCheck::Revalidate;
+    }
+    return *current > *stored ? VersionCheck::Revalidate : VersionCheck::None;
+}
+
+void DB::Init() {
+    OpenSaveFile();                                          // 1. the save file
+    const Gameplay::GameGeneralConfig& general = General();  // 2. the general configuration
+
+    bool exists = PlayerDbo::Exists();  // 3. the player
+    player = PlayerDbo::Load();
+    bool firstStart = false;
+    if (!exists) {  // 4. a first start
+        player.gold = general.initGold;
+        player.diamond = general.initDiamond;
+        player.energy = general.maxEnergy;
+        player.Save();
+        // The analytics trace of a first start is sent here once analytics exist.
+        firstStart = true;
+    }
+
+    // 5. The records of this game, in their fixed order. The guide, item queue, quest, shop,
+    // bag strip, discovery, character and sign-in records join here as they exist.
+    appDbo = AppDbo::Load();
+    bagDbo = GameBagDbo{};
+
+    // 6. The version check. What it asks for runs here once the quest and character records
+    // exist.
+    const std::string& ver = ZRKit::Profiles::General::GameGeneralSettings::Instance().appVersion;
+    switch (CheckVersion(appDbo.localVer, ver, firstStart)) {
+        case VersionCheck::LegacySave:  // every character record is shown, then as below
+        case VersionCheck::Revalidate:  // the quest record re-validates its quests
+        case VersionCheck::None:
+            break;
+    }
+
+    // 7. Remember this version.
+    Log::Info("本地版本=" + appDbo.localVer + ", 新版本=" + ver);
+    appDbo.localVer = ver;
+    appDbo.Save();
+
+    // 8. The day change and the energy earned offline. The first quests, the first room and
+    // the characters of the opened rooms follow once quests and characters exist.
+    CheckDayChanged();
+    CheckPlayerOffline();
+}
+
+void DB::SaveAll() {
+    if (!IsDirty) return;
+    IsDirty = false;
+    ForceSave();
+}
+
+void DB::ForceSave() {
+    if (Settings().Write()) {
+        if (!lastWriteError_.empty()) Log::Info("存档已恢复写入: " + Settings().path().string());
+        lastWriteError_.clear();
+        return;
+    }
+    // Keep the changes pending and say why, once per distinct failure.
+    IsDirty = true;
+    if (Settings().lastError() != lastWriteError_) {
+        lastWriteError_ = Settings().lastError();
+        Log::Error("存档写入失败: " + lastWriteError_);
+    }
+}
+
+void DB::CheckDayChanged() {
+    if (player.lastLoginTime <= 0) return;  // a new player has no previous day
+    // Only the day of the year is compared, not the year.
+    if (Utils::GetDateTime(player.lastLoginTime).yearDay == Utils::GetNow().yearDay) return;
+    DayChanged();
+    player.lastLoginTime = Utils::GetTimeStamp();
+    player.Save();
+}
+
+void DB::DayChanged() {
+    // The analytics trace, then the character, shop and sign-in records' day change, run here
+    // once those exist.
+    ZRKit::EventManager::Notify(ZRKit::GameEvent::SystemDayChanged);
+}
+
+void DB::CheckPlayerOffline() {
+    const auto& general = General();
+    std::int64_t now = Utils::GetTimeStamp();
+    int cd = general.restoreEnergyCd;
+    if (player.energyRestoreTime > 0) {
+        float n =
+            std::floor(static_cast<float>(now - player.energyRestoreTime) / static_cast<float>(cd));
+        if (n > 0) {
+            int points = n >= static_cast<float>(std::numeric_limits<int>::max())
+                             ? std::numeric_limits<int>::max()
+                             : static_cast<int>(n);
+            player.ChangeEnergy(points, true, true, false);
+        }
+    }
+    CheckEnergyRestoreTime();
+    player.lastLoginTime = now;
+    player.Save();
+}
+
+void DB::CheckEnergyRestoreTime() {
+    const auto& general = General();
+    std::int64_t now = Utils::GetTimeStamp();
+    if (player.energy >= general.maxEnergy) {
+        player.energyRestoreTime = 0;
+    } else if (!(player.energyRestoreTime > 0 &&
+                 now - player.energyRestoreTime < general.restoreEnergyCd)) {
+        player.energyRestoreTime = now;
+    }
+}
+
+}  // namespace Game::Logics::Database

@@ -1,0 +1,72 @@
+// The save database: the static owner of every save record the game keeps in memory. Init()
+// opens the save file, loads or creates each record in a fixed order, checks the version, the
+// day change and the energy earned while the game was closed. Records are changed in place by
+// their owners, whose Save() writes the memory copy and marks the database dirty; the
+// 1-second tick (SaveAll) then writes the file. Main thread only.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/AppDbo.h"
+#include "database/GameBagDbo.h"
+#include "database/PlayerDbo.h"
+#include "engine/save/SaveStore.h"
+
+namespace Game::Logics::Database {
+
+class DB {
+  public:
+    static inline AppDbo appDbo;
+    static inline PlayerDbo player;
+    static inline GameBagDbo bagDbo;  // never stored
+    // True when a record was written to the memory copy after the last write to disk.
+    static inline bool IsDirty = false;
+
+    // The save folder: --save-dir of the command line; SaveStore::DefaultFolder() when unset.
+    // Takes effect at the next Settings() or Init().
+    static void SetSaveFolder(std::filesystem::path folder);
+    // The save file's memory copy, created on first use in the save folder.
+    static engine::SaveStore& Settings();
+
+    // The boot sequence (once, from the main scene's boot).
+    static void Init();
+    static void MarkDirty() { IsDirty = true; }
+    // Writes the file if dirty. A failed write is logged and stays dirty, so the next tick
+    // tries again.
+    static void SaveAll();
+    // Writes the file now.
+    static void ForceSave();
+    // Fires the day change when the day of the year differs from that of the last start.
+    static void CheckDayChanged();
+    // The day-change fan-out.
+    static void DayChanged();
+
+    // What Init found wrong with the save file (empty on a clean start): one line per damaged
+    // or missing file, already logged.
+    static const std::vector<std::string>& LoadProblems() { return Settings().report().problems; }
+    // The short text that tells the player what happened to the save, or empty.
+    static std::string LoadNotice();
+
+    // What the version check at start-up decides.
+    enum class VersionCheck {
+        None,        // same or older version: nothing to do
+        Revalidate,  // an update or a first start: re-validate the quests
+        LegacySave,  // a save from before the app record: show every character, then re-validate
+    };
+    static VersionCheck CheckVersion(const std::string& localVer, const std::string& appVersion,
+                                     bool firstStart);
+
+  private:
+    static void OpenSaveFile();
+    static void CheckPlayerOffline();
+    static void CheckEnergyRestoreTime();
+
+    static inline std::filesystem::path saveFolder_;
+    static inline std::unique_ptr<engine::SaveStore> settings_;
+    static inline std::string lastWriteError_;
+};
+
+}  // namespace Game::Logics::Database

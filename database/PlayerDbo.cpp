@@ -1,0 +1,109 @@
+#include "database/PlayerDbo.h"
+
+#include <algorithm>
+#include <limits>
+#include <string_view>
+
+#include "database/DboUtils.h"
+#include "engine/save/RecordFields.h"
+#include "gameplay/board/GameContext.h"
+#include "kit/event/EventManager.h"
+
+namespace Game::Logics::Database {
+namespace {
+
+using ZRKit::EventManager;
+using ZRKit::GameEvent;
+
+int MaxEnergy() {
+    auto* context = Gameplay::GameContext::Instance();
+    if (!context) return 0;
+    context->EnsureLoaded();
+    return context->generalConfig->maxEnergy;
+}
+
+// A UI sound by name ("gotGold", ...); played by the audio manager once it exists.
+void PlayUiSound(std::string_view /*name*/) {}
+
+// Adds without wrapping around: a sum past the int range stops at its end.
+int Add(int value, int delta) {
+    auto sum = static_cast<std::int64_t>(value) + delta;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+PlayerDbo PlayerDbo::Load() {
+    return DboUtils::Load<PlayerDbo>(Key);
+}
+
+bool PlayerDbo::Exists() {
+    return DboUtils::Has(Key);
+}
+
+void PlayerDbo::Save() {
+    isNew = false;
+    DboUtils::Save(Key, *this, false);
+}
+
+bool PlayerDbo::IsFullEnergy() const {
+    return energy >= MaxEnergy();
+}
+
+void PlayerDbo::ChangeGold(int val, bool notify) {
+    if (val > 0) PlayUiSound("gotGold");
+    gold = Add(gold, val);
+    if (notify) EventManager::Notify(GameEvent::HallGoldChanged);
+}
+
+void PlayerDbo::ChangeDiamond(int val, bool notify) {
+    if (val > 0) PlayUiSound("gotDiamond");
+    diamond = Add(diamond, val);
+    if (notify) EventManager::Notify(GameEvent::HallDiamondChanged);
+}
+
+void PlayerDbo::ChangeExp(int val, bool notify) {
+    if (val > 0) PlayUiSound("gotExp");
+    exp = Add(exp, val);
+    if (notify) EventManager::Notify(GameEvent::HallExpChanged);
+}
+
+void PlayerDbo::ChangeEnergy(int val, bool notify, bool checkLimit, bool playSound) {
+    if (val > 0 && playSound) PlayUiSound("gotEnergy");
+    energy = std::max(Add(energy, val), 0);
+    if (checkLimit) energy = std::min(energy, MaxEnergy());
+    if (IsFullEnergy()) energyRestoreTime = 0;
+    if (notify) EventManager::Notify(GameEvent::HallEnergyChanged);
+}
+
+void PlayerDbo::ChangeLevel(bool notify) {
+    level = Add(level, 1);
+    if (notify) EventManager::Notify(GameEvent::HallLevelChanged);
+}
+
+engine::Json PlayerDbo::ToJson() const {
+    return engine::Json{{"gold", gold},
+                        {"energy", energy},
+                        {"diamond", diamond},
+                        {"level", level},
+                        {"exp", exp},
+                        {"isNew", isNew},
+                        {"lastLoginTime", lastLoginTime},
+                        {"energyRestoreTime", energyRestoreTime}};
+}
+
+PlayerDbo PlayerDbo::FromJson(const engine::JsonIn& in) {
+    PlayerDbo p;
+    engine::ReadField(in, "gold", p.gold);
+    engine::ReadField(in, "energy", p.energy);
+    engine::ReadField(in, "diamond", p.diamond);
+    engine::ReadField(in, "level", p.level);
+    engine::ReadField(in, "exp", p.exp);
+    engine::ReadField(in, "isNew", p.isNew);
+    engine::ReadField(in, "lastLoginTime", p.lastLoginTime);
+    engine::ReadField(in, "energyRestoreTime", p.energyRestoreTime);
+    return p;
+}
+
+}  // namespace Game::Logics::Database

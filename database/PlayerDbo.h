@@ -1,0 +1,51 @@
+// The player's record: gold, diamonds, energy, level and experience, and the two stored times
+// behind the day change and energy regeneration. Its change operations are the only way the
+// game alters these values; with `notify` each announces the change on the event bus
+// (HallEnergyChanged 200 .. HallExpChanged 204) for the status bar. None of them saves: callers
+// call Save() when done. Only energy has a cap (maxEnergy of the general configuration), and
+// only where a caller asks for it; no value is clamped at 0 except energy.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Json.h"
+
+namespace Game::Logics::Database {
+
+struct PlayerDbo {
+    static constexpr const char* Key = "KeyPlayerDBO";
+
+    int gold = 100;
+    int energy = 100;
+    int diamond = 50;
+    int level = 1;
+    int exp = 0;                         // experience towards the next level
+    bool isNew = true;                   // true until the record is first saved
+    std::int64_t lastLoginTime = 0;      // Unix seconds of the last start or day change
+    std::int64_t energyRestoreTime = 0;  // Unix seconds the running restore period began; 0: none
+
+    // The stored record, or a new one.
+    static PlayerDbo Load();
+    // Whether the save file holds a player record (false only on a first start).
+    static bool Exists();
+    // Clears isNew, writes the record and marks the database dirty.
+    void Save();
+
+    // energy >= maxEnergy.
+    bool IsFullEnergy() const;
+    bool HasEnoughEnergy(int cost) const { return energy >= cost; }
+
+    void ChangeGold(int val, bool notify);
+    void ChangeDiamond(int val, bool notify);
+    // Experience never raises the level by itself.
+    void ChangeExp(int val, bool notify);
+    // Energy floors at 0; with `checkLimit` it is capped at maxEnergy. Reaching the cap ends the
+    // restore period.
+    void ChangeEnergy(int val, bool notify, bool checkLimit, bool playSound);
+    void ChangeLevel(bool notify);
+
+    engine::Json ToJson() const;
+    static PlayerDbo FromJson(const engine::JsonIn& in);
+};
+
+}  // namespace Game::Logics::Database

@@ -1,0 +1,24 @@
+#include "gameplay/board/GameContext.h"
+
+namespace Game::Logics::Gameplay {
+
+void GameContext::SetCatalogue(std::shared_ptr<GameCatalogue> loaded) {
+    catalogue = std::move(loaded);
+    generalConfig = catalogue ? &catalogue->generalConfig : nullptr;
+    expConfig = catalogue ? &catalogue->expConfig : nullptr;
+    bagConfig = catalogue ? &catalogue->bagConfig : nullptr;
+}
+
+void GameContext::EnsureLoaded() {
+    if (!catalogue) SetCatalogue(GameCatalogue::Load());
+}
+
+void GameContext::Awake() {
+    EnsureLoaded();
+}
+
+void GameContext::Start() {
+    // The quest category, then the shop, are initialised here once they exist.
+}
+
+}  // namespace Game::Logics::Gameplay

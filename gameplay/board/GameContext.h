@@ -1,0 +1,37 @@
+// The gameplay context: the scene's one holder of the configuration assets (the catalogue, the
+// general settings, the bag and experience tables) and the two switches the tutorial sets.
+// Every other part of the game reaches the configuration through GameContext::Instance().
+// Main-scene screens (board, quests, shop, ...) are added here as they exist.
+#pragma once
+
+#include <memory>
+
+#include "gameplay/board/config/GameCatalogue.h"
+#include "kit/pattern/MonoSingleton.h"
+
+namespace Game::Logics::Gameplay {
+
+class GameContext : public ZRKit::Pattern::MonoSingleton<GameContext> {
+  public:
+    // Every configuration asset; loaded from assets/ when the scene gave none.
+    std::shared_ptr<GameCatalogue> catalogue;
+    const GameGeneralConfig* generalConfig = nullptr;
+    const GameExpConfig* expConfig = nullptr;
+    const GameBagConfig* bagConfig = nullptr;
+
+    // Set by the tutorial: while true the hall shows its tip over the board (default false).
+    bool noAllowMerge = false;
+    // Set by the tutorial: while false no spawner produces anything (default true).
+    bool canSpawn = true;
+
+    // Uses `loaded` as the configuration (scenes and tests that load their own).
+    void SetCatalogue(std::shared_ptr<GameCatalogue> loaded);
+    // Loads the catalogue from assets/ unless one is set; throws engine::ContentError naming the
+    // first bad file. Safe to call more than once.
+    void EnsureLoaded();
+
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace Game::Logics::Gameplay

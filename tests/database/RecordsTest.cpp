@@ -1,0 +1,98 @@
+// Every record survives a write and a fresh start field for field.
+#include <gtest/gtest.h>
+
+#include "database/DB.h"
+#include "gameplay/board/GameBoardDbo.h"
+#include "tests/database/Session.h"
+
+using namespace dbtest;
+using Game::Logics::Database::AppDbo;
+using Game::Logics::Database::PlayerDbo;
+using Game::Logics::Gameplay::GameBlockDbo;
+using Game::Logics::Gameplay::GameBoardDbo;
+using Game::Logics::Gameplay::GameFogItemDbo;
+using Game::Logics::Gameplay::GameUpgradeableItemDbo;
+
+TEST(Records, RoundTripThroughTheSaveFile) {
+    testsupport::TempFolder dir;
+    PlayerDbo player;
+    player.gold = 1;
+    player.energy = 2;
+    player.diamond = 3;
+    player.level = 4;
+    player.exp = 5;
+    player.lastLoginTime = 1767225600;
+    player.energyRestoreTime = 4102444800;  // past 2038: needs 64 bits
+
+    GameUpgradeableItemDbo item;
+    item.typeOrId = "3f7c4da5-fcb6-43dc-9025-9a35beef4a91";
+    item.level = 3;
+    item.curSpawnCount = 2;
+    item.startCdTime = 4102444801;
+    item.startSpawnCountTime = 4102444802;
+    item.isOpen = false;
+    item.isReady = false;
+    item.canUpgradeable = false;
+    item.isTemp = true;
+    item.spawnItemRecords = {{"aa53ef13-25d2-4819-85f4-5a399f35406e|1", 2}};
+    GameFogItemDbo fog;
+    fog.fogStatus = "TransitionFullFogToHalfFog";
+    fog.isUnlockAll = true;
+    GameBoardDbo board;
+    board.blocks = {GameBlockDbo{{3, 4}, item, fog},
+                    GameBlockDbo{{6, 8}, std::nullopt, std::nullopt}};
+
+    {
+        Session first(dir, Local(2026, 1, 1));
+        DB::player = player;
+        DB::player.Save();
+        DB::appDbo.localVer = "9.8.7";
+        DB::appDbo.Save();
+        board.Save();
+        DB::SaveAll();
+    }
+    Session second(dir, Local(2026, 1, 1), {}, false);
+    DB::Settings().Open();
+    EXPECT_EQ(PlayerDbo::Load().ToJson(), [&] {
+        player.isNew = false;
+        return player.ToJson();
+    }());
+    EXPECT_EQ(AppDbo::Load().localVer, "9.8.7");
+    GameBoardDbo loaded = GameBoardDbo::Load();
+    EXPECT_EQ(loaded.ToJson(), board.ToJson());
+    ASSERT_EQ(loaded.blocks.size(), 2u);
+    EXPECT_EQ(loaded.blocks[0].itemDbo->startCdTime, 4102444801);
+    EXPECT_EQ(loaded.blocks[0].fogItemDbo->typeOrId, "GameFog");
+    EXPECT_FALSE(loaded.blocks[1].itemDbo.has_value());
+}
+
+TEST(Records, AbsentFieldsKeepDefaultsAndAbsentRecordsAreNew) {
+    testsupport::TempFolder dir;
+    dir.Write("save.json", R"({"KeyPlayerDBO": {"gold": 9}})");
+    Session run(dir, Local(2026, 1, 1), {}, false);
+    DB::Settings().Open();
+    PlayerDbo p = PlayerDbo::Load();
+    EXPECT_EQ(p.gold, 9);
+    EXPECT_EQ(p.diamond, 50);
+    EXPECT_TRUE(p.isNew);
+    EXPECT_TRUE(GameBoardDbo::Load().blocks.empty());
+    EXPECT_EQ(AppDbo::Load().localVer, "");
+}
+
+TEST(Records, WrongShapesAreDamage) {
+    const char* damaged[] = {
+        R"({"KeyPlayerDBO": []})",
+        R"({"KeyPlayerDBO": {"lastLoginTime": 1.5}})",
+        R"({"appDbo": {"localVer": 2}})",
+        R"({"GameBoardDbo": {"blocks": [{"index": {"x": 1}}]}})",
+        R"({"GameBoardDbo": {"blocks": [{"index": {"x": 1, "y": 2}, "itemDbo": {"level": 1}}]}})",
+        R"({"GameBoardDbo": {"blocks": [{"index": {"x": 1, "y": 2}, "fogItemDbo": {"typeOrId": "GameFog", "fogStatus": true}}]}})",
+    };
+    for (const char* text : damaged) {
+        testsupport::TempFolder dir;
+        dir.Write("save.json", text);
+        Session run(dir, Local(2026, 1, 1));
+        EXPECT_FALSE(DB::LoadProblems().empty()) << text;
+        EXPECT_EQ(dir.Files("save.json.damaged-").size(), 1u) << text;
+    }
+}

@@ -1,0 +1,81 @@
+// One run of the game's save database for tests: an engine started at a given local time in
+// UTC+8, the real catalogue (optionally adjusted), the save folder of the test, DB::Init(), and
+// a record of the bus events sent.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "database/DB.h"
+#include "engine/testing/Driver.h"
+#include "gameplay/board/GameContext.h"
+#include "kit/event/EventManager.h"
+#include "support/TempFolder.h"
+
+namespace dbtest {
+
+using Game::Logics::Database::DB;
+using Game::Logics::Gameplay::GameCatalogue;
+using Game::Logics::Gameplay::GameContext;
+using ZRKit::GameEvent;
+
+// Unix seconds of a local date-time in the tests' zone (UTC+8).
+inline std::int64_t Local(int year, int month, int day, int hour = 12, int minute = 0) {
+    engine::ManualClock clock(0);
+    clock.SetFixedUtcOffset(8 * 3600);
+    return clock.FromLocal({year, month, day, hour, minute, 0});
+}
+
+class Session {
+  public:
+    using Tune = std::function<void(GameCatalogue&)>;
+
+    // Starts a run at `now` against `folder`; `tune` adjusts the catalogue first. With `init`
+    // false the caller runs DB::Init() itself.
+    Session(const testsupport::TempFolder& folder, std::int64_t now, Tune tune = {},
+            bool init = true)
+        : driver_(Options(now)) {
+        std::shared_ptr<GameCatalogue> catalogue = Shared();
+        if (tune) {
+            catalogue = GameCatalogue::Load();
+            tune(*catalogue);
+        }
+        // The scene's context, given its catalogue before it wakes.
+        auto& holder = driver_.engine().CreateObject("GameContext");
+        holder.SetActive(false);
+        holder.AddComponent<GameContext>().SetCatalogue(catalogue);
+        holder.SetActive(true);
+        for (GameEvent e : {GameEvent::HallEnergyChanged, GameEvent::HallGoldChanged,
+                            GameEvent::HallDiamondChanged, GameEvent::HallLevelChanged,
+                            GameEvent::HallExpChanged, GameEvent::SystemDayChanged})
+            ZRKit::EventManager::AddListener(e, this, [this, e](const std::any&) { ++sent_[e]; });
+        DB::SetSaveFolder(folder.path());
+        if (init) DB::Init();
+    }
+
+    engine::testkit::Driver& driver() { return driver_; }
+    int Sent(GameEvent e) const {
+        auto it = sent_.find(e);
+        return it == sent_.end() ? 0 : it->second;
+    }
+    void ClearSent() { sent_.clear(); }
+
+  private:
+    // The shipped catalogue, loaded once for every run that does not change it.
+    static std::shared_ptr<GameCatalogue> Shared() {
+        static std::shared_ptr<GameCatalogue> shared = GameCatalogue::Load();
+        return shared;
+    }
+    static engine::testkit::DriverOptions Options(std::int64_t now) {
+        engine::testkit::DriverOptions o;
+        o.clockStart = static_cast<double>(now);
+        o.utcOffset = 8 * 3600;
+        return o;
+    }
+
+    engine::testkit::Driver driver_;
+    std::map<GameEvent, int> sent_;
+};
+
+}  // namespace dbtest
