@@ -1,0 +1,65 @@
+// The engine service for player-facing texts: the Chinese and English term tables and the
+// current language (Chinese unless the app sets another from --lang). A lookup of a key without
+// a text gives the key itself and logs one warning per key.
+//
+//   auto& terms = Localization::Get();
+//   terms.SetLanguage(Language::English);
+//   std::string name = terms.Text("item.flower.1.name");
+//   std::string line = terms.Format("tip.likability", {{"count", "3"}});
+#pragma once
+
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/i18n/Language.h"
+#include "engine/i18n/TermTable.h"
+
+namespace engine {
+
+class Engine;
+
+class Localization {
+  public:
+    // Reads both tables from the asset folder; a broken table throws ContentError.
+    explicit Localization(Engine& engine);
+    // Uses the tables given (tests, tools).
+    Localization(TermTable chinese, TermTable english);
+
+    // The current engine's texts.
+    static Localization& Get();
+
+    void SetLanguage(Language language) { language_ = language; }
+    Language language() const { return language_; }
+
+    // The text of `key` in the current language; the key itself (and one warning per key and
+    // language) when there is none or it is empty.
+    std::string Text(std::string_view key);
+    // Text(key) with each "{name}" replaced by its value; unknown names stay as written.
+    std::string Format(std::string_view key,
+                       std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+    // The text of `key` in `language`, or null (no warning).
+    const std::string* Find(std::string_view key, Language language) const;
+    bool Has(std::string_view key) const { return Find(key, language_) != nullptr; }
+
+    const TermTable& table(Language language) const;
+
+    // Differences between the tables that a translator should fix, one message each naming the
+    // file and key: a key in one language only, an empty text, placeholders that differ.
+    std::vector<std::string> Check() const;
+
+  private:
+    TermTable chinese_, english_;
+    Language language_ = Language::Chinese;
+    std::set<std::string, std::less<>> warned_;
+};
+
+// Replaces each "{name}" of `text` by its value.
+std::string FillPlaceholders(
+    std::string_view text,
+    std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+
+}  // namespace engine
