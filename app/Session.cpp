@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "boot/Scenes.h"
+#include "database/DB.h"
 #include "engine/Log.h"
 #include "engine/StateReport.h"
 #include "engine/Time.h"
@@ -16,14 +17,18 @@ Session::Session(const Options& options, std::ostream& out) : options_(options),
     saveDir_ = ResolveSaveDir(options_);
     std::error_code ec;
     std::filesystem::create_directories(saveDir_, ec);
-    if (ec) throw UsageError("cannot create the save folder " + saveDir_.string() + ": " + ec.message());
+    if (ec)
+        throw UsageError("cannot create the save folder " + saveDir_.string() + ": " +
+                         ec.message());
     engine::log::SetFile(saveDir_ / "merge-rooms.log");
+    Game::Logics::Database::DB::SetSaveFolder(saveDir_);
 
     engine::testkit::DriverOptions d;
-    d.clockStart = options_.clock ? *options_.clock
-                                  : std::chrono::duration<double>(
-                                        std::chrono::system_clock::now().time_since_epoch())
-                                        .count();
+    d.clockStart =
+        options_.clock
+            ? *options_.clock
+            : std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+                  .count();
     d.utcOffset = std::nullopt;  // the machine's zone
     d.dt = options_.dt;
     d.seed = options_.seed ? *options_.seed
@@ -35,7 +40,8 @@ Session::Session(const Options& options, std::ostream& out) : options_(options),
     auto& report = engine().Service<engine::StateReport>();
     report.Add("frame", [this] { return engine::Json(frames_); });
     report.Add("time", [] { return engine::Json(engine::Time::time()); });
-    report.Add("clock", [this] { return engine::Json(static_cast<std::int64_t>(engine().clock().Now())); });
+    report.Add("clock",
+               [this] { return engine::Json(static_cast<std::int64_t>(engine().clock().Now())); });
     report.Add("scene", [this] {
         auto* s = engine().scenes().activeScene();
         return engine::Json(s ? s->name() : "");
@@ -56,20 +62,25 @@ void Session::Frame() {
     ++frames_;
     if (!options_.headless) {
         auto budget = std::chrono::duration<double>(options_.dt);
-        std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::nanoseconds>(budget));
+        std::this_thread::sleep_until(start +
+                                      std::chrono::duration_cast<std::chrono::nanoseconds>(budget));
     }
 }
 
 bool Session::finished() const {
-    return quit_ || driver_->engine().quitRequested() || (options_.frames && frames_ >= *options_.frames);
+    return quit_ || driver_->engine().quitRequested() ||
+           (options_.frames && frames_ >= *options_.frames);
 }
 
 void Session::Wait(double seconds) {
     int n = static_cast<int>(std::ceil(seconds / options_.dt - 1e-6));
-    for (int i = 0; i < n && !finished(); ++i) Frame();
+    for (int i = 0; i < n && !finished(); ++i)
+        Frame();
 }
 
-void Session::MoveClock(double seconds) { driver_->MoveClock(seconds); }
+void Session::MoveClock(double seconds) {
+    driver_->MoveClock(seconds);
+}
 
 void Session::Background(double seconds) {
     engine().SetPaused(true);
@@ -97,7 +108,8 @@ void Session::Run(const std::vector<ScriptLine>& script, const ScriptCommands& c
         }
         return;
     }
-    while (!finished()) Frame();
+    while (!finished())
+        Frame();
 }
 
 }  // namespace App

@@ -1,5 +1,6 @@
 #include "boot/Main.h"
 
+#include "database/DB.h"
 #include "kit/ZRGlobal.h"
 
 namespace Game::Logics::Boot {
@@ -7,7 +8,7 @@ namespace Game::Logics::Boot {
 void Main::Awake() {
     // The boot order is fixed: each later module adds its step in its place.
     ZRKit::ZRGlobal::UIGrayMaterial = _grayMat;  // 1. the grey material
-    //                                              2. the save database
+    Database::DB::Init();                        // 2. the save database
     //                                              3. the UI atlas
     //                                              4. the hall
     //                                              5. the SDK layer
@@ -17,6 +18,8 @@ void Main::Awake() {
 void Main::Tick() {
     ++_ticks;
     // In order: the network flag, the day change, the save flush.
+    Database::DB::CheckDayChanged();
+    Database::DB::SaveAll();
 }
 
 }  // namespace Game::Logics::Boot

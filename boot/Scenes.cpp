@@ -5,6 +5,7 @@
 #include "boot/Main.h"
 #include "boot/SplashCtl.h"
 #include "engine/Engine.h"
+#include "gameplay/board/GameContext.h"
 #include "kit/Loom.h"
 
 namespace Game::Logics::Boot {
@@ -17,9 +18,13 @@ void BuildSplash(engine::Scene& scene) {
     scene.CreateObject("Splash").AddComponent<ZRKit::UI::SplashCtl>();
 }
 
-void BuildLogin(engine::Scene& scene) { scene.CreateObject("Login").AddComponent<LoginCtl>(); }
+void BuildLogin(engine::Scene& scene) {
+    scene.CreateObject("Login").AddComponent<LoginCtl>();
+}
 
 void BuildMain(engine::Scene& scene) {
+    // The configuration first: the boot below reads it.
+    scene.CreateObject("GameContext").AddComponent<Gameplay::GameContext>();
     auto& main = scene.CreateObject("Main").AddComponent<Main>();
     main._grayMat = std::make_shared<engine::Material>(engine::Material{"UIGray", true});
 }

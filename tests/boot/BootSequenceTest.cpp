@@ -8,10 +8,11 @@
 #include "boot/Main.h"
 #include "boot/Scenes.h"
 #include "boot/SplashCtl.h"
+#include "database/DB.h"
 #include "engine/Assets.h"
 #include "engine/testing/Driver.h"
-#include "support/TempFolder.h"
 #include "kit/event/EventManager.h"
+#include "support/TempFolder.h"
 
 using namespace Game::Logics::Boot;
 using engine::testkit::Driver;
@@ -19,8 +20,10 @@ using engine::testkit::Driver;
 namespace {
 
 struct Booted {
+    testsupport::TempFolder saves;  // the save database writes here, never to the real folder
     Driver driver;
     Booted() {
+        Game::Logics::Database::DB::SetSaveFolder(saves.path());
         RegisterScenes(driver.engine());
         driver.LoadScene(SplashSceneName);
     }
@@ -85,8 +88,9 @@ TEST(BootSequence, ReturningFromTheBackgroundReportsTheElapsedSeconds) {
     game.driver.StepSeconds(3);
     float payload = -1;
     int target = 0;
-    ZRKit::EventManager::AddListener(ZRKit::GameEvent::SystemEnterForeground, &target,
-                                     [&](const std::any& p) { payload = *std::any_cast<float>(&p); });
+    ZRKit::EventManager::AddListener(
+        ZRKit::GameEvent::SystemEnterForeground, &target,
+        [&](const std::any& p) { payload = *std::any_cast<float>(&p); });
     game.driver.Background(90);
     EXPECT_NEAR(payload, 90.0f, 1e-3);
     EXPECT_TRUE(game.driver.Logged("ZR: 进入后台"));
