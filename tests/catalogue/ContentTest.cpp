@@ -201,3 +201,24 @@ TEST(BrokenContent, SyntaxErrorNamesLineAndColumn) {
               std::string::npos)
         << Join(problems);
 }
+
+TEST(BrokenContent, MissingTermAndBadProfileAreReported) {
+    testsupport::TempFolder dir;
+    std::filesystem::copy(RealAssets, dir.path(), std::filesystem::copy_options::recursive);
+    Json en = Json::parse(dir.Read("i18n/en.json"));
+    en.erase("item.drawer.2.desc");
+    dir.Write("i18n/en.json", en.dump(2));
+    Json profile = Json::parse(dir.Read("Profiles/GameGeneralSettings.json"));
+    profile["adChannel"] = "Unity";
+    dir.Write("Profiles/GameGeneralSettings.json", profile.dump(2));
+
+    engine::Assets::SetRoot(dir.path());
+    std::string all = Join(CheckAllContent());
+    engine::Assets::SetRoot(RealAssets);
+    EXPECT_NE(all.find("assets/i18n/en: no text for \"item.drawer.2.desc\" (used by "
+                       "assets/items/chains/Drawer.json /dataList/1/desc)"),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find("assets/Profiles/GameGeneralSettings.json: /adChannel"), std::string::npos)
+        << all;
+}

@@ -1,28 +1,32 @@
 #include "gameplay/board/config/ContentCheck.h"
 
-#include <set>
+#include <optional>
 
 #include "boot/GameGeneralSettings.h"
 #include "engine/Assets.h"
+#include "engine/Theme.h"
+#include "engine/i18n/Localization.h"
+#include "engine/i18n/TermTable.h"
 #include "gameplay/board/config/GameCatalogue.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
 
-struct TermTable {
-    const char* address;
-    std::set<std::string, std::less<>> keys;
-    bool loaded = false;
-};
-
-void LoadTable(TermTable& table, std::vector<std::string>& problems) {
+// A language's table, or nothing (with the reason in `problems`).
+std::optional<engine::TermTable> LoadTable(engine::Language language,
+                                           std::vector<std::string>& problems) {
     try {
-        engine::JsonIn doc = engine::Assets::Read(table.address);
-        doc.ForEachMember([&](const std::string& key, const engine::JsonIn& text) {
-            text.AsString();
-            table.keys.insert(key);
-        });
-        table.loaded = true;
+        return engine::TermTable::Load(language);
+    } catch (const engine::ContentError& e) {
+        problems.push_back(e.what());
+        return std::nullopt;
+    }
+}
+
+template <class F>
+void Try(std::vector<std::string>& problems, F&& f) {
+    try {
+        f();
     } catch (const engine::ContentError& e) {
         problems.push_back(e.what());
     }
@@ -31,15 +35,18 @@ void LoadTable(TermTable& table, std::vector<std::string>& problems) {
 }  // namespace
 
 void CheckCatalogueTerms(const GameCatalogue& catalogue, std::vector<std::string>& problems) {
-    TermTable tables[] = {{"i18n/zh"}, {"i18n/en"}};
-    for (auto& t : tables)
-        LoadTable(t, problems);
+    struct Table {
+        engine::Language language;
+        std::optional<engine::TermTable> terms;
+    };
+    Table tables[] = {{engine::Language::Chinese, LoadTable(engine::Language::Chinese, problems)},
+                      {engine::Language::English, LoadTable(engine::Language::English, problems)}};
 
     auto need = [&](const std::string& key, const std::string& where) {
         for (auto& t : tables)
-            if (t.loaded && !t.keys.count(key))
-                problems.push_back(engine::Assets::DisplayName(t.address) + ": no text for \"" +
-                                   key + "\" (used by " + where + ")");
+            if (t.terms && !t.terms->Find(key))
+                problems.push_back("assets/i18n/" + std::string(engine::LanguageCode(t.language)) +
+                                   ": no text for \"" + key + "\" (used by " + where + ")");
     };
     for (const auto& chain : catalogue.chains()) {
         need(chain->category, chain->file + " /category");
@@ -53,16 +60,17 @@ void CheckCatalogueTerms(const GameCatalogue& catalogue, std::vector<std::string
         need(prop->propName, prop->file + " /propName");
         need(prop->propDesc, prop->file + " /propDesc");
     }
+    if (tables[0].terms && tables[1].terms) {
+        auto differences = engine::Localization(*tables[0].terms, *tables[1].terms).Check();
+        problems.insert(problems.end(), differences.begin(), differences.end());
+    }
 }
 
 std::vector<std::string> CheckAllContent() {
     std::vector<std::string> problems;
     engine::Assets::ClearCache();
-    try {
-        ZRKit::Profiles::General::GameGeneralSettings::Load();
-    } catch (const engine::ContentError& e) {
-        problems.push_back(e.what());
-    }
+    Try(problems, [] { ZRKit::Profiles::General::GameGeneralSettings::Load(); });
+    Try(problems, [] { engine::Theme::Load(); });
     auto catalogue = GameCatalogue::Load(problems);
     CheckCatalogueTerms(*catalogue, problems);
     return problems;
