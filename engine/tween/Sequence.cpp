@@ -83,8 +83,17 @@ void SequenceNode::RewindValues() {
     position_ = 0;
 }
 
-Sequence& Sequence::Add(const TweenHandle& t, double at) {
+SequenceNode* Sequence::Editable() const {
     SequenceNode* seq = sequence();
+    if (seq && seq->begun()) {
+        log::Warning("tween: a sequence that is already playing cannot change");
+        return nullptr;
+    }
+    return seq;
+}
+
+Sequence& Sequence::Add(const TweenHandle& t, double at) {
+    SequenceNode* seq = Editable();
     TweenNode* child = t.node();
     if (!seq || !child) return *this;
     if (child == seq) {
@@ -110,21 +119,21 @@ Sequence& Sequence::Insert(float seconds, const TweenHandle& t) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    SequenceNode* seq = sequence();
+    SequenceNode* seq = Editable();
     if (!seq) return *this;
     seq->Place(std::make_unique<IntervalNode>(seconds < 0 ? 0 : seconds), seq->duration);
     return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> f) {
-    SequenceNode* seq = sequence();
+    SequenceNode* seq = Editable();
     if (!seq) return *this;
     seq->Place(std::make_unique<CallbackNode>(std::move(f)), seq->duration);
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float seconds, std::function<void()> f) {
-    SequenceNode* seq = sequence();
+    SequenceNode* seq = Editable();
     if (!seq) return *this;
     seq->Place(std::make_unique<CallbackNode>(std::move(f)), seconds < 0 ? 0 : seconds);
     return *this;

@@ -1,6 +1,7 @@
 // A sequence: tweens, intervals and callbacks laid out on one timeline and played as one tween
-// (with its own delay, loops, id and callbacks). A tween added to a sequence leaves the runner
-// and is played by the sequence; add it in the frame it was made, with its settings done.
+// (with its own delay, loops, id and callbacks; its easing defaults to Linear). A tween added to
+// a sequence leaves the runner and is played by the sequence; add it in the frame it was made,
+// with its settings done. A sequence is built before it starts playing (the next frame).
 //
 //   auto seq = tween::NewSequence();
 //   seq.Append(tween::Scale(icon, 1.2f, 0.2f))
@@ -63,6 +64,7 @@ class Sequence : public TweenSettings<Sequence> {
 
   private:
     SequenceNode* sequence() const { return static_cast<SequenceNode*>(node()); }
+    SequenceNode* Editable() const;  // null (logged) once the sequence plays
     Sequence& Add(const TweenHandle& t, double at);
 };
 

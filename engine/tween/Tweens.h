@@ -47,7 +47,8 @@ Tween Delayed(float seconds, std::function<void()> f);
 // A new, empty sequence (Sequence.h).
 Sequence NewSequence();
 
-// Stops the tweens of `target` (Runner().KillTarget). Returns how many were stopped.
+// Stops the tweens of `target` (Runner().KillTarget): an object for moves, scales, rotations
+// and jumps, the component for fades. Returns how many were stopped.
 int KillTarget(const Tracked& target, bool complete = false);
 // Stops the tweens with the id. Returns how many were stopped.
 int KillId(std::string_view id, bool complete = false);

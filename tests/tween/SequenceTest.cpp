@@ -108,6 +108,13 @@ TEST_F(Sequences, OnlyNewTweensCanJoin) {
     EXPECT_TRUE(driver.Logged("cannot contain itself"));
     driver.Step(8);
     EXPECT_FLOAT_EQ(box.transform.localScale.x, 2.0f);
+
+    tw::Sequence started = tw::NewSequence().AppendInterval(1.0f);
+    driver.Step(1);
+    started.AppendCallback(Note("late"));
+    EXPECT_TRUE(driver.Logged("a sequence that is already playing cannot change"));
+    driver.Step(10);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(Sequences, AToastRestartsWhenANewMessageArrives) {
