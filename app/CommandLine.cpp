@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/Numbers.h"
+#include "engine/i18n/Language.h"
 
 #include <cstdlib>
 
@@ -29,6 +30,7 @@ const char* UsageText() {
            "  --headless             run without a window (frames stepped at --dt)\n"
            "  --save-dir DIR         folder of save.json and merge-rooms.log\n"
            "                         (default $XDG_DATA_HOME/merge-rooms or ~/.local/share/merge-rooms)\n"
+           "  --lang zh|en           the language of the texts (default zh, Chinese)\n"
            "  --seed N               seed of the random generator (default: from the clock)\n"
            "  --clock UNIX_SECONDS   start the device clock at this time (default: now)\n"
            "  --script FILE          run the commands of FILE, one a line, then quit\n"
@@ -57,6 +59,11 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             const std::string& v = value();
             if (v.empty()) throw UsageError("--save-dir needs a folder");
             o.saveDir = v;
+        } else if (a == "--lang") {
+            const std::string& v = value();
+            auto language = engine::ParseLanguage(v);
+            if (!language) throw UsageError("--lang must be zh or en, got " + Quoted(v));
+            o.lang = std::string(engine::LanguageCode(*language));
         } else if (a == "--seed") {
             o.seed = static_cast<std::uint64_t>(ParseWhole(a, value(), 0));
         } else if (a == "--clock") {

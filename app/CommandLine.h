@@ -1,5 +1,5 @@
 // The command line of merge-rooms:
-//   merge-rooms [--headless] [--save-dir DIR] [--seed N] [--clock UNIX_SECONDS]
+//   merge-rooms [--headless] [--save-dir DIR] [--lang zh|en] [--seed N] [--clock UNIX_SECONDS]
 //               [--script FILE] [--frames N] [--dt SECONDS] [--help] [--version]
 #pragma once
 
@@ -21,6 +21,7 @@ public:
 struct Options {
     bool headless = false;                      // no window; frames stepped at --dt
     std::optional<std::filesystem::path> saveDir;  // default: $XDG_DATA_HOME/merge-rooms
+    std::string lang = "zh";                    // the language of the texts: zh or en
     std::optional<std::uint64_t> seed;          // default: from the clock
     std::optional<double> clock;                // device clock start (unix seconds); default now
     std::optional<std::filesystem::path> script;

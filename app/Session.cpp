@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/StateReport.h"
 #include "engine/Time.h"
+#include "engine/i18n/Localization.h"
 
 namespace App {
 
@@ -47,6 +48,7 @@ Session::Session(const Options& options, std::ostream& out) : options_(options),
         return engine::Json(s ? s->name() : "");
     });
 
+    engine::Localization::Get().SetLanguage(*engine::ParseLanguage(options_.lang));
     Game::Logics::Boot::RegisterScenes(engine());
     engine().scenes().LoadScene(Game::Logics::Boot::SplashSceneName);
 }

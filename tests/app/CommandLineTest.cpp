@@ -13,7 +13,9 @@ using namespace App;
 
 TEST(CommandLine, ParsesEveryFlagOfThisVersion) {
     Options o = ParseCommandLine({"--headless", "--frames", "300", "--dt", "0.02", "--seed", "7",
-                                  "--clock", "1767225600", "--save-dir", "/tmp/x", "--script", "s.txt"});
+                                  "--clock", "1767225600", "--save-dir", "/tmp/x", "--script", "s.txt",
+                                  "--lang", "en"});
+    EXPECT_EQ(o.lang, "en");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(*o.frames, 300);
     EXPECT_FLOAT_EQ(o.dt, 0.02f);
@@ -34,6 +36,7 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--dt", "0"}, "--dt must be above 0"},
         {{"--colour"}, "unknown option \"--colour\""},
         {{"--clock", "-5"}, "--clock must be seconds since 1970"},
+        {{"--lang", "fr"}, "--lang must be zh or en, got \"fr\""},
     };
     for (const auto& c : cases) {
         try {
