@@ -76,9 +76,9 @@ void GameObject::RefreshActive(bool parentActive) {
             Guarded([&] { c.OnDisable(); });
         }
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->RefreshActive(activeInHierarchy_);
 }
-
 
 GameObject& GameObject::AddChild(std::string childName) {
     auto child = std::make_unique<GameObject>(std::move(childName));
@@ -92,7 +92,8 @@ GameObject& GameObject::AddChild(std::string childName) {
 
 void GameObject::SetScene(Scene* scene) {
     scene_ = scene;
-    for (auto& c : children_) c->SetScene(scene);
+    for (auto& c : children_)
+        c->SetScene(scene);
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
@@ -180,10 +181,31 @@ Vec3 GameObject::LossyScale() const {
     return s;
 }
 
+Vec2 GameObject::RectSize() const {
+    Vec2 s = rect.size;
+    if (parent_ && (rect.stretchesX() || rect.stretchesY())) {
+        Vec2 ps = parent_->RectSize();
+        s.x += ps.x * (rect.anchorMax.x - rect.anchorMin.x);
+        s.y += ps.y * (rect.anchorMax.y - rect.anchorMin.y);
+    }
+    return s;
+}
+
+Vec2 GameObject::AnchorOffset() const {
+    if (!parent_) return {};
+    const RectData& p = parent_->rect;
+    float ax = rect.anchorMin.x + (rect.anchorMax.x - rect.anchorMin.x) * rect.pivot.x;
+    float ay = rect.anchorMin.y + (rect.anchorMax.y - rect.anchorMin.y) * rect.pivot.y;
+    if (ax == p.pivot.x && ay == p.pivot.y) return {};
+    Vec2 ps = parent_->RectSize();
+    return {(ax - p.pivot.x) * ps.x, (ay - p.pivot.y) * ps.y};
+}
+
 Vec3 GameObject::WorldPosition() const {
     if (!parent_) return transform.localPosition;
     Vec3 ps = parent_->LossyScale();
-    Vec3 lp = transform.localPosition;
+    Vec2 a = AnchorOffset();
+    Vec3 lp = transform.localPosition + Vec3{a.x, a.y, 0};
     return parent_->WorldPosition() + Vec3{lp.x * ps.x, lp.y * ps.y, lp.z * ps.z};
 }
 
@@ -195,7 +217,8 @@ void GameObject::SetWorldPosition(Vec3 world) {
     Vec3 ps = parent_->LossyScale();
     Vec3 d = world - parent_->WorldPosition();
     auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
-    transform.localPosition = {div(d.x, ps.x), div(d.y, ps.y), div(d.z, ps.z)};
+    Vec2 a = AnchorOffset();
+    transform.localPosition = {div(d.x, ps.x) - a.x, div(d.y, ps.y) - a.y, div(d.z, ps.z)};
 }
 
 }  // namespace engine

@@ -24,14 +24,24 @@ struct Transform {
     float localRotation = 0;  // degrees about z, counter-clockwise
 };
 
-// The rectangle of a UI element, in canvas units, around its pivot (0..1 in each axis).
+// The rectangle of a UI element, in canvas units, around its pivot (0..1 in each axis, y up:
+// (0, 0) is the bottom-left corner). Anchors are points of the parent's rectangle ((0, 0) its
+// bottom-left, (1, 1) its top-right): transform.localPosition is the pivot's offset from the
+// anchors' reference point, and when the anchors are apart the element stretches with the
+// parent and `size` is added to the anchors' span. The defaults (centred pivot and anchors)
+// make localPosition the offset from the parent's centre.
 struct RectData {
     Vec2 size{100, 100};
     Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+
+    bool stretchesX() const { return anchorMin.x != anchorMax.x; }
+    bool stretchesY() const { return anchorMin.y != anchorMax.y; }
 };
 
 class GameObject : public Tracked {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject");
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -73,6 +83,12 @@ public:
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 world);
     Vec3 LossyScale() const;
+    // The rectangle's size: rect.size, plus the parent's size times the anchors' span on an
+    // axis where the anchors are apart.
+    Vec2 RectSize() const;
+    // The anchors' reference point relative to the parent's pivot, in the parent's unscaled
+    // units (zero with the default anchors and pivots, and for roots).
+    Vec2 AnchorOffset() const;
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -105,7 +121,8 @@ public:
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
-        for (auto& c : children_) c->GetComponentsInChildren<T>(out, includeInactive);
+        for (auto& c : children_)
+            c->GetComponentsInChildren<T>(out, includeInactive);
     }
 
     template <class T>
@@ -117,7 +134,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     friend class Component;

@@ -1,0 +1,79 @@
+// The input queue of an engine (a service: engine.Service<Input>()). Pointer samples, wheel
+// turns, Esc and the window's close button arrive here, from the window backend or injected
+// by tests and scripts, and are dispatched in the frame's Input phase: pointer samples to the
+// router (the UI event system), Esc to the escape listeners, close to Engine::Quit.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/input/PointerEvent.h"
+
+namespace engine {
+
+class Engine;
+
+// Receives pointer samples in the Input phase (the UI event system implements it).
+class IPointerRouter {
+  public:
+    virtual ~IPointerRouter() = default;
+    virtual void RoutePointer(const PointerInput& input) = 0;
+    virtual void RouteScroll(Vec2 position, float delta) = 0;
+};
+
+class Input {
+  public:
+    explicit Input(Engine& engine);
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // Queues a finger sample at a canvas point, dispatched in the next Input phase.
+    void PushPointer(PointerAction action, Vec2 canvasPoint);
+    // Queues a wheel turn (notches, positive away from the user) at a canvas point.
+    void PushScroll(Vec2 canvasPoint, float delta);
+    // Queues an Esc key press (Android's back button).
+    void PushEscape();
+    // Queues the window's close button.
+    void PushQuit();
+
+    // Esc listeners run newest first until one returns true (handled). Returns an id.
+    int AddEscapeListener(std::function<bool()> listener);
+    void RemoveEscapeListener(int id);
+
+    // The router of pointer samples (null: samples are dropped).
+    void SetRouter(IPointerRouter* router) { router_ = router; }
+    // Polled at the start of each Input phase to fill the queue (the window's events).
+    void SetSource(std::function<void(Input&)> source) { source_ = std::move(source); }
+
+    // Whether the finger is down, and where it was last seen (canvas point).
+    bool pointerHeld() const { return held_; }
+    Vec2 pointerPosition() const { return position_; }
+
+    // Polls the source and dispatches every queued event (the Input phase calls this).
+    void Dispatch();
+
+  private:
+    enum class Kind { Pointer, Scroll, Escape, Quit };
+    struct Queued {
+        Kind kind;
+        PointerInput pointer;
+        float delta = 0;
+    };
+    struct Listener {
+        int id;
+        std::function<bool()> fn;
+    };
+
+    Engine& engine_;
+    int hook_ = 0;
+    IPointerRouter* router_ = nullptr;
+    std::function<void(Input&)> source_;
+    std::vector<Queued> queue_, dispatching_;
+    std::vector<Listener> escape_;
+    int nextListener_ = 1;
+    bool held_ = false;
+    Vec2 position_;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+// A CPU image: width x height pixels of premultiplied RGBA, one std::uint32_t each, packed
+// R | G << 8 | B << 16 | A << 24. Frames, text and sprites all live in Bitmaps; the software
+// rasteriser draws into them and the PNG writer saves them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+// A straight (not premultiplied) 8-bit colour, as a PNG viewer shows it.
+struct Rgba8 {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    constexpr bool operator==(const Rgba8&) const = default;
+};
+
+namespace pixel {
+
+constexpr std::uint32_t Pack(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+    return r | (g << 8) | (b << 16) | (a << 24);
+}
+constexpr std::uint32_t R(std::uint32_t p) {
+    return p & 0xFF;
+}
+constexpr std::uint32_t G(std::uint32_t p) {
+    return (p >> 8) & 0xFF;
+}
+constexpr std::uint32_t B(std::uint32_t p) {
+    return (p >> 16) & 0xFF;
+}
+constexpr std::uint32_t A(std::uint32_t p) {
+    return p >> 24;
+}
+
+// x * y / 255, rounded, for x, y in [0, 255].
+constexpr std::uint32_t Mul255(std::uint32_t x, std::uint32_t y) {
+    std::uint32_t t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// `src` over `dst`, both premultiplied.
+inline std::uint32_t Over(std::uint32_t dst, std::uint32_t src) {
+    std::uint32_t inv = 255 - A(src);
+    if (inv == 0) return src;
+    std::uint32_t rb = (dst & 0x00FF00FFu) * inv + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    std::uint32_t ag = ((dst >> 8) & 0x00FF00FFu) * inv + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return src + (rb | ag);
+}
+
+// Every channel of a premultiplied pixel scaled by `k` in [0, 256] (256 keeps it).
+inline std::uint32_t Scale(std::uint32_t p, std::uint32_t k) {
+    std::uint32_t rb = ((p & 0x00FF00FFu) * k >> 8) & 0x00FF00FFu;
+    std::uint32_t ag = (((p >> 8) & 0x00FF00FFu) * k) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+// A straight float colour, clamped, premultiplied and packed.
+std::uint32_t FromColor(Color c);
+// A premultiplied pixel back to a straight colour.
+Rgba8 Unpremultiply(std::uint32_t p);
+
+}  // namespace pixel
+
+class Bitmap {
+  public:
+    Bitmap() = default;
+    Bitmap(int width, int height, std::uint32_t fill = 0);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ <= 0 || height_ <= 0; }
+    std::size_t byteSize() const { return pixels_.size() * sizeof(std::uint32_t); }
+
+    std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const std::uint32_t* row(int y) const {
+        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+    }
+    std::uint32_t* data() { return pixels_.data(); }
+    const std::uint32_t* data() const { return pixels_.data(); }
+
+    // The premultiplied pixel at (x, y); (x, y) must lie inside.
+    std::uint32_t raw(int x, int y) const { return row(y)[x]; }
+    // The straight colour at (x, y), as a saved PNG shows it; transparent outside.
+    Rgba8 At(int x, int y) const;
+
+    // Changes the size; the memory is kept when it shrinks, so a frame buffer that is
+    // resized to the same size every frame never allocates. The content is undefined.
+    void Resize(int width, int height);
+    void Fill(std::uint32_t value);
+
+  private:
+    int width_ = 0, height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};
+
+// `src` resampled to `width` x `height`: area averaging when shrinking (no aliasing), bilinear
+// when growing. Used once per cached size, not per frame.
+Bitmap Resample(const Bitmap& src, int width, int height);
+
+}  // namespace engine

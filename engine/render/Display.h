@@ -1,0 +1,91 @@
+// The screen of an engine (a service: engine.Service<Display>()). Holds the installed
+// Renderer and the layers that draw into it (the UI registers one), and runs them in the
+// frame's Render phase: every frame a layer prepares (lays out), and when the renderer shows
+// every frame (a window) the frame is drawn. Headless runs draw only when a frame is
+// captured, offscreen at the canvas's size, so screenshots do not depend on the window.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareRenderer.h"
+
+namespace engine {
+
+class Engine;
+class Input;
+
+class Display {
+  public:
+    explicit Display(Engine& engine);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    // Installs the renderer that shows frames (null: none, the headless default). A window
+    // renderer also becomes the source of the Input queue.
+    void SetRenderer(std::unique_ptr<Renderer> renderer);
+    Renderer* renderer() const { return renderer_.get(); }
+
+    // Something drawn on the screen: `prepare` runs every frame (layout), `draw` whenever a
+    // frame is drawn. Layers run in the order added. Returns an id for RemoveLayer.
+    struct Layer {
+        std::function<void()> prepare;
+        std::function<void(Renderer&)> draw;
+    };
+    int AddLayer(Layer layer);
+    void RemoveLayer(int id);
+
+    // The colour under everything, and of the letterbox bars around the canvas.
+    Color background{0.96f, 0.93f, 0.88f, 1};
+    Color bars{0.07f, 0.07f, 0.09f, 1};
+
+    // Prepares and draws the current state now into an offscreen canvas-sized frame and
+    // returns it (valid until the next capture).
+    const Bitmap& Capture();
+    // Capture() saved as a PNG at `path` (its folder is created). Throws std::runtime_error
+    // naming the path when it cannot be written.
+    void Screenshot(const std::filesystem::path& path);
+
+    // Window pixels <-> canvas points through the installed renderer's letterbox (identity
+    // when headless).
+    Vec2 ScreenToCanvas(Vec2 pixel) const;
+    Vec2 CanvasToScreen(Vec2 canvasPoint) const;
+
+    // The device screen as the game sees it (the canvas, in canvas points) and its safe area
+    // (the part not under a notch or rounded corner), with the origin at the bottom-left and
+    // y up, as devices report it. The desktop's safe area is the whole screen.
+    Vec2 screenSize() const { return kCanvasSize; }
+    RectF safeArea() const { return safeArea_; }
+    // Simulates a device's safe area (tests).
+    void SetSafeArea(RectF area) { safeArea_ = area; }
+
+    // Frames drawn by the installed renderer, and captures taken.
+    int framesDrawn() const { return framesDrawn_; }
+    int captures() const { return captures_; }
+
+  private:
+    void Prepare();
+    void Draw(Renderer& renderer);
+    void OnRender();
+
+    Engine& engine_;
+    Input& input_;
+    int hook_ = 0;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SoftwareRenderer> offscreen_;
+    struct Entry {
+        int id;
+        Layer layer;
+    };
+    std::vector<Entry> layers_;
+    int nextLayer_ = 1;
+    RectF safeArea_{0, 0, kCanvasSize.x, kCanvasSize.y};
+    int framesDrawn_ = 0;
+    int captures_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+// Shapes by signed distance: every pixel near an edge gets the coverage of its centre's
+// distance to the edge; the rows' inner spans, where coverage is exactly 1, are filled
+// without evaluating the distance at all.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/Raster.h"
+
+namespace engine::raster {
+namespace {
+
+// A rounded box centred at the origin: half extents hx, hy and corner radius r.
+struct Box {
+    float hx = 0, hy = 0, r = 0;
+
+    float Distance(float dx, float dy) const {
+        float qx = std::fabs(dx) - (hx - r), qy = std::fabs(dy) - (hy - r);
+        float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+        return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+    }
+    // Half width of the row at |dy| where the distance is below +g (coverage > 0); < 0: none.
+    float OuterHalf(float dy, float g) const {
+        float qy = dy - (hy - r);
+        if (qy <= 0) return hx + g;
+        float e = r + g;
+        if (qy >= e) return -1;
+        return (hx - r) + std::sqrt(e * e - qy * qy);
+    }
+    // Half width of the row at |dy| where the distance is at most -g (coverage 1); < 0: none.
+    float InnerHalf(float dy, float g) const {
+        float qy = dy - (hy - r);
+        if (qy <= 0) return dy > hy - g ? -1 : hx - g;
+        float e = r - g;
+        if (e <= qy) return -1;
+        return (hx - r) + std::sqrt(e * e - qy * qy);
+    }
+};
+
+float Luma(const Color& c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+Color Greyed(Color c) {
+    float y = Luma(c);
+    return {y, y, y, c.a};
+}
+
+// Where the colour of a pixel comes from: one packed colour, or a gradient lookup table.
+struct Paint {
+    bool gradient = false;
+    std::uint32_t solid = 0;
+    std::array<std::uint32_t, 256> lut{};
+    float gx = 0, gy = 0, g0 = 0;  // t = g0 + x * gx + y * gy
+
+    std::uint32_t At(float px, float py) const {
+        if (!gradient) return solid;
+        float t = std::clamp(g0 + px * gx + py * gy, 0.0f, 1.0f);
+        return lut[static_cast<std::size_t>(t * 255.0f + 0.5f)];
+    }
+};
+
+void PutSpan(std::uint32_t* row, int x0, int x1, const Paint& paint, float py) {
+    if (x0 >= x1) return;
+    if (!paint.gradient) {
+        std::uint32_t c = paint.solid;
+        if (pixel::A(c) == 255) {
+            std::fill(row + x0, row + x1, c);
+        } else if (c != 0) {
+            for (int x = x0; x < x1; ++x)
+                row[x] = pixel::Over(row[x], c);
+        }
+        return;
+    }
+    for (int x = x0; x < x1; ++x)
+        row[x] = pixel::Over(row[x], paint.At(x + 0.5f, py));
+}
+
+void PutCovered(std::uint32_t& dst, std::uint32_t colour, float coverage) {
+    if (coverage <= 0) return;
+    auto k = static_cast<std::uint32_t>(std::lround(std::min(coverage, 1.0f) * 256.0f));
+    dst = pixel::Over(dst, pixel::Scale(colour, k));
+}
+
+}  // namespace
+
+void Clear(Bitmap& target, const IRect& area, std::uint32_t value) {
+    IRect a = IRect::Intersect(area, {0, 0, target.width(), target.height()});
+    for (int y = a.y0; y < a.y1; ++y)
+        std::fill(target.row(y) + a.x0, target.row(y) + a.x1, value);
+}
+
+void FillShape(Bitmap& target, const IRect& clipIn, const RectF& rect, const ShapeStyle& style,
+               Color tint, bool grey) {
+    if (rect.empty() || tint.a <= 0) return;
+    IRect clip = IRect::Intersect(clipIn, {0, 0, target.width(), target.height()});
+
+    const float cx = rect.x + rect.w * 0.5f, cy = rect.y + rect.h * 0.5f;
+    Box box{rect.w * 0.5f, rect.h * 0.5f, 0};
+    float thickness = std::max(0.0f, style.thickness);
+    switch (style.kind) {
+        case ShapeKind::Rectangle:
+            break;
+        case ShapeKind::RoundedRect:
+            box.r = std::clamp(style.cornerRadius, 0.0f, std::min(box.hx, box.hy));
+            break;
+        case ShapeKind::Ring:
+            if (thickness <= 0) thickness = 8;
+            [[fallthrough]];
+        case ShapeKind::Circle:
+            box.hx = box.hy = box.r = std::min(box.hx, box.hy);
+            break;
+    }
+    const bool outline = thickness > 0 && thickness < std::min(box.hx, box.hy);
+    const Box hole{box.hx - thickness, box.hy - thickness, std::max(0.0f, box.r - thickness)};
+    const float feather = 1.0f + std::max(0.0f, style.softness);
+    const float g = feather * 0.5f;
+
+    // Partial fills clip the shape (horizontal, vertical) or mask it by angle (radial).
+    float amount = std::clamp(style.fillAmount, 0.0f, 1.0f);
+    if (style.fillMethod != FillMethod::Full && amount <= 0) return;
+    if (style.fillMethod == FillMethod::Horizontal)
+        clip.x1 = std::min(clip.x1, static_cast<int>(std::lround(rect.x + rect.w * amount)));
+    if (style.fillMethod == FillMethod::Vertical)
+        clip.y0 = std::max(clip.y0, static_cast<int>(std::lround(rect.bottom() - rect.h * amount)));
+    const bool radial = style.fillMethod == FillMethod::Radial360 && amount < 1;
+    const float sweep = amount * 2 * std::numbers::pi_v<float>;
+
+    IRect box_px{static_cast<int>(std::floor(cx - box.hx - g)),
+                 static_cast<int>(std::floor(cy - box.hy - g)),
+                 static_cast<int>(std::ceil(cx + box.hx + g)),
+                 static_cast<int>(std::ceil(cy + box.hy + g))};
+    IRect area = IRect::Intersect(box_px, clip);
+    if (area.empty()) return;
+
+    Paint paint;
+    if (style.gradient.enabled) {
+        paint.gradient = true;
+        Color a = Multiply(style.gradient.start, tint), b = Multiply(style.gradient.end, tint);
+        if (grey) a = Greyed(a), b = Greyed(b);
+        for (int i = 0; i < 256; ++i) {
+            float t = i / 255.0f;
+            paint.lut[static_cast<std::size_t>(i)] =
+                pixel::FromColor({a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t,
+                                  a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t});
+        }
+        float rad = style.gradient.angle * std::numbers::pi_v<float> / 180.0f;
+        float dx = std::cos(rad), dy = -std::sin(rad);  // pixel rows grow downwards
+        float extent = std::fabs(rect.w * dx) + std::fabs(rect.h * dy);
+        if (extent <= 0) extent = 1;
+        paint.gx = dx / extent;
+        paint.gy = dy / extent;
+        paint.g0 = 0.5f - (cx * dx + cy * dy) / extent;
+    } else {
+        Color c = grey ? Greyed(tint) : tint;
+        paint.solid = pixel::FromColor(c);
+        if (paint.solid == 0) return;
+    }
+
+    auto coverage = [&](float px, float py) {
+        float dx = px - cx, dy = py - cy;
+        float d = box.Distance(dx, dy);
+        if (outline) d = std::max(d, -hole.Distance(dx, dy));
+        float cov = std::clamp(0.5f - d / feather, 0.0f, 1.0f);
+        if (radial && cov > 0) {
+            // Clockwise angle from 12 o'clock, and the pixel's distance to the nearer edge ray.
+            float a = std::atan2(dx, -dy);
+            if (a < 0) a += 2 * std::numbers::pi_v<float>;
+            float dist = std::sqrt(dx * dx + dy * dy);
+            float margin = std::min(a, sweep - a) * dist;
+            if (a > sweep) margin = -std::min(a - sweep, 2 * std::numbers::pi_v<float> - a) * dist;
+            cov *= std::clamp(margin + 0.5f, 0.0f, 1.0f);
+        }
+        return cov;
+    };
+
+    for (int y = area.y0; y < area.y1; ++y) {
+        const float py = y + 0.5f;
+        const float ady = std::fabs(py - cy);
+        float outer = box.OuterHalf(ady, g);
+        if (outer < 0) continue;
+        int xa = std::max(area.x0, static_cast<int>(std::floor(cx - outer)));
+        int xb = std::min(area.x1, static_cast<int>(std::ceil(cx + outer)));
+        if (xa >= xb) continue;
+        std::uint32_t* row = target.row(y);
+
+        // The inner span [xs, xe) is fully covered; with an outline it is the hole instead.
+        float inner = outline ? hole.InnerHalf(ady, g) : box.InnerHalf(ady, g);
+        int xs = xb, xe = xb;
+        if (inner >= 0) {
+            xs = std::clamp(static_cast<int>(std::ceil(cx - inner - 0.5f)), xa, xb);
+            xe = std::clamp(static_cast<int>(std::floor(cx + inner - 0.5f)) + 1, xs, xb);
+        }
+        for (int x = xa; x < xs; ++x) {
+            float px = x + 0.5f;
+            PutCovered(row[x], paint.At(px, py), coverage(px, py));
+        }
+        if (!outline) {
+            if (radial) {
+                for (int x = xs; x < xe; ++x) {
+                    float px = x + 0.5f;
+                    PutCovered(row[x], paint.At(px, py), coverage(px, py));
+                }
+            } else {
+                PutSpan(row, xs, xe, paint, py);
+            }
+        }
+        for (int x = xe; x < xb; ++x) {
+            float px = x + 0.5f;
+            PutCovered(row[x], paint.At(px, py), coverage(px, py));
+        }
+    }
+}
+
+}  // namespace engine::raster

@@ -1,0 +1,49 @@
+// A sprite: a named, shared, read-only image (an emoji glyph, a PNG, a baked shape). Image
+// elements draw sprites; the renderer keeps a few resampled copies per sprite, so a sprite
+// shown at the same size frame after frame is resampled once and then copied 1:1.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Sprite {
+  public:
+    Sprite(std::string name, Bitmap bitmap);
+
+    const std::string& name() const { return name_; }
+    const Bitmap& bitmap() const { return bitmap_; }
+    int width() const { return bitmap_.width(); }
+    int height() const { return bitmap_.height(); }
+
+    // The sprite resampled to `width` x `height` pixels when that size was asked for in the
+    // previous call too (a stable size); null while the size keeps changing (an animation),
+    // in which case the caller samples the original. Main thread only.
+    const Bitmap* CachedAt(int width, int height) const;
+
+    // Loads a PNG file; throws std::runtime_error naming the file when it cannot be read.
+    static std::shared_ptr<const Sprite> LoadPng(const std::string& path);
+
+  private:
+    struct Scaled {
+        int width = 0, height = 0;
+        std::uint64_t lastUse = 0;
+        Bitmap bitmap;
+    };
+    static constexpr std::size_t kMaxScaled = 4;
+
+    std::string name_;
+    Bitmap bitmap_;
+    mutable std::vector<Scaled> scaled_;
+    mutable int lastWidth_ = 0, lastHeight_ = 0;
+    mutable std::uint64_t uses_ = 0;
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/render/WindowRenderer.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+struct WindowRenderer::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0, textureHeight = 0;
+    bool mouseDown = false;
+
+    ~Impl() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+WindowRenderer::WindowRenderer(WindowOptions options) : impl_(std::make_unique<Impl>()) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot open the game window: ") + SDL_GetError());
+    impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                     SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl_->window)
+        throw std::runtime_error(std::string("cannot open the game window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(impl_->window, 180, 320);
+    Uint32 flags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
+    if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
+    if (!impl_->renderer)
+        throw std::runtime_error(std::string("cannot draw in the game window: ") + SDL_GetError());
+    RefreshSize();
+}
+
+WindowRenderer::~WindowRenderer() = default;
+
+void WindowRenderer::RefreshSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+        SDL_GetWindowSize(impl_->window, &w, &h);
+    if (w != viewport().pixelWidth || h != viewport().pixelHeight) SetTargetSize(w, h);
+}
+
+int WindowRenderer::windowWidth() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(impl_->window, &w, &h);
+    return w;
+}
+
+int WindowRenderer::windowHeight() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(impl_->window, &w, &h);
+    return h;
+}
+
+void WindowRenderer::BeginFrame(Color background, Color bars) {
+    RefreshSize();
+    RasterRenderer::BeginFrame(background, bars);
+}
+
+void WindowRenderer::Present(const Bitmap& frame) {
+    if (!impl_->texture || impl_->textureWidth != frame.width() ||
+        impl_->textureHeight != frame.height()) {
+        if (impl_->texture) SDL_DestroyTexture(impl_->texture);
+        impl_->texture =
+            SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ABGR8888,
+                              SDL_TEXTUREACCESS_STREAMING, frame.width(), frame.height());
+        impl_->textureWidth = frame.width();
+        impl_->textureHeight = frame.height();
+        if (!impl_->texture) return;
+    }
+    // Frames are opaque, so the premultiplied pixels are the colours shown.
+    SDL_UpdateTexture(impl_->texture, nullptr, frame.data(), frame.width() * 4);
+    SDL_RenderClear(impl_->renderer);
+    SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
+    SDL_RenderPresent(impl_->renderer);
+}
+
+Bitmap WindowRenderer::ReadBack() const {
+    if (!impl_->texture) return {};
+    SDL_RenderClear(impl_->renderer);
+    SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
+    Bitmap out(impl_->textureWidth, impl_->textureHeight);
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, out.data(),
+                             out.width() * 4) != 0)
+        return {};
+    return out;
+}
+
+void WindowRenderer::PumpEvents(Input& input) {
+    // Window coordinates are screen points; the frame is in pixels (more on HiDPI screens).
+    auto toCanvas = [this](int x, int y) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(impl_->window, &ww, &wh);
+        float sx = ww > 0 ? static_cast<float>(viewport().pixelWidth) / ww : 1;
+        float sy = wh > 0 ? static_cast<float>(viewport().pixelHeight) / wh : 1;
+        return viewport().PixelToCanvas({x * sx, y * sy});
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                input.PushQuit();
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) input.PushEscape();
+                if (e.key.keysym.sym == SDLK_AC_BACK) input.PushEscape();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && !impl_->mouseDown) {
+                    impl_->mouseDown = true;
+                    input.PushPointer(PointerAction::Down, toCanvas(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (impl_->mouseDown)
+                    input.PushPointer(PointerAction::Move, toCanvas(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && impl_->mouseDown) {
+                    impl_->mouseDown = false;
+                    input.PushPointer(PointerAction::Up, toCanvas(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEWHEEL: {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                float delta = e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
+                input.PushScroll(toCanvas(mx, my), delta);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && impl_->mouseDown) {
+                    // The finger cannot stay down while the window is away.
+                    impl_->mouseDown = false;
+                    int mx = 0, my = 0;
+                    SDL_GetMouseState(&mx, &my);
+                    input.PushPointer(PointerAction::Up, toCanvas(mx, my));
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+// The driver's screen side: taps and drags injected as finger samples, objects found by path,
+// screenshots and the texts on screen.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/render/Png.h"
+#include "engine/testing/Driver.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine::testkit {
+
+void Driver::Tap(float x, float y) {
+    Input& input = engine_->Service<Input>();
+    input.PushPointer(PointerAction::Down, {x, y});
+    Step();
+    input.PushPointer(PointerAction::Up, {x, y});
+    Step();
+}
+
+void Driver::Drag(float x1, float y1, float x2, float y2, int steps) {
+    Input& input = engine_->Service<Input>();
+    steps = std::max(1, steps);
+    input.PushPointer(PointerAction::Down, {x1, y1});
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / steps;
+        input.PushPointer(PointerAction::Move, {x1 + (x2 - x1) * t, y1 + (y2 - y1) * t});
+        Step();
+    }
+    input.PushPointer(PointerAction::Up, {x2, y2});
+    Step();
+}
+
+GameObject* Driver::FindObject(std::string_view path) {
+    for (Scene* scene : engine_->scenes().loadedScenes())
+        if (GameObject* o = scene->Find(path)) return o;
+    return nullptr;
+}
+
+Driver::TapResult Driver::TapObject(std::string_view path) {
+    auto fail = [&](std::string why) {
+        return TapResult{false, "cannot tap \"" + std::string(path) + "\": " + std::move(why)};
+    };
+    GameObject* target = FindObject(path);
+    if (!target) return fail("no such object");
+    if (!target->activeInHierarchy()) return fail("it is inactive");
+    UiSystem* ui = engine_->FindService<UiSystem>();
+    if (!ui) return fail("there is no canvas");
+    ui->Layout();
+    RectF r = ui->CanvasRectOf(*target);
+    if (r.empty()) return fail("it has no size on screen");
+    Vec2 c = r.center();
+    if (c.x < 0 || c.y < 0 || c.x >= kCanvasSize.x || c.y >= kCanvasSize.y)
+        return fail("its centre is off the screen");
+    GameObject* hit = ui->Raycast(c).object.Get();
+    if (!hit) return fail("nothing catches a tap there");
+    auto under = [](const GameObject* a, const GameObject* b) {
+        for (const GameObject* o = a; o; o = o->parent())
+            if (o == b) return true;
+        return false;
+    };
+    if (!under(hit, target) && !under(target, hit))
+        return fail("\"" + hit->Path() + "\" is on top of it");
+    Tap(c.x, c.y);
+    return {true, {}};
+}
+
+const Bitmap& Driver::Capture() {
+    return engine_->Service<Display>().Capture();
+}
+
+void Driver::Screenshot(const std::filesystem::path& path) {
+    png::Save(Capture(), path);
+}
+
+std::vector<std::string> Driver::VisibleTexts() {
+    UiSystem* ui = engine_->FindService<UiSystem>();
+    return ui ? ui->VisibleTexts() : std::vector<std::string>{};
+}
+
+bool Driver::ShowsText(std::string_view fragment) {
+    for (auto& t : VisibleTexts())
+        if (t.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace engine::testkit

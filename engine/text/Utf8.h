@@ -1,0 +1,35 @@
+// UTF-8 decoding and the character classes text layout needs: emoji clusters (drawn from the
+// emoji font), CJK characters (a line may break between any two) and the punctuation that
+// must not start or end a line.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine::text {
+
+// The code point at `at`, advancing `at` past it. Malformed bytes decode as U+FFFD, one byte
+// at a time, so any input is safe.
+char32_t Next(std::string_view s, std::size_t& at);
+
+void Append(std::string& out, char32_t cp);
+
+// Characters that always show as emoji, or only with the emoji selector U+FE0F after them.
+bool IsEmojiPresentation(char32_t cp);
+bool IsEmojiCapable(char32_t cp);
+
+// Where the emoji cluster starting at `at` ends (a base with its selectors, skin tones, keycap,
+// tags and zero-width-joined parts; two regional indicators make a flag), or `at` when no
+// emoji starts there.
+std::size_t EmojiClusterEnd(std::string_view s, std::size_t at);
+
+// Ideographs, kana, hangul and full-width forms: a line may break before and after each.
+bool IsCjk(char32_t cp);
+bool IsSpace(char32_t cp);
+// Closing punctuation that must not begin a line ("，。！？）」…").
+bool IsNoBreakBefore(char32_t cp);
+// Opening punctuation that must not end a line ("（「《“").
+bool IsNoBreakAfter(char32_t cp);
+
+}  // namespace engine::text

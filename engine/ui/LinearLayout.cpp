@@ -1,0 +1,57 @@
+#include "engine/ui/LinearLayout.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Vec2 LinearLayout::Arrange(const std::vector<GameObject*>& children, Vec2 size, bool apply) {
+    const float innerW = size.x - padding.left - padding.right;
+    const float innerH = size.y - padding.top - padding.bottom;
+    const std::size_t n = children.size();
+    // Main axis: along the row or column; cross axis: across it.
+    const bool controlMain = vertical_ ? childControlHeight : childControlWidth;
+    const bool controlCross = vertical_ ? childControlWidth : childControlHeight;
+    const bool expandMain = vertical_ ? childForceExpandHeight : childForceExpandWidth;
+    const bool expandCross = vertical_ ? childForceExpandWidth : childForceExpandHeight;
+    const float innerMain = vertical_ ? innerH : innerW;
+    const float innerCross = vertical_ ? innerW : innerH;
+
+    float total = 0, widest = 0;
+    for (GameObject* c : children) {
+        Vec2 s = ChildSize(*c, childControlWidth, childControlHeight);
+        total += vertical_ ? s.y : s.x;
+        widest = std::max(widest, vertical_ ? s.x : s.y);
+    }
+    if (n > 1) total += spacing * static_cast<float>(n - 1);
+    Vec2 need =
+        vertical_
+            ? Vec2{widest + padding.left + padding.right, total + padding.top + padding.bottom}
+            : Vec2{total + padding.left + padding.right, widest + padding.top + padding.bottom};
+    if (!apply) return need;
+
+    // With expand, the free space on the main axis is shared by the children.
+    float extra = 0;
+    float freeMain = innerMain - total;
+    if (controlMain && expandMain && n > 0 && freeMain > 0) {
+        extra = freeMain / static_cast<float>(n);
+        freeMain = 0;
+    }
+    float at = std::max(0.0f, freeMain) * (vertical_ ? AlignY() : AlignX());
+    for (GameObject* c : children) {
+        Vec2 s = ChildSize(*c, childControlWidth, childControlHeight);
+        float main = (vertical_ ? s.y : s.x) + extra;
+        float cross = vertical_ ? s.x : s.y;
+        if (controlCross && expandCross) cross = innerCross;
+        float crossAt = (innerCross - cross) * (vertical_ ? AlignX() : AlignY());
+        Vec2 placed = vertical_ ? Vec2{cross, main} : Vec2{main, cross};
+        bool resize = controlMain || controlCross;
+        if (vertical_)
+            Place(*c, padding.left + crossAt, padding.top + at, placed, resize);
+        else
+            Place(*c, padding.left + at, padding.top + crossAt, placed, resize);
+        at += main + spacing;
+    }
+    return need;
+}
+
+}  // namespace engine

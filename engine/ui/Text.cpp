@@ -1,0 +1,112 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+Rgba8 ToRgba8(Color c) {
+    auto u = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return {u(c.r), u(c.g), u(c.b), u(c.a)};
+}
+
+TextHAlign HAlign(TextAnchor a) {
+    switch (static_cast<int>(a) % 3) {
+        case 0:
+            return TextHAlign::Left;
+        case 1:
+            return TextHAlign::Center;
+        default:
+            return TextHAlign::Right;
+    }
+}
+
+}  // namespace
+
+TextRequest Text::Request(float pixelScale) const {
+    TextRequest r;
+    r.text = text;
+    r.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelScale)));
+    r.wrapWidth =
+        wrap ? std::max(
+                   1, static_cast<int>(std::floor(gameObject().RectSize().x * pixelScale + 0.01f)))
+             : 0;
+    r.align = HAlign(alignment);
+    Rgba8 c = ToRgba8(color);
+    r.color = {c.r, c.g, c.b, 255};
+    r.bold = bold;
+    r.lineSpacing = lineSpacing;
+    r.outline = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * pixelScale))) : 0;
+    r.outlineColor = r.outline > 0 ? ToRgba8(outlineColor) : Rgba8{0, 0, 0, 255};
+    return r;
+}
+
+// Compares without building a request, so an unchanged text costs no allocation.
+bool Text::Matches(const TextRequest& k, float pixelScale) const {
+    if (k.text != text || k.bold != bold || k.lineSpacing != lineSpacing ||
+        k.align != HAlign(alignment))
+        return false;
+    if (k.pixelSize != std::max(1, static_cast<int>(std::lround(fontSize * pixelScale))))
+        return false;
+    int wrapWidth =
+        wrap ? std::max(
+                   1, static_cast<int>(std::floor(gameObject().RectSize().x * pixelScale + 0.01f)))
+             : 0;
+    if (k.wrapWidth != wrapWidth) return false;
+    Rgba8 c = ToRgba8(color);
+    if (k.color != Rgba8{c.r, c.g, c.b, 255}) return false;
+    int o = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * pixelScale))) : 0;
+    if (k.outline != o) return false;
+    return o == 0 || k.outlineColor == ToRgba8(outlineColor);
+}
+
+Vec2 Text::PreferredSize() {
+    if (!system_) system_ = &Engine::Current().Service<TextSystem>();
+    if (!hasMeasured_ || !Matches(measuredKey_, 1)) {
+        measuredKey_ = Request(1);
+        measured_ = system_->Measure(measuredKey_);
+        hasMeasured_ = true;
+    }
+    return measured_;
+}
+
+void Text::Draw(const GraphicDraw& d) {
+    if (text.empty()) return;
+    // The glyph colour is baked into the image; the tints and the alpha apply when drawn.
+    Color c = d.tint;
+    if (tintSource()) c = c * tintSource()->StateTint();
+    c.a *= std::clamp(color.a, 0.0f, 1.0f);
+    if (c.a <= 0) return;
+    float pixelScale = d.renderer.viewport().scale;
+    if (!image_ || imageScale_ != pixelScale || !Matches(key_, pixelScale)) {
+        if (!system_) system_ = &Engine::Current().Service<TextSystem>();
+        key_ = Request(pixelScale);
+        image_ = system_->Render(key_);
+        imageScale_ = pixelScale;
+    }
+    const Bitmap& b = image_->bitmap;
+    if (b.empty()) return;
+    // The image's size in canvas points, scaled like the element.
+    float w = b.width() / pixelScale * d.scale.x, h = b.height() / pixelScale * d.scale.y;
+    int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    float x = col == 0   ? d.rect.x
+              : col == 1 ? d.rect.x + (d.rect.w - w) * 0.5f
+                         : d.rect.right() - w;
+    float y = row == 0   ? d.rect.y
+              : row == 1 ? d.rect.y + (d.rect.h - h) * 0.5f
+                         : d.rect.bottom() - h;
+    // Whole pixels at scale 1 keep the glyphs crisp.
+    Vec2 px = d.renderer.viewport().CanvasToPixel(Vec2{x, y});
+    x += (std::round(px.x) - px.x) / pixelScale;
+    y += (std::round(px.y) - px.y) / pixelScale;
+    d.renderer.DrawBitmap(b, {x, y, w, h}, c, greyed());
+}
+
+}  // namespace engine

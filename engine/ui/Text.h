@@ -1,0 +1,63 @@
+// A text element: UTF-8 text (Chinese, Latin, inline emoji) in the object's rect, wrapped to
+// its width, aligned by `alignment`. The text is rasterised once per change of its content
+// or look and drawn from the cache every frame after.
+//
+//   auto& label = obj.AddComponent<engine::Text>();
+//   label.text = "开始游戏 🎮";
+//   label.fontSize = 40;
+//   label.color = engine::Color::White();
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/text/TextSystem.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+class Text : public Graphic {
+  public:
+    std::string text;
+    float fontSize = 32;  // em size in canvas points
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;  // break lines at the rect's width (false: only at '\n')
+    bool bold = false;
+    float lineSpacing = 1;  // times the font's line height
+    float outline = 0;      // outline width in canvas points; 0: none
+    Color outlineColor = Color::Black();
+
+    // The size the text needs at the current settings, in canvas points (the rect's width
+    // limits it when wrapping).
+    Vec2 PreferredSize();
+    // Lines in the last drawn image (0 before the first draw).
+    int lineCount() const { return image_ ? image_->lineCount : 0; }
+
+    void Draw(const GraphicDraw& draw) override;
+
+  private:
+    TextRequest Request(float pixelScale) const;
+    bool Matches(const TextRequest& cached, float pixelScale) const;
+
+    TextSystem* system_ = nullptr;
+    std::shared_ptr<const TextImage> image_;
+    TextRequest key_;
+    float imageScale_ = 0;  // pixels per canvas point the image was made for
+    TextRequest measuredKey_;
+    Vec2 measured_;
+    bool hasMeasured_ = false;
+};
+
+}  // namespace engine
