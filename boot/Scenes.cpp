@@ -6,6 +6,8 @@
 #include "boot/SplashCtl.h"
 #include "engine/Engine.h"
 #include "gameplay/board/GameContext.h"
+#include "global/AudioManager.h"
+#include "global/LocalizationMaster.h"
 #include "kit/Loom.h"
 
 namespace Game::Logics::Boot {
@@ -27,11 +29,13 @@ void BuildMain(engine::Scene& scene) {
     scene.CreateObject("GameContext").AddComponent<Gameplay::GameContext>();
     auto& main = scene.CreateObject("Main").AddComponent<Main>();
     main._grayMat = std::make_shared<engine::Material>(engine::Material{"UIGray", true});
+    scene.CreateObject("AudioManager").AddComponent<Global::AudioManager>();
 }
 
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
+    Global::LocalizationMaster::Install(engine);  // the kit's texts come from the term tables
     auto& scenes = engine.scenes();
     scenes.Register(SplashSceneName, BuildSplash);
     scenes.Register(LoginSceneName, BuildLogin);

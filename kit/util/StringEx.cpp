@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cctype>
+#include <utility>
+
+#include "engine/Engine.h"
 
 namespace ZRKit {
 
@@ -13,6 +16,12 @@ int HexDigit(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
+
+// The text lookup of one engine (a service, so each run starts without one).
+struct Localizer {
+    explicit Localizer(engine::Engine&) {}
+    std::function<std::string(std::string_view)> lookup;
+};
 
 struct NamedColor {
     std::string_view name;
@@ -76,9 +85,17 @@ engine::Color StringEx::ToColor(std::string_view text) {
     return TryParseColor(text).value_or(engine::Color::White());
 }
 
-// Passes the key through until the localization master lands; it will look the key up there.
 std::string StringEx::ToLocalization(std::string_view text) {
+    if (engine::Engine::HasCurrent())
+        if (const auto* localizer = engine::Engine::Current().FindService<Localizer>();
+            localizer && localizer->lookup)
+            return localizer->lookup(text);
     return std::string(text);
+}
+
+void StringEx::SetLocalizer(engine::Engine& engine,
+                            std::function<std::string(std::string_view)> localizer) {
+    engine.Service<Localizer>().lookup = std::move(localizer);
 }
 
 }  // namespace ZRKit

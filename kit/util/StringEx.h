@@ -1,6 +1,7 @@
 // Text helpers: colours from HTML colour strings, localized texts, joining.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -8,6 +9,10 @@
 #include <type_traits>
 
 #include "engine/Math.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace ZRKit {
 
@@ -20,8 +25,13 @@ class StringEx {
     // As TryParseColor, white when `text` cannot be parsed.
     static engine::Color ToColor(std::string_view text);
 
-    // The player-facing text for the localization key `text`.
+    // The player-facing text for the localization key `text`: the current engine's text
+    // lookup (see SetLocalizer), else the key itself.
     static std::string ToLocalization(std::string_view text);
+    // Makes `localizer` the text lookup of ToLocalization while `engine` is current; the game
+    // installs its own at start-up. An empty function removes it.
+    static void SetLocalizer(engine::Engine& engine,
+                             std::function<std::string(std::string_view)> localizer);
 
     // The elements' texts with `separator` between consecutive elements. A missing element
     // (null pointer, empty optional) contributes an empty text.
