@@ -1,13 +1,40 @@
 // The registry of the main scene's shared UI objects, so that any part of the game reaches
 // them without a search. Fields are filled once while the main scene boots and stay valid while
-// it lives. Screens add their fields here as they arrive.
+// it lives (handles read as null once their scene is gone). Screens add their fields here as
+// they arrive.
 #pragma once
+
+#include "engine/Ref.h"
+#include "global/StatusBarTargets.h"
+#include "kit/asset/ZrAtlas.h"
 
 namespace Game::Logics::Global {
 
+class CommonAlert;
+class CommonTip;
+class CommonTranslation;
+
 class Context {
-public:
+  public:
     Context() = delete;
+
+    static constexpr const char* UiAtlasAddress = "ui_atlas";
+
+    // Every UI sprite by name; filled by LoadAtlas.
+    static inline ZRKit::Asset::ZrAtlas uiAtlas;
+    // The toast every part uses for short messages.
+    static inline engine::Ref<CommonTip> tip;
+    // The main scene's modal alert.
+    static inline engine::Ref<CommonAlert> alert;
+    // The full-screen transition between the hall and the board.
+    static inline engine::Ref<CommonTranslation> translation;
+    // Where reward icons fly to (the hall's status bar sets them).
+    static inline StatusBarTargets statusBar;
+
+    // Loads the sprite list "ui_atlas" and adds every sprite to uiAtlas. A second load (a new
+    // run in the same process) starts from an empty table, so it warns only about duplicates
+    // inside the list. Throws engine::ContentError naming the file and path of a bad entry.
+    static void LoadAtlas();
 };
 
 }  // namespace Game::Logics::Global

@@ -1,5 +1,6 @@
 #include "boot/Main.h"
 
+#include "boot/Context.h"
 #include "database/DB.h"
 #include "kit/ZRGlobal.h"
 
@@ -9,7 +10,7 @@ void Main::Awake() {
     // The boot order is fixed: each later module adds its step in its place.
     ZRKit::ZRGlobal::UIGrayMaterial = _grayMat;  // 1. the grey material
     Database::DB::Init();                        // 2. the save database
-    //                                              3. the UI atlas
+    Global::Context::LoadAtlas();                // 3. the UI atlas
     //                                              4. the hall
     //                                              5. the SDK layer
     AddInterval(TickSeconds, [this] { Tick(); });  // 6. housekeeping
