@@ -1,0 +1,226 @@
+#include "gameplay/board/GameBlockUpgradeableItem.h"
+
+#include <charconv>
+#include <typeinfo>
+
+#include "engine/Engine.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/text/TextSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "kit/util/StringEx.h"
+#include "kit/util/Utils.h"
+
+namespace Game::Logics::Gameplay {
+namespace {
+
+// Pixel height the emoji is rasterised at: twice the item's rect, sharp through bounces.
+constexpr int LookPixels = 200;
+
+}  // namespace
+
+engine::SkeletonAnimation* GameBlockUpgradeableItem::Skeleton() const {
+    return gameObject().GetComponent<engine::SkeletonAnimation>();
+}
+
+void GameBlockUpgradeableItem::Awake() {
+    // The bubble over a duplicate is built by name when a duplicate appears (DuplicateFxName).
+    _maxLevel = _config ? _config->openLevel : 1;
+    SetOpenFlagsFromLevel();
+    // The once-a-second tick of countdowns joins here with the spawners.
+    AddInterval(1.0f, [] {});
+    if (auto* s = Skeleton(); s && !s->ready()) {
+        s->startingAnimation = "Idle";
+        s->startingLoop = true;
+    }
+    RefreshLook();
+}
+
+void GameBlockUpgradeableItem::Start() {
+    CheckTapHint();
+}
+
+std::string GameBlockUpgradeableItem::Category() const {
+    return _config ? _config->category : std::string();
+}
+
+std::string GameBlockUpgradeableItem::ItemName() const {
+    const auto* d = GetCurrentData();
+    return d ? ZRKit::StringEx::ToLocalization(d->name) : std::string();
+}
+
+std::string GameBlockUpgradeableItem::ItemDesc() const {
+    const auto* d = GetCurrentData();
+    return d ? ZRKit::StringEx::ToLocalization(d->desc) : std::string();
+}
+
+int GameBlockUpgradeableItem::Level() const {
+    if (_curLevel == -1) {
+        // Read once from the look's initial skin ("3" is level 3).
+        auto* self = const_cast<GameBlockUpgradeableItem*>(this);
+        int parsed = -1;
+        if (auto* s = Skeleton()) {
+            const std::string& skin = s->initialSkinName;
+            std::from_chars(skin.data(), skin.data() + skin.size(), parsed);
+        }
+        self->_curLevel = parsed;
+    }
+    return _curLevel;
+}
+
+int GameBlockUpgradeableItem::SalePrice() const {
+    const auto* d = GetCurrentData();
+    return d ? d->salePrice : 0;
+}
+
+int GameBlockUpgradeableItem::UnlockPrice() const {
+    const auto* d = GetCurrentData();
+    if (!d) return 0;
+    return _isTemp ? d->unlockDuplicateCost : d->unlockPrice;
+}
+
+bool GameBlockUpgradeableItem::CanUnlockTempByAd() const {
+    const auto* d = GetCurrentData();
+    return _isTemp && d && d->canUnlockDuplicateByAd;
+}
+
+int GameBlockUpgradeableItem::SpeedUpCost() const {
+    const auto* d = GetCurrentData();
+    return d ? d->speedUpCost : 0;
+}
+
+bool GameBlockUpgradeableItem::CanSpeedUpByAd() const {
+    const auto* d = GetCurrentData();
+    return d ? d->speedUpByAd : false;
+}
+
+Gameplay::SpawnType GameBlockUpgradeableItem::SpawnType() const {
+    const auto* d = GetCurrentData();
+    return d ? d->spawnType : SpawnType::None;
+}
+
+const GameUpgradeableData* GameBlockUpgradeableItem::GetCurrentData() const {
+    return _config ? _config->DataOf(Level()) : nullptr;
+}
+
+bool GameBlockUpgradeableItem::Equals(const GameBlockItem* other) const {
+    if (!other || !CanUpgradeable() || !other->CanUpgradeable()) return false;
+    if (Level() >= _maxLevel) return false;
+    if (Config() != other->Config() || typeid(*this) != typeid(*other)) return false;
+    // Until each item class has its own type, the template's class name stands for it.
+    const auto* o = static_cast<const GameBlockUpgradeableItem*>(other);
+    if (_template && o->_template && _template->className != o->_template->className) return false;
+    return Level() == other->Level();
+}
+
+void GameBlockUpgradeableItem::SetLevel(int level) {
+    _curLevel = level;
+    if (auto* s = Skeleton()) {
+        s->initialSkinName = std::to_string(level);
+        s->SetSkin(s->initialSkinName);
+    }
+    RefreshLook();
+}
+
+void GameBlockUpgradeableItem::SetOpenFlagsFromLevel() {
+    const auto* d = GetCurrentData();
+    bool instant = !d || d->openWay == ItemOpenWay::Instant;
+    _isOpen = instant;
+    _isReady = instant;
+}
+
+void GameBlockUpgradeableItem::Upgrade() {
+    SetLevel(Level() + 1);
+    ChangeColor(engine::Color::White());
+    // A running countdown ring stops here once spawners have one.
+    SetOpenFlagsFromLevel();
+    PlayAnim("ManualSpawn", false, 1);
+    CheckTapHint();
+}
+
+void GameBlockUpgradeableItem::PlayAnim(const char* anim, bool loop, float timeScale) {
+    auto* s = Skeleton();
+    if (!s) return;
+    if (!s->ready()) {
+        s->startingAnimation = anim;
+        s->startingLoop = loop;
+        return;
+    }
+    if (auto entry = s->SetAnimation(0, anim, loop)) entry->timeScale = timeScale;
+}
+
+void GameBlockUpgradeableItem::ShowMergeTip() {
+    PlayAnim("ManualSpawn", true, 0.5f);
+    RemoveTimer(_tipHandle);
+    _tipHandle = AddTimeout(1.0f, [this] { StopMergeTip(); });
+}
+
+void GameBlockUpgradeableItem::StopMergeTip() {
+    RemoveTimer(_tipHandle);
+    _tipHandle = {};
+    PlayAnim("Idle", false, 1);
+}
+
+bool GameBlockUpgradeableItem::CheckInQuest() const {
+    if (_isLock || _isTemp) return false;
+    // Open quests are asked here once the map's quests exist.
+    return false;
+}
+
+GameUpgradeableItemDbo GameBlockUpgradeableItem::BuildDbo() const {
+    GameUpgradeableItemDbo d;
+    d.typeOrId = _config ? _config->id : std::string();
+    d.level = Level();
+    d.curSpawnCount = _curSpawnCount;
+    d.startCdTime = _startSpawnTime;
+    d.spawnItemRecords = _spawnItemRecords;
+    d.startSpawnCountTime = _startSpawnCountTime;
+    d.isOpen = _isOpen;
+    d.isReady = _isReady;
+    d.isTemp = _isTemp;
+    d.canUpgradeable = _canUpgradeable;
+    return d;
+}
+
+void GameBlockUpgradeableItem::FromDbo(const GameUpgradeableItemDbo& dbo) {
+    SetLevel(dbo.level);
+    _startSpawnTime = dbo.startCdTime;
+    _spawnItemRecords = dbo.spawnItemRecords;
+    _startSpawnCountTime = dbo.startSpawnCountTime;
+    _isOpen = dbo.isOpen;
+    _isReady = dbo.isReady;
+    _canUpgradeable = dbo.canUpgradeable;
+    _isTemp = dbo.isTemp;  // the duplicate's bubble and timer join with the duplicates
+    _curCdTime = dbo.startCdTime > 0
+                     ? static_cast<float>(ZRKit::Utils::GetTimeStamp() - dbo.startCdTime)
+                     : 0.0f;
+    _curSpawnCount = dbo.curSpawnCount;
+    // Cooldown, opening and duplicate checks are re-armed here with the spawners.
+}
+
+void GameBlockUpgradeableItem::ChangeColor(engine::Color color) {
+    if (auto* s = Skeleton()) s->SetColor(color);
+    if (auto* look = _look.Get()) look->color = color;
+    // The badge shows only on a clear cell: a grey item is a fogged one.
+    if (auto* badge = _badge.Get()) badge->SetActive(color == engine::Color::White());
+}
+
+void GameBlockUpgradeableItem::UpdateStatus(bool isLock) {
+    _isLock = isLock;
+    if (isLock)
+        HideTapHint();
+    else
+        CheckTapHint();
+}
+
+void GameBlockUpgradeableItem::RefreshLook() {
+    if (!_template) return;
+    int level = Level();
+    const std::string* emoji = _template->LookOf(level);
+    if (auto* look = _look.Get(); look && emoji)
+        look->sprite =
+            engine::Engine::Current().Service<engine::TextSystem>().Emoji(*emoji, LookPixels);
+    if (auto* text = _levelBadge.Get()) text->text = std::to_string(level);
+}
+
+}  // namespace Game::Logics::Gameplay

@@ -1,0 +1,111 @@
+// The leveled item of a chain: every item on the board is a clone of its chain's template at
+// some level. Its look is a skeletal animation whose skins "1", "2", ... are the levels (drawn
+// as the template's emoji with a level badge). It knows when two items may merge, upgrades
+// itself on a merge, plays its selection and merge-hint animations and saves its state.
+// Spawning, cooldowns and opening build on the hooks marked below.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/Ref.h"
+#include "gameplay/board/GameBlockItem.h"
+#include "gameplay/board/GameUpgradeableItemDbo.h"
+#include "gameplay/board/config/GameUpgradeableConfig.h"
+#include "gameplay/board/config/ItemTemplate.h"
+#include "kit/timer/TimerHandle.h"
+
+namespace engine {
+class Image;
+class SkeletonAnimation;
+class Text;
+}  // namespace engine
+
+namespace Game::Logics::Gameplay {
+
+class GameBlockUpgradeableItem : public GameBlockItem {
+  public:
+    // The name of the bubble template shown over a temporary duplicate.
+    static constexpr const char* DuplicateFxName = "P_ItemEffectBubble";
+
+    // Set by the template clone before the item wakes.
+    const ItemTemplate* _template = nullptr;
+    const GameUpgradeableConfig* _config = nullptr;
+    engine::Ref<engine::Image> _look;        // the emoji
+    engine::Ref<engine::Text> _levelBadge;   // the level number
+    engine::Ref<engine::GameObject> _badge;  // the badge behind it
+
+    bool IsCheckTapTip = true;  // false for display copies in panels
+    bool _isLock = false;       // the item's cell is fogged
+    int _curLevel = -1;         // -1: read from the look's initial skin
+    int _maxLevel = 1;          // the chain's openLevel
+    int _curSpawnCount = 0;
+    float _curCdTime = 0;
+    std::int64_t _startSpawnTime = 0;
+    std::int64_t _startSpawnCountTime = 0;
+    bool _isOpen = true;
+    bool _isReady = true;
+    bool _canUpgradeable = true;
+    bool _isTemp = false;
+    std::map<std::string, int> _spawnItemRecords;
+
+    std::string Category() const override;
+    std::string ItemName() const override;
+    std::string ItemDesc() const override;
+    int Level() const override;
+    int SalePrice() const override;
+    int UnlockPrice() const override;
+    bool IsOpen() const override { return _isOpen; }
+    bool IsReady() const override { return _isReady && !_isTemp; }
+    bool IsTemp() const override { return _isTemp; }
+    bool CanUnlockTempByAd() const override;
+    int SpeedUpCost() const override;
+    bool CanSpeedUpByAd() const override;
+    const GameUpgradeableConfig* Config() const override { return _config; }
+    Gameplay::SpawnType SpawnType() const override;
+    // May merge: not yet capped by a spent spawner, and not in the middle of being opened.
+    bool CanUpgradeable() const override { return _canUpgradeable && (!_isOpen || IsReady()); }
+
+    bool IsFullLevel() const { return Level() >= _maxLevel; }
+    bool IsLock() const { return _isLock || _isTemp; }
+    bool IsCd() const { return false; }  // the countdown ring arrives with the spawners
+
+    // Same chain, same class, same level, both able to merge, below the chain's top level.
+    bool Equals(const GameBlockItem* other) const override;
+    // Stores the level and shows its skin.
+    void SetLevel(int level);
+    // One level up after a merge: new skin, white tint, open flags of the new level, a bounce.
+    void Upgrade();
+    // Plays `anim` on track 0 with the given looping and speed.
+    void PlayAnim(const char* anim, bool loop, float timeScale);
+    void PlayManualSpawn() { PlayAnim("ManualSpawn", false, 1); }
+    void Idle() { PlayAnim("Idle", false, 1); }
+    // The merge hint: a slow looping bounce for a second.
+    void ShowMergeTip();
+    void StopMergeTip();
+    // The tap hint of a spawner that can be tapped (arrives with the spawners).
+    void CheckTapHint() {}
+    void HideTapHint() {}
+    // The level data of the current level, or null when the chain lacks it.
+    const GameUpgradeableData* GetCurrentData() const;
+
+    bool CheckInQuest() const override;
+    GameUpgradeableItemDbo BuildDbo() const;
+    void FromDbo(const GameUpgradeableItemDbo& dbo);
+    void ChangeColor(engine::Color color) override;
+    void UpdateStatus(bool isLock) override;
+    void Selected() override { PlayManualSpawn(); }
+
+    void Awake() override;
+    void Start() override;
+
+  private:
+    void RefreshLook();
+    void SetOpenFlagsFromLevel();
+    engine::SkeletonAnimation* Skeleton() const;
+
+    ZRKit::TimerHandle _tipHandle;
+};
+
+}  // namespace Game::Logics::Gameplay

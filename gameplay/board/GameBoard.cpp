@@ -1,0 +1,242 @@
+#include "gameplay/board/GameBoard.h"
+
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "database/DB.h"
+#include "engine/Engine.h"
+#include "engine/StateReport.h"
+#include "engine/ui/UiSystem.h"
+#include "gameplay/board/BoardGuide.h"
+#include "gameplay/board/GameBlockUpgradeableItem.h"
+#include "gameplay/board/GameContext.h"
+#include "kit/Log.h"
+#include "kit/util/Utils.h"
+
+namespace Game::Logics::Gameplay {
+
+void GameBoard::Awake() {
+    // A record held from an earlier board (an earlier run in the same process) is not ours.
+    GameBoardDbo::current.reset();
+    std::vector<GameBoardBlock*> found;
+    gameObject().GetComponentsInChildren<GameBoardBlock>(found, true);
+    _blocks.clear();
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        found[i]->Index = {static_cast<float>(i % MaxCol), static_cast<float>(i / MaxCol)};
+        _blocks.emplace_back(found[i]);
+    }
+    _tipAll.reserve(_blocks.size());
+    _tipClear.reserve(_blocks.size());
+    StartRoutine(Load());
+    AddInterval(SaveInterval, [this] { RequestSave(); });
+    AddInterval(MergeTipInterval, [this] { CheckMatchTip(); });
+    for (auto& ref : _blocks)
+        if (GameBoardBlock* b = ref.Get(); b && b->item() && !b->IsLock() && !b->IsEmpty())
+            if (auto* c = b->item()->Config())
+                BoardGuide::RecordDiscovered(c->id, b->item()->Level());
+
+    ListenEvent(ZRKit::GameEvent::GameplaySaleItem, [this](const std::any&) {
+        RequestSave();
+        SetIndicatorShown(false);
+    });
+    ListenEvent(ZRKit::GameEvent::GameplayMarkBoardSaveData,
+                [this](const std::any&) { RequestSave(); });
+    ListenEvent(
+        ZRKit::GameEvent::GameplayQuestOpen,
+        [this](const std::any&) {
+            for (auto& ref : _blocks)
+                if (GameBoardBlock* b = ref.Get(); b && !b->IsLock()) b->CheckItemInQuestStatus();
+        },
+        1);
+    _reportId = engine::Engine::Current().Service<engine::StateReport>().Add(
+        "board", [this] { return Report(); });
+}
+
+void GameBoard::OnDestroy() {
+    RemoveListenEvent(ZRKit::GameEvent::GameplaySaleItem);
+    RemoveListenEvent(ZRKit::GameEvent::GameplayMarkBoardSaveData);
+    RemoveListenEvent(ZRKit::GameEvent::GameplayQuestOpen);
+    if (auto* report = engine::Engine::Current().FindService<engine::StateReport>())
+        report->Remove(_reportId);
+    ZRBehavior::OnDestroy();
+}
+
+void GameBoard::Update() {
+    if (_isSaveData && _loaded && GameBoardDbo::current) {
+        _saveHandle = AddTimeout(SaveDelay, [this] { SaveData(); });
+        _isSaveData = false;
+    }
+}
+
+void GameBoard::RequestSave() {
+    _isSaveData = true;
+    RemoveTimer(_saveHandle);
+}
+
+void GameBoard::SaveData() {
+    if (!GameBoardDbo::current) return;
+    auto& record = *GameBoardDbo::current;
+    record.blocks.clear();
+    for (auto& ref : _blocks)
+        if (const GameBoardBlock* b = ref.Get()) record.blocks.push_back(b->BuildDbo());
+    record.Save();
+}
+
+engine::Routine GameBoard::Load() {
+    co_await engine::EndOfFrame{};
+    GameBoardDbo::current = GameBoardDbo::Load();
+    _loaded = true;
+    auto& record = *GameBoardDbo::current;
+    if (record.blocks.empty()) {
+        // A first run: the scene's layout becomes the saved board.
+        SaveData();
+        co_return;
+    }
+    if (auto problem = CheckRecord(record)) {
+        // Keep the damaged record aside for a look later, tell, and start from the layout.
+        auto& store = Database::DB::Settings();
+        std::string aside = std::string(GameBoardDbo::Key) + ".damaged-" +
+                            std::to_string(ZRKit::Utils::GetTimeStamp());
+        if (const engine::Json* stored = store.Find(GameBoardDbo::Key)) store.Set(aside, *stored);
+        ZRKit::Log::Error("the saved board is damaged (" + *problem + "); it was kept as \"" +
+                          aside + "\" and the board starts anew");
+        record.blocks.clear();
+        SaveData();
+        co_return;
+    }
+    for (const GameBlockDbo& entry : record.blocks) {
+        auto k = static_cast<std::size_t>(entry.index.x + entry.index.y * MaxCol);
+        if (GameBoardBlock* b = _blocks[k].Get()) b->FromDbo(entry);
+    }
+}
+
+std::optional<std::string> GameBoard::CheckRecord(const GameBoardDbo& dbo) const {
+    if (dbo.blocks.size() != _blocks.size())
+        return "it holds " + std::to_string(dbo.blocks.size()) + " cells, the board has " +
+               std::to_string(_blocks.size());
+    const GameGeneralConfig* general = GameContext::Instance()->generalConfig;
+    std::set<int> places;
+    for (std::size_t i = 0; i < dbo.blocks.size(); ++i) {
+        const GameBlockDbo& b = dbo.blocks[i];
+        std::string where = "blocks[" + std::to_string(i) + "]";
+        int col = static_cast<int>(b.index.x), row = static_cast<int>(b.index.y);
+        if (static_cast<float>(col) != b.index.x || static_cast<float>(row) != b.index.y ||
+            col < 0 || col >= MaxCol || row < 0 || row >= MaxRow)
+            return where + ".index is not a grid place";
+        if (!places.insert(row * MaxCol + col).second)
+            return where + ".index repeats place (" + std::to_string(col) + ", " +
+                   std::to_string(row) + ")";
+        if (b.itemDbo) {
+            const ItemTemplate* tmpl =
+                general ? general->GetItemPrefabById(b.itemDbo->typeOrId) : nullptr;
+            if (!tmpl)
+                return where + ".itemDbo names an unknown chain \"" + b.itemDbo->typeOrId + "\"";
+            if (!tmpl->Config || !tmpl->Config->DataOf(b.itemDbo->level))
+                return where + ".itemDbo.level " + std::to_string(b.itemDbo->level) +
+                       " is outside its chain";
+        }
+        if (b.fogItemDbo && (!general || !general->GetItemPrefab(b.fogItemDbo->typeOrId)))
+            return where + ".fogItemDbo names an unknown kind \"" + b.fogItemDbo->typeOrId + "\"";
+    }
+    return std::nullopt;
+}
+
+GameBoardBlock* GameBoard::FindEmptyBlock() const {
+    for (auto& ref : _blocks)
+        if (GameBoardBlock* b = ref.Get(); b && b->IsEmpty()) return b;
+    return nullptr;
+}
+
+GameBoardBlock* GameBoard::FindEmptyBlock(engine::Vec2 canvasPoint) {
+    for (auto& ref : _blocks)
+        if (GameBoardBlock* b = ref.Get(); b && b->IsEmpty() && Contains(*b, canvasPoint)) return b;
+    return nullptr;
+}
+
+GameBoardBlock* GameBoard::BlockAt(int col, int row) const {
+    for (auto& ref : _blocks)
+        if (GameBoardBlock* b = ref.Get();
+            b && b->Index == engine::Vec2{static_cast<float>(col), static_cast<float>(row)})
+            return b;
+    return nullptr;
+}
+
+bool GameBoard::InventoryToBoard(GameBlockItem* item) {
+    if (!item) return false;
+    GameBoardBlock* empty = FindEmptyBlock();
+    if (!empty) return false;
+    empty->PutItem(*item, false);
+    RequestSave();
+    return true;
+}
+
+int GameBoard::GetItemCount(const GameBlockItem* item, int level) const {
+    int count = 0;
+    for (auto& ref : _blocks)
+        if (GameBoardBlock* b = ref.Get(); b && !b->IsEmpty() && !b->IsLock() && b->item() &&
+                                           !b->item()->IsTemp() && b->Exists(item, level))
+            ++count;
+    // Entries of the bag join the count with the bag.
+    return count;
+}
+
+int GameBoard::GetItemCount(const GameBlockItem* item) const {
+    return item ? GetItemCount(item, item->Level()) : 0;
+}
+
+void GameBoard::RemoveItem(const GameBlockItem* item, int count) {
+    if (!item) return;
+    // Read the chain and level first: `item` may be one of those removed.
+    const GameUpgradeableConfig* chain = item->Config();
+    int level = item->Level();
+    for (auto& ref : _blocks) {
+        if (count <= 0) break;
+        GameBoardBlock* b = ref.Get();
+        if (!b || b->IsEmpty() || b->IsLock() || !b->item()) continue;
+        if (b->item()->Config() != chain || b->item()->Level() != level) continue;
+        b->RemoveItem(true);
+        --count;
+    }
+    // What remains comes out of the bag once it exists.
+}
+
+bool GameBoard::HasOpeningItem() const {
+    for (auto& ref : _blocks)
+        if (GameBoardBlock* b = ref.Get(); b && !b->IsEmpty() && !b->IsLock() && b->item() &&
+                                           b->item()->IsOpen() && !b->item()->IsReady())
+            return true;
+    return false;
+}
+
+engine::Vec2 GameBoard::CellCanvasPoint(int col, int row) {
+    auto k = static_cast<std::size_t>(row * MaxCol + col);
+    if (k >= _cells.size() || !_cells[k]) return {};
+    return engine::Engine::Current().Service<engine::UiSystem>().CanvasRectOf(*_cells[k]).center();
+}
+
+engine::Json GameBoard::Report() const {
+    engine::Json cells = engine::Json::array();
+    for (int row = 0; row < MaxRow; ++row)
+        for (int col = 0; col < MaxCol; ++col) {
+            engine::Json cell{{"col", col}, {"row", row}};
+            GameBoardBlock* b = BlockAt(col, row);
+            GameBlockItem* item = b ? b->item() : nullptr;
+            if (item && item->Config()) {
+                cell["item"] = item->Config()->id;
+                if (auto* leveled = b->leveledItem(); leveled && leveled->_template)
+                    cell["name"] = leveled->_template->name;
+                cell["level"] = item->Level();
+            } else {
+                cell["item"] = nullptr;
+            }
+            if (b && b->IsLock())
+                cell["fog"] = b->IsFullLock() ? "full" : "half";
+            else
+                cell["fog"] = nullptr;
+            cells.push_back(std::move(cell));
+        }
+    return engine::Json{{"cells", std::move(cells)}, {"loaded", _loaded}};
+}
+
+}  // namespace Game::Logics::Gameplay

@@ -1,0 +1,146 @@
+// The board: owns the 7 x 9 blocks, turns the finger into selection, drags, moves, swaps and
+// merges, places new items into empty blocks with a short flight, hints at a possible merge
+// every 2 seconds and keeps its contents in the "GameBoardDbo" record (written 1 second after
+// the last change and at least every 5 seconds).
+//
+//   GameBoard* board = engine::FindObjectOfType<GameBoard>();
+//   GameBoardBlock* free = board->FindEmptyBlock();
+//   engine::Vec2 p = board->CellCanvasPoint(3, 4);  // where a finger taps that cell
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Json.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/input/PointerHandlers.h"
+#include "gameplay/board/GameBlockSelectedIndicator.h"
+#include "gameplay/board/GameBoardBlock.h"
+#include "gameplay/board/GameBoardDbo.h"
+#include "kit/ZRBehavior.h"
+#include "kit/timer/TimerHandle.h"
+
+namespace engine {
+class SkeletonAnimation;
+}
+
+namespace Game::Logics::Gameplay {
+
+class GameBoard : public ZRKit::ZRBehavior,
+                  public engine::IPointerDownHandler,
+                  public engine::IPointerUpHandler,
+                  public engine::IBeginDragHandler,
+                  public engine::IDragHandler,
+                  public engine::IEndDragHandler,
+                  public engine::IPointerEnterHandler {
+  public:
+    static constexpr int MaxCol = 7;
+    static constexpr int MaxRow = 9;
+    static constexpr float DragThreshold = 50;  // for drags out of the bag strip
+    static constexpr float SaveDelay = 1.0f;    // seconds after the last save request
+    static constexpr float SaveInterval = 5.0f;
+    static constexpr float MergeTipInterval = 2.0f;
+
+    engine::Ref<GameBlockSelectedIndicator> _indicator;
+    engine::Ref<engine::GameObject> _mergetFx;  // shown over a partner while dragging
+    engine::Ref<engine::SkeletonAnimation> _mergeSG;
+    // The static cells drawn under the blocks, row-major (where each grid place is).
+    std::vector<engine::Ref<engine::GameObject>> _cells;
+
+    // ---- pointer input ----
+    void OnPointerDown(const engine::PointerEvent& e) override;
+    void OnDrag(const engine::PointerEvent& e) override;
+    void OnPointerUp(const engine::PointerEvent& e) override;
+    void OnBeginDrag(const engine::PointerEvent&) override {}
+    void OnEndDrag(const engine::PointerEvent&) override {}
+    void OnPointerEnter(const engine::PointerEvent&) override {}
+
+    // The board screen is shown (quest thumbnails and the item queue join here).
+    void Show() {}
+    // The hall is shown again: a held block goes back to its place at once.
+    void Hide();
+
+    // ---- queries ----
+    bool IsFull() const { return FindEmptyBlock() == nullptr; }
+    // The first empty block in creation order, or null.
+    GameBoardBlock* FindEmptyBlock() const;
+    // The first empty block, in creation order, under the canvas point.
+    GameBoardBlock* FindEmptyBlock(engine::Vec2 canvasPoint);
+    // The block whose Index is (col, row), or null.
+    GameBoardBlock* BlockAt(int col, int row) const;
+    // Puts `item` into the first empty block with a flight from where it stands.
+    bool InventoryToBoard(GameBlockItem* item);
+    // Items of `item`'s chain at `level` on clear, non-temporary cells (the bag adds its own).
+    int GetItemCount(const GameBlockItem* item, int level) const;
+    int GetItemCount(const GameBlockItem* item) const;
+    // Removes `count` items of `item`'s chain and level, board first in creation order.
+    void RemoveItem(const GameBlockItem* item, int count);
+    // Some clear cell holds an item that is being opened.
+    bool HasOpeningItem() const;
+    // The canvas point (y down) at the centre of grid place (col, row).
+    engine::Vec2 CellCanvasPoint(int col, int row);
+
+    // ---- hooks of the spawners, the bag and the fog ----
+    // A tap on the already selected block: the spawners produce here.
+    void SpawnItem() {}
+    // A block dropped over the bag strip goes into the bag here.
+    bool PutInventory() { return false; }
+    // Opens the fog around a merge (the four neighbours).
+    void UnlockAroundItem(GameBoardBlock& /*block*/, bool /*curIsLock*/) {}
+
+    // ---- the merge hint ----
+    void CheckMatchTip();
+    void StopMatchTip();
+
+    // ---- saving ----
+    // Asks for a save: the record is written SaveDelay after the last request.
+    void RequestSave();
+    // Writes every block into the record now (the delayed save).
+    void SaveData();
+    bool loaded() const { return _loaded; }
+
+    // Every block, in creation order (do not keep the pointers).
+    const std::vector<engine::Ref<GameBoardBlock>>& blocks() const { return _blocks; }
+    GameBoardBlock* heldBlock() const { return _dragTarget.Get(); }
+    bool isDragging() const { return _isDragging; }
+    bool isShowMergeTip() const { return _isShowMergeTip; }
+    // What the board shows, one entry per grid place (the "board" section of the state).
+    engine::Json Report() const;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    engine::Routine Load();
+    // Why the stored record cannot be placed on this board, or nothing when it can.
+    std::optional<std::string> CheckRecord(const GameBoardDbo& dbo) const;
+    GameBoardBlock* BlockUnder(const engine::PointerEvent& e) const;
+    GameBoardBlock* FindSwapTarget(engine::Vec2 canvasPoint, const GameBoardBlock* held);
+    bool Contains(const GameBoardBlock& block, engine::Vec2 canvasPoint);
+    void ShowMergeFx(GameBoardBlock* over);
+    void HideMergeFx();
+    void PutBack(std::function<void()> onCompleted);
+    void SwapBlock(GameBoardBlock& lhs, GameBoardBlock& rhs);
+    void AfterRelease(bool hasMerge, int mergeLevel, engine::Ref<GameBoardBlock> target);
+    void GiveMergeBonus(GameBoardBlock& target, int mergeLevel);
+    void MoveIndicator(engine::Vec3 world);
+    void SetIndicatorShown(bool shown);
+
+    std::vector<engine::Ref<GameBoardBlock>> _blocks;
+    engine::Ref<GameBoardBlock> _dragTarget;
+    engine::Vec3 _dragOriginPos;
+    bool _isSaveData = false;
+    bool _isShowMergeTip = false;
+    bool _isDragging = false;
+    bool _loaded = false;
+    ZRKit::TimerHandle _saveHandle;
+    int _reportId = 0;
+    // Reused by the merge hint so that it allocates nothing once warmed up.
+    std::vector<GameBoardBlock*> _tipAll, _tipClear;
+};
+
+}  // namespace Game::Logics::Gameplay

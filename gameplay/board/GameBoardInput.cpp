@@ -1,0 +1,223 @@
+// The board's handling of the finger: press to hold a block, drag it under the finger, and on
+// release move it, merge it, swap it or fly it back; a tap on the selected block spawns.
+#include "engine/Engine.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiSystem.h"
+#include "gameplay/board/BoardGuide.h"
+#include "gameplay/board/GameBlockUpgradeableItem.h"
+#include "gameplay/board/GameBoard.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/board/ItemFactory.h"
+#include "kit/Log.h"
+
+namespace Game::Logics::Gameplay {
+namespace {
+
+engine::UiSystem& Ui() {
+    return engine::Engine::Current().Service<engine::UiSystem>();
+}
+
+}  // namespace
+
+GameBoardBlock* GameBoard::BlockUnder(const engine::PointerEvent& e) const {
+    engine::GameObject* hit = e.hit.Get();
+    return hit ? hit->GetComponent<GameBoardBlock>() : nullptr;
+}
+
+bool GameBoard::Contains(const GameBoardBlock& block, engine::Vec2 canvasPoint) {
+    return Ui().CanvasRectOf(block.gameObject()).Contains(canvasPoint);
+}
+
+GameBoardBlock* GameBoard::FindSwapTarget(engine::Vec2 canvasPoint, const GameBoardBlock* held) {
+    for (auto& ref : _blocks) {
+        GameBoardBlock* b = ref.Get();
+        if (b && b != held && Contains(*b, canvasPoint)) return b;
+    }
+    return nullptr;
+}
+
+void GameBoard::MoveIndicator(engine::Vec3 world) {
+    if (auto* ind = _indicator.Get()) ind->gameObject().SetWorldPosition(world);
+}
+
+void GameBoard::SetIndicatorShown(bool shown) {
+    if (auto* ind = _indicator.Get()) ind->gameObject().SetActive(shown);
+}
+
+void GameBoard::ShowMergeFx(GameBoardBlock* over) {
+    engine::GameObject* fx = _mergetFx.Get();
+    if (!fx) return;
+    if (!fx->activeSelf()) fx->SetActive(true);
+    if (fx->parent() != &over->gameObject()) fx->SetParent(&over->gameObject());
+    fx->transform.localPosition = {};
+}
+
+void GameBoard::HideMergeFx() {
+    if (auto* sg = _mergeSG.Get())
+        if (auto track = sg->GetCurrent(0)) track->trackTime = 0;
+    if (auto* fx = _mergetFx.Get()) fx->SetActive(false);
+}
+
+void GameBoard::OnPointerDown(const engine::PointerEvent& e) {
+    GameBoardBlock* block = BlockUnder(e);
+    if (!block || block->IsEmpty() || block->IsFullLock() || !block->CanDrag) return;
+    _dragTarget = block;
+    block->gameObject().SetAsLastSibling();
+    _dragOriginPos = block->gameObject().WorldPosition();
+    MoveIndicator(_dragOriginPos);
+    if (auto* ind = _indicator.Get()) ind->Appear();
+}
+
+void GameBoard::OnDrag(const engine::PointerEvent& e) {
+    GameBoardBlock* held = _dragTarget.Get();
+    if (!held || held->IsEmpty() || held->IsLock()) return;
+    BoardGuide::Emit("Finger_Hide");
+    held->Drag();
+    engine::Vec2 world = Ui().CanvasToWorld(held->gameObject(), e.position);
+    held->gameObject().SetWorldPosition({world.x, world.y, 0});
+    SetIndicatorShown(false);
+    _isDragging = true;
+    StopMatchTip();
+    GameBoardBlock* over = FindSwapTarget(e.position, held);
+    if (over && !over->IsFullLock() && GameBlockItem::IsPair(over->item(), held->item()))
+        ShowMergeFx(over);
+    else
+        HideMergeFx();
+}
+
+void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
+    _isDragging = false;
+    HideMergeFx();
+    GameBoardBlock* held = _dragTarget.Get();
+    if (!held || held->IsEmpty()) {
+        _dragTarget.Reset();
+        return;
+    }
+    if (e.hit.Get() != &held->gameObject()) ZRKit::Log::Info("不是同一个对象");
+
+    GameBoardBlock* target = FindSwapTarget(e.position, held);
+    bool hasMerge = false;
+    int mergeLevel = 0;
+    bool flyBack = false;
+    if (!target || held->IsLock() || target->IsFullLock()) {
+        flyBack = true;
+    } else if (target->IsEmpty()) {
+        // Move: the two blocks trade places at once.
+        engine::Vec3 to = target->gameObject().WorldPosition();
+        held->gameObject().SetWorldPosition(to);
+        MoveIndicator(to);
+        target->gameObject().SetWorldPosition(_dragOriginPos);
+        std::swap(held->Index, target->Index);
+        RequestSave();
+    } else {
+        bool curIsLock = target->IsLock();
+        if (GameBlockItem::IsPair(held->item(), target->item())) {
+            if (target->UpgradeItem()) {
+                MoveIndicator(target->gameObject().WorldPosition());
+                held->RemoveItem(true);
+                _isShowMergeTip = false;
+                hasMerge = true;
+                mergeLevel = target->item() ? target->item()->Level() : 0;
+                BoardGuide::Emit("Merge_Item");
+                UnlockAroundItem(*target, curIsLock);
+                RequestSave();
+                // The item status bar resets here once it exists.
+            }
+            flyBack = true;
+        } else if (!curIsLock) {
+            SwapBlock(*held, *target);
+        } else {
+            flyBack = true;
+        }
+    }
+
+    // A tap without movement on the block that is already selected uses it.
+    bool spawned = false;
+    auto* ind = _indicator.Get();
+    if (held->gameObject().WorldPosition() == _dragOriginPos && !held->IsLock() && ind &&
+        ind->selectedObj.Get() == &held->gameObject()) {
+        SpawnItem();
+        RequestSave();
+        spawned = true;
+    }
+
+    if (ind) ind->selectedObj = &held->gameObject();
+    if (!held->IsEmpty()) {
+        SetIndicatorShown(true);
+        held->Selected();
+        held->CheckItemInQuestStatus();
+    }
+
+    if (flyBack && !spawned) {
+        // Over the bag strip the item first tries to go into the bag.
+        engine::Ref<GameBoardBlock> mergedOn(target);
+        PutBack([this, hasMerge, mergeLevel, mergedOn] {
+            AfterRelease(hasMerge, mergeLevel, mergedOn);
+        });
+    }
+    _dragTarget.Reset();
+}
+
+void GameBoard::PutBack(std::function<void()> onCompleted) {
+    GameBoardBlock* held = _dragTarget.Get();
+    if (!held) return;
+    held->CanDrag = false;
+    engine::Ref<GameBoardBlock> block(held);
+    engine::tween::Move(held->gameObject(), _dragOriginPos, 0.15f)
+        .Ease(engine::tween::Ease::Linear)
+        .OnComplete([block, done = std::move(onCompleted)] {
+            if (auto* b = block.Get()) b->CanDrag = true;
+            if (done) done();
+        });
+    _dragTarget.Reset();
+}
+
+void GameBoard::SwapBlock(GameBoardBlock& lhs, GameBoardBlock& rhs) {
+    std::swap(lhs.Index, rhs.Index);
+    lhs.CanDrag = false;
+    rhs.CanDrag = false;
+    engine::Vec3 rhsPos = rhs.gameObject().WorldPosition();
+    engine::tween::Move(rhs.gameObject(), _dragOriginPos, 0.3f);
+    engine::Ref<GameBoardBlock> l(&lhs), r(&rhs);
+    engine::tween::Move(lhs.gameObject(), rhsPos, 0.3f).OnComplete([l, r] {
+        if (auto* a = l.Get()) a->CanDrag = true;
+        if (auto* b = r.Get()) b->CanDrag = true;
+    });
+    rhs.Selected();
+    MoveIndicator(rhsPos);
+    RequestSave();
+}
+
+void GameBoard::AfterRelease(bool hasMerge, int mergeLevel, engine::Ref<GameBoardBlock> target) {
+    if (!hasMerge) {
+        BoardGuide::Emit("Finger_Reset");
+        return;
+    }
+    if (auto* t = target.Get()) GiveMergeBonus(*t, mergeLevel);
+}
+
+void GameBoard::GiveMergeBonus(GameBoardBlock& target, int mergeLevel) {
+    GameBlockItem* result = target.item();
+    const GameGeneralConfig* general = GameContext::Instance()->generalConfig;
+    if (!result || !general) return;
+    if (mergeLevel >= general->mergeRewardCondition && general->mergeRewardItem &&
+        !general->IsExcludeMergeReward(result->Config()))
+        if (GameBoardBlock* empty = FindEmptyBlock()) {
+            auto& bonus = ItemFactory::CloneItem(*general->mergeRewardItem,
+                                                 general->mergeRewardLevel, target.gameObject());
+            empty->PutItem(bonus, false);
+        }
+    if (GameBoardBlock* empty = FindEmptyBlock()) {
+        GameBlockItem* duplicate = nullptr;
+        if (result->TryGetDuplicateItem(duplicate) && duplicate) empty->PutItem(*duplicate, false);
+    }
+}
+
+void GameBoard::Hide() {
+    if (GameBoardBlock* held = _dragTarget.Get())
+        held->gameObject().SetWorldPosition(_dragOriginPos);
+    _dragTarget.Reset();
+}
+
+}  // namespace Game::Logics::Gameplay

@@ -1,0 +1,28 @@
+// Builds item objects from their templates ("clone the template"): a leveled item with its
+// emoji look, level badge and skeletal animation, or a fog cover. The object is created as a
+// child of `parent` at its centre, and wakes once fully built.
+#pragma once
+
+#include "engine/GameObject.h"
+#include "gameplay/board/config/ItemTemplate.h"
+
+namespace Game::Logics::Gameplay {
+
+class GameBlockItem;
+class GameBlockUpgradeableItem;
+class GameFog;
+
+class ItemFactory {
+  public:
+    // The template's item: a GameFog for the fog template, else a leveled item at the
+    // template's level.
+    static GameBlockItem& Clone(const ItemTemplate& tmpl, engine::GameObject& parent);
+    // A leveled item at `level` (the open flags are those of the template's level).
+    static GameBlockUpgradeableItem& CloneItem(const ItemTemplate& tmpl,
+                                               engine::GameObject& parent);
+    static GameBlockUpgradeableItem& CloneItem(const ItemTemplate& tmpl, int level,
+                                               engine::GameObject& parent);
+    static GameFog& CloneFog(engine::GameObject& parent);
+};
+
+}  // namespace Game::Logics::Gameplay

@@ -1,0 +1,80 @@
+#include "board/BoardGame.h"
+
+#include <stdexcept>
+
+#include "boot/Main.h"
+#include "boot/Scenes.h"
+#include "database/DB.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/UiBuild.h"
+#include "gameplay/board/BoardScreen.h"
+#include "gameplay/board/GameContext.h"
+#include "global/AudioManager.h"
+
+namespace boardtest {
+namespace {
+
+constexpr const char* BoardScene = "board_main";
+
+// The main scene's objects with a UI root holding the board screen.
+void BuildBoardMain(engine::Scene& scene) {
+    scene.CreateObject("GameContext").AddComponent<Game::Logics::Gameplay::GameContext>();
+    scene.CreateObject("Main").AddComponent<Game::Logics::Boot::Main>();
+    scene.CreateObject("AudioManager").AddComponent<Game::Logics::Global::AudioManager>();
+    engine::Canvas& canvas = engine::ui::AddCanvas("UI Root", 0);
+    canvas.gameObject().tag = "UI Root";
+    auto& bg =
+        engine::ui::Stretched(canvas.gameObject(), "Background").AddComponent<engine::Image>();
+    bg.VerticalGradient({0.97f, 0.91f, 0.83f, 1}, {0.92f, 0.81f, 0.67f, 1});
+    bg.raycastTarget = false;
+    Game::Logics::Gameplay::BuildBoardScreen(canvas.gameObject());
+}
+
+}  // namespace
+
+BoardGame::BoardGame(const std::filesystem::path& saveDir)
+    : driver_(std::make_unique<engine::testkit::Driver>()) {
+    Game::Logics::Database::DB::SetSaveFolder(saveDir);
+    Game::Logics::Boot::RegisterScenes(driver_->engine());
+    driver_->engine().scenes().Register(BoardScene, BuildBoardMain);
+    driver_->LoadScene(BoardScene);
+    board_ = engine::FindObjectOfType<GameBoard>();
+    if (!board_) throw std::runtime_error("the main scene has no board");
+    driver_->StepUntil([this] { return board_->loaded(); }, 2);
+    driver_->Step(1);
+}
+
+BoardGame::~BoardGame() = default;
+
+void BoardGame::Tap(int col, int row) {
+    engine::Vec2 p = board_->CellCanvasPoint(col, row);
+    driver_->Tap(p.x, p.y);
+}
+
+void BoardGame::Drag(int c1, int r1, int c2, int r2) {
+    engine::Vec2 a = board_->CellCanvasPoint(c1, r1), b = board_->CellCanvasPoint(c2, r2);
+    driver_->Drag(a.x, a.y, b.x, b.y);
+}
+
+GameBlockUpgradeableItem* BoardGame::Item(int col, int row) {
+    GameBoardBlock* b = At(col, row);
+    return b ? b->leveledItem() : nullptr;
+}
+
+std::string BoardGame::Cell(int col, int row) {
+    GameBoardBlock* b = At(col, row);
+    if (!b) return "?";
+    if (b->IsFullLock()) return "#";
+    auto* item = b->leveledItem();
+    std::string s = item ? item->_template->name + ":" + std::to_string(item->Level()) : "-";
+    return b->IsLock() ? s + "~" : s;
+}
+
+std::string BoardGame::StoredBoard() {
+    const engine::Json* stored =
+        Game::Logics::Database::DB::Settings().Find(Game::Logics::Gameplay::GameBoardDbo::Key);
+    return stored ? stored->dump() : std::string();
+}
+
+}  // namespace boardtest

@@ -1,0 +1,47 @@
+// A player's session with the board for tests: boots the main scene headless against a save
+// folder of the test, waits for the board to load its record, and offers the player's
+// gestures by grid place (tap a cell, drag one cell onto another).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/testing/Driver.h"
+#include "gameplay/board/GameBlockUpgradeableItem.h"
+#include "gameplay/board/GameBoard.h"
+
+namespace boardtest {
+
+using Game::Logics::Gameplay::GameBlockUpgradeableItem;
+using Game::Logics::Gameplay::GameBoard;
+using Game::Logics::Gameplay::GameBoardBlock;
+
+class BoardGame {
+  public:
+    // Boots the game saving into `saveDir` (which may hold the save of an earlier run).
+    explicit BoardGame(const std::filesystem::path& saveDir);
+    ~BoardGame();
+
+    engine::testkit::Driver& driver() { return *driver_; }
+    GameBoard& board() { return *board_; }
+
+    void Tap(int col, int row);
+    void Drag(int c1, int r1, int c2, int r2);
+    // Lets animations and delayed work run.
+    void Wait(double seconds) { driver_->StepSeconds(seconds); }
+
+    GameBoardBlock* At(int col, int row) { return board_->BlockAt(col, row); }
+    // The leveled item at (col, row), or null.
+    GameBlockUpgradeableItem* Item(int col, int row);
+    // "Flower:2", "-" for none, "Flower:2~" when half fogged, "#" when fully fogged.
+    std::string Cell(int col, int row);
+    // The saved board record as stored now, as JSON text.
+    std::string StoredBoard();
+
+  private:
+    std::unique_ptr<engine::testkit::Driver> driver_;
+    GameBoard* board_ = nullptr;
+};
+
+}  // namespace boardtest
