@@ -8,7 +8,9 @@
 namespace App {
 namespace {
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 double ParseNumber(const std::string& flag, const std::string& text) {
     auto v = ParseFiniteNumber(text);
@@ -19,7 +21,8 @@ double ParseNumber(const std::string& flag, const std::string& text) {
 std::int64_t ParseWhole(const std::string& flag, const std::string& text, std::int64_t min) {
     auto v = ParseWholeNumber(text);
     if (!v) throw UsageError(flag + " needs a whole number, got " + Quoted(text));
-    if (*v < min) throw UsageError(flag + " must be at least " + std::to_string(min) + ", got " + text);
+    if (*v < min)
+        throw UsageError(flag + " must be at least " + std::to_string(min) + ", got " + text);
     return *v;
 }
 
@@ -29,16 +32,24 @@ const char* UsageText() {
     return "usage: merge-rooms [options]\n"
            "  --headless             run without a window (frames stepped at --dt)\n"
            "  --save-dir DIR         folder of save.json and merge-rooms.log\n"
-           "                         (default $XDG_DATA_HOME/merge-rooms or ~/.local/share/merge-rooms)\n"
+           "                         (default $XDG_DATA_HOME/merge-rooms or "
+           "~/.local/share/merge-rooms)\n"
            "  --lang zh|en           the language of the texts (default zh, Chinese)\n"
            "  --seed N               seed of the random generator (default: from the clock)\n"
            "  --clock UNIX_SECONDS   start the device clock at this time (default: now)\n"
            "  --script FILE          run the commands of FILE, one a line, then quit\n"
            "  --frames N             stop after N frames\n"
            "  --dt SECONDS           seconds per headless frame (default 0.016667)\n"
+           "  --screenshot-dir DIR   folder of the script's screenshots\n"
+           "                         (default: screenshots beside save.json)\n"
+           "  --offline              play as if the network were down\n"
            "  --help                 print this text\n"
            "  --version              print the version\n"
-           "script commands: wait SECONDS | clock +SECONDS | background SECONDS | state | quit\n";
+           "window: the mouse is the finger; Esc is the back button; closing the window quits\n"
+           "script commands (canvas points: 720 x 1280, origin top-left, y down):\n"
+           "  wait SECONDS | clock +SECONDS | background SECONDS | tap X Y | drag X1 Y1 X2 Y2\n"
+           "  tap-object PATH (names from the root, e.g. Canvas/Popup/Ok) | screenshot NAME\n"
+           "  state | quit\n";
 }
 
 Options ParseCommandLine(const std::vector<std::string>& args) {
@@ -70,13 +81,20 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             double v = ParseNumber(a, value());
             if (v < 0) throw UsageError("--clock must be seconds since 1970, got a negative time");
             o.clock = v;
+        } else if (a == "--screenshot-dir") {
+            const std::string& v = value();
+            if (v.empty()) throw UsageError("--screenshot-dir needs a folder");
+            o.screenshotDir = v;
+        } else if (a == "--offline") {
+            o.offline = true;
         } else if (a == "--script") {
             o.script = value();
         } else if (a == "--frames") {
             o.frames = ParseWhole(a, value(), 0);
         } else if (a == "--dt") {
             double v = ParseNumber(a, value());
-            if (v <= 0 || v > 1) throw UsageError("--dt must be above 0 and at most 1 second, got " + args[i]);
+            if (v <= 0 || v > 1)
+                throw UsageError("--dt must be above 0 and at most 1 second, got " + args[i]);
             o.dt = static_cast<float>(v);
         } else {
             throw UsageError("unknown option " + Quoted(a));
@@ -92,6 +110,11 @@ std::filesystem::path ResolveSaveDir(const Options& options) {
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local/share/merge-rooms";
     return std::filesystem::current_path() / "merge-rooms-data";
+}
+
+std::filesystem::path ResolveScreenshotDir(const Options& options) {
+    if (options.screenshotDir) return *options.screenshotDir;
+    return ResolveSaveDir(options) / "screenshots";
 }
 
 }  // namespace App

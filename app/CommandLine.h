@@ -1,6 +1,7 @@
 // The command line of merge-rooms:
 //   merge-rooms [--headless] [--save-dir DIR] [--lang zh|en] [--seed N] [--clock UNIX_SECONDS]
-//               [--script FILE] [--frames N] [--dt SECONDS] [--help] [--version]
+//               [--script FILE] [--frames N] [--dt SECONDS] [--screenshot-dir DIR] [--offline]
+//               [--help] [--version]
 #pragma once
 
 #include <cstdint>
@@ -14,19 +15,21 @@ namespace App {
 
 // A command line that cannot be used; the message says which argument and why.
 class UsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 struct Options {
-    bool headless = false;                      // no window; frames stepped at --dt
+    bool headless = false;                         // no window; frames stepped at --dt
     std::optional<std::filesystem::path> saveDir;  // default: $XDG_DATA_HOME/merge-rooms
-    std::string lang = "zh";                    // the language of the texts: zh or en
-    std::optional<std::uint64_t> seed;          // default: from the clock
-    std::optional<double> clock;                // device clock start (unix seconds); default now
+    std::string lang = "zh";                       // the language of the texts: zh or en
+    std::optional<std::uint64_t> seed;             // default: from the clock
+    std::optional<double> clock;                   // device clock start (unix seconds); default now
     std::optional<std::filesystem::path> script;
-    std::optional<std::int64_t> frames;         // stop after this many frames
-    float dt = 1.0f / 60.0f;                    // seconds per frame when headless
+    std::optional<std::int64_t> frames;                  // stop after this many frames
+    float dt = 1.0f / 60.0f;                             // seconds per frame when headless
+    std::optional<std::filesystem::path> screenshotDir;  // default: <save folder>/screenshots
+    bool offline = false;  // the network counts as down (read by the network flag)
     bool help = false;
     bool version = false;
 };
@@ -39,5 +42,8 @@ const char* UsageText();
 // The folder of save.json and the log: --save-dir, else $XDG_DATA_HOME/merge-rooms, else
 // ~/.local/share/merge-rooms.
 std::filesystem::path ResolveSaveDir(const Options& options);
+// The folder of the script's screenshots: --screenshot-dir, else "screenshots" in the save
+// folder.
+std::filesystem::path ResolveScreenshotDir(const Options& options);
 
 }  // namespace App

@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -10,17 +11,88 @@ namespace App {
 
 double ScriptNumber(const std::string& text, const char* what) {
     auto v = ParseFiniteNumber(text);
-    if (!v) throw std::invalid_argument(std::string(what) + " must be a number, got \"" + text + "\"");
+    if (!v)
+        throw std::invalid_argument(std::string(what) + " must be a number, got \"" + text + "\"");
     return *v;
 }
 
 void ExpectArgs(const ScriptLine& line, std::size_t count, const char* usage) {
-    if (line.args.size() != count)
-        throw std::invalid_argument("expected " + std::string(usage));
+    if (line.args.size() != count) throw std::invalid_argument("expected " + std::string(usage));
+}
+
+float CanvasCoordinate(const std::string& text, const char* what, float size) {
+    double v = ScriptNumber(text, what);
+    if (v < 0 || v > size)
+        throw std::invalid_argument(std::string(what) + " must be on the canvas (0 to " +
+                                    std::to_string(static_cast<int>(size)) + "), got " + text);
+    return static_cast<float>(v);
+}
+
+std::string ScreenshotFileName(const std::string& name) {
+    if (name.empty()) throw std::invalid_argument("NAME is empty");
+    if (name.size() > 100) throw std::invalid_argument("NAME is longer than 100 characters");
+    for (unsigned char ch : name)
+        if (!std::isalnum(ch) && ch != '_' && ch != '-' && ch != '.')
+            throw std::invalid_argument("NAME \"" + name +
+                                        "\" may hold only letters, digits, '_', '-' and '.' "
+                                        "(a plain file name, no folders)");
+    if (name[0] == '.')
+        throw std::invalid_argument("NAME \"" + name + "\" must not start with '.'");
+    if (name.find("..") != std::string::npos)
+        throw std::invalid_argument("NAME \"" + name + "\" must not hold \"..\"");
+    auto ends = [&](const char* suffix) {
+        std::string s(suffix);
+        return name.size() >= s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0;
+    };
+    return ends(".png") ? name : name + ".png";
+}
+
+std::string ObjectPath(const ScriptLine& line) {
+    std::string path;
+    for (const auto& word : line.args)
+        path += (path.empty() ? "" : " ") + word;
+    return path;
 }
 
 ScriptCommands ScriptCommands::Default() {
     ScriptCommands c;
+    constexpr float W = 720, H = 1280;  // the canvas, in canvas points
+    c.Add("tap", {"tap X Y",
+                  [](const ScriptLine& l) {
+                      ExpectArgs(l, 2, "tap X Y");
+                      CanvasCoordinate(l.args[0], "X", W);
+                      CanvasCoordinate(l.args[1], "Y", H);
+                  },
+                  [](Session& s, const ScriptLine& l) {
+                      s.Tap(CanvasCoordinate(l.args[0], "X", W),
+                            CanvasCoordinate(l.args[1], "Y", H));
+                  }});
+    c.Add("drag",
+          {"drag X1 Y1 X2 Y2",
+           [](const ScriptLine& l) {
+               ExpectArgs(l, 4, "drag X1 Y1 X2 Y2");
+               CanvasCoordinate(l.args[0], "X1", W);
+               CanvasCoordinate(l.args[1], "Y1", H);
+               CanvasCoordinate(l.args[2], "X2", W);
+               CanvasCoordinate(l.args[3], "Y2", H);
+           },
+           [](Session& s, const ScriptLine& l) {
+               s.Drag(CanvasCoordinate(l.args[0], "X1", W), CanvasCoordinate(l.args[1], "Y1", H),
+                      CanvasCoordinate(l.args[2], "X2", W), CanvasCoordinate(l.args[3], "Y2", H));
+           }});
+    c.Add("tap-object", {"tap-object PATH",
+                         [](const ScriptLine& l) {
+                             if (l.args.empty())
+                                 throw std::invalid_argument("expected tap-object PATH");
+                         },
+                         [](Session& s, const ScriptLine& l) { s.TapObject(ObjectPath(l)); }});
+    c.Add("screenshot",
+          {"screenshot NAME",
+           [](const ScriptLine& l) {
+               ExpectArgs(l, 1, "screenshot NAME");
+               ScreenshotFileName(l.args[0]);
+           },
+           [](Session& s, const ScriptLine& l) { s.Screenshot(ScreenshotFileName(l.args[0])); }});
     c.Add("wait", {"wait SECONDS",
                    [](const ScriptLine& l) {
                        ExpectArgs(l, 1, "wait SECONDS");
@@ -34,17 +106,22 @@ ScriptCommands ScriptCommands::Default() {
                         ScriptNumber(l.args[0], "SECONDS");
                     },
                     [](Session& s, const ScriptLine& l) { s.MoveClock(std::stod(l.args[0])); }});
-    c.Add("background", {"background SECONDS",
-                         [](const ScriptLine& l) {
-                             ExpectArgs(l, 1, "background SECONDS");
-                             if (ScriptNumber(l.args[0], "SECONDS") < 0)
-                                 throw std::invalid_argument("SECONDS must not be negative");
-                         },
-                         [](Session& s, const ScriptLine& l) { s.Background(std::stod(l.args[0])); }});
+    c.Add("background",
+          {"background SECONDS",
+           [](const ScriptLine& l) {
+               ExpectArgs(l, 1, "background SECONDS");
+               if (ScriptNumber(l.args[0], "SECONDS") < 0)
+                   throw std::invalid_argument("SECONDS must not be negative");
+           },
+           [](Session& s, const ScriptLine& l) { s.Background(std::stod(l.args[0])); }});
     c.Add("state", {"state", [](const ScriptLine& l) { ExpectArgs(l, 0, "no arguments"); },
                     [](Session& s, const ScriptLine&) { s.PrintState(); }});
     c.Add("quit", {"quit", [](const ScriptLine& l) { ExpectArgs(l, 0, "no arguments"); },
                    [](Session& s, const ScriptLine&) { s.RequestQuit(); }});
+
+    // ---- Board commands (tap-cell, drag-cell): app/BoardScriptCommands.cpp defines
+    //      AddBoardCommands; enable it with this one line.
+    // AddBoardCommands(c);
     return c;
 }
 
@@ -55,7 +132,8 @@ const ScriptCommand* ScriptCommands::Find(const std::string& name) const {
 
 std::string ScriptCommands::Names() const {
     std::string out;
-    for (auto& [name, cmd] : commands_) out += (out.empty() ? "" : ", ") + name;
+    for (auto& [name, cmd] : commands_)
+        out += (out.empty() ? "" : ", ") + name;
     return out;
 }
 
@@ -72,12 +150,13 @@ std::vector<ScriptLine> ParseScript(const std::string& text, const std::string& 
         ScriptLine line;
         line.number = number;
         if (!(words >> line.name) || line.name[0] == '#') continue;
-        for (std::string w; words >> w;) line.args.push_back(w);
+        for (std::string w; words >> w;)
+            line.args.push_back(w);
         auto where = file + ":" + std::to_string(number) + ": ";
         const ScriptCommand* cmd = commands.Find(line.name);
         if (!cmd)
-            throw ScriptError(where + "unknown command \"" + line.name + "\" (known: " +
-                              commands.Names() + ")");
+            throw ScriptError(where + "unknown command \"" + line.name +
+                              "\" (known: " + commands.Names() + ")");
         try {
             cmd->check(line);
         } catch (const std::invalid_argument& e) {
@@ -88,7 +167,8 @@ std::vector<ScriptLine> ParseScript(const std::string& text, const std::string& 
     return lines;
 }
 
-std::vector<ScriptLine> LoadScript(const std::filesystem::path& path, const ScriptCommands& commands) {
+std::vector<ScriptLine> LoadScript(const std::filesystem::path& path,
+                                   const ScriptCommands& commands) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScriptError(path.string() + ": cannot read the script file");
     std::ostringstream text;

@@ -15,7 +15,7 @@ namespace App {
 class Session;
 
 class ScriptError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -34,24 +34,38 @@ struct ScriptCommand {
 };
 
 class ScriptCommands {
-public:
+  public:
     // The built-in commands.
     static ScriptCommands Default();
-    void Add(const std::string& name, ScriptCommand command) { commands_[name] = std::move(command); }
+    void Add(const std::string& name, ScriptCommand command) {
+        commands_[name] = std::move(command);
+    }
     const ScriptCommand* Find(const std::string& name) const;
     std::string Names() const;
 
-private:
+  private:
     std::map<std::string, ScriptCommand> commands_;
 };
 
 // Parses and checks a script; `file` names it in messages ("demo.txt:3: ...").
 std::vector<ScriptLine> ParseScript(const std::string& text, const std::string& file,
                                     const ScriptCommands& commands);
-std::vector<ScriptLine> LoadScript(const std::filesystem::path& path, const ScriptCommands& commands);
+std::vector<ScriptLine> LoadScript(const std::filesystem::path& path,
+                                   const ScriptCommands& commands);
 
 // Argument helpers for checks (throw std::invalid_argument naming the argument).
 double ScriptNumber(const std::string& text, const char* what);
 void ExpectArgs(const ScriptLine& line, std::size_t count, const char* usage);
+// A canvas coordinate: a number from 0 to `size` (720 across, 1280 down).
+float CanvasCoordinate(const std::string& text, const char* what, float size);
+// A screenshot's file name: letters, digits, '_', '-' and '.', not starting with '.', at most
+// 100 characters, so it can only name a file inside the screenshot folder. ".png" is added
+// when missing.
+std::string ScreenshotFileName(const std::string& name);
+// The scene path of tap-object: its words joined by single spaces (names may hold spaces).
+std::string ObjectPath(const ScriptLine& line);
+
+// The board's commands (tap-cell, drag-cell), defined beside the board's script support.
+void AddBoardCommands(ScriptCommands& commands);
 
 }  // namespace App

@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ostream>
@@ -10,12 +11,19 @@
 #include "engine/Log.h"
 #include "engine/StateReport.h"
 #include "engine/Time.h"
+#include "engine/audio/SdlAudioOutput.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/i18n/Localization.h"
+#include "engine/render/Display.h"
+#include "engine/render/WindowRenderer.h"
+#include "global/AudioManager.h"
+#include "kit/widgets/ClickSound.h"
 
 namespace App {
 
 Session::Session(const Options& options, std::ostream& out) : options_(options), out_(out) {
     saveDir_ = ResolveSaveDir(options_);
+    screenshotDir_ = ResolveScreenshotDir(options_);
     std::error_code ec;
     std::filesystem::create_directories(saveDir_, ec);
     if (ec)
@@ -38,6 +46,23 @@ Session::Session(const Options& options, std::ostream& out) : options_(options),
     d.captureLogs = false;
     driver_ = std::make_unique<engine::testkit::Driver>(d);
 
+    if (!options_.headless) {
+        try {
+            engine().Service<engine::Display>().SetRenderer(
+                std::make_unique<engine::WindowRenderer>());
+        } catch (const std::exception& e) {
+            throw WindowError(std::string(e.what()) +
+                              " (run with --headless to play without a window)");
+        }
+    }
+
+    // Buttons click through the game's sound effects, when the scene has them.
+    engine().Service<ZRKit::ClickSound>().play = [](bool close) {
+        using Game::Logics::Global::AudioManager;
+        if (auto* audio = engine::FindObjectOfType<AudioManager>())
+            audio->PlayUISound(close ? audio->closeUi : audio->itemClick);
+    };
+
     auto& report = engine().Service<engine::StateReport>();
     report.Add("frame", [this] { return engine::Json(frames_); });
     report.Add("time", [] { return engine::Json(engine::Time::time()); });
@@ -46,6 +71,14 @@ Session::Session(const Options& options, std::ostream& out) : options_(options),
     report.Add("scene", [this] {
         auto* s = engine().scenes().activeScene();
         return engine::Json(s ? s->name() : "");
+    });
+    // What the player sees: the texts on screen, in drawing order.
+    report.Add("screen", [this] {
+        engine::Json screen = engine::Json::object();
+        screen["texts"] = driver_->VisibleTexts();
+        screen["window"] = windowed();
+        screen["framesShown"] = engine().Service<engine::Display>().framesDrawn();
+        return screen;
     });
 
     engine::Localization::Get().SetLanguage(*engine::ParseLanguage(options_.lang));
@@ -59,14 +92,25 @@ Session::~Session() {
 }
 
 void Session::Frame() {
-    auto start = std::chrono::steady_clock::now();
-    driver_->Step();
-    ++frames_;
-    if (!options_.headless) {
-        auto budget = std::chrono::duration<double>(options_.dt);
-        std::this_thread::sleep_until(start +
-                                      std::chrono::duration_cast<std::chrono::nanoseconds>(budget));
+    if (options_.headless) {
+        driver_->Step();
+        ++frames_;
+        return;
     }
+    // Real time since the last frame, held to a sane range (the first frame, a stall of the
+    // window, a debugger) so that the game never leaps.
+    auto start = std::chrono::steady_clock::now();
+    float dt = options_.dt;
+    if (lastFrame_ != std::chrono::steady_clock::time_point{})
+        dt = std::clamp(std::chrono::duration<float>(start - lastFrame_).count(), 0.001f, 0.1f);
+    lastFrame_ = start;
+    engine().Frame(dt);
+    ++frames_;
+    // Vsync paces the presents; without it (or under a virtual display) never run faster than
+    // one frame per dt.
+    auto budget = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double>(options_.dt));
+    std::this_thread::sleep_until(start + budget);
 }
 
 bool Session::finished() const {
@@ -75,9 +119,39 @@ bool Session::finished() const {
 }
 
 void Session::Wait(double seconds) {
-    int n = static_cast<int>(std::ceil(seconds / options_.dt - 1e-6));
-    for (int i = 0; i < n && !finished(); ++i)
+    if (options_.headless) {
+        int n = static_cast<int>(std::ceil(seconds / options_.dt - 1e-6));
+        for (int i = 0; i < n && !finished(); ++i)
+            Frame();
+        return;
+    }
+    const double end = engine().unscaledTime() + seconds - 1e-6;
+    while (engine().unscaledTime() < end && !finished())
         Frame();
+}
+
+void Session::Tap(float x, float y) {
+    driver_->Tap(x, y);
+    frames_ += 2;
+}
+
+void Session::Drag(float x1, float y1, float x2, float y2) {
+    constexpr int steps = 10;
+    driver_->Drag(x1, y1, x2, y2, steps);
+    frames_ += steps + 2;
+}
+
+void Session::TapObject(const std::string& path) {
+    auto result = driver_->TapObject(path);
+    if (!result) throw std::runtime_error(result.error);
+    frames_ += 2;
+}
+
+std::filesystem::path Session::Screenshot(const std::string& fileName) {
+    std::filesystem::path path = screenshotDir_ / fileName;
+    driver_->Screenshot(path);
+    engine::log::Info("screenshot: " + path.string());
+    return path;
 }
 
 void Session::MoveClock(double seconds) {
@@ -95,7 +169,20 @@ void Session::PrintState() {
     out_ << engine().Service<engine::StateReport>().Collect().dump() << std::endl;
 }
 
+void Session::Finish() {
+    try {
+        if (!engine().quitRequested()) engine().Quit();
+        if (Game::Logics::Database::DB::IsDirty) Game::Logics::Database::DB::SaveAll();
+    } catch (const std::exception& e) {
+        engine::log::Exception(e);
+    }
+}
+
 void Session::Run(const std::vector<ScriptLine>& script, const ScriptCommands& commands) {
+    struct EndOfRun {
+        Session& s;
+        ~EndOfRun() { s.Finish(); }
+    } end{*this};
     if (options_.script) {
         for (const ScriptLine& line : script) {
             if (finished()) break;

@@ -1,5 +1,6 @@
 // merge-rooms: parses the command line, boots the game and runs it until the script, the frame
-// count or the player ends it.
+// count or the player ends it. Exit codes: 0 done, 1 failure (bad content, a fault), 2 bad
+// command line or script, 3 the window could not be opened.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     } catch (const UsageError& e) {
         std::cerr << "merge-rooms: " << e.what() << "\n(see merge-rooms --help)\n";
         return 2;
+    } catch (const WindowError& e) {
+        std::cerr << "merge-rooms: " << e.what() << "\n";
+        return 3;
     } catch (const ScriptError& e) {
         std::cerr << "merge-rooms: " << e.what() << "\n";
         return 2;
