@@ -6,6 +6,7 @@
 #include "boot/Scenes.h"
 #include "database/DB.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/BoardScreen.h"
@@ -38,8 +39,20 @@ BoardGame::BoardGame(const std::filesystem::path& saveDir)
     Game::Logics::Database::DB::SetSaveFolder(saveDir);
     Game::Logics::Boot::RegisterScenes(driver_->engine());
     driver_->engine().scenes().Register(BoardScene, BuildBoardMain);
-    driver_->LoadScene(BoardScene);
+    // As the player starts the game: the splash, the login, then the main scene.
+    driver_->LoadScene(Game::Logics::Boot::SplashSceneName);
+    driver_->StepUntil(
+        [] {
+            auto* scene = engine::Engine::Current().scenes().activeScene();
+            return scene && scene->name() == Game::Logics::Boot::MainSceneAddress;
+        },
+        5);
     board_ = engine::FindObjectOfType<GameBoard>();
+    if (!board_) {
+        // A main scene still without its layout: the same objects built here.
+        driver_->LoadScene(BoardScene);
+        board_ = engine::FindObjectOfType<GameBoard>();
+    }
     if (!board_) throw std::runtime_error("the main scene has no board");
     driver_->StepUntil([this] { return board_->loaded(); }, 2);
     driver_->Step(1);
