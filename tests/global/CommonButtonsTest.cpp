@@ -1,0 +1,169 @@
+// The ad, animated and currency buttons, the transition and the reward fly-in, driven frame
+// by frame on a headless screen.
+#include <gtest/gtest.h>
+
+#include "boot/Context.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "global/AnimManager.h"
+#include "global/CommonAdButton.h"
+#include "global/CommonBuild.h"
+#include "global/CommonCurrencyButton.h"
+#include "global/CommonSPButton.h"
+#include "global/CommonTip.h"
+#include "global/CommonTranslation.h"
+#include "kit/event/EventManager.h"
+#include "kit_ui/UiScene.h"
+#include "sdk/AdManager.h"
+
+using namespace Game::Logics::Global;
+using Game::Logics::Gameplay::PropType;
+using Game::Logics::SDK::AdManager;
+using Game::Logics::SDK::AdResult;
+using ZRKit::UI::UIManager;
+
+namespace {
+
+void AdFinished(int code) {
+    ZRKit::EventManager::Notify(ZRKit::GameEvent::AdSomeoneCompleted,
+                                AdResult{AdManager::AdDefaultID, code});
+}
+
+}  // namespace
+
+TEST(CommonAdButton, OnlyThePressedButtonIsRewardedAndAFailureKeepsItWaiting) {
+    testsupport::UiScene s([](engine::GameObject& popupRoot) {
+        BuildAdButton(popupRoot, "SpeedUp", "免费加速", {280, 96}, {0, 100});
+        BuildAdButton(popupRoot, "Unlock", "免费解锁", {280, 96}, {0, -100});
+        Context::tip = BuildCommonTip(popupRoot);
+    });
+    int speedUps = 0, unlocks = 0;
+    auto button = [&](const char* name) {
+        return s.driver.FindObject(std::string("Popup Root/") + name + "/Face")
+            ->GetComponent<CommonAdButton>();
+    };
+    button("SpeedUp")->onAdCompleted.AddListener([&] { ++speedUps; });
+    button("Unlock")->onAdCompleted.AddListener([&] { ++unlocks; });
+
+    AdFinished(0);  // nobody asked
+    EXPECT_EQ(speedUps + unlocks, 0);
+    ASSERT_TRUE(s.driver.TapObject("Popup Root/SpeedUp"));
+    s.driver.StepSeconds(0.3);
+    EXPECT_TRUE(s.driver.ShowsText("广告暂不可用"));  // no ad network yet
+    AdFinished(0);
+    EXPECT_EQ(speedUps, 1);
+    EXPECT_EQ(unlocks, 0);
+    AdFinished(0);  // rewarded once per press
+    EXPECT_EQ(speedUps, 1);
+
+    ASSERT_TRUE(s.driver.TapObject("Popup Root/Unlock"));
+    AdFinished(1);  // skipped: no reward, still waiting
+    EXPECT_EQ(unlocks, 0);
+    ZRKit::EventManager::Notify(ZRKit::GameEvent::AdSomeoneCompleted, 42);  // not a result
+    AdFinished(0);
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_EQ(speedUps, 1);
+}
+
+TEST(AnimGettingProp, ThreeCopiesFlyToTheGoldCounterAndTheRewardComesOnceAt0_6s) {
+    testsupport::UiScene s(nullptr);
+    Context::statusBar = {};
+    int paid = 0;
+    AnimManager::PlayGettingProp(PropType::Gold, AnimManager::Icon(PropType::Gold), {0, -300, 0})
+        .SetCount(3)
+        .OnComplete([&] { ++paid; })
+        .Start();
+    auto flying = [&] {
+        std::vector<engine::GameObject*> icons;
+        for (auto& child : UIManager::uiPopupRoot->children())
+            if (child->name == "FlyingIcon" && !child->destroyRequested())
+                icons.push_back(child.get());
+        return icons;
+    };
+    EXPECT_EQ(flying().size(), 3u);
+    s.driver.Step(33);  // 0.55 s at 60 frames a second
+    ASSERT_EQ(flying().size(), 1u);
+    // The last copy left 0.1 s late and is 90% of the way to the gold counter.
+    engine::Vec3 at = flying()[0]->WorldPosition();
+    engine::Vec3 gold = Context::statusBar.GoldBarPos;
+    EXPECT_NEAR(at.x, 0.9f * gold.x, 4);
+    EXPECT_NEAR(at.y, -300 + 0.9f * (gold.y + 300), 35);
+    EXPECT_EQ(paid, 0);
+    s.driver.Step(2);  // 0.583 s
+    EXPECT_EQ(paid, 0);
+    s.driver.Step(1);  // 0.6 s
+    EXPECT_EQ(paid, 1);
+    s.driver.StepSeconds(1);
+    EXPECT_EQ(paid, 1);
+    EXPECT_TRUE(flying().empty());
+}
+
+TEST(AnimGettingProp, WithNothingToFlyTheRewardIsPaidAtOnce) {
+    testsupport::UiScene s(nullptr);
+    int paid = 0;
+    AnimManager::PlayGettingProp(PropType::Exp, AnimManager::Icon(PropType::Exp), {})
+        .SetCount(0)
+        .OnComplete([&] { ++paid; })
+        .Start();
+    EXPECT_EQ(paid, 1);
+}
+
+TEST(CommonTranslation, CoversThenUncoversAndDeactivatesRunningEachCallbackOnce) {
+    engine::Ref<CommonTranslation> transition;
+    testsupport::UiScene s(
+        [&](engine::GameObject& popupRoot) { transition = BuildCommonTranslation(popupRoot); });
+    EXPECT_FALSE(transition->gameObject().activeSelf());
+    int covered = 0, uncovered = 0;
+    transition->Show([&] { ++covered; });
+    EXPECT_TRUE(transition->gameObject().activeSelf());
+    EXPECT_EQ(transition->_cover->alpha(), 0);
+    s.driver.StepSeconds(0.2);
+    EXPECT_GT(transition->_cover->alpha(), 0.2f);
+    EXPECT_LT(transition->_cover->alpha(), 1);
+    s.driver.StepSeconds(0.3);
+    EXPECT_EQ(covered, 1);
+    EXPECT_EQ(transition->_cover->alpha(), 1);
+    EXPECT_TRUE(s.driver.ShowsText("加载中"));
+    transition->Hide([&] { ++uncovered; });
+    s.driver.StepSeconds(0.3);
+    EXPECT_TRUE(transition->gameObject().activeSelf());
+    s.driver.StepSeconds(0.2);
+    EXPECT_EQ(uncovered, 1);
+    EXPECT_EQ(covered, 1);
+    EXPECT_FALSE(transition->gameObject().activeSelf());
+}
+
+TEST(CommonSPButton, AppearsEachTimeItIsShownThenStaysVisibleAndBouncesOnATap) {
+    engine::Ref<engine::SkeletonAnimation> anim;
+    testsupport::UiScene s([&](engine::GameObject& popupRoot) {
+        engine::Button& b = BuildButton(popupRoot, "Play", "开始", {260, 96}, {}, GreenButton());
+        b.gameObject().AddComponent<CommonSPButton>();
+        anim = b.gameObject().AddComponent<engine::SkeletonAnimation>();
+    });
+    auto playing = [&] { return anim->GetCurrent(0) ? anim->GetCurrent(0)->name : ""; };
+    EXPECT_EQ(playing(), "Appear");
+    s.driver.StepSeconds(0.4);
+    EXPECT_EQ(playing(), "Visible");
+    ASSERT_TRUE(s.driver.TapObject("Popup Root/Play"));
+    EXPECT_EQ(playing(), "Tapped");
+    engine::GameObject& holder = *s.driver.FindObject("Popup Root/Play");
+    holder.SetActive(false);
+    holder.SetActive(true);
+    s.driver.Step();
+    EXPECT_EQ(playing(), "Appear");
+}
+
+TEST(CommonCurrencyButton, ShowsTheSpriteOfItsCurrency) {
+    testsupport::UiScene s(nullptr);
+    Context::LoadAtlas();
+    auto& o = engine::ui::Element(*UIManager::uiPopupRoot, "Buy", {200, 80});
+    auto& button = o.AddComponent<CommonCurrencyButton>();
+    button.icon = o.AddComponent<engine::Image>();
+    button._currencyTypeSprites = {Context::uiAtlas.GetSprite("icon_gold"),
+                                   Context::uiAtlas.GetSprite("icon_diamond")};
+    button.ChangeType(CurrencyType::Diamond);
+    EXPECT_EQ(button.icon->sprite, Context::uiAtlas.GetSprite("icon_diamond"));
+    EXPECT_EQ(button._currencyType, CurrencyType::Diamond);
+    button._currencyTypeSprites.resize(1);
+    button.ChangeType(CurrencyType::Diamond);  // no sprite for it: logged, left alone
+    EXPECT_TRUE(s.driver.Logged("CommonCurrencyButton: no sprite for currency 1"));
+}
