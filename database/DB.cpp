@@ -33,6 +33,9 @@ void CheckRecordShapes(const engine::JsonIn& document) {
     DboUtils::CheckShape<PlayerDbo>(document, PlayerDbo::Key);
     DboUtils::CheckShape<AppDbo>(document, AppDbo::Key);
     DboUtils::CheckShape<Gameplay::GameBoardDbo>(document, Gameplay::GameBoardDbo::Key);
+    DboUtils::CheckShape<Guide::GuideDbo>(document, Guide::GuideDbo::Key);
+    DboUtils::CheckShape<Gameplay::GameItemQueueDbo>(document, Gameplay::GameItemQueueDbo::Key);
+    DboUtils::CheckShape<Gameplay::GameItemUnlockDbo>(document, Gameplay::GameItemUnlockDbo::Key);
 }
 
 }  // namespace
@@ -103,10 +106,13 @@ void DB::Init() {
         firstStart = true;
     }
 
-    // 5. The records of this game, in their fixed order. The guide, item queue, quest, shop,
-    // bag strip, discovery, character and sign-in records join here as they exist.
+    // 5. The records of this game, in their fixed order. The quest, shop, bag strip, character
+    // and sign-in records join here as they exist.
     appDbo = AppDbo::Load();
+    guideDbo = Guide::GuideDbo::Load();
+    itemQueueDbo = Gameplay::GameItemQueueDbo::Load();
     bagDbo = GameBagDbo{};
+    itemUnlockDbo = Gameplay::GameItemUnlockDbo::Load();
 
     // 6. The version check. What it asks for runs here once the quest and character records
     // exist.

@@ -14,6 +14,9 @@
 #include "database/GameBagDbo.h"
 #include "database/PlayerDbo.h"
 #include "engine/save/SaveStore.h"
+#include "gameplay/bag/GameItemQueueDbo.h"
+#include "gameplay/board/GameItemUnlockDbo.h"
+#include "guide/GuideDbo.h"
 
 namespace Game::Logics::Database {
 
@@ -21,7 +24,10 @@ class DB {
   public:
     static inline AppDbo appDbo;
     static inline PlayerDbo player;
+    static inline Guide::GuideDbo guideDbo;
+    static inline Gameplay::GameItemQueueDbo itemQueueDbo;
     static inline GameBagDbo bagDbo;  // never stored
+    static inline Gameplay::GameItemUnlockDbo itemUnlockDbo;
     // True when a record was written to the memory copy after the last write to disk.
     static inline bool IsDirty = false;
 

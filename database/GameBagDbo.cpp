@@ -37,11 +37,16 @@ void GameBagDbo::AddProp(const Gameplay::GameReward& reward) {
         AddProp(*reward.prop, reward.rewardNum);
         return;
     }
-    // Rewarded items reach the board through the item queue, which is not built yet: say so
-    // loudly rather than lose the reward without a trace.
-    ZRKit::Log::Error("item reward not delivered (no item queue yet): " +
-                      (reward.item ? reward.item->name : std::string("<no template>")) + " level " +
-                      std::to_string(reward.itemLevel));
+    if (!reward.item || reward.item->configId.empty()) {
+        ZRKit::Log::Error("an item reward without its item's chain was not given");
+        return;
+    }
+    // Rewarded items wait in the item queue; its button on the board shows the first one.
+    Gameplay::GameUpgradeableItemDbo entry;
+    entry.typeOrId = reward.item->configId;
+    entry.level = reward.itemLevel;
+    DB::itemQueueDbo.Add(std::move(entry));
+    DB::itemQueueDbo.Save();
 }
 
 }  // namespace Game::Logics::Database

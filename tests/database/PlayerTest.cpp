@@ -76,12 +76,18 @@ TEST_F(PlayerOps, CurrencyRewardsPayWithoutTheEnergyCap) {
     EXPECT_EQ(DB::Settings().Find(PlayerDbo::Key)->at("gold"), 125);
 }
 
-TEST_F(PlayerOps, ItemRewardIsNeverDroppedSilently) {
+TEST_F(PlayerOps, ItemRewardsGoToTheQueueNotToTheCurrencies) {
     auto& cat = *GameContext::Instance()->catalogue;
     GameReward box{RewardType::Item, nullptr, cat.FindTemplate("EnergyBox"), 2, 5};
     int gold = p.gold;
     DB::bagDbo.AddProp(box);
-    EXPECT_TRUE(
-        run.driver().Logged("item reward not delivered (no item queue yet): EnergyBox level 2"));
+    ASSERT_EQ(DB::itemQueueDbo.itemConfigs.size(), 1u);
+    EXPECT_EQ(DB::itemQueueDbo.itemConfigs[0].typeOrId, box.item->configId);
+    EXPECT_EQ(DB::itemQueueDbo.itemConfigs[0].level, 2);
     EXPECT_EQ(p.gold, gold);
+
+    // A reward whose item is missing is reported, never lost without a word.
+    DB::bagDbo.AddProp(GameReward{RewardType::Item, nullptr, nullptr, 1, 1});
+    EXPECT_TRUE(run.driver().Logged("an item reward without its item's chain was not given"));
+    EXPECT_EQ(DB::itemQueueDbo.itemConfigs.size(), 1u);
 }
