@@ -121,7 +121,7 @@ ScriptCommands ScriptCommands::Default() {
 
     // ---- Board commands (tap-cell, drag-cell): app/BoardScriptCommands.cpp defines
     //      AddBoardCommands; enable it with this one line.
-    // AddBoardCommands(c);
+    AddBoardCommands(c);
     return c;
 }
 
