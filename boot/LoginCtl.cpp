@@ -14,7 +14,9 @@ void LoginCtl::Start() {
     LoadSceneAddressable("main_scene");
 }
 
-void LoginCtl::LoadSceneAddressable(const std::string& key) { StartRoutine(LoadLoop(key)); }
+void LoginCtl::LoadSceneAddressable(const std::string& key) {
+    StartRoutine(LoadLoop(key));
+}
 
 engine::Routine LoginCtl::LoadLoop(std::string key) {
     auto& scenes = engine::Engine::Current().scenes();
@@ -27,6 +29,8 @@ engine::Routine LoginCtl::LoadLoop(std::string key) {
         if (_curRetryCount > 4) {
             if (askRetry) {
                 co_await engine::Nested(askRetry(NetErrorTip, RetryTitle));
+            } else if (Global::CommonAlert::current) {
+                co_await engine::Nested(Global::CommonAlert::Show(NetErrorTip, RetryTitle));
             } else {
                 ZRKit::Log::Error(NetErrorTip);
                 co_await engine::WaitRealSeconds{RetryDelaySeconds};

@@ -6,20 +6,22 @@
 #include <string>
 
 #include "engine/Routine.h"
+#include "global/CommonAlert.h"
 #include "kit/ZRBehavior.h"
 
 namespace Game::Logics::Boot {
 
 class LoginCtl : public ZRKit::ZRBehavior {
-public:
+  public:
     static constexpr int RetryMaxCount = 5;
     static constexpr double RetryDelaySeconds = 2.0;
-    static constexpr const char* NetErrorTip = "网络不给力，请检查网络状况后重试！";
-    static constexpr const char* RetryTitle = "重试";
+    static constexpr const char* NetErrorTip = Global::CommonAlert::NetErrorTip;
+    static constexpr const char* RetryTitle = Global::CommonAlert::RetryTitle;
 
     // Asks the player to retry after the automatic retries ran out: a routine that ends when the
-    // player confirms. The screen layer installs the alert; without one the game logs the
-    // message and retries after the usual delay.
+    // player confirms. Empty (the default): the login scene's alert asks, with no cancel
+    // button; with no alert in the scene the message is logged and the retry follows the usual
+    // delay. Tests may install their own.
     static inline std::function<engine::Routine(const std::string& content,
                                                 const std::string& confirmTitle)>
         askRetry;
@@ -31,7 +33,7 @@ public:
     void LoadSceneAddressable(const std::string& key);
     int retryCount() const { return _curRetryCount; }
 
-private:
+  private:
     engine::Routine LoadLoop(std::string key);
     int _curRetryCount = 0;
 };

@@ -3,6 +3,7 @@
 #include "boot/App.h"
 #include "boot/LoginCtl.h"
 #include "boot/Main.h"
+#include "boot/SceneLayouts.h"
 #include "boot/SplashCtl.h"
 #include "engine/Engine.h"
 #include "gameplay/board/GameContext.h"
@@ -21,6 +22,7 @@ void BuildSplash(engine::Scene& scene) {
 }
 
 void BuildLogin(engine::Scene& scene) {
+    BuildLoginLayout(scene);
     scene.CreateObject("Login").AddComponent<LoginCtl>();
 }
 
@@ -30,6 +32,7 @@ void BuildMain(engine::Scene& scene) {
     auto& main = scene.CreateObject("Main").AddComponent<Main>();
     main._grayMat = std::make_shared<engine::Material>(engine::Material{"UIGray", true});
     scene.CreateObject("AudioManager").AddComponent<Global::AudioManager>();
+    BuildMainLayout(scene);
 }
 
 }  // namespace

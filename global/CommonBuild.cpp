@@ -22,7 +22,7 @@ const engine::Theme& T() {
     return engine::Theme::Get();
 }
 
-constexpr Vec2 kAlertSize{560, 420};
+constexpr Vec2 kAlertSize{600, 450};
 constexpr Vec2 kAlertButton{230, 92};
 constexpr float kButtonGap = 24;
 
@@ -87,8 +87,11 @@ CommonAlert& BuildCommonAlert(GameObject& parent) {
     float r = theme.radius.large;
     Shadow(panel, "Shadow", kAlertSize, {}, r);
     ui::Panel(panel, "Window", kAlertSize, {}, p.panel, r);
-    engine::Image& inner = ui::Panel(panel, "Inner", {kAlertSize.x - 44, kAlertSize.y - 150},
-                                     {0, 0}, p.panelAlt, theme.radius.medium);
+    // The message sits on a recessed card above the buttons.
+    constexpr float kInnerTop = kAlertSize.y * 0.5f - 58, kInnerBottom = -kAlertSize.y * 0.5f + 122;
+    engine::Image& inner =
+        ui::Panel(panel, "Inner", {kAlertSize.x - 44, kInnerTop - kInnerBottom},
+                  {0, (kInnerTop + kInnerBottom) * 0.5f}, p.panelAlt, theme.radius.medium);
     inner.raycastTarget = false;
     engine::Image& border = ui::Panel(panel, "Border", {kAlertSize.x - 16, kAlertSize.y - 16}, {},
                                       p.panelBorder, r - 6);
@@ -118,7 +121,7 @@ CommonAlert& BuildCommonAlert(GameObject& parent) {
     alert._textContent = content;
 
     GameObject& buttons = ui::Element(panel, "Buttons", {kAlertSize.x, kAlertButton.y},
-                                      {0, -kAlertSize.y * 0.5f + 8});
+                                      {0, -kAlertSize.y * 0.5f + 66});
     float x = (kAlertButton.x + kButtonGap) * 0.5f;
     engine::Button& cancel =
         BuildButton(buttons, "Cancel", "取消", kAlertButton, {-x, 0}, GreyButton());
@@ -141,7 +144,8 @@ CommonAlert& BuildCommonAlert(GameObject& parent) {
 
 CommonTip& BuildCommonTip(GameObject& parent) {
     const auto& theme = T();
-    GameObject& anchor = ui::Element(parent, "TipAnchor", {0, 0}, {0, -120});
+    // Below the alert's window, above the bottom of the board.
+    GameObject& anchor = ui::Element(parent, "TipAnchor", {0, 0}, {0, -330});
     Vec2 size{CommonTip::MinWidth, theme.popup.toast.y - 8};
     engine::Image& pill =
         ui::Panel(anchor, "CommonTip", size, {}, {0.16f, 0.11f, 0.07f, 0.86f}, size.y * 0.5f);

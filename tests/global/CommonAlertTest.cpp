@@ -149,8 +149,8 @@ TEST(CommonTip, MidFadeTheToastBlendsBetweenTheScreenAndItsPill) {
     AlertScreen s;
     s.tip->Show("金币不足");
     auto pillPixel = [&] {
-        // Inside the pill, left of the text; the pill rests at y 760 (120 below the centre).
-        engine::Rgba8 c = engine::pixel::Unpremultiply(s.d().Capture().row(760)[250]);
+        // Inside the pill, left of the text; the pill rests at y 970 (330 below the centre).
+        engine::Rgba8 c = engine::pixel::Unpremultiply(s.d().Capture().row(970)[250]);
         return c;
     };
     engine::Rgba8 before = pillPixel();

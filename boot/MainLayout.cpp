@@ -1,0 +1,52 @@
+#include "boot/Context.h"
+#include "boot/SceneLayouts.h"
+#include "engine/Scene.h"
+#include "engine/Theme.h"
+#include "engine/ui/UiBuild.h"
+#include "gameplay/board/BoardScreen.h"
+#include "global/CommonAlert.h"
+#include "global/CommonBuild.h"
+#include "global/CommonTip.h"
+#include "global/CommonTranslation.h"
+#include "kit/ui/SafeAreaPanel.h"
+#include "kit/ui/UIManager.h"
+
+namespace Game::Logics::Boot {
+
+namespace ui = engine::ui;
+using ZRKit::UI::UIManager;
+
+constexpr int UiRootSortingOrder = 0;
+constexpr int PopupRootSortingOrder = 100;
+
+void BuildMainLayout(engine::Scene& scene) {
+    const auto& palette = engine::Theme::Get().palette;
+
+    engine::Canvas& uiCanvas = ui::AddCanvas("UI Root", UiRootSortingOrder);
+    engine::GameObject& uiRoot = uiCanvas.gameObject();
+    uiRoot.tag = UIManager::TagUIRoot;
+    engine::Image& background = ui::Stretched(uiRoot, "Background").AddComponent<engine::Image>();
+    background.VerticalGradient(palette.background, palette.backgroundDeep);
+    background.raycastTarget = false;
+    ui::Stretched(uiRoot, "SafeArea").AddComponent<ZRKit::UI::SafeAreaPanel>();
+    Gameplay::BuildBoardScreen(uiRoot);
+
+    engine::Canvas& popupCanvas = ui::AddCanvas("Popup Root", PopupRootSortingOrder);
+    engine::GameObject& popupRoot = popupCanvas.gameObject();
+    popupRoot.tag = UIManager::TagPopupCanvas;
+    // Drawn in this order: the transition covers the screens, the alert and the toast stay
+    // readable above it.
+    auto& translation = Global::BuildCommonTranslation(popupRoot);
+    auto& alert = Global::BuildCommonAlert(popupRoot);
+    auto& tip = Global::BuildCommonTip(popupRoot);
+
+    scene.CreateObject("UIManager").AddComponent<UIManager>();
+    UIManager::Pool();  // the "UI" pool of pooled UI objects
+
+    // The hall registers the shared popups once it exists; until then the layout does.
+    Global::Context::translation = translation;
+    Global::Context::alert = alert;
+    Global::Context::tip = tip;
+}
+
+}  // namespace Game::Logics::Boot
