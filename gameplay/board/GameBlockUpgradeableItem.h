@@ -106,6 +106,7 @@ class GameBlockUpgradeableItem : public GameBlockItem {
     engine::SkeletonAnimation* Skeleton() const;
 
     ZRKit::TimerHandle _tipHandle;
+    bool _isHinting = false;
 };
 
 }  // namespace Game::Logics::Gameplay

@@ -1,0 +1,102 @@
+// One frame of the main scene with a full board: 63 cells holding items (the lower rows under
+// fog), the board's timers, the merge hint and the periodic save, stepped headless without
+// rendering, and with the software renderer drawing each frame (Driver::Capture).
+//
+// Target: no allocation per frame without rendering once warm, apart from the board's save
+// every 5 seconds (a JSON record of 63 cells) and the merge hint's animation changes every 2
+// seconds; "quiet%" counts the frames that allocated nothing.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+
+#include "bench/alloc_counter.h"
+#include "boot/Scenes.h"
+#include "database/DB.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/testing/Driver.h"
+#include "gameplay/board/GameBlockUpgradeableItem.h"
+#include "gameplay/board/GameBoard.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/board/ItemFactory.h"
+
+namespace {
+
+using namespace Game::Logics;
+
+struct BoardRun {
+    std::filesystem::path saves =
+        std::filesystem::temp_directory_path() / ("mr-bench-board-" + std::to_string(::getpid()));
+    engine::testkit::Driver driver{Quiet()};
+    Gameplay::GameBoard* board = nullptr;
+
+    static engine::testkit::DriverOptions Quiet() {
+        engine::testkit::DriverOptions o;
+        o.captureLogs = false;
+        return o;
+    }
+
+    BoardRun() {
+        engine::log::SetStderr(false);
+        std::filesystem::remove_all(saves);
+        Database::DB::SetSaveFolder(saves);
+        Boot::RegisterScenes(driver.engine());
+        driver.LoadScene(Boot::SplashSceneName);
+        driver.StepUntil([] { return engine::FindObjectOfType<Gameplay::GameBoard>() != nullptr; },
+                         10);
+        board = engine::FindObjectOfType<Gameplay::GameBoard>();
+        if (!board) return;
+        driver.StepUntil([this] { return board->loaded(); }, 2);
+        // Fill every empty cell: a full board.
+        const auto* gold = Gameplay::GameContext::Instance()->catalogue->FindTemplate("Gold");
+        for (auto& ref : board->blocks())
+            if (Gameplay::GameBoardBlock* b = ref.Get(); b && b->IsEmpty())
+                b->_item = static_cast<Gameplay::GameBlockItem*>(
+                    &Gameplay::ItemFactory::CloneItem(*gold, 1, b->gameObject()));
+        driver.StepSeconds(11);  // warm: saves, hints, texts and vectors at their sizes
+    }
+    ~BoardRun() { std::filesystem::remove_all(saves); }
+};
+
+void BM_BoardFrame(benchmark::State& state) {
+    BoardRun game;
+    if (!game.board) {
+        state.SkipWithError("the main scene has no board");
+        return;
+    }
+    const auto before = mr_bench::AllocCount();
+    double quiet = 0;
+    for (auto _ : state) {
+        const auto frameStart = mr_bench::AllocCount();
+        game.driver.Step();
+        if (mr_bench::AllocCount() == frameStart) ++quiet;
+    }
+    mr_bench::ReportAllocs(state, before);
+    // Frames that allocated nothing: all but the hint's and the save's.
+    state.counters["quiet%"] = 100 * quiet / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void BM_BoardFrameRendered(benchmark::State& state) {
+    BoardRun game;
+    if (!game.board) {
+        state.SkipWithError("the main scene has no board");
+        return;
+    }
+    game.driver.Capture();
+    const auto before = mr_bench::AllocCount();
+    for (auto _ : state) {
+        game.driver.Step();
+        benchmark::DoNotOptimize(game.driver.Capture());
+    }
+    mr_bench::ReportAllocs(state, before);
+}
+BENCHMARK(BM_BoardFrameRendered)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+}  // namespace
+
+BENCHMARK_MAIN();
