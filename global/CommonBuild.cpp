@@ -172,10 +172,14 @@ CommonTranslation& BuildCommonTranslation(GameObject& parent) {
     cover.shape.fillMethod = engine::FillMethod::Vertical;
     auto& skeleton = cover.gameObject().AddComponent<engine::SkeletonAnimation>();
     skeleton.applyToTransform = false;
-    ui::Emoji(root, "Paw", "🐾", 150, {0, 40});
+    Shadow(root, "BadgeShadow", {230, 230}, {0, 40}, 115);
+    engine::Image& badge = ui::Panel(root, "Badge", {230, 230}, {0, 40}, p.panel, 0);
+    badge.Circle();
+    badge.raycastTarget = false;
+    ui::Emoji(badge.gameObject(), "Cat", "🐱", 140);
     engine::Text& loading =
         ui::Label(root, "Loading", "加载中…", static_cast<float>(T().font.heading), p.textLight,
-                  {400, 60}, {0, -80});
+                  {400, 60}, {0, -130});
     loading.bold = true;
     loading.outline = 2;
     loading.outlineColor = p.accentDark;

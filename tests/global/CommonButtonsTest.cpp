@@ -49,6 +49,7 @@ TEST(CommonAdButton, OnlyThePressedButtonIsRewardedAndAFailureKeepsItWaiting) {
     ASSERT_TRUE(s.driver.TapObject("Popup Root/SpeedUp"));
     s.driver.StepSeconds(0.3);
     EXPECT_TRUE(s.driver.ShowsText("广告暂不可用"));  // no ad network yet
+    s.driver.Screenshot(MR_BINARY_DIR "/screens/ad_buttons.png");
     AdFinished(0);
     EXPECT_EQ(speedUps, 1);
     EXPECT_EQ(unlocks, 0);
@@ -123,6 +124,7 @@ TEST(CommonTranslation, CoversThenUncoversAndDeactivatesRunningEachCallbackOnce)
     EXPECT_EQ(covered, 1);
     EXPECT_EQ(transition->_cover->alpha(), 1);
     EXPECT_TRUE(s.driver.ShowsText("加载中"));
+    s.driver.Screenshot(MR_BINARY_DIR "/screens/transition.png");
     transition->Hide([&] { ++uncovered; });
     s.driver.StepSeconds(0.3);
     EXPECT_TRUE(transition->gameObject().activeSelf());

@@ -8,6 +8,7 @@
 #include "boot/Scenes.h"
 #include "database/DB.h"
 #include "engine/testing/Driver.h"
+#include "engine/ui/UiSystem.h"
 #include "global/CommonAlert.h"
 #include "global/CommonTip.h"
 #include "kit/ui/UIManager.h"
@@ -48,8 +49,11 @@ TEST(PopupsPlay, TheMainSceneShowsTheAlertAndAToastAboveTheBoard) {
     ASSERT_EQ(Global::CommonAlert::current, Global::Context::alert);
     EXPECT_NE(Global::Context::uiAtlas.GetSprite("icon_gold"), nullptr);
     EXPECT_NE(ZRKit::UI::UIManager::Pool().root(), nullptr);
-    // The alert waits hidden.
+    // The alert waits hidden and lets taps through to the board; so does the toast.
     EXPECT_EQ(Global::Context::alert->transform().localScale.x, 0);
+    auto hit = d.engine().Service<engine::UiSystem>().Raycast({360, 640}).object;
+    for (auto* o = hit.Get(); o; o = o->parent())
+        EXPECT_NE(o, ZRKit::UI::UIManager::uiPopupRoot.Get()) << hit->Path();
     std::uint32_t corner = d.Capture().row(40)[40];
 
     int watered = 0;
@@ -80,6 +84,10 @@ TEST(PopupsPlay, TheMainSceneShowsTheAlertAndAToastAboveTheBoard) {
 TEST(PopupsPlay, TheSixthFailedLoadAsksThePlayerAndTheConfirmRetriesAtOnce) {
     Session game(6);
     auto& d = game.driver;
+    ASSERT_TRUE(d.StepUntil([&] { return game.scene() == Boot::LoginSceneName; }, 5));
+    d.StepSeconds(1);
+    EXPECT_TRUE(d.ShowsText("正在进入小屋"));
+    d.Screenshot(MR_BINARY_DIR "/screens/login.png");
     ASSERT_TRUE(d.StepUntil([&] { return d.ShowsText(Global::CommonAlert::NetErrorTip); }, 30));
     EXPECT_EQ(game.scene(), Boot::LoginSceneName);
     EXPECT_EQ(d.CountLogged("LoadScene - fail! \"main_scene\""), 6);
