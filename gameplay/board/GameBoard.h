@@ -43,6 +43,7 @@ class GameBoard : public ZRKit::ZRBehavior,
     static constexpr float SaveDelay = 1.0f;    // seconds after the last save request
     static constexpr float SaveInterval = 5.0f;
     static constexpr float MergeTipInterval = 2.0f;
+    static constexpr float LiftScale = 1.15f;  // a dragged item's size, times its rest size
 
     engine::Ref<GameBlockSelectedIndicator> _indicator;
     engine::Ref<engine::GameObject> _mergetFx;  // shown over a partner while dragging
@@ -127,6 +128,7 @@ class GameBoard : public ZRKit::ZRBehavior,
     void SwapBlock(GameBoardBlock& lhs, GameBoardBlock& rhs);
     void AfterRelease(bool hasMerge, int mergeLevel, engine::Ref<GameBoardBlock> target);
     void GiveMergeBonus(GameBoardBlock& target, int mergeLevel);
+    void SetLifted(GameBoardBlock& block, bool lifted);
     void MoveIndicator(engine::Vec3 world);
     void SetIndicatorShown(bool shown);
 

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/board/BoardGuide.h"
+#include "gameplay/board/BoardLook.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
@@ -49,7 +50,8 @@ void GameBoard::ShowMergeFx(GameBoardBlock* over) {
     engine::GameObject* fx = _mergetFx.Get();
     if (!fx) return;
     if (!fx->activeSelf()) fx->SetActive(true);
-    if (fx->parent() != &over->gameObject()) fx->SetParent(&over->gameObject());
+    // Under the partner's item: the glow frames it rather than tinting it.
+    if (fx->parent() != &over->gameObject()) fx->SetParent(&over->gameObject(), 0);
     fx->transform.localPosition = {};
 }
 
@@ -57,6 +59,14 @@ void GameBoard::HideMergeFx() {
     if (auto* sg = _mergeSG.Get())
         if (auto track = sg->GetCurrent(0)) track->trackTime = 0;
     if (auto* fx = _mergetFx.Get()) fx->SetActive(false);
+}
+
+void GameBoard::SetLifted(GameBoardBlock& block, bool lifted) {
+    // The dragged item grows a little under the finger, as if picked up.
+    if (GameBlockItem* item = block.item()) {
+        float s = BoardLook::ItemScale * (lifted ? LiftScale : 1.0f);
+        item->gameObject().transform.localScale = {s, s, 1};
+    }
 }
 
 void GameBoard::OnPointerDown(const engine::PointerEvent& e) {
@@ -77,6 +87,7 @@ void GameBoard::OnDrag(const engine::PointerEvent& e) {
     engine::Vec2 world = Ui().CanvasToWorld(held->gameObject(), e.position);
     held->gameObject().SetWorldPosition({world.x, world.y, 0});
     SetIndicatorShown(false);
+    if (!_isDragging) SetLifted(*held, true);
     _isDragging = true;
     StopMatchTip();
     GameBoardBlock* over = FindSwapTarget(e.position, held);
@@ -87,9 +98,10 @@ void GameBoard::OnDrag(const engine::PointerEvent& e) {
 }
 
 void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
+    GameBoardBlock* held = _dragTarget.Get();
+    if (held && _isDragging) SetLifted(*held, false);
     _isDragging = false;
     HideMergeFx();
-    GameBoardBlock* held = _dragTarget.Get();
     if (!held || held->IsEmpty()) {
         _dragTarget.Reset();
         return;

@@ -130,6 +130,16 @@ TEST_F(Moves, FoggedCellsSelectOrIgnoreTaps) {
     EXPECT_EQ(game.Cell(2, 3), "-");
 }
 
+TEST_F(Moves, ASecondTapOnTheSelectedCellUsesItInsteadOfFlyingBack) {
+    GameBoardBlock* seed = game.At(0, 0);
+    game.Tap(0, 0);
+    EXPECT_FALSE(seed->CanDrag);  // selected, and flying home from where it stands
+    game.Wait(0.2);
+    game.Tap(0, 0);
+    EXPECT_TRUE(seed->CanDrag);  // the spawn path: no flight
+    EXPECT_EQ(game.board()._indicator->selectedObj.Get(), &seed->gameObject());
+}
+
 TEST_F(Moves, TheMergeEffectShowsOverAPartnerWhileDragging) {
     auto& d = game.driver();
     engine::Vec2 a = game.board().CellCanvasPoint(2, 0), b = game.board().CellCanvasPoint(3, 0),
@@ -142,6 +152,7 @@ TEST_F(Moves, TheMergeEffectShowsOverAPartnerWhileDragging) {
         d.Step(1);
     }
     auto* fx = game.board()._mergetFx.Get();
+    EXPECT_GT(game.Item(2, 0)->gameObject().transform.localScale.x, 0.9f);  // picked up
     EXPECT_TRUE(fx->activeSelf());
     EXPECT_EQ(fx->parent(), &game.At(3, 0)->gameObject());
     EXPECT_TRUE(game.board().isDragging());
