@@ -23,8 +23,11 @@ engine::Routine CommonAlert::Show(std::string content, std::string confirmTitle,
     auto answer = std::make_shared<int>(0);  // 0 waiting, 1 confirmed, 2 cancelled
     alert->Popup(
         content, confirmTitle, cancelTitle, [answer] { *answer = 1; }, [answer] { *answer = 2; });
-    // An alert that goes away with its scene counts as not confirmed.
-    auto answered = [answer, alert] { return *answer != 0 || !alert; };
+    // Replaced by a later popup, or gone with its scene: not confirmed.
+    int ticket = alert->popupCount();
+    auto answered = [answer, alert, ticket] {
+        return *answer != 0 || !alert || alert->popupCount() != ticket;
+    };
     co_await engine::WaitUntil(answered);
     if (confirmed) *confirmed = *answer == 1;
 }
@@ -42,6 +45,7 @@ void CommonAlert::Popup(const std::string& content, const std::string& confirmTi
                         std::function<void()> cancel) {
     if (_textContent) _textContent->text = content;
     if (_textConfirmTitle) _textConfirmTitle->text = confirmTitle;
+    ++_popups;
     onConfirm = std::move(confirm);
     onCancel = std::move(cancel);
     bool withCancel = !cancelTitle.empty();

@@ -44,8 +44,9 @@ class CommonAlert : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosable 
     engine::Ref<ZRKit::UI::UIPopupAnim> _popupAnim;  // found among the children on first use
 
     // Pops up `current` and finishes when the player answers; `confirmed` (when given) is set
-    // to true for the confirm button, false for cancel. Without an alert in the scene it logs
-    // an error and finishes at once with false.
+    // to true for the confirm button, false for cancel. It also finishes with false when
+    // another popup replaces this one before an answer (its buttons now answer the other) or
+    // the alert goes away, and at once, logged, when the scene has no alert.
     static engine::Routine Show(std::string content, std::string confirmTitle,
                                 std::string cancelTitle = "",
                                 std::shared_ptr<bool> confirmed = nullptr);
@@ -66,6 +67,8 @@ class CommonAlert : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosable 
     void OnCancel();
 
     bool shown() const { return _shown; }
+    // How many times the alert has popped up (each Popup replaces the stored actions).
+    int popupCount() const { return _popups; }
     bool IsOpenForEscape() const override { return _shown; }
     // Esc answers "cancel" when the alert has a cancel button; a confirm-only alert must be
     // answered and stays.
@@ -76,6 +79,7 @@ class CommonAlert : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosable 
   private:
     ZRKit::UI::UIPopupAnim* Anim();
     bool _shown = false;
+    int _popups = 0;
     float _dimAlpha = -1;  // the dim's alpha as laid out
 };
 

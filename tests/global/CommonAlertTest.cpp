@@ -110,6 +110,23 @@ TEST(CommonAlert, EscCancelsAnAlertWithACancelButtonAndLeavesAConfirmOnlyOne) {
     EXPECT_TRUE(s.d().ShowsText("确定要出售这件物品吗？"));
 }
 
+TEST(CommonAlert, AWaitingAskReplacedByAnotherPopupEndsUnconfirmed) {
+    AlertScreen s;
+    Answer first, second;
+    s.alert->StartRoutine(Ask("", first));
+    s.d().StepSeconds(0.35);
+    s.alert->StartRoutine(Ask("取消", second));
+    s.d().Step(2);
+    EXPECT_TRUE(*first.done);  // its buttons now answer the second
+    EXPECT_FALSE(*first.confirmed);
+    EXPECT_FALSE(*second.done);
+    s.d().StepSeconds(0.35);
+    ASSERT_TRUE(s.d().TapObject(kConfirm));
+    s.d().Step();
+    EXPECT_TRUE(*second.done);
+    EXPECT_TRUE(*second.confirmed);
+}
+
 TEST(CommonAlert, WithoutAnAlertInTheSceneTheAwaitableEndsAtOnceUnconfirmed) {
     testsupport::UiScene s(nullptr);
     Answer answer;

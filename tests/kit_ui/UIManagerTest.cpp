@@ -67,9 +67,14 @@ TEST(UIManager, PooledObjectsGoBackToThePoolAndOthersAreDestroyed) {
 
 TEST(UIManager, EscClosesTheTopmostOpenPopupFirst) {
     engine::Ref<UIPopup> lower, upper;
+    int passedOn = 0;  // Esc presses the manager left to the game's older listener
     testsupport::UiScene screen([&](engine::GameObject& popupRoot) {
         lower = engine::ui::Element(popupRoot, "Lower", {300, 300}).AddComponent<UIPopup>();
         upper = engine::ui::Element(popupRoot, "Upper", {200, 200}).AddComponent<UIPopup>();
+        engine::Engine::Current().Service<engine::Input>().AddEscapeListener([&] {
+            ++passedOn;
+            return true;
+        });
     });
     auto& input = screen.driver.engine().Service<engine::Input>();
     input.PushEscape();
@@ -79,13 +84,10 @@ TEST(UIManager, EscClosesTheTopmostOpenPopupFirst) {
     input.PushEscape();
     screen.driver.Step();
     EXPECT_FALSE(lower->gameObject().activeSelf());
-    // Nothing open: Esc is left to the other listeners.
-    bool passedOn = false;
-    input.AddEscapeListener([&] { return passedOn = true; });
-    UIManager::Instance();  // (the manager's listener was added first, so it runs last)
-    input.PushEscape();
+    EXPECT_EQ(passedOn, 0);
+    input.PushEscape();  // nothing open
     screen.driver.Step();
-    EXPECT_TRUE(passedOn);
+    EXPECT_EQ(passedOn, 1);
 }
 
 TEST(SafeAreaPanel, FitsTheSafeAreaAndLogsIt) {
