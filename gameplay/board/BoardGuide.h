@@ -1,5 +1,6 @@
-// The tutorial's named board events ("Merge_Item", "Spawn_Item", ...), sent on the event bus
-// as GuideEventChecker with the name as payload.
+// What the board tells the rest of the game in passing: the tutorial's named board events
+// ("Merge_Item", "Spawn_Item", ...), sent on the event bus as GuideEventChecker with the name
+// as payload, and the items the player has discovered.
 #pragma once
 
 #include <string>
@@ -12,8 +13,7 @@ inline void Emit(const char* name) {
     ZRKit::EventManager::Notify(ZRKit::GameEvent::GuideEventChecker, std::string(name));
 }
 
-// The item discovery record (the highest level seen of every chain) joins here with the fog
-// and special items; until then discoveries are not kept.
-inline void RecordDiscovered(const std::string& /*chainId*/, int /*level*/) {}
+// Records that the player has had chain `chainId` at `level` (the item discovery record).
+void RecordDiscovered(const std::string& chainId, int level);
 
 }  // namespace Game::Logics::Gameplay::BoardGuide

@@ -23,6 +23,7 @@ void GameBoard::Awake() {
     gameObject().GetComponentsInChildren<GameBoardBlock>(found, true);
     _blocks.clear();
     for (std::size_t i = 0; i < found.size(); ++i) {
+        found[i]->Init();
         found[i]->Index = {static_cast<float>(i % MaxCol), static_cast<float>(i / MaxCol)};
         _blocks.emplace_back(found[i]);
     }
@@ -32,7 +33,7 @@ void GameBoard::Awake() {
     AddInterval(SaveInterval, [this] { RequestSave(); });
     AddInterval(MergeTipInterval, [this] { CheckMatchTip(); });
     for (auto& ref : _blocks)
-        if (GameBoardBlock* b = ref.Get(); b && b->item() && !b->IsLock() && !b->IsEmpty())
+        if (GameBoardBlock* b = ref.Get(); b && !b->IsLock() && !b->IsEmpty())
             if (auto* c = b->item()->Config())
                 BoardGuide::RecordDiscovered(c->id, b->item()->Level());
 

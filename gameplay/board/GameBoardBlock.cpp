@@ -23,6 +23,12 @@ void QuestUpdate() {
 }  // namespace
 
 void GameBoardBlock::Awake() {
+    Init();
+}
+
+void GameBoardBlock::Init() {
+    if (_initialised) return;
+    _initialised = true;
     if (!_item)
         if (auto* found = gameObject().GetComponentInChildren<GameBlockUpgradeableItem>(true))
             _item = static_cast<GameBlockItem*>(found);

@@ -61,9 +61,13 @@ class GameBoardBlock : public ZRKit::ZRBehavior {
     GameBlockDbo BuildDbo() const;
     void FromDbo(const GameBlockDbo& dbo);
 
+    // Takes the item and fog among the children and makes the hidden quest mark (once; the
+    // board calls it before the blocks wake).
+    void Init();
     void Awake() override;
 
   private:
+    bool _initialised = false;
     void SetQuestMark(bool shown);
 };
 

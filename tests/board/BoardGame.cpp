@@ -2,43 +2,18 @@
 
 #include <stdexcept>
 
-#include "boot/Main.h"
 #include "boot/Scenes.h"
 #include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "engine/ui/UiBuild.h"
-#include "gameplay/board/BoardScreen.h"
-#include "gameplay/board/GameContext.h"
-#include "global/AudioManager.h"
 
 namespace boardtest {
-namespace {
-
-constexpr const char* BoardScene = "board_main";
-
-// The main scene's objects with a UI root holding the board screen.
-void BuildBoardMain(engine::Scene& scene) {
-    scene.CreateObject("GameContext").AddComponent<Game::Logics::Gameplay::GameContext>();
-    scene.CreateObject("Main").AddComponent<Game::Logics::Boot::Main>();
-    scene.CreateObject("AudioManager").AddComponent<Game::Logics::Global::AudioManager>();
-    engine::Canvas& canvas = engine::ui::AddCanvas("UI Root", 0);
-    canvas.gameObject().tag = "UI Root";
-    auto& bg =
-        engine::ui::Stretched(canvas.gameObject(), "Background").AddComponent<engine::Image>();
-    bg.VerticalGradient({0.97f, 0.91f, 0.83f, 1}, {0.92f, 0.81f, 0.67f, 1});
-    bg.raycastTarget = false;
-    Game::Logics::Gameplay::BuildBoardScreen(canvas.gameObject());
-}
-
-}  // namespace
 
 BoardGame::BoardGame(const std::filesystem::path& saveDir)
     : driver_(std::make_unique<engine::testkit::Driver>()) {
     Game::Logics::Database::DB::SetSaveFolder(saveDir);
     Game::Logics::Boot::RegisterScenes(driver_->engine());
-    driver_->engine().scenes().Register(BoardScene, BuildBoardMain);
     // As the player starts the game: the splash, the login, then the main scene.
     driver_->LoadScene(Game::Logics::Boot::SplashSceneName);
     driver_->StepUntil(
@@ -48,11 +23,6 @@ BoardGame::BoardGame(const std::filesystem::path& saveDir)
         },
         5);
     board_ = engine::FindObjectOfType<GameBoard>();
-    if (!board_) {
-        // A main scene still without its layout: the same objects built here.
-        driver_->LoadScene(BoardScene);
-        board_ = engine::FindObjectOfType<GameBoard>();
-    }
     if (!board_) throw std::runtime_error("the main scene has no board");
     driver_->StepUntil([this] { return board_->loaded(); }, 2);
     driver_->Step(1);
