@@ -8,7 +8,9 @@ namespace pixel {
 
 std::uint32_t FromColor(Color c) {
     auto u8 = [](float v) {
-        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        // Rounded half up (the value is never negative), without a call into libm: the
+        // rasteriser converts colours for every gradient step.
+        return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
     };
     float a = std::clamp(c.a, 0.0f, 1.0f);
     return Pack(u8(c.r * a), u8(c.g * a), u8(c.b * a), u8(a));

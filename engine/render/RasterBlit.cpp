@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/PixelSpan.h"
 #include "engine/render/Raster.h"
 
 namespace engine::raster {
@@ -52,8 +53,7 @@ void Blit(Bitmap& target, const IRect& clipIn, const Bitmap& source, const RectF
             const std::uint32_t* src = source.row(y - oy) - ox;
             std::uint32_t* dst = target.row(y);
             if (t.identity && !grey) {
-                for (int x = area.x0; x < area.x1; ++x)
-                    if (std::uint32_t s = src[x]) dst[x] = pixel::Over(dst[x], s);
+                pixel::OverRow(dst + area.x0, src + area.x0, area.x1 - area.x0);
             } else {
                 for (int x = area.x0; x < area.x1; ++x)
                     if (std::uint32_t s = src[x]) dst[x] = pixel::Over(dst[x], t.Apply(s));

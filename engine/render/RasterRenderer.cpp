@@ -27,6 +27,7 @@ void RasterRenderer::BeginFrame(Color background, Color bars) {
     clips_.clear();
     clips_.push_back(canvas);
     draws_ = 0;
+    ++frames_;
 }
 
 bool RasterRenderer::Culled(const RectF& r) const {
@@ -56,7 +57,7 @@ void RasterRenderer::DrawSprite(const Sprite& sprite, const RectF& rect, Color t
     if (w == sprite.width() && h == sprite.height())
         source = &sprite.bitmap();
     else
-        source = sprite.CachedAt(w, h);
+        source = sprite.CachedAt(w, h, frames_);
     if (!source) {
         // The size is changing (an animation): sample the original.
         raster::Blit(target_, clips_.back(), sprite.bitmap(), px, tint, grey);

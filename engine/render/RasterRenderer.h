@@ -3,6 +3,8 @@
 // it, so a screenshot and the window show the very same pixels.
 #pragma once
 
+#include <cstdint>
+
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -42,6 +44,7 @@ class RasterRenderer : public Renderer {
     Bitmap frame_;   // the last finished frame
     std::vector<IRect> clips_;
     int draws_ = 0;
+    std::uint64_t frames_ = 0;  // frames begun (sprites cache the sizes that stay)
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/PixelSpan.h"
 #include "engine/render/Raster.h"
 
 namespace engine::raster {
@@ -55,8 +56,11 @@ Color Greyed(Color c) {
 struct Paint {
     bool gradient = false;
     std::uint32_t solid = 0;
-    std::array<std::uint32_t, 256> lut{};
-    float gx = 0, gy = 0, g0 = 0;  // t = g0 + x * gx + y * gy
+    std::array<std::uint32_t, 256> lut;  // filled only for gradients
+    float gx = 0, gy = 0, g0 = 0;        // t = g0 + x * gx + y * gy
+
+    // The same colour across a row: flat, or a gradient running straight down.
+    bool RowConstant() const { return !gradient || gx == 0; }
 
     std::uint32_t At(float px, float py) const {
         if (!gradient) return solid;
@@ -67,14 +71,8 @@ struct Paint {
 
 void PutSpan(std::uint32_t* row, int x0, int x1, const Paint& paint, float py) {
     if (x0 >= x1) return;
-    if (!paint.gradient) {
-        std::uint32_t c = paint.solid;
-        if (pixel::A(c) == 255) {
-            std::fill(row + x0, row + x1, c);
-        } else if (c != 0) {
-            for (int x = x0; x < x1; ++x)
-                row[x] = pixel::Over(row[x], c);
-        }
+    if (paint.RowConstant()) {
+        pixel::OverSolid(row + x0, x1 - x0, paint.At(x0 + 0.5f, py));
         return;
     }
     for (int x = x0; x < x1; ++x)
@@ -83,16 +81,100 @@ void PutSpan(std::uint32_t* row, int x0, int x1, const Paint& paint, float py) {
 
 void PutCovered(std::uint32_t& dst, std::uint32_t colour, float coverage) {
     if (coverage <= 0) return;
-    auto k = static_cast<std::uint32_t>(std::lround(std::min(coverage, 1.0f) * 256.0f));
+    auto k = static_cast<std::uint32_t>(std::min(coverage, 1.0f) * 256.0f + 0.5f);
     dst = pixel::Over(dst, pixel::Scale(colour, k));
 }
+
+// The runs of one row of a shape, symmetric about the shape's centre `cx`, inside the
+// row's cover [xa, xb).
+enum class Run { PerPixel, Full, Skip, Constant };
+
+struct Runs {
+    struct Span {
+        int x0, x1;
+        Run kind;
+        float coverage;
+    };
+    int xa, xb;
+    float cx;
+    std::array<Span, 3> spans{};
+    int count = 0;
+
+    Runs(int a, int b, float centre) : xa(a), xb(b), cx(centre) {}
+
+    // Pixels whose centre is within `outerHalf` of cx and not within `innerHalf` (0: none
+    // left out) get `kind`. Runs may come in any order; where two overlap, the one that
+    // starts first wins.
+    void Add(Run kind, float outerHalf, float innerHalf, float coverage = 1) {
+        auto lo = [&](float edge) {
+            return std::clamp(static_cast<int>(std::ceil(edge - 0.5f)), xa, xb);
+        };
+        auto hi = [&](float edge, int from) {
+            return std::clamp(static_cast<int>(std::floor(edge - 0.5f)) + 1, from, xb);
+        };
+        if (innerHalf <= 0) {
+            int s = lo(cx - outerHalf);
+            Push({s, hi(cx + outerHalf, s), kind, coverage});
+            return;
+        }
+        int ls = lo(cx - outerHalf), rs = lo(cx + innerHalf);
+        // The inner edge itself stays per pixel: it belongs to neither side's run.
+        int le = std::clamp(static_cast<int>(std::ceil(cx - innerHalf - 0.5f)), ls, xb);
+        Push({ls, le, kind, coverage});
+        Push({rs, hi(cx + outerHalf, rs), kind, coverage});
+    }
+
+    void Push(Span span) {
+        if (span.x0 >= span.x1 || count == static_cast<int>(spans.size())) return;
+        spans[static_cast<std::size_t>(count++)] = span;
+    }
+
+    template <class PerPixel>
+    void Draw(std::uint32_t* row, const Paint& paint, float py, PerPixel&& perPixel) {
+        // At most three runs: an insertion sort by start.
+        for (int i = 1; i < count; ++i)
+            for (int j = i; j > 0 && spans[static_cast<std::size_t>(j)].x0 <
+                                         spans[static_cast<std::size_t>(j - 1)].x0;
+                 --j)
+                std::swap(spans[static_cast<std::size_t>(j)],
+                          spans[static_cast<std::size_t>(j - 1)]);
+        int x = xa;
+        for (int i = 0; i < count; ++i) {
+            const Span& s = spans[static_cast<std::size_t>(i)];
+            int start = std::max(s.x0, x);
+            for (; x < start; ++x)
+                perPixel(x);
+            int end = std::max(s.x1, x);
+            switch (s.kind) {
+                case Run::Full:
+                    PutSpan(row, x, end, paint, py);
+                    break;
+                case Run::Constant:
+                    if (s.coverage > 0) {
+                        auto k = static_cast<std::uint32_t>(s.coverage * 256.0f + 0.5f);
+                        pixel::OverSolid(row + x, end - x, pixel::Scale(paint.At(x + 0.5f, py), k));
+                    }
+                    break;
+                case Run::Skip:
+                    break;
+                case Run::PerPixel:
+                    for (int p = x; p < end; ++p)
+                        perPixel(p);
+                    break;
+            }
+            x = end;
+        }
+        for (; x < xb; ++x)
+            perPixel(x);
+    }
+};
 
 }  // namespace
 
 void Clear(Bitmap& target, const IRect& area, std::uint32_t value) {
     IRect a = IRect::Intersect(area, {0, 0, target.width(), target.height()});
     for (int y = a.y0; y < a.y1; ++y)
-        std::fill(target.row(y) + a.x0, target.row(y) + a.x1, value);
+        pixel::FillSolid(target.row(y) + a.x0, a.x1 - a.x0, value);
 }
 
 void FillShape(Bitmap& target, const IRect& clipIn, const RectF& rect, const ShapeStyle& style,
@@ -151,6 +233,9 @@ void FillShape(Bitmap& target, const IRect& clipIn, const RectF& rect, const Sha
         }
         float rad = style.gradient.angle * std::numbers::pi_v<float> / 180.0f;
         float dx = std::cos(rad), dy = -std::sin(rad);  // pixel rows grow downwards
+        // Straight angles are exact, so a vertical gradient is one colour a row.
+        if (std::fabs(dx) < 1e-6f) dx = 0;
+        if (std::fabs(dy) < 1e-6f) dy = 0;
         float extent = std::fabs(rect.w * dx) + std::fabs(rect.h * dy);
         if (extent <= 0) extent = 1;
         paint.gx = dx / extent;
@@ -189,31 +274,38 @@ void FillShape(Bitmap& target, const IRect& clipIn, const RectF& rect, const Sha
         if (xa >= xb) continue;
         std::uint32_t* row = target.row(y);
 
-        // The inner span [xs, xe) is fully covered; with an outline it is the hole instead.
-        float inner = outline ? hole.InnerHalf(ady, g) : box.InnerHalf(ady, g);
-        int xs = xb, xe = xb;
-        if (inner >= 0) {
-            xs = std::clamp(static_cast<int>(std::ceil(cx - inner - 0.5f)), xa, xb);
-            xe = std::clamp(static_cast<int>(std::floor(cx + inner - 0.5f)) + 1, xs, xb);
-        }
-        for (int x = xa; x < xs; ++x) {
-            float px = x + 0.5f;
-            PutCovered(row[x], paint.At(px, py), coverage(px, py));
-        }
+        // Split the row into runs that need no distance per pixel: fully covered runs, the
+        // hole of an outline (nothing to draw) and, on the rows of a straight top or bottom
+        // edge, the run where the coverage is the same for every pixel. The rest (corners,
+        // side edges) is evaluated pixel by pixel.
+        Runs runs(xa, xb, cx);
         if (!outline) {
-            if (radial) {
-                for (int x = xs; x < xe; ++x) {
-                    float px = x + 0.5f;
-                    PutCovered(row[x], paint.At(px, py), coverage(px, py));
-                }
-            } else {
-                PutSpan(row, xs, xe, paint, py);
+            float inner = box.InnerHalf(ady, g);
+            if (inner >= 0) {
+                runs.Add(radial ? Run::PerPixel : Run::Full, inner, 0);
+            } else if (!radial && paint.RowConstant()) {
+                // Where |dx| <= (hx - r) + min(qy, 0) the nearest edge is the straight one.
+                float qy = ady - (box.hy - box.r);
+                float half = (box.hx - box.r) + std::min(qy, 0.0f);
+                float cov = std::clamp(0.5f - (ady - box.hy) / feather, 0.0f, 1.0f);
+                if (half >= 0) runs.Add(Run::Constant, half, 0, cov);
+            }
+        } else {
+            float holeInner = hole.InnerHalf(ady, g);
+            if (holeInner >= 0) runs.Add(Run::Skip, holeInner, 0);
+            float inner = box.InnerHalf(ady, g);
+            float holeOuter = hole.OuterHalf(ady, g);
+            if (!radial && inner >= 0) {
+                if (holeOuter < 0)
+                    runs.Add(Run::Full, inner, 0);
+                else if (holeOuter < inner)
+                    runs.Add(Run::Full, inner, holeOuter);
             }
         }
-        for (int x = xe; x < xb; ++x) {
+        runs.Draw(row, paint, py, [&](int x) {
             float px = x + 0.5f;
             PutCovered(row[x], paint.At(px, py), coverage(px, py));
-        }
+        });
     }
 }
 

@@ -9,17 +9,28 @@ namespace engine {
 Sprite::Sprite(std::string name, Bitmap bitmap)
     : name_(std::move(name)), bitmap_(std::move(bitmap)) {}
 
-const Bitmap* Sprite::CachedAt(int width, int height) const {
+const Bitmap* Sprite::CachedAt(int width, int height, std::uint64_t frame) const {
     ++uses_;
     for (auto& s : scaled_)
         if (s.width == width && s.height == height) {
             s.lastUse = uses_;
             return &s.bitmap;
         }
-    bool stable = width == lastWidth_ && height == lastHeight_;
-    lastWidth_ = width;
-    lastHeight_ = height;
-    if (!stable || width <= 0 || height <= 0) return nullptr;
+    if (width <= 0 || height <= 0) return nullptr;
+    // Count the frames in a row this size is seen (several elements may show the sprite at
+    // different sizes, so a few sizes are followed at once; the stalest gives way).
+    Candidate* c = nullptr;
+    for (auto& k : candidates_)
+        if (k.width == width && k.height == height) c = &k;
+    if (!c) {
+        c = &*std::min_element(candidates_.begin(), candidates_.end(),
+                               [](auto& a, auto& b) { return a.last < b.last; });
+        *c = {width, height, frame, frame};
+    }
+    if (frame > c->last + 1) c->first = frame;  // a gap: start again
+    c->last = frame;
+    if (frame - c->first + 1 < kStableFrames) return nullptr;
+    *c = {};
     if (scaled_.size() >= kMaxScaled) {
         auto oldest = std::min_element(scaled_.begin(), scaled_.end(),
                                        [](auto& a, auto& b) { return a.lastUse < b.lastUse; });

@@ -3,6 +3,7 @@
 // shown at the same size frame after frame is resampled once and then copied 1:1.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,10 +22,13 @@ class Sprite {
     int width() const { return bitmap_.width(); }
     int height() const { return bitmap_.height(); }
 
-    // The sprite resampled to `width` x `height` pixels when that size was asked for in the
-    // previous call too (a stable size); null while the size keeps changing (an animation),
-    // in which case the caller samples the original. Main thread only.
-    const Bitmap* CachedAt(int width, int height) const;
+    // The sprite resampled to `width` x `height` pixels once that size has been asked for in
+    // kStableFrames frames in a row (an element at rest); null while it is not, as during an
+    // animation, when the caller samples the original, so a size that lasts a few frames
+    // costs no resampling and no allocation. `frame` counts the caller's frames. Main thread
+    // only.
+    const Bitmap* CachedAt(int width, int height, std::uint64_t frame) const;
+    static constexpr std::uint64_t kStableFrames = 10;
 
     // Loads a PNG file; throws std::runtime_error naming the file when it cannot be read.
     static std::shared_ptr<const Sprite> LoadPng(const std::string& path);
@@ -35,12 +39,17 @@ class Sprite {
         std::uint64_t lastUse = 0;
         Bitmap bitmap;
     };
+    // A size asked for but not cached yet: the frames it has been seen in a row.
+    struct Candidate {
+        int width = 0, height = 0;
+        std::uint64_t first = 0, last = 0;
+    };
     static constexpr std::size_t kMaxScaled = 4;
 
     std::string name_;
     Bitmap bitmap_;
     mutable std::vector<Scaled> scaled_;
-    mutable int lastWidth_ = 0, lastHeight_ = 0;
+    mutable std::array<Candidate, 4> candidates_{};
     mutable std::uint64_t uses_ = 0;
 };
 
