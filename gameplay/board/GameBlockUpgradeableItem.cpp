@@ -8,6 +8,8 @@
 #include "engine/text/TextSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/board/ItemFactory.h"
 #include "kit/util/StringEx.h"
 #include "kit/util/Utils.h"
 
@@ -24,7 +26,8 @@ engine::SkeletonAnimation* GameBlockUpgradeableItem::Skeleton() const {
 }
 
 void GameBlockUpgradeableItem::Awake() {
-    // The bubble over a duplicate is built by name when a duplicate appears (DuplicateFxName).
+    if (auto* context = GameContext::Instance(); context && context->catalogue)
+        _duplicateFxPrefab = &context->catalogue->duplicateBubble;
     _maxLevel = _config ? _config->openLevel : 1;
     SetOpenFlagsFromLevel();
     // The once-a-second tick of countdowns joins here with the spawners.
@@ -194,12 +197,19 @@ void GameBlockUpgradeableItem::FromDbo(const GameUpgradeableItemDbo& dbo) {
     _isOpen = dbo.isOpen;
     _isReady = dbo.isReady;
     _canUpgradeable = dbo.canUpgradeable;
-    _isTemp = dbo.isTemp;  // the duplicate's bubble and timer join with the duplicates
+    _isTemp = dbo.isTemp;  // the duplicate's timer joins with the duplicates
+    ShowDuplicateBubble(_isTemp);
     _curCdTime = dbo.startCdTime > 0
                      ? static_cast<float>(ZRKit::Utils::GetTimeStamp() - dbo.startCdTime)
                      : 0.0f;
     _curSpawnCount = dbo.curSpawnCount;
     // Cooldown, opening and duplicate checks are re-armed here with the spawners.
+}
+
+void GameBlockUpgradeableItem::ShowDuplicateBubble(bool shown) {
+    if (!_duplicateFx && shown && _duplicateFxPrefab)
+        _duplicateFx = &ItemFactory::CloneBubble(*_duplicateFxPrefab, gameObject());
+    if (auto* fx = _duplicateFx.Get()) fx->SetActive(shown);
 }
 
 void GameBlockUpgradeableItem::ChangeColor(engine::Color color) {

@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "gameplay/board/GameBlockItem.h"
 #include "gameplay/board/GameUpgradeableItemDbo.h"
+#include "gameplay/board/config/BubbleLook.h"
 #include "gameplay/board/config/GameUpgradeableConfig.h"
 #include "gameplay/board/config/ItemTemplate.h"
 #include "kit/timer/TimerHandle.h"
@@ -32,9 +33,11 @@ class GameBlockUpgradeableItem : public GameBlockItem {
     // Set by the template clone before the item wakes.
     const ItemTemplate* _template = nullptr;
     const GameUpgradeableConfig* _config = nullptr;
-    engine::Ref<engine::Image> _look;        // the emoji
-    engine::Ref<engine::Text> _levelBadge;   // the level number
-    engine::Ref<engine::GameObject> _badge;  // the badge behind it
+    engine::Ref<engine::Image> _look;                // the emoji
+    engine::Ref<engine::Text> _levelBadge;           // the level number
+    engine::Ref<engine::GameObject> _badge;          // the badge behind it
+    const BubbleLook* _duplicateFxPrefab = nullptr;  // the catalogue's bubble, taken at creation
+    engine::Ref<engine::GameObject> _duplicateFx;    // this item's bubble, made on first use
 
     bool IsCheckTapTip = true;  // false for display copies in panels
     bool _isLock = false;       // the item's cell is fogged
@@ -87,6 +90,8 @@ class GameBlockUpgradeableItem : public GameBlockItem {
     // The tap hint of a spawner that can be tapped (arrives with the spawners).
     void CheckTapHint() {}
     void HideTapHint() {}
+    // Shows or hides the bubble of a temporary duplicate.
+    void ShowDuplicateBubble(bool shown);
     // The level data of the current level, or null when the chain lacks it.
     const GameUpgradeableData* GetCurrentData() const;
 

@@ -72,6 +72,26 @@ GameBlockUpgradeableItem& ItemFactory::CloneItem(const ItemTemplate& tmpl, int l
     return item;
 }
 
+engine::GameObject& ItemFactory::CloneBubble(const BubbleLook& look, engine::GameObject& parent) {
+    engine::Image& film = engine::ui::Panel(parent, GameBlockUpgradeableItem::DuplicateFxName,
+                                            {look.size, look.size}, {}, look.fill, 0);
+    film.Circle();
+    film.raycastTarget = false;
+    engine::Image& rim =
+        engine::ui::Panel(film.gameObject(), "Rim", {look.size, look.size}, {}, look.rim, 0);
+    rim.Circle();
+    rim.shape.thickness = look.rimWidth;
+    rim.raycastTarget = false;
+    float at = look.size * 0.28f;
+    engine::Image& shine =
+        engine::ui::Panel(film.gameObject(), "Shine", {look.shineSize, look.shineSize * 0.7f},
+                          {-at, at}, look.shine, 0);
+    shine.Circle();
+    shine.raycastTarget = false;
+    film.gameObject().SetSiblingIndex(0);  // under the level badge
+    return film.gameObject();
+}
+
 GameFog& ItemFactory::CloneFog(engine::GameObject& parent) {
     const auto& theme = engine::Theme::Get();
     engine::GameObject& o = Dormant(parent, "GameFog", BoardLook::CellSize);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "gameplay/board/config/BubbleLook.h"
 #include "gameplay/board/config/ItemTemplate.h"
 
 namespace Game::Logics::Gameplay {
@@ -23,6 +24,8 @@ class ItemFactory {
     static GameBlockUpgradeableItem& CloneItem(const ItemTemplate& tmpl, int level,
                                                engine::GameObject& parent);
     static GameFog& CloneFog(engine::GameObject& parent);
+    // The bubble of a temporary duplicate ("P_ItemEffectBubble"), over the item `parent`.
+    static engine::GameObject& CloneBubble(const BubbleLook& look, engine::GameObject& parent);
 };
 
 }  // namespace Game::Logics::Gameplay

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/Assets.h"
+#include "engine/Theme.h"
 #include "gameplay/board/config/ContentReader.h"
 
 namespace Game::Logics::Gameplay {
@@ -57,6 +58,7 @@ void CatalogueLoader::Run() {
     ReadBag();
     ReadExp();
     ReadStartBoard();
+    ReadBubble();
     CheckCurrencies();
 }
 
@@ -371,6 +373,27 @@ void CatalogueLoader::ReadExp() {
             });
         });
         if (list.Size() == 0) list.Fail("at least one level");
+        r.Finish();
+    });
+}
+
+void CatalogueLoader::ReadBubble() {
+    Try([&] {
+        ContentReader r(Assets::Read(GameCatalogue::BubbleAddress));
+        auto colour = [&](std::string_view key) {
+            JsonIn node = r[key];
+            auto c = engine::Theme::ParseColor(node.AsString());
+            if (!c) node.Fail("a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+            return *c;
+        };
+        BubbleLook& b = cat_.duplicateBubble;
+        if (r.String("name") != "P_ItemEffectBubble") r["name"].Fail("\"P_ItemEffectBubble\"");
+        b.size = r.FloatIn("size", 1, 400);
+        b.fill = colour("fill");
+        b.rim = colour("rim");
+        b.rimWidth = r.FloatIn("rimWidth", 0, 50);
+        b.shine = colour("shine");
+        b.shineSize = r.FloatIn("shineSize", 0, 200);
         r.Finish();
     });
 }

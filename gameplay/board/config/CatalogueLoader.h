@@ -45,6 +45,7 @@ class CatalogueLoader {
     void ReadExp();
     GameReward ReadReward(const engine::JsonIn& node);
     void ReadStartBoard();
+    void ReadBubble();
     void CheckCurrencies();
 
     // The template named by `node` (a string in allItems); with `needChain`, one that builds

@@ -6,6 +6,7 @@
 //   config/StartBoard.json          the board of a new game
 //   items/templates/<name>.json     item templates, one per name in allItems
 //   items/chains/*.json             chains (GameUpgradeableConfig), by GUID
+//   items/effects/P_ItemEffectBubble.json  the bubble over a temporary duplicate
 // The catalogue owns every object; the pointers between them stay valid while it lives.
 // Read-only once loaded, except the weighted choice's reordering of spawn lists.
 #pragma once
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gameplay/board/config/BubbleLook.h"
 #include "gameplay/board/config/GameBagConfig.h"
 #include "gameplay/board/config/GameExpConfig.h"
 #include "gameplay/board/config/GameGeneralConfig.h"
@@ -34,6 +36,7 @@ class GameCatalogue {
     static constexpr const char* PropsFolder = "config/props";
     static constexpr const char* TemplatesFolder = "items/templates";
     static constexpr const char* ChainsFolder = "items/chains";
+    static constexpr const char* BubbleAddress = "items/effects/P_ItemEffectBubble";
 
     // Loads and checks every asset above from engine::Assets. Throws engine::ContentError with
     // the first problem (and how many more there are) when anything is wrong.
@@ -46,6 +49,7 @@ class GameCatalogue {
     GameBagConfig bagConfig;
     GameExpConfig expConfig;
     StartBoardLayout startBoard;
+    BubbleLook duplicateBubble;
 
     const std::vector<std::unique_ptr<ItemTemplate>>& templates() const { return templates_; }
     const std::vector<std::unique_ptr<GameUpgradeableConfig>>& chains() const { return chains_; }
