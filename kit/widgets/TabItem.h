@@ -4,13 +4,13 @@
 
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
-#include "kit/ZRBehavior.h"
+#include "kit/ui/UIObject.h"
 
 namespace ZRKit {
 
 class TabMenu;
 
-class TabItem : public ZRBehavior {
+class TabItem : public UI::UIObject {
   public:
     // The menu among the parents, found when created (null when there is none).
     engine::Ref<TabMenu> Menu;

@@ -94,7 +94,7 @@ void TabMenu::OnClick() {
 }
 
 void TabMenu::OnDestroy() {
-    ZRBehavior::OnDestroy();
+    UI::UIObject::OnDestroy();
     OnSelectTab.RemoveAllListeners();
 }
 

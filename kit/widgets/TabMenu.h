@@ -13,14 +13,14 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Signal.h"
-#include "kit/ZRBehavior.h"
+#include "kit/ui/UIObject.h"
 #include "kit/widgets/TabItemCheckker.h"
 
 namespace ZRKit {
 
 class TabItem;
 
-class TabMenu : public ZRBehavior {
+class TabMenu : public UI::UIObject {
   public:
     // A tab was selected: the menu, the selected tab's object, the previous one (or null).
     engine::Signal<TabMenu&, engine::GameObject*, engine::GameObject*> OnSelectTab;
