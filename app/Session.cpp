@@ -14,6 +14,7 @@
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/i18n/Localization.h"
+#include "engine/net/Reachability.h"
 #include "engine/render/Display.h"
 #include "engine/render/WindowRenderer.h"
 #include "global/AudioManager.h"
@@ -82,6 +83,7 @@ Session::Session(const Options& options, std::ostream& out) : options_(options),
     });
 
     engine::Localization::Get().SetLanguage(*engine::ParseLanguage(options_.lang));
+    if (options_.offline) engine().Service<engine::Reachability>().Force(false);
     Game::Logics::Boot::RegisterScenes(engine());
     engine().scenes().LoadScene(Game::Logics::Boot::SplashSceneName);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "kit/Log.h"
+#include "kit/net/NetState.h"
 
 namespace Game::Logics::Boot {
 
@@ -10,7 +11,8 @@ void LoginCtl::Awake() {
 }
 
 void LoginCtl::Start() {
-    // The network flag and network time start here once the platform module exists.
+    ZRKit::Net::NetState::Check();
+    // Network time starts here once the platform module exists.
     LoadSceneAddressable("main_scene");
 }
 

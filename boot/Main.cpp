@@ -3,6 +3,7 @@
 #include "boot/Context.h"
 #include "database/DB.h"
 #include "kit/ZRGlobal.h"
+#include "kit/net/NetState.h"
 
 namespace Game::Logics::Boot {
 
@@ -19,6 +20,7 @@ void Main::Awake() {
 void Main::Tick() {
     ++_ticks;
     // In order: the network flag, the day change, the save flush.
+    ZRKit::Net::NetState::Check();
     Database::DB::CheckDayChanged();
     Database::DB::SaveAll();
 }
