@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "boot/Context.h"
 #include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
@@ -11,6 +12,7 @@
 #include "gameplay/board/BoardGuide.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameContext.h"
+#include "global/CommonTip.h"
 #include "kit/Log.h"
 #include "kit/util/Utils.h"
 
@@ -102,6 +104,7 @@ engine::Routine GameBoard::Load() {
         if (const engine::Json* stored = store.Find(GameBoardDbo::Key)) store.Set(aside, *stored);
         ZRKit::Log::Error("the saved board is damaged (" + *problem + "); it was kept as \"" +
                           aside + "\" and the board starts anew");
+        if (auto* tip = Global::Context::tip.Get()) tip->Show(DamagedNotice);
         record.blocks.clear();
         SaveData();
         co_return;

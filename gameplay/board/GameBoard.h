@@ -43,6 +43,8 @@ class GameBoard : public ZRKit::ZRBehavior,
     static constexpr float SaveDelay = 1.0f;    // seconds after the last save request
     static constexpr float SaveInterval = 5.0f;
     static constexpr float MergeTipInterval = 2.0f;
+    // Told to the player when the saved board cannot be placed and the board starts anew.
+    static constexpr const char* DamagedNotice = "棋盘存档已损坏，棋盘已重新开始";
     static constexpr float LiftScale = 1.15f;  // a dragged item's size, times its rest size
 
     engine::Ref<GameBlockSelectedIndicator> _indicator;

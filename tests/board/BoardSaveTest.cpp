@@ -116,6 +116,8 @@ TEST(BoardSave, ABoardRecordThatDoesNotFitIsKeptAsideAndTheBoardStartsAnew) {
         BoardGame game(saves.path());
         EXPECT_TRUE(game.driver().Logged(c.reported));
         EXPECT_TRUE(game.driver().Logged("the saved board is damaged"));
+        game.Wait(0.3);
+        EXPECT_TRUE(game.driver().ShowsText("棋盘存档已损坏"));  // the player is told
         EXPECT_EQ(game.Cell(0, 0), "SeedBag:1");
         EXPECT_EQ(StoredBlocks(game), 63);
         bool keptAside = false;
