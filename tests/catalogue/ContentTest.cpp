@@ -211,6 +211,9 @@ TEST(BrokenContent, MissingTermAndBadProfileAreReported) {
     Json profile = Json::parse(dir.Read("Profiles/GameGeneralSettings.json"));
     profile["adChannel"] = "Unity";
     dir.Write("Profiles/GameGeneralSettings.json", profile.dump(2));
+    Json atlas = Json::parse(dir.Read("ui_atlas.json"));
+    atlas["sprites"][10]["shape"] = "Hexagon";
+    dir.Write("ui_atlas.json", atlas.dump(2));
 
     engine::Assets::SetRoot(dir.path());
     std::string all = Join(CheckAllContent());
@@ -221,4 +224,5 @@ TEST(BrokenContent, MissingTermAndBadProfileAreReported) {
         << all;
     EXPECT_NE(all.find("assets/Profiles/GameGeneralSettings.json: /adChannel"), std::string::npos)
         << all;
+    EXPECT_NE(all.find("assets/ui_atlas.json: /sprites/10/shape"), std::string::npos) << all;
 }

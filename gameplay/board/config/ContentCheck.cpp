@@ -4,10 +4,12 @@
 
 #include "boot/GameGeneralSettings.h"
 #include "engine/Assets.h"
+#include "engine/Engine.h"
 #include "engine/Theme.h"
 #include "engine/i18n/Localization.h"
 #include "engine/i18n/TermTable.h"
 #include "gameplay/board/config/GameCatalogue.h"
+#include "kit/asset/SpriteList.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -71,6 +73,12 @@ std::vector<std::string> CheckAllContent() {
     engine::Assets::ClearCache();
     Try(problems, [] { ZRKit::Profiles::General::GameGeneralSettings::Load(); });
     Try(problems, [] { engine::Theme::Load(); });
+    Try(problems, [] {
+        // The UI sprites bake their emoji through an engine's text system.
+        std::optional<engine::Engine> own;
+        if (!engine::Engine::HasCurrent()) own.emplace();
+        ZRKit::Asset::LoadSpriteList("ui_atlas");
+    });
     auto catalogue = GameCatalogue::Load(problems);
     CheckCatalogueTerms(*catalogue, problems);
     return problems;
