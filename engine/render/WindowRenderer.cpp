@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/input/Input.h"
@@ -26,6 +27,15 @@ struct WindowRenderer::Impl {
 WindowRenderer::WindowRenderer(WindowOptions options) : impl_(std::make_unique<Impl>()) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open the game window: ") + SDL_GetError());
+    // With no display SDL falls back to a driver that shows nothing; a player would face a
+    // game running where no one can see it. Those drivers are used only when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(asked && *asked))
+        throw std::runtime_error(
+            "cannot open the game window: no display found (DISPLAY and WAYLAND_DISPLAY are "
+            "not set or cannot be reached)");
     impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                      SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

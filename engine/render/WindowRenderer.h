@@ -20,8 +20,9 @@ struct WindowOptions {
 
 class WindowRenderer : public RasterRenderer {
   public:
-    // Opens the window. Throws std::runtime_error with SDL's reason when it cannot (for
-    // example when there is no display).
+    // Opens the window. Throws std::runtime_error with the reason when it cannot: SDL's, or
+    // "no display found" when only a driver that shows nothing is left (SDL_VIDEODRIVER
+    // still selects those on purpose, as tests do).
     explicit WindowRenderer(WindowOptions options = {});
     ~WindowRenderer() override;
     WindowRenderer(const WindowRenderer&) = delete;

@@ -5,7 +5,7 @@
 # cleanly with the save written. Usage: smoke.sh MERGE_ROOMS_BINARY WORK_DIR
 set -uo pipefail
 
-exe=${1:?the merge-rooms binary}
+exe=$(realpath "${1:?the merge-rooms binary}")
 work=${2:?a scratch folder}
 
 if [ -z "${MR_SMOKE_IN_XVFB:-}" ]; then
@@ -72,4 +72,12 @@ wait $pid
 rc=$?
 [ $rc -eq 0 ] || fail "closing the window ended the game with $rc"
 grep -q '"KeyPlayerDBO"' "$work/run2/save.json" || fail "the save file lost the player record"
+# 3. No display at all: a clear message and exit code 3, not a game no one can see.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$exe" --save-dir "$work/run3" \
+  --frames 5 >"$work/run3.out" 2>"$work/run3.err"
+rc=$?
+[ $rc -eq 3 ] || fail "with no display the game ended with $rc instead of 3"
+grep -q "cannot open the game window: no display found" "$work/run3.err" ||
+  fail "with no display the message does not say so"
+
 echo "window smoke test passed: $shown frames shown, screenshot $(stat -c %s "$png") bytes"
