@@ -112,7 +112,9 @@ void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
     bool hasMerge = false;
     int mergeLevel = 0;
     bool flyBack = false;
-    if (!target || held->IsLock() || target->IsFullLock()) {
+    // A target still moving (a swap, a flight) has no place to trade yet: the held block goes
+    // home rather than land off the grid.
+    if (!target || held->IsLock() || target->IsFullLock() || !target->CanDrag) {
         flyBack = true;
     } else if (target->IsEmpty()) {
         // Move: the two blocks trade places at once.

@@ -14,10 +14,12 @@
 #include "board/BoardGame.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "gameplay/board/BoardLook.h"
 #include "kit/event/EventManager.h"
 #include "support/TempFolder.h"
 
 using namespace boardtest;
+namespace BoardLook = Game::Logics::Gameplay::BoardLook;
 
 namespace {
 
@@ -108,6 +110,18 @@ TEST_F(Moves, DropsThatCannotMoveFlyBack) {
         EXPECT_EQ(Where(c.c1, c.r1), home);
         EXPECT_TRUE(Heard("Finger_Reset"));
     }
+}
+
+TEST_F(Moves, ADropOnACellStillSwappingFliesBackInsteadOfLandingOffTheGrid) {
+    engine::Vec3 cleaningHome = Where(4, 1);
+    game.Drag(0, 0, 2, 0);  // the Flower swaps toward (0, 0) for 0.3 s
+    game.Drag(4, 1, 0, 0);  // the Cleaning lands on it while it still moves
+    game.Wait(0.5);
+    EXPECT_EQ(game.Cell(0, 0), "Flower:1");
+    EXPECT_EQ(game.Cell(4, 1), "Cleaning:1");
+    EXPECT_EQ(Where(4, 1), cleaningHome);
+    EXPECT_EQ(Where(0, 0), game.At(0, 0)->gameObject().parent()->WorldPosition() +
+                               BoardLook::CellPosition(0, 0));
 }
 
 TEST_F(Moves, MergingOntoAHalfFoggedPairClearsItsFog) {
