@@ -2,9 +2,14 @@
 // bilinear path for everything scaled (popups growing, items bouncing).
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/PixelSpan.h"
 #include "engine/render/Raster.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::raster {
 namespace {
@@ -34,6 +39,45 @@ struct Tint {
         return pixel::Pack(pr * r >> 8, pg * g >> 8, pb * b >> 8, pa * a >> 8);
     }
 };
+
+// The four pixels a, b (one row) and c, d (the next) mixed by weights in [0, 256]: `wx`
+// towards b and d, `wy` towards the next row.
+inline std::uint32_t Bilinear(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d,
+                              std::uint32_t wx, std::uint32_t wy) {
+    if ((a | b | c | d) == 0) return 0;
+    std::uint32_t top = pixel::Scale(a, 256 - wx) + pixel::Scale(b, wx);
+    std::uint32_t bottom = pixel::Scale(c, 256 - wx) + pixel::Scale(d, wx);
+    return pixel::Scale(top, 256 - wy) + pixel::Scale(bottom, wy);
+}
+
+// The same for two neighbouring pixels of each row (`row0[0..1]`, `row1[0..1]`); with SSE2
+// all channels of the four pixels are mixed at once, rows first.
+inline std::uint32_t Bilinear(const std::uint32_t* row0, const std::uint32_t* row1,
+                              std::uint32_t wx, std::uint32_t wy) {
+#if defined(__SSE2__)
+    __m128i p0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0));
+    __m128i p1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(p0, p1), _mm_setzero_si128())) == 0xFFFF)
+        return 0;
+    const __m128i zero = _mm_setzero_si128();
+    __m128i top = _mm_unpacklo_epi8(p0, zero), bottom = _mm_unpacklo_epi8(p1, zero);
+    // Rows: (top * (256 - wy) + bottom * wy) >> 8, at most 255 * 256 in 16 bits.
+    __m128i v = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - wy))),
+                      _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(wy)))),
+        8);
+    // Columns: the left pixel's lanes by 256 - wx, the right one's by wx, then added.
+    __m128i w = _mm_set_epi16(static_cast<short>(wx), static_cast<short>(wx),
+                              static_cast<short>(wx), static_cast<short>(wx),
+                              static_cast<short>(256 - wx), static_cast<short>(256 - wx),
+                              static_cast<short>(256 - wx), static_cast<short>(256 - wx));
+    __m128i h = _mm_mullo_epi16(v, w);
+    h = _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(h, zero)));
+#else
+    return Bilinear(row0[0], row0[1], row1[0], row1[1], wx, wy);
+#endif
+}
 
 }  // namespace
 
@@ -67,31 +111,35 @@ void Blit(Bitmap& target, const IRect& clipIn, const Bitmap& source, const RectF
                 static_cast<int>(std::ceil(rect.bottom()))};
     IRect area = IRect::Intersect(clip, cover);
     if (area.empty()) return;
-    // Source position of a target pixel centre, in 16.16 fixed point, minus half a pixel.
+    // Only target pixels whose centre falls inside the rect are drawn (clean edges).
+    const int xs = std::max(area.x0, static_cast<int>(std::ceil(rect.x - 0.5f)));
+    const int xe = std::min(area.x1, static_cast<int>(std::floor(rect.right() - 0.5f)) + 1);
+    if (xs >= xe) return;
+    // The source position of a target pixel centre, minus half a pixel, in 16.16 fixed point,
+    // stepped across the row; held inside the source at the edges.
     const float sx = source.width() / rect.w, sy = source.height() / rect.h;
     const int maxX = source.width() - 1, maxY = source.height() - 1;
+    const auto fxStart =
+        static_cast<std::int64_t>(std::lround(((xs + 0.5f - rect.x) * sx - 0.5f) * 65536.0f));
+    const auto fxStep = static_cast<std::int64_t>(std::lround(sx * 65536.0f));
+    const std::int64_t fxMax = static_cast<std::int64_t>(maxX) << 16;
+    const bool plain = t.identity && !grey;
     for (int y = area.y0; y < area.y1; ++y) {
-        float fy = (y + 0.5f - rect.y) * sy - 0.5f;
-        // Target pixels whose centre falls outside the rect are skipped (clean edges).
         if (y + 0.5f < rect.y || y + 0.5f > rect.bottom()) continue;
-        fy = std::clamp(fy, 0.0f, static_cast<float>(maxY));
+        float fy = std::clamp((y + 0.5f - rect.y) * sy - 0.5f, 0.0f, static_cast<float>(maxY));
         int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, maxY);
         auto wy = static_cast<std::uint32_t>((fy - y0) * 256.0f);
         const std::uint32_t* r0 = source.row(y0);
         const std::uint32_t* r1 = source.row(y1);
         std::uint32_t* dst = target.row(y);
-        for (int x = area.x0; x < area.x1; ++x) {
-            float px = x + 0.5f;
-            if (px < rect.x || px > rect.right()) continue;
-            float fx = std::clamp((px - rect.x) * sx - 0.5f, 0.0f, static_cast<float>(maxX));
-            int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, maxX);
-            auto wx = static_cast<std::uint32_t>((fx - x0) * 256.0f);
-            std::uint32_t a = r0[x0], b = r0[x1], c = r1[x0], d = r1[x1];
-            if ((a | b | c | d) == 0) continue;
-            std::uint32_t top = pixel::Scale(a, 256 - wx) + pixel::Scale(b, wx);
-            std::uint32_t bottom = pixel::Scale(c, 256 - wx) + pixel::Scale(d, wx);
-            std::uint32_t s = pixel::Scale(top, 256 - wy) + pixel::Scale(bottom, wy);
-            if (s) dst[x] = pixel::Over(dst[x], t.Apply(s));
+        std::int64_t fx = fxStart;
+        for (int x = xs; x < xe; ++x, fx += fxStep) {
+            std::int64_t f = std::clamp<std::int64_t>(fx, 0, fxMax);
+            int x0 = static_cast<int>(f >> 16), x1 = std::min(x0 + 1, maxX);
+            auto wx = static_cast<std::uint32_t>((f >> 8) & 0xFF);
+            std::uint32_t s = x1 > x0 ? Bilinear(r0 + x0, r1 + x0, wx, wy)
+                                      : Bilinear(r0[x0], r0[x0], r1[x0], r1[x0], wx, wy);
+            if (s) dst[x] = pixel::Over(dst[x], plain ? s : t.Apply(s));
         }
     }
 }

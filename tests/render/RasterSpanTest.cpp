@@ -1,6 +1,7 @@
 // The rasteriser's fast paths against plain per-pixel work: blending whole rows matches
-// pixel::Over exactly, and shapes drawn by runs (full, hole, constant edge rows) match a
-// brute-force evaluation of every pixel's coverage.
+// pixel::Over exactly, shapes drawn by runs (full, hole, constant edge rows) match a
+// brute-force evaluation of every pixel's coverage, and scaled bitmaps match bilinear
+// sampling computed in floating point for each pixel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,6 +148,66 @@ TEST(RasterSpan, ShapesDrawnByRunsMatchEveryPixelEvaluatedAlone) {
                     worst = std::max(worst, std::abs(a - b));
                 }
         EXPECT_LE(worst, 2) << c.what;
+    }
+}
+
+// Bilinear sampling of `source` over `rect`, every target pixel mapped on its own.
+Bitmap ScaledReference(const Bitmap& background, const Bitmap& source, const RectF& rect) {
+    Bitmap out = background;
+    const float sx = source.width() / rect.w, sy = source.height() / rect.h;
+    const int maxX = source.width() - 1, maxY = source.height() - 1;
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            float px = x + 0.5f, py = y + 0.5f;
+            if (px < rect.x || px > rect.right() || py < rect.y || py > rect.bottom()) continue;
+            float fx = std::clamp((px - rect.x) * sx - 0.5f, 0.0f, static_cast<float>(maxX));
+            float fy = std::clamp((py - rect.y) * sy - 0.5f, 0.0f, static_cast<float>(maxY));
+            int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+            int x1 = std::min(x0 + 1, maxX), y1 = std::min(y0 + 1, maxY);
+            float wx = fx - x0, wy = fy - y0;
+            std::uint32_t s = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                auto ch = [&](int cx, int cy) {
+                    return static_cast<float>((source.row(cy)[cx] >> shift) & 0xFF);
+                };
+                float v = (ch(x0, y0) * (1 - wx) + ch(x1, y0) * wx) * (1 - wy) +
+                          (ch(x0, y1) * (1 - wx) + ch(x1, y1) * wx) * wy;
+                s |= static_cast<std::uint32_t>(std::clamp(v, 0.0f, 255.0f)) << shift;
+            }
+            if (s) out.row(y)[x] = pixel::Over(out.row(y)[x], s);
+        }
+    return out;
+}
+
+TEST(RasterSpan, ScaledBitmapsMatchBilinearSamplingPerPixel) {
+    std::mt19937 rng(11);
+    Bitmap source(32, 24);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.row(y)[x] = RandomPixel(rng);
+    Bitmap background(120, 100);
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x)
+            background.row(y)[x] = RandomPixel(rng) | 0xFF000000u;
+    const RectF rects[] = {
+        {10.3f, 7.8f, 47.5f, 35.2f},   // grown, off the pixel grid
+        {-6.4f, 60.1f, 20.7f, 15.3f},  // shrunk, past the left edge
+        {50, 20, 64, 48},              // exactly twice
+        {90.6f, 80.2f, 40, 30},        // past the right and bottom edges
+    };
+    for (const RectF& r : rects) {
+        Bitmap drawn = background;
+        raster::Blit(drawn, {0, 0, drawn.width(), drawn.height()}, source, r, Color::White(),
+                     false);
+        Bitmap expected = ScaledReference(background, source, r);
+        int worst = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                for (int shift = 0; shift < 32; shift += 8)
+                    worst = std::max(
+                        worst, std::abs(static_cast<int>((drawn.row(y)[x] >> shift) & 0xFF) -
+                                        static_cast<int>((expected.row(y)[x] >> shift) & 0xFF)));
+        EXPECT_LE(worst, 3) << r.x << "," << r.y << " " << r.w << "x" << r.h;
     }
 }
 
