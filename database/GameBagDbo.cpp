@@ -1,6 +1,7 @@
 #include "database/GameBagDbo.h"
 
 #include "database/DB.h"
+#include "gameplay/bag/GameItemQueue.h"
 #include "gameplay/board/config/ItemTemplate.h"
 #include "kit/Log.h"
 
@@ -47,6 +48,7 @@ void GameBagDbo::AddProp(const Gameplay::GameReward& reward) {
     entry.level = reward.itemLevel;
     DB::itemQueueDbo.Add(std::move(entry));
     DB::itemQueueDbo.Save();
+    Gameplay::GameItemQueue::Refresh();
 }
 
 }  // namespace Game::Logics::Database

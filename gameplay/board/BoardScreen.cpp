@@ -6,6 +6,7 @@
 #include "engine/Theme.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/UiBuild.h"
+#include "gameplay/bag/GameItemQueue.h"
 #include "gameplay/board/BoardLook.h"
 #include "gameplay/board/GameBlockSelectedIndicator.h"
 #include "gameplay/board/GameBoard.h"
@@ -134,6 +135,7 @@ void BuildBoardScreen(engine::GameObject& uiRoot) {
             BuildBlock(grid, col, row, start, &catalogue.generalConfig);
         }
     logic._mergetFx = &BuildMergeFx(grid, logic, theme);
+    logic.itemQueue = &GameItemQueue::Build(board, logic);
     board.SetActive(true);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/board/GameContext.h"
+#include "gameplay/board/GameSpawnCdFx.h"
 #include "gameplay/board/ItemFactory.h"
 #include "kit/util/StringEx.h"
 #include "kit/util/Utils.h"
@@ -30,8 +31,8 @@ void GameBlockUpgradeableItem::Awake() {
         _duplicateFxPrefab = &context->catalogue->duplicateBubble;
     _maxLevel = _config ? _config->openLevel : 1;
     SetOpenFlagsFromLevel();
-    // The once-a-second tick of countdowns joins here with the spawners.
-    AddInterval(1.0f, [] {});
+    // Taps come back over time (GameBlockSpawner.cpp).
+    AddInterval(1.0f, [this] { OnTick(); });
     if (auto* s = Skeleton(); s && !s->ready()) {
         s->startingAnimation = "Idle";
         s->startingLoop = true;
@@ -135,7 +136,7 @@ void GameBlockUpgradeableItem::SetOpenFlagsFromLevel() {
 void GameBlockUpgradeableItem::Upgrade() {
     SetLevel(Level() + 1);
     ChangeColor(engine::Color::White());
-    // A running countdown ring stops here once spawners have one.
+    if (auto* ring = _spawnCdFx.Get()) ring->Stop();
     SetOpenFlagsFromLevel();
     PlayAnim("ManualSpawn", false, 1);
     CheckTapHint();
@@ -199,11 +200,15 @@ void GameBlockUpgradeableItem::FromDbo(const GameUpgradeableItemDbo& dbo) {
     _canUpgradeable = dbo.canUpgradeable;
     _isTemp = dbo.isTemp;  // the duplicate's timer joins with the duplicates
     ShowDuplicateBubble(_isTemp);
-    _curCdTime = dbo.startCdTime > 0
-                     ? static_cast<float>(ZRKit::Utils::GetTimeStamp() - dbo.startCdTime)
-                     : 0.0f;
+    // The countdown went on while the game was closed.
+    if (dbo.startCdTime > 0)
+        SetCurrentCdTime(static_cast<float>(ZRKit::Utils::GetTimeStamp() - dbo.startCdTime));
+    else
+        _curCdTime = 0;
     _curSpawnCount = dbo.curSpawnCount;
-    // Cooldown, opening and duplicate checks are re-armed here with the spawners.
+    CheckSpawnCd();
+    CheckOpenCd();
+    // The duplicate's time limit is re-armed here with the duplicates.
 }
 
 void GameBlockUpgradeableItem::ShowDuplicateBubble(bool shown) {

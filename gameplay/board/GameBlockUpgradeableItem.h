@@ -2,11 +2,12 @@
 // some level. Its look is a skeletal animation whose skins "1", "2", ... are the levels (drawn
 // as the template's emoji with a level badge). It knows when two items may merge, upgrades
 // itself on a merge, plays its selection and merge-hint animations and saves its state.
-// Spawning, cooldowns and opening build on the hooks marked below.
+// Spawning, cooldowns, opening and the tap hint are in GameBlockSpawner.cpp.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/Ref.h"
@@ -15,6 +16,7 @@
 #include "gameplay/board/config/BubbleLook.h"
 #include "gameplay/board/config/GameUpgradeableConfig.h"
 #include "gameplay/board/config/ItemTemplate.h"
+#include "gameplay/board/config/SpawnInfo.h"
 #include "kit/timer/TimerHandle.h"
 
 namespace engine {
@@ -24,6 +26,8 @@ class Text;
 }  // namespace engine
 
 namespace Game::Logics::Gameplay {
+
+class GameSpawnCdFx;
 
 class GameBlockUpgradeableItem : public GameBlockItem {
   public:
@@ -38,6 +42,8 @@ class GameBlockUpgradeableItem : public GameBlockItem {
     engine::Ref<engine::GameObject> _badge;          // the badge behind it
     const BubbleLook* _duplicateFxPrefab = nullptr;  // the catalogue's bubble, taken at creation
     engine::Ref<engine::GameObject> _duplicateFx;    // this item's bubble, made on first use
+    engine::Ref<GameSpawnCdFx> _spawnCdFx;           // the countdown ring, made on first need
+    engine::Ref<engine::GameObject> _tapHintFx;      // the tap hint, made on first need
 
     bool IsCheckTapTip = true;  // false for display copies in panels
     bool _isLock = false;       // the item's cell is fogged
@@ -72,7 +78,10 @@ class GameBlockUpgradeableItem : public GameBlockItem {
 
     bool IsFullLevel() const { return Level() >= _maxLevel; }
     bool IsLock() const { return _isLock || _isTemp; }
-    bool IsCd() const { return false; }  // the countdown ring arrives with the spawners
+    // A countdown (cooldown, opening, duplicate time limit) runs: the ring shows.
+    bool IsCd() const;
+    // The countdown ring, created (hidden) on first need.
+    GameSpawnCdFx& SpawnCdFx();
 
     // Same chain, same class, same level, both able to merge, below the chain's top level.
     bool Equals(const GameBlockItem* other) const override;
@@ -87,9 +96,31 @@ class GameBlockUpgradeableItem : public GameBlockItem {
     // The merge hint: a slow looping bounce for a second.
     void ShowMergeTip();
     void StopMergeTip();
-    // The tap hint of a spawner that can be tapped (arrives with the spawners).
-    void CheckTapHint() {}
-    void HideTapHint() {}
+    // ---- spawning, cooldowns and opening (GameBlockSpawner.cpp) ----
+    // The item's part of a tap on its selected cell: a product (spawners), this item
+    // (currency and speed-up items) or nothing.
+    std::optional<SpawnInfo> Spawn();
+    // Starts the cooldown when the taps are used up (resumes one after a reload).
+    void CheckSpawnCd();
+    // Starts or resumes the opening countdown of an item that is open but not ready.
+    void CheckOpenCd();
+    // The end of a countdown: `initSpawnCount` taps used, stamps cleared, board saved.
+    void OnCdCompleted(int initSpawnCount);
+    // Ends the countdown now (paid with diamonds by the caller, or by an ad: half the taps).
+    void SpeedUp(bool isAd) override;
+    // Starts opening a closed item (a chest).
+    void Open() override;
+    // Seconds that opening takes (level data openTime; 0 without level data).
+    int GetOpenTime() const override;
+    // The elapsed countdown seconds; 0 also stops the recovery of taps over time.
+    void SetCurrentCdTime(float time);
+    // Taps left: spawnCount - _curSpawnCount of the current level (0 without level data).
+    int SpawnCountLeft() const;
+    // The once-a-second tick: taps come back over time after a cooldown ended by itself.
+    void OnTick();
+    // Shows the pulsing sparkle over a spawner that can be tapped, else hides it.
+    void CheckTapHint();
+    void HideTapHint();
     // Shows or hides the bubble of a temporary duplicate.
     void ShowDuplicateBubble(bool shown);
     // The level data of the current level, or null when the chain lacks it.

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
 #include "engine/ui/UiSystem.h"
+#include "gameplay/bag/GameItemQueue.h"
 #include "gameplay/board/BoardGuide.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameContext.h"
@@ -63,6 +64,11 @@ void GameBoard::OnDestroy() {
     if (auto* report = engine::Engine::Current().FindService<engine::StateReport>())
         report->Remove(_reportId);
     ZRBehavior::OnDestroy();
+}
+
+void GameBoard::Show() {
+    // Quest thumbnails are refreshed here once the quest screens exist.
+    if (GameItemQueue* queue = itemQueue.Get()) queue->CheckQueueItem();
 }
 
 void GameBoard::Update() {

@@ -29,6 +29,8 @@ class SkeletonAnimation;
 
 namespace Game::Logics::Gameplay {
 
+class GameItemQueue;
+
 class GameBoard : public ZRKit::ZRBehavior,
                   public engine::IPointerDownHandler,
                   public engine::IPointerUpHandler,
@@ -50,6 +52,7 @@ class GameBoard : public ZRKit::ZRBehavior,
     engine::Ref<GameBlockSelectedIndicator> _indicator;
     engine::Ref<engine::GameObject> _mergetFx;  // shown over a partner while dragging
     engine::Ref<engine::SkeletonAnimation> _mergeSG;
+    engine::Ref<GameItemQueue> itemQueue;  // the queue button of rewarded items
     // The static cells drawn under the blocks, row-major (where each grid place is).
     std::vector<engine::Ref<engine::GameObject>> _cells;
 
@@ -61,8 +64,9 @@ class GameBoard : public ZRKit::ZRBehavior,
     void OnEndDrag(const engine::PointerEvent&) override {}
     void OnPointerEnter(const engine::PointerEvent&) override {}
 
-    // The board screen is shown (quest thumbnails and the item queue join here).
-    void Show() {}
+    // The board screen is shown: the item queue shows its first item (quest thumbnails join
+    // here).
+    void Show();
     // The hall is shown again: a held block goes back to its place at once.
     void Hide();
 
@@ -87,8 +91,10 @@ class GameBoard : public ZRKit::ZRBehavior,
     engine::Vec2 CellCanvasPoint(int col, int row);
 
     // ---- hooks of the spawners, the bag and the fog ----
-    // A tap on the already selected block: the spawners produce here.
-    void SpawnItem() {}
+    // A tap on the already selected (held) block: a spawner's product flies into the first
+    // empty block, a currency item flies to its counter and pays, a speed-up item ends every
+    // countdown (GameBoardSpawn.cpp).
+    void SpawnItem();
     // A block dropped over the bag strip goes into the bag here.
     bool PutInventory() { return false; }
     // Opens the fog around a merge (the four neighbours).

@@ -11,6 +11,7 @@
 #include "gameplay/board/GameBlockDbo.h"
 #include "gameplay/board/GameBlockItem.h"
 #include "gameplay/board/GameFog.h"
+#include "gameplay/board/config/SpawnInfo.h"
 #include "kit/ZRBehavior.h"
 
 namespace Game::Logics::Gameplay {
@@ -53,6 +54,8 @@ class GameBoardBlock : public ZRKit::ZRBehavior {
     void CheckItemStatus();
     // Shows the quest mark when an open quest needs the item; returns whether it shows.
     bool CheckItemInQuestStatus();
+    // A tap on this selected block: none when empty, else its item's spawn.
+    std::optional<SpawnInfo> TrySpawn();
     // The merge on this (target) block; false when its item cannot merge.
     bool UpgradeItem();
     // Opens one step of this block's fog.

@@ -10,8 +10,8 @@
 
 namespace boardtest {
 
-BoardGame::BoardGame(const std::filesystem::path& saveDir)
-    : driver_(std::make_unique<engine::testkit::Driver>()) {
+BoardGame::BoardGame(const std::filesystem::path& saveDir, engine::testkit::DriverOptions options)
+    : driver_(std::make_unique<engine::testkit::Driver>(options)) {
     Game::Logics::Database::DB::SetSaveFolder(saveDir);
     Game::Logics::Boot::RegisterScenes(driver_->engine());
     // As the player starts the game: the splash, the login, then the main scene.

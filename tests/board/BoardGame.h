@@ -19,8 +19,10 @@ using Game::Logics::Gameplay::GameBoardBlock;
 
 class BoardGame {
   public:
-    // Boots the game saving into `saveDir` (which may hold the save of an earlier run).
-    explicit BoardGame(const std::filesystem::path& saveDir);
+    // Boots the game saving into `saveDir` (which may hold the save of an earlier run), with
+    // the driver's clock and frame settings (a restart passes a later clockStart).
+    explicit BoardGame(const std::filesystem::path& saveDir,
+                       engine::testkit::DriverOptions options = {});
     ~BoardGame();
 
     engine::testkit::Driver& driver() { return *driver_; }

@@ -1,0 +1,261 @@
+// A leveled item's spawning, countdowns and tap hint: what a tap on its selected cell makes,
+// the tap counter with its cooldown and its recovery over time, opening over time, the paid and
+// ad speed-ups, and the hint that a spawner can be tapped.
+#include <algorithm>
+#include <cmath>
+
+#include "boot/Context.h"
+#include "database/DB.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiBuild.h"
+#include "gameplay/board/BoardGuide.h"
+#include "gameplay/board/GameBlockUpgradeableItem.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/board/GameSpawnCdFx.h"
+#include "gameplay/board/ItemFactory.h"
+#include "global/AudioManager.h"
+#include "global/CommonTip.h"
+#include "guide/GuideManager.h"
+#include "kit/Log.h"
+#include "kit/util/Utils.h"
+
+namespace Game::Logics::Gameplay {
+namespace {
+
+// Where the tap hint stands among the item's children (below the ring at 101).
+constexpr int TapHintSiblingIndex = 100;
+constexpr const char* NoEnergyTip = "体力不足";
+
+std::int64_t Now() {
+    return ZRKit::Utils::GetTimeStamp();
+}
+
+}  // namespace
+
+bool GameBlockUpgradeableItem::IsCd() const {
+    const GameSpawnCdFx* ring = _spawnCdFx.Get();
+    return ring && ring->running();
+}
+
+GameSpawnCdFx& GameBlockUpgradeableItem::SpawnCdFx() {
+    if (!_spawnCdFx) _spawnCdFx = &GameSpawnCdFx::Create(gameObject());
+    return *_spawnCdFx;
+}
+
+int GameBlockUpgradeableItem::SpawnCountLeft() const {
+    const auto* d = GetCurrentData();
+    return d ? d->spawnCount - _curSpawnCount : 0;
+}
+
+std::optional<SpawnInfo> GameBlockUpgradeableItem::Spawn() {
+    const GameUpgradeableData* d = GetCurrentData();
+    GameContext* context = GameContext::Instance();
+    if (!d || !_isReady || (context && !context->canSpawn)) return std::nullopt;
+    BoardGuide::Emit("Spawn_Start");
+    BoardGuide::Emit("ItemFinger_End");
+    // A spawner that does not restore its taps is spent for merging once it is used.
+    if (!d->isAutoRestoreCount) _canUpgradeable = false;
+
+    switch (d->spawnType) {
+        case SpawnType::Item:
+            break;
+        case SpawnType::Gold:
+        case SpawnType::Energy:
+        case SpawnType::Diamond:
+        case SpawnType::Exp:
+        case SpawnType::SpeedUpAll:
+            return SpawnInfo{engine::Ref<GameBlockItem>(this), d};
+        case SpawnType::None:
+            return std::nullopt;
+    }
+
+    if (IsCd() || d->spawnData.empty()) return std::nullopt;
+    auto& player = Database::DB::player;
+    if (d->isCostEnergy && !player.HasEnoughEnergy(1)) {
+        if (auto* tip = Global::Context::tip.Get()) tip->Show(NoEnergyTip);
+        return std::nullopt;
+    }
+    ++_curSpawnCount;
+
+    const ItemTemplate* product = nullptr;
+    int productLevel = 1;
+    auto& guide = Database::DB::guideDbo;
+    if (Guide::GuideManager::StrongMachineRunning() && !guide.guideSpawns.empty()) {
+        // The tutorial's scripted result: no choice, no cooldown, no disappearance.
+        Guide::GuideSpawn scripted = guide.guideSpawns.front();
+        guide.guideSpawns.erase(guide.guideSpawns.begin());
+        guide.Save();
+        const GameGeneralConfig* general = context ? context->generalConfig : nullptr;
+        product = general ? general->GetItemPrefabById(scripted.itemId) : nullptr;
+        productLevel = scripted.level;
+        if (!product) {
+            ZRKit::Log::Error("guideDbo.guideSpawns names an unknown chain \"" + scripted.itemId +
+                              "\"; the spawn made nothing");
+            return std::nullopt;
+        }
+    } else {
+        const GameUpgradeableSpawnData* chosen = nullptr;
+        if (d->spawnMode == SpawnMode::Fixed)
+            chosen = d->GetFixedSpawnItem(_spawnItemRecords);
+        else if (d->spawnMode == SpawnMode::Weight)
+            chosen = d->GetRandomSpawnItem();
+        if (chosen) {
+            product = chosen->spawnItem;
+            productLevel = chosen->level;
+        }
+        if (_curSpawnCount >= d->spawnCount) {
+            if (d->spawnBehavior == SpawnBehavior::Destroy)
+                engine::Destroy(gameObject());  // at the end of the frame: the product flies out
+            else if (d->spawnBehavior == SpawnBehavior::Cd)
+                CheckSpawnCd();
+        }
+        if (!product) return std::nullopt;
+    }
+
+    GameBlockUpgradeableItem& made = ItemFactory::CloneItem(*product, productLevel, gameObject());
+    made.PlayManualSpawn();
+    if (d->isCostEnergy) {
+        player.ChangeEnergy(-1, true, false, false);
+        player.Save();
+    }
+    return SpawnInfo{engine::Ref<GameBlockItem>(static_cast<GameBlockItem*>(&made)), d};
+}
+
+void GameBlockUpgradeableItem::CheckSpawnCd() {
+    const GameUpgradeableData* d = GetCurrentData();
+    if (!d) return;
+    int left = d->spawnCount - _curSpawnCount;
+    if (left >= d->minBasicCount || left > 0) return;
+    GameSpawnCdFx& ring = SpawnCdFx();
+    float start = _curCdTime;
+    if (_startSpawnTime <= 0) {
+        _startSpawnTime = Now();
+        _curCdTime = 0;
+        start = 0;
+    }
+    int refill = d->spawnCount - d->minBasicCount;
+    engine::Ref<GameBlockUpgradeableItem> self(this);
+    ring.onCompleted = [self, refill] {
+        GameBlockUpgradeableItem* item = self.Get();
+        if (!item) return;
+        item->OnCdCompleted(refill);
+        // A cooldown that ended by itself starts giving taps back over time.
+        if (item->_startSpawnCountTime <= 0) item->_startSpawnCountTime = Now();
+    };
+    ring.Init(start, d->spawnCd);
+    if (ring.running()) HideTapHint();
+}
+
+void GameBlockUpgradeableItem::CheckOpenCd() {
+    if (!_isOpen || _isReady) return;
+    GameSpawnCdFx& ring = SpawnCdFx();
+    if (_startSpawnTime <= 0) {
+        _startSpawnTime = Now();
+        _curCdTime = 0;
+    }
+    HideTapHint();
+    engine::Ref<GameBlockUpgradeableItem> self(this);
+    ring.onCompleted = [self] {
+        GameBlockUpgradeableItem* item = self.Get();
+        if (!item) return;
+        item->_isReady = true;
+        // The opening is over: its stamp must not pass for a cooldown started later.
+        item->_startSpawnTime = 0;
+        item->_curCdTime = 0;
+        item->CheckTapHint();
+        item->Emit(ZRKit::GameEvent::GameplayMarkBoardSaveData);
+        item->Emit(ZRKit::GameEvent::GameplayItemStatusBarUpdate);
+    };
+    ring.Init(_curCdTime, static_cast<float>(GetOpenTime()));
+}
+
+void GameBlockUpgradeableItem::OnCdCompleted(int initSpawnCount) {
+    CheckTapHint();
+    _curSpawnCount = initSpawnCount;
+    _curCdTime = 0;
+    _startSpawnTime = 0;
+    _startSpawnCountTime = 0;
+    Emit(ZRKit::GameEvent::GameplayMarkBoardSaveData);
+    Emit(ZRKit::GameEvent::GameplayItemStatusBarUpdate);
+}
+
+void GameBlockUpgradeableItem::OnTick() {
+    const GameUpgradeableData* d = GetCurrentData();
+    if (!d || d->spawnBehavior != SpawnBehavior::Cd || IsCd() || !d->isAutoRestoreCount ||
+        _curSpawnCount <= 0 || _startSpawnCountTime <= 0)
+        return;
+    std::int64_t now = Now();
+    // A restore time of 0 or less gives every tap back at once.
+    double periods = d->spawnCountRestoreTime > 0
+                         ? std::floor(static_cast<double>(now - _startSpawnCountTime) /
+                                      static_cast<double>(d->spawnCountRestoreTime))
+                         : static_cast<double>(_curSpawnCount);
+    if (periods <= 0) return;
+    int k = static_cast<int>(std::min(periods, static_cast<double>(_curSpawnCount)));
+    _curSpawnCount = std::max(_curSpawnCount - k, 0);
+    // A partly elapsed period is dropped.
+    _startSpawnCountTime = _curSpawnCount == 0 ? 0 : now;
+}
+
+void GameBlockUpgradeableItem::SpeedUp(bool isAd) {
+    _isReady = true;
+    if (GameSpawnCdFx* ring = _spawnCdFx.Get()) ring->Stop();
+    const GameUpgradeableData* d = GetCurrentData();
+    int refill = 0;
+    if (d) {
+        int paid = d->spawnCount - d->minBasicCount;
+        // An ad gives half the taps, rounded up when minBasicCount is odd.
+        refill = isAd ? static_cast<int>(d->minBasicCount * 0.5 + paid) : paid;
+    }
+    OnCdCompleted(refill);
+}
+
+void GameBlockUpgradeableItem::Open() {
+    if (_isOpen) return;
+    if (auto* audio = Global::AudioManager::Instance()) audio->PlayUISound(audio->openBox);
+    _isOpen = true;
+    _isReady = false;
+    _curCdTime = 0;
+    CheckOpenCd();
+}
+
+int GameBlockUpgradeableItem::GetOpenTime() const {
+    const auto* d = GetCurrentData();
+    return d ? d->openTime : 0;
+}
+
+void GameBlockUpgradeableItem::SetCurrentCdTime(float time) {
+    _curCdTime = std::max(time, 0.0f);
+    if (_curCdTime == 0) _startSpawnCountTime = 0;
+}
+
+void GameBlockUpgradeableItem::CheckTapHint() {
+    const GameUpgradeableData* d = GetCurrentData();
+    bool shown = d && !_isLock && !IsCd() && IsCheckTapTip && _isReady && _isOpen &&
+                 d->spawnType == SpawnType::Item;
+    if (!shown) {
+        HideTapHint();
+        return;
+    }
+    if (!_tapHintFx) {
+        // A sparkle in the upper right corner that pulses gently.
+        engine::Image& sparkle = engine::ui::Emoji(gameObject(), "TapHint", "✨", 34, {36, 36});
+        sparkle.raycastTarget = false;
+        engine::GameObject& o = sparkle.gameObject();
+        o.SetSiblingIndex(TapHintSiblingIndex);
+        o.transform.localScale = {0.8f, 0.8f, 1};
+        engine::tween::Scale(o, 1.15f, 0.6f)
+            .Ease(engine::tween::Ease::InOutSine)
+            .Loops(-1, engine::tween::LoopType::Yoyo)
+            .Link(o);
+        _tapHintFx = &o;
+    }
+    _tapHintFx->SetActive(true);
+}
+
+void GameBlockUpgradeableItem::HideTapHint() {
+    if (engine::GameObject* hint = _tapHintFx.Get(); hint && hint->activeSelf())
+        hint->SetActive(false);
+}
+
+}  // namespace Game::Logics::Gameplay

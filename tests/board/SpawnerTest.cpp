@@ -1,0 +1,279 @@
+// Spawners, currency and speed-up items, played on the real main scene: a first tap selects,
+// a second one uses. Taps run out into a cooldown that ends by itself, by diamonds or by an ad,
+// taps come back over time, chests open over time, currency items pay at their counter, and
+// countdowns survive the background and a restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "board/BoardGame.h"
+#include "database/DB.h"
+#include "engine/Json.h"
+#include "engine/ui/Text.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/board/GameSpawnCdFx.h"
+#include "gameplay/board/ItemFactory.h"
+#include "guide/GuideManager.h"
+#include "kit/util/Utils.h"
+#include "support/TempFolder.h"
+
+using namespace boardtest;
+using Game::Logics::Database::DB;
+using Game::Logics::Gameplay::GameBlockItem;
+using Game::Logics::Gameplay::GameContext;
+using Game::Logics::Gameplay::GameUpgradeableData;
+using Game::Logics::Gameplay::ItemFactory;
+using Game::Logics::Gameplay::SpawnBehavior;
+using Game::Logics::Guide::GuideManager;
+
+namespace {
+
+// The start board: a SeedBag spawner at (0, 0) (6 taps, 150 s cooldown, 1 energy a tap), an
+// EnergyBox chest at (0, 2) (opens in 30 s, 3 fixed taps, then gone), a Gold:1 at (1, 3).
+constexpr int SeedCol = 0, SeedRow = 0;
+
+struct Spawner : ::testing::Test {
+    testsupport::TempFolder saves;
+    std::unique_ptr<BoardGame> game = std::make_unique<BoardGame>(saves.path());
+
+    void TearDown() override { GuideManager::SetStrongMachineRunning(false); }
+
+    GameBlockUpgradeableItem& Seed() { return *game->Item(SeedCol, SeedRow); }
+    // The level data of the item at (col, row), for a test to tune (the catalogue is reloaded
+    // with every boot).
+    GameUpgradeableData& Data(int col, int row) {
+        return const_cast<GameUpgradeableData&>(*game->Item(col, row)->GetCurrentData());
+    }
+    // Selects the cell, then taps it `times` more, letting each product land.
+    void Use(int col, int row, int times) {
+        game->Tap(col, row);
+        game->Wait(0.2);  // the selected block settles back into its cell
+        for (int i = 0; i < times; ++i) {
+            game->Tap(col, row);
+            game->Wait(0.7);
+        }
+    }
+    int Items() {
+        int n = 0;
+        for (auto& ref : game->board().blocks())
+            if (!ref->IsEmpty() && !ref->IsLock()) ++n;
+        return n;
+    }
+    std::string RingText(GameBlockUpgradeableItem& item) {
+        return item._spawnCdFx ? item._spawnCdFx->_text->text : std::string();
+    }
+    void Restart(double secondsLater) {
+        game->Wait(1.5);  // the board record is written, then the file
+        double at = engine::Engine::Current().clock().Now() + secondsLater;
+        game.reset();
+        engine::testkit::DriverOptions options;
+        options.clockStart = at;
+        game = std::make_unique<BoardGame>(saves.path(), options);
+    }
+};
+
+TEST_F(Spawner, SpawnsUntilItCoolsDownThenDiamondsAndAnAdSpeedItUp) {
+    int items = Items(), energy = DB::player.energy;
+    Use(SeedCol, SeedRow, 6);
+    EXPECT_EQ(Items(), items + 6);
+    EXPECT_EQ(DB::player.energy, energy - 6);
+    ASSERT_TRUE(Seed().IsCd());
+    EXPECT_EQ(RingText(Seed()), "02:30");
+    EXPECT_FALSE(Seed()._tapHintFx->activeSelf());
+    game->Tap(SeedCol, SeedRow);  // cooling: nothing, and no energy spent
+    game->Wait(0.7);
+    EXPECT_EQ(Items(), items + 6);
+    EXPECT_EQ(DB::player.energy, energy - 6);
+
+    Seed().SpeedUp(false);  // paid: every tap back (minBasicCount 6)
+    EXPECT_FALSE(Seed().IsCd());
+    EXPECT_EQ(Seed().SpawnCountLeft(), 6);
+    EXPECT_TRUE(Seed()._tapHintFx->activeSelf());
+    // Clear some room, use it up again, then watch an ad: half the taps.
+    for (int col = 1; col < 7; ++col)
+        game->At(col, 1)->RemoveItem(true);
+    Use(SeedCol, SeedRow, 6);
+    ASSERT_TRUE(Seed().IsCd());
+    Seed().SpeedUp(true);
+    EXPECT_EQ(Seed().SpawnCountLeft(), 3);
+    EXPECT_EQ(Seed()._startSpawnCountTime, 0);  // a speed-up starts no recovery
+}
+
+TEST_F(Spawner, ThreeTapsCoolDownThenTapsComeBackOneByOne) {
+    GameUpgradeableData& d = Data(SeedCol, SeedRow);
+    d.spawnCount = 3, d.minBasicCount = 1, d.spawnCd = 10, d.spawnCountRestoreTime = 30;
+    Use(SeedCol, SeedRow, 3);
+    ASSERT_TRUE(Seed().IsCd());
+    EXPECT_EQ(Seed().SpawnCountLeft(), 0);
+    game->Wait(9);
+    EXPECT_TRUE(Seed().IsCd());
+    game->Wait(1.1);
+    EXPECT_FALSE(Seed().IsCd());
+    EXPECT_EQ(Seed().SpawnCountLeft(), 1);
+    // Then one tap every 30 s (at the whole-second resolution of the clock and the tick).
+    auto now = [] { return engine::Engine::Current().clock().Now(); };
+    double last = now();
+    for (int left : {2, 3}) {
+        ASSERT_TRUE(game->driver().StepUntil([&] { return Seed().SpawnCountLeft() == left; }, 40));
+        EXPECT_NEAR(now() - last, 30, 2);
+        last = now();
+    }
+    game->Wait(60);
+    EXPECT_EQ(Seed().SpawnCountLeft(), 3);
+    EXPECT_EQ(Seed()._startSpawnCountTime, 0);
+}
+
+TEST_F(Spawner, AChestOpensOverTimeAndADestroySpawnerGoesWithItsLastTap) {
+    auto& box = *game->Item(0, 2);
+    EXPECT_FALSE(box.IsOpen());
+    Use(0, 2, 1);  // closed: a tap spawns nothing
+    EXPECT_EQ(game->Cell(1, 0), "-");
+    box.Open();
+    EXPECT_TRUE(game->board().HasOpeningItem());
+    EXPECT_EQ(RingText(box), "00:30");
+    EXPECT_FALSE(box.CanUpgradeable());
+    game->Wait(30.1);
+    EXPECT_TRUE(box.IsReady());
+    EXPECT_FALSE(box.IsCd());
+    EXPECT_FALSE(game->board().HasOpeningItem());
+
+    Use(0, 2, 2);
+    EXPECT_EQ(game->Cell(1, 0), "Energy:1");
+    EXPECT_EQ(game->Cell(4, 0), "Energy:1");
+    game->Tap(0, 2);  // the third tap: the box goes, its product still arrives
+    game->Wait(0.7);
+    EXPECT_EQ(game->Cell(0, 2), "-");
+    EXPECT_EQ(game->Cell(0, 1), "Energy:1");
+    EXPECT_TRUE(game->At(0, 2)->IsEmpty());
+}
+
+TEST_F(Spawner, ACooldownCountsTheTimeAwayInMemoryAndAcrossARestart) {
+    Data(SeedCol, SeedRow).spawnCd = 600;
+    Use(SeedCol, SeedRow, 6);
+    game->Wait(500 - 0.7);  // 100 s left
+    EXPECT_EQ(RingText(Seed()), "01:40");
+    game->driver().Background(200);
+    EXPECT_FALSE(Seed().IsCd());
+    EXPECT_EQ(Seed().SpawnCountLeft(), 6);
+
+    // Across a restart, with the chain's own 150 s cooldown: 100 s left, 40 s away, then 200.
+    game->board().blocks()[1]->RemoveItem(true);
+    for (int col = 1; col < 7; ++col)
+        game->At(col, 1)->RemoveItem(true);
+    Use(SeedCol, SeedRow, 6);
+    ASSERT_TRUE(Seed().IsCd());
+    game->Wait(50);
+    Restart(40);
+    ASSERT_TRUE(Seed().IsCd());
+    // The saved start stamp counts: about 100 - 40 s left, less the restart's own frames.
+    double elapsed = engine::Engine::Current().clock().Now() - Seed()._startSpawnTime;
+    EXPECT_NEAR(Seed()._spawnCdFx->remaining(), 150 - elapsed, 1.01);
+    EXPECT_GT(Seed()._spawnCdFx->remaining(), 50);
+    EXPECT_LT(Seed()._spawnCdFx->remaining(), 60);
+    Restart(200);
+    EXPECT_FALSE(Seed().IsCd());
+    EXPECT_EQ(Seed().SpawnCountLeft(), 6);
+    EXPECT_NE(engine::Json::parse(game->StoredBoard())["blocks"][0]["itemDbo"]["startCdTime"],
+              0);  // written before the reload ended it; the next save clears it
+    game->Wait(6.5);
+    EXPECT_EQ(engine::Json::parse(game->StoredBoard())["blocks"][0]["itemDbo"]["startCdTime"], 0);
+}
+
+TEST_F(Spawner, ScriptedSpawnsOfTheTutorialNeverStartACooldown) {
+    Data(SeedCol, SeedRow).spawnCount = 2;
+    GuideManager::SetStrongMachineRunning(true);
+    ASSERT_EQ(DB::guideDbo.guideSpawns.size(), 3u);  // three Flower:1 for a new player
+    Use(SeedCol, SeedRow, 3);
+    EXPECT_FALSE(Seed().IsCd());
+    EXPECT_EQ(game->Cell(1, 0), "Flower:1");
+    EXPECT_EQ(game->Cell(4, 0), "Flower:1");
+    EXPECT_EQ(game->Cell(0, 1), "Flower:1");
+    EXPECT_TRUE(DB::guideDbo.guideSpawns.empty());
+    EXPECT_EQ((*DB::Settings().Find("guideDbo"))["guideSpawns"].size(), 0u);  // saved at once
+    Use(SeedCol, SeedRow, 0);
+    game->Tap(SeedCol, SeedRow);  // none left: an ordinary tap, and the taps are used up
+    EXPECT_TRUE(Seed().IsCd());
+}
+
+TEST_F(Spawner, CurrencyItemsFlyToTheirCounterAndPayThere) {
+    using Player = Game::Logics::Database::PlayerDbo;
+    struct Case {
+        const char* chain;
+        int GameUpgradeableData::*amount;
+        int Player::*wallet;
+        int col, row;  // an empty cell
+    };
+    for (Case c : {Case{"Energy", &GameUpgradeableData::energy, &Player::energy, 1, 0},
+                   Case{"Gold", &GameUpgradeableData::gold, &Player::gold, 4, 0},
+                   Case{"Diamond", &GameUpgradeableData::diamond, &Player::diamond, 0, 1}}) {
+        SCOPED_TRACE(c.chain);
+        auto& tmpl = *GameContext::Instance()->catalogue->FindTemplate(c.chain);
+        auto& item = ItemFactory::CloneItem(tmpl, 1, game->At(c.col, c.row)->gameObject());
+        game->At(c.col, c.row)->_item = static_cast<GameBlockItem*>(&item);
+        const_cast<GameUpgradeableData&>(*item.GetCurrentData()).*c.amount = 50;
+        DB::player.*c.wallet = 90;  // energy: 90 of 100
+        engine::Ref<engine::GameObject> flown(item.gameObject());
+        Use(c.col, c.row, 0);
+        game->Tap(c.col, c.row);
+        EXPECT_EQ(game->Cell(c.col, c.row), "-");  // the cell is free at once
+        game->Wait(0.4);
+        EXPECT_EQ(DB::player.*c.wallet, 90);
+        game->Wait(0.2);
+        EXPECT_EQ(DB::player.*c.wallet, 140);  // energy goes past its cap
+        EXPECT_FALSE(flown);                   // and is gone
+    }
+    engine::Json stored = *DB::Settings().Find("KeyPlayerDBO");
+    EXPECT_EQ(stored["energy"], 140);
+    EXPECT_EQ(stored["diamond"], 140);
+}
+
+TEST_F(Spawner, WithoutEnergyASpawnerSaysSoAndNothingChanges) {
+    DB::player.energy = 0;
+    int items = Items();
+    Use(SeedCol, SeedRow, 1);
+    EXPECT_TRUE(game->driver().ShowsText("体力不足"));
+    EXPECT_EQ(Items(), items);
+    EXPECT_EQ(Seed().SpawnCountLeft(), 6);
+    EXPECT_EQ(DB::player.energy, 0);
+}
+
+TEST_F(Spawner, ASpeedUpItemEndsEveryRunningCountdownOnly) {
+    Use(SeedCol, SeedRow, 6);
+    ASSERT_TRUE(Seed().IsCd());
+    auto& box = *game->Item(0, 2);  // a closed chest stays closed
+    auto& tmpl = *GameContext::Instance()->catalogue->FindTemplate("AlarmClock");
+    auto& clock = ItemFactory::CloneItem(tmpl, 1, game->At(5, 1)->gameObject());
+    game->At(5, 1)->_item = static_cast<GameBlockItem*>(&clock);
+    Use(5, 1, 1);
+    EXPECT_FALSE(Seed().IsCd());
+    EXPECT_EQ(Seed().SpawnCountLeft(), 6);
+    EXPECT_FALSE(box.IsOpen());
+    EXPECT_FALSE(box.IsReady());
+    EXPECT_EQ(game->Cell(5, 1), "-");
+}
+
+TEST_F(Spawner, ASpawnerOnAFullBoardDoesNothing) {
+    auto& tmpl = *GameContext::Instance()->catalogue->FindTemplate("Flower");
+    for (auto& ref : game->board().blocks())
+        if (ref->IsEmpty())
+            ref->_item =
+                static_cast<GameBlockItem*>(&ItemFactory::CloneItem(tmpl, 1, ref->gameObject()));
+    int energy = DB::player.energy;
+    Use(SeedCol, SeedRow, 1);
+    EXPECT_EQ(Seed().SpawnCountLeft(), 6);
+    EXPECT_EQ(DB::player.energy, energy);
+}
+
+TEST_F(Spawner, ScreenshotOfACoolingSpawnerAndAnOpeningChest) {
+    Use(SeedCol, SeedRow, 6);
+    game->Item(0, 2)->Open();
+    game->Wait(12);
+    game->driver().Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" /
+                              "board_spawner_cooling.png");
+    EXPECT_TRUE(game->driver().ShowsText("02:"));
+    EXPECT_TRUE(game->driver().ShowsText("00:18"));
+}
+
+}  // namespace
