@@ -14,6 +14,7 @@
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameFog.h"
 #include "gameplay/board/ItemFactory.h"
+#include "gameplay/board/ItemStatusBarLook.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -23,6 +24,8 @@ using engine::Vec2;
 constexpr float GridWidth = GameBoard::MaxCol * BoardLook::CellPitch - BoardLook::CellGap;
 constexpr float GridHeight = GameBoard::MaxRow * BoardLook::CellPitch - BoardLook::CellGap;
 constexpr Vec2 PanelSize{GridWidth + 2 * BoardLook::Padding, GridHeight + 2 * BoardLook::Padding};
+// The item status bar sits 12 units under the board's panel.
+constexpr Vec2 ItemStatusBarPosition{0, -PanelSize.y / 2 - 12 - 92};
 
 void BuildPanel(GameObject& board, const engine::Theme& theme) {
     engine::Image& shadow = engine::ui::Panel(board, "Shadow", PanelSize, theme.shadow.offset,
@@ -135,6 +138,7 @@ void BuildBoardScreen(engine::GameObject& uiRoot) {
             BuildBlock(grid, col, row, start, &catalogue.generalConfig);
         }
     logic._mergetFx = &BuildMergeFx(grid, logic, theme);
+    BuildItemStatusBar(board, ItemStatusBarPosition);
     logic.itemQueue = &GameItemQueue::Build(board, logic);
     board.SetActive(true);
 }

@@ -148,6 +148,9 @@ std::optional<std::string> GameBoard::CheckRecord(const GameBoardDbo& dbo) const
         }
         if (b.fogItemDbo && (!general || !general->GetItemPrefab(b.fogItemDbo->typeOrId)))
             return where + ".fogItemDbo names an unknown kind \"" + b.fogItemDbo->typeOrId + "\"";
+        if (b.fogItemDbo && !GameFog::IsKnownStatus(b.fogItemDbo->fogStatus))
+            return where + ".fogItemDbo.fogStatus \"" + b.fogItemDbo->fogStatus +
+                   "\" is not a fog animation";
     }
     return std::nullopt;
 }

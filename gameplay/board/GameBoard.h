@@ -97,8 +97,13 @@ class GameBoard : public ZRKit::ZRBehavior,
     void SpawnItem();
     // A block dropped over the bag strip goes into the bag here.
     bool PutInventory() { return false; }
-    // Opens the fog around a merge (the four neighbours).
-    void UnlockAroundItem(GameBoardBlock& /*block*/, bool /*curIsLock*/) {}
+    // Opens the fog around a merge on `block` (its four neighbours); `curIsLock` tells whether
+    // the block was half fogged before the merge (GameBoardFog.cpp).
+    void UnlockAroundItem(GameBoardBlock& block, bool curIsLock);
+    // Opens the fully fogged block at grid place (x, y): an unlock-all fog clears and passes the
+    // opening on, an ordinary one turns to half fog when `curIsLock`. Places off the grid do
+    // nothing.
+    void UnlockFullBlock(float x, float y, bool curIsLock);
 
     // ---- the merge hint ----
     void CheckMatchTip();

@@ -7,6 +7,7 @@
 #include "gameplay/board/BoardLook.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameContext.h"
+#include "gameplay/board/GameItemStatusBar.h"
 #include "gameplay/board/ItemFactory.h"
 #include "global/AudioManager.h"
 #include "kit/event/EventManager.h"
@@ -134,7 +135,7 @@ void GameBoardBlock::RemoveItem(bool cleanup) {
 void GameBoardBlock::Selected() {
     if (!IsEmpty())
         if (GameBlockItem* it = _item.Get()) it->Selected();
-    // The item status bar shows this block here once it exists.
+    if (auto* bar = GameContext::Instance()->itemStatusBar.Get()) bar->UpdateUI(this);
     if (auto* audio = Global::AudioManager::Instance()) audio->PlayUISound(audio->itemClick);
 }
 
@@ -203,7 +204,10 @@ bool GameBoardBlock::UpgradeItem() {
 }
 
 void GameBoardBlock::Unlock() {
-    if (!IsLock()) return;
+    if (!IsLock()) {
+        if (GameBlockItem* it = _item.Get(); it && it->IsTemp()) UnlockTemp();
+        return;
+    }
     GameFog* fog = _fogItem.Get();
     fog->Unlock();
     if (fog->IsClear()) _fogItem.Reset();

@@ -58,8 +58,12 @@ class GameBoardBlock : public ZRKit::ZRBehavior {
     std::optional<SpawnInfo> TrySpawn();
     // The merge on this (target) block; false when its item cannot merge.
     bool UpgradeItem();
-    // Opens one step of this block's fog.
+    // Opens one step of this block's fog; on a clear block with a temporary item, keeps it.
     void Unlock();
+    // Keeps the temporary duplicate on this block as an ordinary item (GameBoardFog.cpp).
+    void UnlockTemp();
+    // Destroys the fog's object, if any, and forgets it.
+    void RemoveFogItem();
 
     GameBlockDbo BuildDbo() const;
     void FromDbo(const GameBlockDbo& dbo);

@@ -9,6 +9,7 @@
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
+#include "gameplay/board/GameItemStatusBar.h"
 #include "gameplay/board/ItemFactory.h"
 #include "kit/Log.h"
 
@@ -136,7 +137,8 @@ void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
                 BoardGuide::Emit("Merge_Item");
                 UnlockAroundItem(*target, curIsLock);
                 RequestSave();
-                // The item status bar resets here once it exists.
+                if (auto* bar = GameContext::Instance()->itemStatusBar.Get())
+                    bar->UpdateUI(nullptr);
             }
             flyBack = true;
         } else if (!curIsLock) {

@@ -6,10 +6,13 @@
 
 #include <memory>
 
+#include "engine/Ref.h"
 #include "gameplay/board/config/GameCatalogue.h"
 #include "kit/pattern/MonoSingleton.h"
 
 namespace Game::Logics::Gameplay {
+
+class GameItemStatusBar;
 
 class GameContext : public ZRKit::Pattern::MonoSingleton<GameContext> {
   public:
@@ -18,6 +21,9 @@ class GameContext : public ZRKit::Pattern::MonoSingleton<GameContext> {
     const GameGeneralConfig* generalConfig = nullptr;
     const GameExpConfig* expConfig = nullptr;
     const GameBagConfig* bagConfig = nullptr;
+
+    // The item status bar under the board (set when the board screen is built).
+    engine::Ref<GameItemStatusBar> itemStatusBar;
 
     // Set by the tutorial: while true the hall shows its tip over the board (default false).
     bool noAllowMerge = false;

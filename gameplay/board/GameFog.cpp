@@ -10,6 +10,9 @@
 namespace Game::Logics::Gameplay {
 namespace {
 
+constexpr const char* Animations[] = {
+    GameFog::AnimSetFullFog, GameFog::AnimSetHalfFog, GameFog::AnimTransitionFullFogToHalfFog,
+    GameFog::AnimTransitionHalfFogToClear, GameFog::AnimTransitionFullFogToClear};
 constexpr float HalfFogAlpha = 0.42f;  // of the theme's fog colour: the grey item shows through
 
 }  // namespace
@@ -81,17 +84,20 @@ GameFogItemDbo GameFog::BuildDbo() const {
 
 void GameFog::FromDbo(const GameFogItemDbo& dbo) {
     _unlockAll = dbo.isUnlockAll;
-    // A fog saved in the middle of a transition comes back in the state it was heading to.
+    // The saved animation plays again, so a fog saved in the middle of a transition finishes
+    // it (a clearing one then removes itself).
     std::string_view status = dbo.fogStatus;
-    if (status == AnimTransitionFullFogToHalfFog) status = AnimSetHalfFog;
-    bool clearing =
-        status == AnimTransitionHalfFogToClear || status == AnimTransitionFullFogToClear;
-    if (clearing) {
-        _isClear = true;
-        Destroy();
-        return;
-    }
-    Play(status == AnimSetHalfFog ? AnimSetHalfFog : AnimSetFullFog);
+    const char* anim = AnimSetFullFog;
+    for (const char* known : Animations)
+        if (status == known) anim = known;
+    _isClear = status == AnimTransitionHalfFogToClear || status == AnimTransitionFullFogToClear;
+    Play(anim);
+}
+
+bool GameFog::IsKnownStatus(std::string_view status) {
+    for (const char* known : Animations)
+        if (status == known) return true;
+    return false;
 }
 
 void GameFog::RefreshLook() {

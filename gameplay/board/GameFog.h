@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/Ref.h"
 #include "gameplay/board/GameBlockItem.h"
@@ -44,7 +45,10 @@ class GameFog : public GameBlockItem {
     void Play(const char* animName);
 
     GameFogItemDbo BuildDbo() const;
+    // Plays the saved animation (a transition saved midway finishes after the reload).
     void FromDbo(const GameFogItemDbo& dbo);
+    // One of the five animation names above (what a saved fogStatus may hold).
+    static bool IsKnownStatus(std::string_view status);
 
     void Awake() override;
     void OnDestroy() override;

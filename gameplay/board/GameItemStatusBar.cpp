@@ -1,0 +1,267 @@
+#include "gameplay/board/GameItemStatusBar.h"
+
+#include <array>
+
+#include "boot/Context.h"
+#include "database/DB.h"
+#include "engine/GameObject.h"
+#include "gameplay/board/GameBlockUpgradeableItem.h"
+#include "gameplay/board/GameBoard.h"
+#include "gameplay/board/GameBoardBlock.h"
+#include "global/CommonTip.h"
+#include "kit/Log.h"
+#include "kit/event/EventManager.h"
+#include "kit/net/NetState.h"
+
+namespace Game::Logics::Gameplay {
+namespace {
+
+using Global::CurrencyType;
+
+void Tip(const char* msg) {
+    if (auto* tip = Global::Context::tip.Get()) tip->Show(msg);
+}
+
+void SetShown(engine::GameObject* o, bool shown) {
+    if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+template <class T>
+void SetShown(const engine::Ref<T>& c, bool shown) {
+    if (T* p = c.Get()) SetShown(&p->gameObject(), shown);
+}
+
+// `format` with "{0}" replaced by `value`.
+std::string FormatArg(std::string format, int value) {
+    if (auto at = format.find("{0}"); at != std::string::npos)
+        format.replace(at, 3, std::to_string(value));
+    return format;
+}
+
+// A button's outer object (holder of its shadow and base): the one moved and shown.
+engine::GameObject* Holder(engine::Component* face) {
+    return face ? face->gameObject().parent() : nullptr;
+}
+
+// A countdown runs on the item (its ring shows).
+bool IsCd(const GameBlockItem& item) {
+    const auto* leveled = dynamic_cast<const GameBlockUpgradeableItem*>(&item);
+    return leveled && leveled->IsCd();
+}
+
+// The shown block is fogged, or its item is a temporary duplicate: the buy button unlocks.
+bool IsUnlockMode(const GameBoardBlock& block) {
+    const GameBlockItem* item = block.item();
+    return block.IsLock() || (item && item->IsTemp());
+}
+
+}  // namespace
+
+void GameItemStatusBar::Awake() {
+    InitDefault();
+    if (auto* ad = _btnAdSpeedUp.Get()) {
+        engine::Ref<GameItemStatusBar> self(this);
+        ad->onAdCompleted.AddListener([self] {
+            if (self) self->OnAdCompleted();
+        });
+    }
+    ListenEvent(ZRKit::GameEvent::GameplayItemStatusBarUpdate,
+                [this](const std::any&) { UpdateUI(_block.Get()); });
+}
+
+void GameItemStatusBar::OnDestroy() {
+    RemoveListenEvent(ZRKit::GameEvent::GameplayItemStatusBarUpdate);
+    ZRBehavior::OnDestroy();
+}
+
+void GameItemStatusBar::SetText(Global::CommonCurrencyButton& button, const char* child,
+                                const std::string& text) {
+    if (auto* o = button.gameObject().Find(child))
+        if (auto* t = o->GetComponent<engine::Text>()) t->text = text;
+}
+
+void GameItemStatusBar::InitDefault() {
+    if (auto* t = _textName.Get()) t->text.clear();
+    if (auto* t = _textDesc.Get()) t->text = DefaultDesc;
+    SetShown(_btnInfo.Get(), false);
+    SetShown(Holder(_btnBuy.Get()), false);
+    SetShown(Holder(_btnSpeed.Get()), false);
+    SetShown(Holder(_btnAdSpeedUp.Get()), false);
+    SetShown(Holder(_btnOpen.Get()), false);
+    SetShown(_openTip.Get(), false);
+    if (auto* icon = _icon.Get()) {
+        icon->sprite = _defaultSprite;
+        icon->color = engine::Color::White();
+    }
+}
+
+void GameItemStatusBar::UpdateUI(GameBoardBlock* block) {
+    GameBlockItem* item = block ? block->item() : nullptr;
+    if (!block || block->IsEmpty() || block->IsFullLock() || !item) {
+        InitDefault();
+        return;
+    }
+    _block = block;
+    bool locked = block->IsLock();
+    bool temp = item->IsTemp();
+    bool cd = IsCd(*item);
+
+    if (auto* speed = _btnSpeed.Get()) {
+        _speedUpCost = item->SpeedUpCost();
+        SetText(*speed, "Text_Currency", std::to_string(_speedUpCost));
+        speed->ChangeType(CurrencyType::Diamond);
+        SetShown(Holder(speed), !temp && cd);
+    }
+    bool adShown =
+        temp ? item->CanUnlockTempByAd() : item->CanSpeedUpByAd() && item->IsReady() && cd;
+    SetShown(Holder(_btnAdSpeedUp.Get()), adShown);
+    if (auto* t = _textAdTitle.Get()) t->text = temp ? UnlockCaption : SpeedUpCaption;
+
+    if (auto* t = _textName.Get()) t->text = item->ItemName() + (locked ? LockedSuffix : "");
+    if (auto* t = _textDesc.Get()) t->text = item->ItemDesc();
+    SetShown(_btnInfo.Get(), true);
+    if (auto* icon = _icon.Get()) {
+        auto* leveled = block->leveledItem();
+        icon->sprite = leveled && leveled->_look ? leveled->_look->sprite : nullptr;
+        // A half-fogged item shows grey here as on the board.
+        icon->color = locked ? engine::Color{0.5f, 0.5f, 0.5f, 1} : engine::Color::White();
+    }
+
+    InitBuyButton(*block);
+    InitOpenButton(*block);
+    ArrangeButtons();
+}
+
+void GameItemStatusBar::InitBuyButton(GameBoardBlock& block) {
+    Global::CommonCurrencyButton* buy = _btnBuy.Get();
+    GameBlockItem* item = block.item();
+    if (!buy || !item) return;
+    bool unlock = IsUnlockMode(block);
+    int price = unlock ? item->UnlockPrice() : item->SalePrice();
+    SetText(*buy, "Text_Op", unlock ? UnlockCaption : SellCaption);
+    SetText(*buy, "Text_Currency", std::to_string(price));
+    buy->ChangeType(unlock ? CurrencyType::Diamond : CurrencyType::Gold);
+    SetShown(Holder(buy), price > 0);
+}
+
+void GameItemStatusBar::InitOpenButton(GameBoardBlock& block) {
+    SetShown(_openTip.Get(), false);
+    GameBlockItem* item = block.item();
+    if (!item || item->IsOpen()) {
+        SetShown(Holder(_btnOpen.Get()), false);
+        return;
+    }
+    if (auto* open = _btnOpen.Get())
+        SetText(*open, "Text_Currency", FormatArg(OpenTimeFormat, item->GetOpenTime() / 60));
+    SetShown(Holder(_btnBuy.Get()), false);
+    SetShown(Holder(_btnSpeed.Get()), false);
+    SetShown(Holder(_btnAdSpeedUp.Get()), false);
+    // Only one item on the board opens at a time.
+    GameBoard* board = _board.Get();
+    bool another = board && board->HasOpeningItem();
+    SetShown(Holder(_btnOpen.Get()), !another);
+    SetShown(_openTip.Get(), another);
+}
+
+void GameItemStatusBar::ArrangeButtons() {
+    // From the right edge leftwards: buy, speed-up, ad, open (or its hint).
+    constexpr float Right = 328, Gap = 12;
+    const std::array<engine::GameObject*, 5> order = {
+        Holder(_btnBuy.Get()), Holder(_btnSpeed.Get()), Holder(_btnAdSpeedUp.Get()),
+        Holder(_btnOpen.Get()), _openTip.Get()};
+    float x = Right;
+    for (engine::GameObject* o : order) {
+        if (!o || !o->activeSelf()) continue;
+        float w = o->rect.size.x;
+        o->transform.localPosition.x = x - w / 2;
+        x -= w + Gap;
+    }
+}
+
+void GameItemStatusBar::OnSale() {
+    GameBoardBlock* block = _block.Get();
+    GameBlockItem* item = block ? block->item() : nullptr;
+    if (!block || !item) return;
+    auto& player = Database::DB::player;
+    if (IsUnlockMode(*block)) {
+        if (!ZRKit::Net::NetState::HasNetwork) {
+            Tip(NoNetworkTip);
+            return;
+        }
+        int price = item->UnlockPrice();
+        if (player.diamond < price) {
+            Tip(NoDiamondTip);
+            return;
+        }
+        player.ChangeDiamond(-price, true);
+        player.Save();
+        block->Unlock();
+        // The diamonds are saved at once; the board that they bought is saved soon after too.
+        ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayMarkBoardSaveData);
+        InitDefault();
+        return;
+    }
+    player.ChangeGold(item->SalePrice(), true);
+    player.Save();
+    block->RemoveItem(true);
+    InitDefault();
+    ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplaySaleItem);
+}
+
+void GameItemStatusBar::DoSpeedUp(bool isAd) {
+    GameBoardBlock* block = _block.Get();
+    GameBlockItem* item = block ? block->item() : nullptr;
+    if (!item) return;
+    if (!ZRKit::Net::NetState::HasNetwork) {
+        Tip(NoNetworkTip);
+        return;
+    }
+    if (!isAd) {
+        auto& player = Database::DB::player;
+        if (player.diamond < _speedUpCost) {
+            Tip(NoDiamondTip);
+            return;
+        }
+        player.ChangeDiamond(-_speedUpCost, true);
+        player.Save();
+    }
+    item->SpeedUp(isAd);
+}
+
+void GameItemStatusBar::OnAdCompleted() {
+    GameBoardBlock* block = _block.Get();
+    GameBlockItem* item = block ? block->item() : nullptr;
+    if (!item) return;
+    bool unlock = IsUnlockMode(*block);
+    if (item->IsTemp()) {
+        block->Unlock();
+        ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayMarkBoardSaveData);
+        InitDefault();
+    } else {
+        DoSpeedUp(true);
+    }
+    RecordAdEvent(unlock);
+}
+
+void GameItemStatusBar::RecordAdEvent(bool unlock) {
+    ZRKit::Log::Info(std::string("analytics BoardAdCount ") + (unlock ? "Unlock" : "SpeedUp"));
+}
+
+void GameItemStatusBar::OnOpenItem() {
+    GameBoardBlock* block = _block.Get();
+    GameBlockItem* item = block ? block->item() : nullptr;
+    if (!item) return;
+    item->Open();
+    UpdateUI(block);
+}
+
+void GameItemStatusBar::OnShowToolbox() {
+    GameBoardBlock* block = _block.Get();
+    if (!block || block->IsEmpty() || !block->item()) return;
+    const GameBlockItem* item = block->item();
+    const auto* chain = item->Config();
+    ZRKit::Log::Info("item detail: " + (chain ? chain->id : std::string("?")) + " level " +
+                     std::to_string(item->Level()));
+}
+
+}  // namespace Game::Logics::Gameplay

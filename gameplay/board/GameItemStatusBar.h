@@ -1,0 +1,84 @@
+// The item status bar under the board: the selected item's picture, name and description, and
+// what can be done with it: sell it for gold, unlock it with diamonds (a half-fogged cell or a
+// temporary duplicate), end its countdown with diamonds or a rewarded ad, or open it (a chest
+// that opens over time). Every diamond payment needs a network connection. Reached as
+// GameContext::Instance()->itemStatusBar; the board calls UpdateUI on every selection.
+//
+//   bar.UpdateUI(block);    // shows the block's item and its buttons
+//   bar.UpdateUI(nullptr);  // back to the hint text
+#pragma once
+
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "global/CommonAdButton.h"
+#include "global/CommonCurrencyButton.h"
+#include "kit/ZRBehavior.h"
+
+namespace Game::Logics::Gameplay {
+
+class GameBoard;
+class GameBoardBlock;
+
+class GameItemStatusBar : public ZRKit::ZRBehavior {
+  public:
+    static constexpr const char* DefaultDesc = "点击一个物品，获取它更多的信息。";
+    static constexpr const char* LockedSuffix = "(锁定)";
+    static constexpr const char* NoNetworkTip = "当前无网络，请连接网络！";
+    static constexpr const char* NoDiamondTip = "钻石不足";
+    static constexpr const char* SellCaption = "出售";
+    static constexpr const char* UnlockCaption = "解锁";
+    static constexpr const char* SpeedUpCaption = "加速";
+    static constexpr const char* OpenTimeFormat = "{0}m";  // whole minutes of the opening
+
+    engine::Ref<engine::Text> _textName;
+    engine::Ref<engine::Text> _textDesc;
+    engine::Ref<engine::Text> _textAdTitle;
+    // Sell or unlock; children "Text_Op" (caption) and "Text_Currency" (price).
+    engine::Ref<Global::CommonCurrencyButton> _btnBuy;
+    engine::Ref<Global::CommonCurrencyButton> _btnSpeed;  // child "Text_Currency"
+    engine::Ref<Global::CommonCurrencyButton> _btnOpen;   // child "Text_Currency" (duration)
+    engine::Ref<Global::CommonAdButton> _btnAdSpeedUp;
+    engine::Ref<engine::GameObject> _openTip;  // shown instead of "open" while another opens
+    engine::Ref<engine::GameObject> _btnInfo;
+    engine::Ref<GameBoard> _board;       // asked whether another item is opening
+    engine::Ref<GameBoardBlock> _block;  // kept after the bar returns to its default
+    int _speedUpCost = 5;                // diamonds shown on the speed-up button
+    engine::Ref<engine::Image> _icon;    // the shown item's picture
+    engine::SpritePtr _defaultSprite;    // the picture while no item is shown
+
+    // Shows `block`'s item; the default for none, an empty block or full fog.
+    void UpdateUI(GameBoardBlock* block);
+    // No item: the hint text, no buttons.
+    void InitDefault();
+    // Sell for gold, or unlock for diamonds (half fog or a temporary duplicate).
+    void InitBuyButton(GameBoardBlock& block);
+    // The open button with the opening time, or the hint while another item is opening.
+    void InitOpenButton(GameBoardBlock& block);
+
+    // ---- button handlers ----
+    void OnSale();
+    void OnSpeedUp() { DoSpeedUp(false); }
+    void OnOpenItem();
+    // The item detail panel opens here once it exists; until then this only logs.
+    void OnShowToolbox();
+    // Ends the shown item's countdown, paid with diamonds unless `isAd`.
+    void DoSpeedUp(bool isAd);
+    // Reports a watched board ad: "Unlock" or "SpeedUp" (written to the log until the
+    // analytics sink exists).
+    void RecordAdEvent(bool unlock);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    void OnAdCompleted();
+    // Lines the shown buttons up from the right edge of the bar.
+    void ArrangeButtons();
+    static void SetText(Global::CommonCurrencyButton& button, const char* child,
+                        const std::string& text);
+};
+
+}  // namespace Game::Logics::Gameplay

@@ -1,0 +1,184 @@
+// The item status bar under the board, played through the real main scene: what it shows for
+// the selected cell and what its buttons do when the player taps them. Cells of the start
+// layout used here: (2, 0) Flower, (0, 3) Flower:2 under half fog, (0, 2) EnergyBox and
+// (6, 2) Drawer (chests that open over time).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/BoardGame.h"
+#include "database/DB.h"
+#include "engine/Engine.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/net/Reachability.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/board/GameItemStatusBar.h"
+#include "kit/event/EventManager.h"
+#include "support/TempFolder.h"
+
+using namespace boardtest;
+using Game::Logics::Database::DB;
+using Game::Logics::Gameplay::GameContext;
+using Game::Logics::Gameplay::GameItemStatusBar;
+using Game::Logics::Global::CurrencyType;
+
+namespace {
+
+constexpr const char* Card = "UI Root/Board/ItemStatusBar/Card/";
+const std::string BuyButton = std::string(Card) + "BtnBuy/Face";
+const std::string OpenButton = std::string(Card) + "BtnOpen/Face";
+
+struct StatusBar : ::testing::Test {
+    testsupport::TempFolder saves;
+    BoardGame game{saves.path()};
+    GameItemStatusBar& bar = *GameContext::Instance()->itemStatusBar;
+
+    // Whether the bar's part at `path` (below the card) is shown.
+    bool Shown(const std::string& path) {
+        engine::GameObject* o = game.driver().FindObject(std::string(Card) + path);
+        return o && o->activeInHierarchy();
+    }
+    std::string TextOf(const std::string& path) {
+        engine::GameObject* o = game.driver().FindObject(std::string(Card) + path);
+        auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text : "?";
+    }
+    void SetNetwork(bool on) {
+        game.driver().engine().Service<engine::Reachability>().Force(on);
+        game.Wait(1.1);  // the main scene checks the network once a second
+    }
+    void TapButton(const std::string& path) {
+        ASSERT_TRUE(game.driver().TapObject(path)) << path;
+        game.Wait(0.1);
+    }
+    Game::Logics::Gameplay::GameUpgradeableData& DataOf(const char* chain, int level) {
+        for (auto& c : GameContext::Instance()->catalogue->chains())
+            if (c->prefab && c->prefab->name == chain) return c->dataList[static_cast<std::size_t>(level - 1)];
+        throw std::runtime_error(chain);
+    }
+};
+
+TEST_F(StatusBar, ShowsTheHintUntilAnItemIsSelectedAndTheItemAfter) {
+    EXPECT_TRUE(game.driver().ShowsText(GameItemStatusBar::DefaultDesc));
+    EXPECT_FALSE(Shown("BtnBuy"));
+    EXPECT_FALSE(Shown("IconFrame/BtnInfo"));
+    std::string name = game.Item(2, 0)->ItemName();
+    game.Tap(2, 0);
+    EXPECT_EQ(TextOf("Text_Name"), name);
+    EXPECT_EQ(TextOf("Text_Desc"), game.Item(2, 0)->ItemDesc());
+    EXPECT_TRUE(Shown("IconFrame/BtnInfo"));
+    EXPECT_EQ(TextOf("BtnBuy/Face/Text_Op"), "出售");
+    EXPECT_EQ(TextOf("BtnBuy/Face/Text_Currency"), "1");
+    EXPECT_EQ(bar._btnBuy->_currencyType, CurrencyType::Gold);
+    EXPECT_FALSE(Shown("BtnSpeed"));
+    EXPECT_FALSE(Shown("BtnAd"));
+    EXPECT_FALSE(Shown("BtnOpen"));
+    // The selection marker pops in, then pulses.
+    auto* marker = game.board()._indicator->gameObject().GetComponent<engine::SkeletonAnimation>();
+    EXPECT_EQ(marker->GetCurrent(0)->name, "CanMergeAppear");
+    game.Wait(0.4);
+    EXPECT_EQ(marker->GetCurrent(0)->name, "CanMerge");
+    EXPECT_TRUE(marker->GetCurrent(0)->loop);
+    game.driver().Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" /
+                             "status_bar_sell.png");
+    // A merge resets the bar.
+    game.Drag(2, 0, 3, 0);
+    EXPECT_EQ(TextOf("Text_Name"), "");
+    EXPECT_EQ(TextOf("Text_Desc"), GameItemStatusBar::DefaultDesc);
+}
+
+TEST_F(StatusBar, SellingPaysTheGoldEmptiesTheCellAndHidesTheMarker) {
+    int gold = DB::player.gold;
+    game.Tap(2, 0);
+    TapButton(BuyButton);
+    EXPECT_EQ(DB::player.gold, gold + 1);
+    EXPECT_EQ(game.Cell(2, 0), "-");
+    EXPECT_FALSE(game.board()._indicator->gameObject().activeSelf());
+    EXPECT_TRUE(game.driver().ShowsText(GameItemStatusBar::DefaultDesc));
+    game.Wait(1.1);  // the board saves a second after the sale; the player record at once
+    EXPECT_EQ(DB::Settings().Find("KeyPlayerDBO")->at("gold"), gold + 1);
+    engine::Json board = engine::Json::parse(game.StoredBoard());
+    EXPECT_FALSE(board["blocks"][2].contains("itemDbo") &&
+                 !board["blocks"][2]["itemDbo"].is_null());
+}
+
+TEST_F(StatusBar, AHalfFoggedItemIsUnlockedForDiamondsOnlyWithANetwork) {
+    game.Tap(0, 3);
+    EXPECT_EQ(TextOf("Text_Name"), game.Item(0, 3)->ItemName() + "(锁定)");
+    EXPECT_EQ(TextOf("BtnBuy/Face/Text_Op"), "解锁");
+    int price = DataOf("Flower", 2).unlockPrice;
+    EXPECT_EQ(TextOf("BtnBuy/Face/Text_Currency"), std::to_string(price));
+    EXPECT_EQ(bar._btnBuy->_currencyType, CurrencyType::Diamond);
+    game.driver().Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" /
+                             "status_bar_unlock.png");
+
+    struct Case {
+        bool network;
+        int diamonds;
+        const char* told;
+    };
+    for (Case c : {Case{false, 50, GameItemStatusBar::NoNetworkTip},
+                   Case{true, price - 1, GameItemStatusBar::NoDiamondTip}}) {
+        SCOPED_TRACE(c.told);
+        SetNetwork(c.network);
+        DB::player.diamond = c.diamonds;
+        TapButton(BuyButton);
+        EXPECT_TRUE(game.driver().ShowsText(c.told));
+        EXPECT_EQ(DB::player.diamond, c.diamonds);
+        EXPECT_EQ(game.Cell(0, 3), "Flower:2~");
+    }
+    DB::player.diamond = 50;
+    TapButton(BuyButton);
+    EXPECT_EQ(DB::player.diamond, 50 - price);
+    EXPECT_EQ(game.Cell(0, 3), "Flower:2");
+    EXPECT_EQ(TextOf("Text_Desc"), GameItemStatusBar::DefaultDesc);
+    game.Wait(1.1);
+    EXPECT_EQ(game.Item(0, 3)->_look->color.r, 1.0f);
+    EXPECT_EQ(DB::Settings().Find("KeyPlayerDBO")->at("diamond"), 50 - price);
+}
+
+TEST_F(StatusBar, AnItemWithoutASalePriceHasNoBuyButton) {
+    DataOf("Flower", 1).salePrice = 0;
+    game.Tap(2, 0);
+    EXPECT_FALSE(Shown("BtnBuy"));
+    EXPECT_TRUE(Shown("IconFrame/BtnInfo"));
+}
+
+TEST_F(StatusBar, AClosedChestOffersOnlyOpeningAndOnlyOneOpensAtATime) {
+    DataOf("EnergyBox", 1).openTime = 150;
+    game.Tap(0, 2);
+    EXPECT_TRUE(Shown("BtnOpen"));
+    EXPECT_EQ(TextOf("BtnOpen/Face/Text_Currency"), "2m");
+    EXPECT_FALSE(Shown("BtnBuy"));
+    EXPECT_FALSE(Shown("BtnSpeed"));
+    EXPECT_FALSE(Shown("BtnAd"));
+    EXPECT_FALSE(Shown("OpenTip"));
+    game.driver().Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" /
+                             "status_bar_open.png");
+    TapButton(OpenButton);
+    EXPECT_TRUE(game.Item(0, 2)->IsOpen());
+    EXPECT_FALSE(game.Item(0, 2)->IsReady());
+    EXPECT_FALSE(Shown("BtnOpen"));
+    EXPECT_FALSE(Shown("BtnAd"));  // an item being opened is sped up with diamonds only
+    // The other chest can't open meanwhile: the hint stands in for its open button.
+    game.Tap(6, 2);
+    EXPECT_FALSE(Shown("BtnOpen"));
+    EXPECT_TRUE(Shown("OpenTip"));
+    game.driver().Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" /
+                             "status_bar_open_tip.png");
+}
+
+TEST_F(StatusBar, RefreshesOnCountdownEndsAndFallsBackForEmptyOrFullyFoggedCells) {
+    game.Tap(2, 0);
+    DataOf("Flower", 1).salePrice = 7;
+    ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayItemStatusBarUpdate);
+    EXPECT_EQ(TextOf("BtnBuy/Face/Text_Currency"), "7");
+    for (GameBoardBlock* b : {game.At(1, 0), game.At(0, 5)}) {
+        bar.UpdateUI(b);
+        EXPECT_EQ(TextOf("Text_Desc"), GameItemStatusBar::DefaultDesc);
+        EXPECT_FALSE(Shown("BtnBuy"));
+    }
+    EXPECT_EQ(bar._block.Get(), game.At(2, 0));  // kept for the next refresh
+}
+
+}  // namespace
