@@ -60,6 +60,7 @@ GameItemQueue& GameItemQueue::Build(engine::GameObject& boardObject, GameBoard& 
     rim.shape.thickness = 5;
     rim.raycastTarget = false;
     engine::GameObject& slot = engine::ui::Element(bubble.gameObject(), "Slot", {Size, Size});
+    slot.transform.localScale = {0.85f, 0.85f, 1};  // the item fits inside the rim
 
     engine::Image& badge = engine::ui::Panel(o, "Badge", {40, 40}, {Size * 0.36f, Size * 0.36f},
                                              theme.palette.bad, 20);

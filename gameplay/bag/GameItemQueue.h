@@ -24,9 +24,10 @@ class GameBoard;
 
 class GameItemQueue : public ZRKit::ZRBehavior {
   public:
-    static constexpr float Size = 124;  // the bubble's diameter, canvas units
-    // From the board's centre: under the board's lower left corner.
-    static constexpr engine::Vec2 Position{-282, -520};
+    static constexpr float Size = 92;  // the bubble's diameter, canvas units
+    // From the board's centre: just above the board's upper left corner, clear of the cells
+    // and of the item status bar under the board.
+    static constexpr engine::Vec2 Position{-296, 482};
 
     engine::Ref<GameBlockUpgradeableItem> _item;  // the item shown, or none
     engine::Ref<GameBoard> _board;
