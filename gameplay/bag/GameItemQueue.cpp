@@ -91,6 +91,7 @@ GameItemQueue& GameItemQueue::Build(engine::GameObject& boardObject, GameBoard& 
 }
 
 void GameItemQueue::Refresh() {
+    if (!engine::Engine::HasCurrent()) return;  // no scene runs (tools, record tests)
     if (auto* board = engine::FindObjectOfType<GameBoard>(true))
         if (GameItemQueue* queue = board->itemQueue.Get()) queue->CheckQueueItem();
 }
