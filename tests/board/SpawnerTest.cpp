@@ -159,13 +159,18 @@ TEST_F(Spawner, ACooldownCountsTheTimeAwayInMemoryAndAcrossARestart) {
     EXPECT_EQ(Seed().SpawnCountLeft(), 6);
 
     // Across a restart, with the chain's own 150 s cooldown: 100 s left, 40 s away, then 200.
-    game->board().blocks()[1]->RemoveItem(true);
+    game->At(1, 0)->RemoveItem(true);  // room for six more products
     for (int col = 1; col < 7; ++col)
         game->At(col, 1)->RemoveItem(true);
     Use(SeedCol, SeedRow, 6);
     ASSERT_TRUE(Seed().IsCd());
-    game->Wait(50);
+    game->Wait(30);
+    game->Item(0, 2)->Open();  // a chest with 10 of its 30 s left when the game closes
+    game->Wait(20);
+    ASSERT_TRUE(game->board().HasOpeningItem());
     Restart(40);
+    EXPECT_TRUE(game->Item(0, 2)->IsReady());
+    EXPECT_FALSE(game->Item(0, 2)->IsCd());
     ASSERT_TRUE(Seed().IsCd());
     // The saved start stamp counts: about 100 - 40 s left, less the restart's own frames.
     double elapsed = engine::Engine::Current().clock().Now() - Seed()._startSpawnTime;
@@ -229,14 +234,37 @@ TEST_F(Spawner, CurrencyItemsFlyToTheirCounterAndPayThere) {
     EXPECT_EQ(stored["diamond"], 140);
 }
 
-TEST_F(Spawner, WithoutEnergyASpawnerSaysSoAndNothingChanges) {
-    DB::player.energy = 0;
-    int items = Items();
-    Use(SeedCol, SeedRow, 1);
-    EXPECT_TRUE(game->driver().ShowsText("体力不足"));
-    EXPECT_EQ(Items(), items);
-    EXPECT_EQ(Seed().SpawnCountLeft(), 6);
-    EXPECT_EQ(DB::player.energy, 0);
+TEST_F(Spawner, TapsThatMakeNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(Spawner&)> set;
+        int tapsLeft;  // after one tap
+        bool toast;
+    };
+    Case cases[] = {
+        {"no energy: told so, nothing changes", [](Spawner&) { DB::player.energy = 0; }, 6, true},
+        {"spawning switched off by the tutorial",
+         [](Spawner&) { GameContext::Instance()->canSpawn = false; }, 6, false},
+        {"a product list that yields nothing: the tap counts, no energy is spent",
+         [](Spawner& t) {
+             for (auto& entry : t.Data(SeedCol, SeedRow).spawnData)
+                 entry.weight = 0;
+         },
+         5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.reset();
+        game = std::make_unique<BoardGame>(saves.path());
+        c.set(*this);
+        int items = Items(), energy = DB::player.energy;
+        Use(SeedCol, SeedRow, 1);
+        EXPECT_EQ(game->driver().ShowsText("体力不足"), c.toast);
+        EXPECT_EQ(Items(), items);
+        EXPECT_EQ(Seed().SpawnCountLeft(), c.tapsLeft);
+        EXPECT_EQ(DB::player.energy, energy);
+        GameContext::Instance()->canSpawn = true;
+    }
 }
 
 TEST_F(Spawner, ASpeedUpItemEndsEveryRunningCountdownOnly) {
