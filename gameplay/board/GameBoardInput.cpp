@@ -100,7 +100,8 @@ void GameBoard::OnDrag(const engine::PointerEvent& e) {
 
 void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
     GameBoardBlock* held = _dragTarget.Get();
-    if (held && _isDragging) SetLifted(*held, false);
+    bool dragged = _isDragging;
+    if (held && dragged) SetLifted(*held, false);
     _isDragging = false;
     HideMergeFx();
     if (!held || held->IsEmpty()) {
@@ -148,11 +149,12 @@ void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
         }
     }
 
-    // A tap without movement on the block that is already selected uses it.
+    // A tap without movement on the block that is already selected uses it. A drag that ends
+    // where it began is no tap: it flies back without spawning.
     bool spawned = false;
     auto* ind = _indicator.Get();
-    if (held->gameObject().WorldPosition() == _dragOriginPos && !held->IsLock() && ind &&
-        ind->selectedObj.Get() == &held->gameObject()) {
+    if (!dragged && held->gameObject().WorldPosition() == _dragOriginPos && !held->IsLock() &&
+        ind && ind->selectedObj.Get() == &held->gameObject()) {
         SpawnItem();
         RequestSave();
         spawned = true;

@@ -152,6 +152,19 @@ TEST_F(Moves, ASecondTapOnTheSelectedCellUsesItInsteadOfFlyingBack) {
     game.Tap(0, 0);
     EXPECT_TRUE(seed->CanDrag);  // the spawn path: no flight
     EXPECT_EQ(game.board()._indicator->selectedObj.Get(), &seed->gameObject());
+
+    // Dragged away and dropped back on its own cell: no tap, so it flies back.
+    auto& input = game.driver().engine().Service<engine::Input>();
+    engine::Vec2 home = game.board().CellCanvasPoint(0, 0);
+    input.PushPointer(engine::PointerAction::Down, home);
+    game.driver().Step(1);
+    input.PushPointer(engine::PointerAction::Move, home + engine::Vec2{40, 0});
+    game.driver().Step(1);
+    input.PushPointer(engine::PointerAction::Move, home);
+    game.driver().Step(1);
+    input.PushPointer(engine::PointerAction::Up, home);
+    game.driver().Step(1);
+    EXPECT_FALSE(seed->CanDrag);
 }
 
 TEST_F(Moves, TheMergeEffectShowsOverAPartnerWhileDragging) {
