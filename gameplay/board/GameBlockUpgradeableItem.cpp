@@ -198,8 +198,12 @@ void GameBlockUpgradeableItem::FromDbo(const GameUpgradeableItemDbo& dbo) {
     _isOpen = dbo.isOpen;
     _isReady = dbo.isReady;
     _canUpgradeable = dbo.canUpgradeable;
-    _isTemp = dbo.isTemp;  // the duplicate's timer joins with the duplicates
-    ShowDuplicateBubble(_isTemp);
+    if (dbo.isTemp) {
+        SetupTemp();
+    } else {
+        _isTemp = false;
+        ShowDuplicateBubble(false);
+    }
     // The countdown went on while the game was closed.
     if (dbo.startCdTime > 0)
         SetCurrentCdTime(static_cast<float>(ZRKit::Utils::GetTimeStamp() - dbo.startCdTime));
@@ -207,8 +211,9 @@ void GameBlockUpgradeableItem::FromDbo(const GameUpgradeableItemDbo& dbo) {
         _curCdTime = 0;
     _curSpawnCount = dbo.curSpawnCount;
     CheckSpawnCd();
-    CheckOpenCd();
-    // The duplicate's time limit is re-armed here with the duplicates.
+    // A duplicate's countdown is its time limit, never an opening.
+    if (!_isTemp) CheckOpenCd();
+    CheckTempCd();
 }
 
 void GameBlockUpgradeableItem::ShowDuplicateBubble(bool shown) {

@@ -123,6 +123,18 @@ class GameBlockUpgradeableItem : public GameBlockItem {
     void HideTapHint();
     // Shows or hides the bubble of a temporary duplicate.
     void ShowDuplicateBubble(bool shown);
+    // ---- temporary duplicates (GameBlockTemp.cpp) ----
+    // After a merge: by the level's duplicate chance, a temporary copy of this item (a child of
+    // it, at its level) for the board to place; false and null otherwise.
+    bool TryGetDuplicateItem(GameBlockItem*& item) override;
+    // Makes this item a temporary duplicate: not ready, locked, the bubble over it, the time
+    // limit running.
+    void SetupTemp();
+    // Starts or resumes the duplicate's time limit (unlockDuplicateTimeout seconds); when it
+    // runs out the duplicate turns into a level-3 gold item in its cell.
+    void CheckTempCd();
+    // Keeps the duplicate as an ordinary item: the bubble and the ring go.
+    void CancelTemp() override;
     // The level data of the current level, or null when the chain lacks it.
     const GameUpgradeableData* GetCurrentData() const;
 
@@ -137,6 +149,7 @@ class GameBlockUpgradeableItem : public GameBlockItem {
     void Start() override;
 
   private:
+    void OnTempExpired();
     void RefreshLook();
     void SetOpenFlagsFromLevel();
     engine::SkeletonAnimation* Skeleton() const;

@@ -8,6 +8,7 @@
 #include "gameplay/board/BoardLook.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameFog.h"
+#include "gameplay/board/GameItemClasses.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -55,7 +56,7 @@ GameBlockUpgradeableItem& ItemFactory::CloneItem(const ItemTemplate& tmpl,
     skeleton.startingAnimation = "Idle";
     skeleton.startingLoop = true;
 
-    auto& item = o.AddComponent<GameBlockUpgradeableItem>();
+    auto& item = AddUpgradeableItem(o, tmpl.className);
     item._template = &tmpl;
     item._config = tmpl.Config;
     item._look = &look;
