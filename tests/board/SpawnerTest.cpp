@@ -11,6 +11,7 @@
 #include "board/BoardGame.h"
 #include "database/DB.h"
 #include "engine/Json.h"
+#include "engine/net/Reachability.h"
 #include "engine/ui/Text.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameSpawnCdFx.h"
@@ -87,7 +88,15 @@ TEST_F(Spawner, SpawnsUntilItCoolsDownThenDiamondsAndAnAdSpeedItUp) {
     EXPECT_EQ(Items(), items + 6);
     EXPECT_EQ(DB::player.energy, energy - 6);
 
-    Seed().SpeedUp(false);  // paid: every tap back (minBasicCount 6)
+    // The status bar offers the speed-up for 5 diamonds: every tap back (minBasicCount 6).
+    game->driver().engine().Service<engine::Reachability>().Force(true);
+    game->Wait(1.1);  // the main scene checks the network once a second
+    DB::player.diamond = 20;
+    const std::string speedUp = "UI Root/Board/ItemStatusBar/Card/BtnSpeed/Face";
+    ASSERT_TRUE(game->driver().TapObject(speedUp));
+    game->Wait(0.1);
+    EXPECT_EQ(DB::player.diamond, 15);
+    EXPECT_FALSE(game->driver().FindObject(speedUp)->activeInHierarchy());
     EXPECT_FALSE(Seed().IsCd());
     EXPECT_EQ(Seed().SpawnCountLeft(), 6);
     EXPECT_TRUE(Seed()._tapHintFx->activeSelf());
