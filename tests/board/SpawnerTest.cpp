@@ -110,6 +110,27 @@ TEST_F(Spawner, SpawnsUntilItCoolsDownThenDiamondsAndAnAdSpeedItUp) {
     EXPECT_EQ(Seed()._startSpawnCountTime, 0);  // a speed-up starts no recovery
 }
 
+TEST_F(Spawner, ASpeedUpGivesMinBasicCountTapsAndAnAdHalfOfThemRoundedUp) {
+    struct Case {
+        int spawnCount, minBasicCount;
+        bool ad;
+        int tapsLeft;
+    };
+    for (Case c : {Case{8, 5, false, 5}, Case{8, 5, true, 3}, Case{6, 6, true, 3},
+                   Case{3, 1, true, 1}, Case{3, 1, false, 1}}) {
+        SCOPED_TRACE(std::to_string(c.spawnCount) + "/" + std::to_string(c.minBasicCount) +
+                     (c.ad ? " ad" : " paid"));
+        GameUpgradeableData& d = Data(SeedCol, SeedRow);
+        d.spawnCount = c.spawnCount, d.minBasicCount = c.minBasicCount;
+        Seed()._curSpawnCount = c.spawnCount;
+        Seed().CheckSpawnCd();
+        ASSERT_TRUE(Seed().IsCd());
+        Seed().SpeedUp(c.ad);
+        EXPECT_FALSE(Seed().IsCd());
+        EXPECT_EQ(Seed().SpawnCountLeft(), c.tapsLeft);
+    }
+}
+
 TEST_F(Spawner, ThreeTapsCoolDownThenTapsComeBackOneByOne) {
     GameUpgradeableData& d = Data(SeedCol, SeedRow);
     d.spawnCount = 3, d.minBasicCount = 1, d.spawnCd = 10, d.spawnCountRestoreTime = 30;
