@@ -2,6 +2,7 @@
 
 #include "boot/Context.h"
 #include "database/DB.h"
+#include "global/CommonAlert.h"
 #include "kit/ZRGlobal.h"
 #include "kit/net/NetState.h"
 
@@ -15,6 +16,11 @@ void Main::Awake() {
     //                                              4. the hall
     //                                              5. the SDK layer
     AddInterval(TickSeconds, [this] { Tick(); });  // 6. housekeeping
+}
+
+void Main::Start() {
+    const std::string notice = Database::DB::LoadNotice();
+    if (!notice.empty()) Global::CommonAlert::Show(notice, std::function<void()>{}, "知道了");
 }
 
 void Main::Tick() {

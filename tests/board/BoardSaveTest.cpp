@@ -80,6 +80,10 @@ TEST(BoardSave, AnUnreadableSaveFileIsKeptAsideAndReported) {
     EXPECT_EQ(saves.Read(aside[0]), "{\"GameBoardDbo\": [broken");
     EXPECT_FALSE(DB::LoadProblems().empty());
     EXPECT_TRUE(game.driver().Logged("存档文件无法读取，已开始新的游戏"));
+    // The player is told on screen too, and the alert goes away when confirmed.
+    game.Wait(0.5);
+    EXPECT_TRUE(game.driver().ShowsText("存档文件无法读取，已开始新的游戏"));
+    EXPECT_TRUE(game.driver().ShowsText("知道了"));
     EXPECT_EQ(game.Cell(0, 0), "SeedBag:1");  // a new game's board
     game.Wait(1.1);
     EXPECT_NE(saves.Read("save.json").find("GameBoardDbo"), std::string::npos);
