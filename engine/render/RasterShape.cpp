@@ -12,14 +12,25 @@
 namespace engine::raster {
 namespace {
 
+// Whole parts without a call into libm (x86-64's baseline has no rounding instruction).
+inline int FloorToInt(float v) {
+    int i = static_cast<int>(v);
+    return v < static_cast<float>(i) ? i - 1 : i;
+}
+inline int CeilToInt(float v) {
+    int i = static_cast<int>(v);
+    return v > static_cast<float>(i) ? i + 1 : i;
+}
+
 // A rounded box centred at the origin: half extents hx, hy and corner radius r.
 struct Box {
     float hx = 0, hy = 0, r = 0;
 
     float Distance(float dx, float dy) const {
         float qx = std::fabs(dx) - (hx - r), qy = std::fabs(dy) - (hy - r);
-        float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-        return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+        // Off a corner the nearest edge is the arc; anywhere else it is a straight side.
+        if (qx > 0 && qy > 0) return std::sqrt(qx * qx + qy * qy) - r;
+        return std::max(qx, qy) - r;
     }
     // Half width of the row at |dy| where the distance is below +g (coverage > 0); < 0: none.
     float OuterHalf(float dy, float g) const {
@@ -106,11 +117,9 @@ struct Runs {
     // left out) get `kind`. Runs may come in any order; where two overlap, the one that
     // starts first wins.
     void Add(Run kind, float outerHalf, float innerHalf, float coverage = 1) {
-        auto lo = [&](float edge) {
-            return std::clamp(static_cast<int>(std::ceil(edge - 0.5f)), xa, xb);
-        };
+        auto lo = [&](float edge) { return std::clamp(CeilToInt(edge - 0.5f), xa, xb); };
         auto hi = [&](float edge, int from) {
-            return std::clamp(static_cast<int>(std::floor(edge - 0.5f)) + 1, from, xb);
+            return std::clamp(FloorToInt(edge - 0.5f) + 1, from, xb);
         };
         if (innerHalf <= 0) {
             int s = lo(cx - outerHalf);
@@ -119,7 +128,7 @@ struct Runs {
         }
         int ls = lo(cx - outerHalf), rs = lo(cx + innerHalf);
         // The inner edge itself stays per pixel: it belongs to neither side's run.
-        int le = std::clamp(static_cast<int>(std::ceil(cx - innerHalf - 0.5f)), ls, xb);
+        int le = std::clamp(CeilToInt(cx - innerHalf - 0.5f), ls, xb);
         Push({ls, le, kind, coverage});
         Push({rs, hi(cx + outerHalf, rs), kind, coverage});
     }
@@ -201,6 +210,7 @@ void FillShape(Bitmap& target, const IRect& clipIn, const RectF& rect, const Sha
     const bool outline = thickness > 0 && thickness < std::min(box.hx, box.hy);
     const Box hole{box.hx - thickness, box.hy - thickness, std::max(0.0f, box.r - thickness)};
     const float feather = 1.0f + std::max(0.0f, style.softness);
+    const float invFeather = 1.0f / feather;
     const float g = feather * 0.5f;
 
     // Partial fills clip the shape (horizontal, vertical) or mask it by angle (radial).
@@ -251,7 +261,7 @@ void FillShape(Bitmap& target, const IRect& clipIn, const RectF& rect, const Sha
         float dx = px - cx, dy = py - cy;
         float d = box.Distance(dx, dy);
         if (outline) d = std::max(d, -hole.Distance(dx, dy));
-        float cov = std::clamp(0.5f - d / feather, 0.0f, 1.0f);
+        float cov = std::clamp(0.5f - d * invFeather, 0.0f, 1.0f);
         if (radial && cov > 0) {
             // Clockwise angle from 12 o'clock, and the pixel's distance to the nearer edge ray.
             float a = std::atan2(dx, -dy);
@@ -269,8 +279,8 @@ void FillShape(Bitmap& target, const IRect& clipIn, const RectF& rect, const Sha
         const float ady = std::fabs(py - cy);
         float outer = box.OuterHalf(ady, g);
         if (outer < 0) continue;
-        int xa = std::max(area.x0, static_cast<int>(std::floor(cx - outer)));
-        int xb = std::min(area.x1, static_cast<int>(std::ceil(cx + outer)));
+        int xa = std::max(area.x0, FloorToInt(cx - outer));
+        int xb = std::min(area.x1, CeilToInt(cx + outer));
         if (xa >= xb) continue;
         std::uint32_t* row = target.row(y);
 
@@ -287,7 +297,7 @@ void FillShape(Bitmap& target, const IRect& clipIn, const RectF& rect, const Sha
                 // Where |dx| <= (hx - r) + min(qy, 0) the nearest edge is the straight one.
                 float qy = ady - (box.hy - box.r);
                 float half = (box.hx - box.r) + std::min(qy, 0.0f);
-                float cov = std::clamp(0.5f - (ady - box.hy) / feather, 0.0f, 1.0f);
+                float cov = std::clamp(0.5f - (ady - box.hy) * invFeather, 0.0f, 1.0f);
                 if (half >= 0) runs.Add(Run::Constant, half, 0, cov);
             }
         } else {
