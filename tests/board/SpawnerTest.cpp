@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
@@ -17,6 +18,7 @@
 #include "gameplay/board/GameSpawnCdFx.h"
 #include "gameplay/board/ItemFactory.h"
 #include "guide/GuideManager.h"
+#include "kit/event/EventManager.h"
 #include "kit/util/Utils.h"
 #include "support/TempFolder.h"
 
@@ -220,14 +222,26 @@ TEST_F(Spawner, ScriptedSpawnsOfTheTutorialNeverStartACooldown) {
     Data(SeedCol, SeedRow).spawnCount = 2;
     GuideManager::SetStrongMachineRunning(true);
     ASSERT_EQ(DB::guideDbo.guideSpawns.size(), 3u);  // three Flower:1 for a new player
-    Use(SeedCol, SeedRow, 3);
+    std::vector<std::string> heard;
+    int listener = 0;
+    ZRKit::EventManager::AddListener(
+        ZRKit::GameEvent::GuideEventChecker, &listener,
+        [&](const std::any& name) { heard.push_back(std::any_cast<std::string>(name)); });
+    Use(SeedCol, SeedRow, 1);
+    ZRKit::EventManager::RemoveListener(ZRKit::GameEvent::GuideEventChecker, &listener);
+    // The tutorial hears the tap, then the product's landing.
+    EXPECT_EQ(heard, (std::vector<std::string>{"Finger_Reset", "Spawn_Start", "ItemFinger_End",
+                                               "Spawn_Item", "Guide_PutItemFinished"}));
+    for (int tap = 0; tap < 2; ++tap) {
+        game->Tap(SeedCol, SeedRow);
+        game->Wait(0.7);
+    }
     EXPECT_FALSE(Seed().IsCd());
     EXPECT_EQ(game->Cell(1, 0), "Flower:1");
     EXPECT_EQ(game->Cell(4, 0), "Flower:1");
     EXPECT_EQ(game->Cell(0, 1), "Flower:1");
     EXPECT_TRUE(DB::guideDbo.guideSpawns.empty());
     EXPECT_EQ((*DB::Settings().Find("guideDbo"))["guideSpawns"].size(), 0u);  // saved at once
-    Use(SeedCol, SeedRow, 0);
     game->Tap(SeedCol, SeedRow);  // none left: an ordinary tap, and the taps are used up
     EXPECT_TRUE(Seed().IsCd());
 }
