@@ -53,7 +53,9 @@ TEST(Fog, AMergeUnderHalfFogOpensItsFullNeighboursAndClearsTheUnlockAllChain) {
     GameFog* opening = game.At(2, 5)->_fogItem.Get();
     ASSERT_NE(opening, nullptr);
     EXPECT_FALSE(opening->IsFullFog());  // half from the moment the transition starts
-    game.Wait(1.2);                      // the transitions end; the board is saved
+    game.Wait(0.25);
+    game.driver().Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" / "fog_opening.png");
+    game.Wait(0.95);  // the transitions end; the board is saved
     EXPECT_EQ(game.At(3, 5)->_fogItem.Get(), nullptr);
     EXPECT_EQ(game.driver().FindObject("UI Root/Board/Grid/Block38/GameFog"), nullptr);
     EXPECT_EQ(game.Item(3, 5)->_look->color.r, 1.0f);  // the cleared item shows white

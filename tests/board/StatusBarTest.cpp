@@ -14,6 +14,7 @@
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameItemStatusBar.h"
 #include "kit/event/EventManager.h"
+#include "sdk/AdManager.h"
 #include "support/TempFolder.h"
 
 using namespace boardtest;
@@ -53,7 +54,8 @@ struct StatusBar : ::testing::Test {
     }
     Game::Logics::Gameplay::GameUpgradeableData& DataOf(const char* chain, int level) {
         for (auto& c : GameContext::Instance()->catalogue->chains())
-            if (c->prefab && c->prefab->name == chain) return c->dataList[static_cast<std::size_t>(level - 1)];
+            if (c->prefab && c->prefab->name == chain)
+                return c->dataList[static_cast<std::size_t>(level - 1)];
         throw std::runtime_error(chain);
     }
 };
@@ -166,6 +168,54 @@ TEST_F(StatusBar, AClosedChestOffersOnlyOpeningAndOnlyOneOpensAtATime) {
     EXPECT_TRUE(Shown("OpenTip"));
     game.driver().Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" /
                              "status_bar_open_tip.png");
+}
+
+TEST_F(StatusBar, DiamondsEndAnOpeningOnlyWithANetworkAndEnoughOfThem) {
+    game.Tap(0, 2);
+    TapButton(OpenButton);
+    ASSERT_TRUE(Shown("BtnSpeed"));
+    int cost = DataOf("EnergyBox", 1).speedUpCost;
+    EXPECT_EQ(TextOf("BtnSpeed/Face/Text_Currency"), std::to_string(cost));
+    EXPECT_EQ(bar._btnSpeed->_currencyType, CurrencyType::Diamond);
+    const std::string speed = std::string(Card) + "BtnSpeed/Face";
+    struct Case {
+        bool network;
+        int diamonds;
+        const char* told;
+    };
+    for (Case c : {Case{false, 50, GameItemStatusBar::NoNetworkTip},
+                   Case{true, cost - 1, GameItemStatusBar::NoDiamondTip}}) {
+        SCOPED_TRACE(c.told);
+        SetNetwork(c.network);
+        DB::player.diamond = c.diamonds;
+        TapButton(speed);
+        EXPECT_TRUE(game.driver().ShowsText(c.told));
+        EXPECT_EQ(DB::player.diamond, c.diamonds);
+        EXPECT_FALSE(game.Item(0, 2)->IsReady());
+    }
+    DB::player.diamond = 50;
+    TapButton(speed);
+    EXPECT_EQ(DB::player.diamond, 50 - cost);
+    EXPECT_TRUE(game.Item(0, 2)->IsReady());
+    EXPECT_FALSE(Shown("BtnSpeed"));  // refreshed when the countdown ended
+}
+
+TEST_F(StatusBar, AWatchedAdSpeedsUpACoolingSpawnerAndIsReported) {
+    auto& seed = DataOf("SeedBag", 1);
+    seed.spawnCount = 1;
+    seed.minBasicCount = 1;
+    game.Tap(0, 0);
+    game.Wait(0.2);
+    game.Tap(0, 0);  // the one tap: a product, then the cooldown
+    ASSERT_TRUE(game.Item(0, 0)->IsCd());
+    ASSERT_TRUE(Shown("BtnAd"));
+    EXPECT_EQ(TextOf("BtnAd/Face/Label"), "加速");
+    SetNetwork(true);
+    ASSERT_TRUE(game.driver().TapObject(std::string(Card) + "BtnAd/Face"));
+    Game::Logics::SDK::AdResult watched{Game::Logics::SDK::AdManager::AdDefaultID, 0};
+    ZRKit::EventManager::Notify(ZRKit::GameEvent::AdSomeoneCompleted, watched);
+    EXPECT_FALSE(game.Item(0, 0)->IsCd());
+    EXPECT_TRUE(game.driver().Logged("analytics BoardAdCount SpeedUp"));
 }
 
 TEST_F(StatusBar, RefreshesOnCountdownEndsAndFallsBackForEmptyOrFullyFoggedCells) {
