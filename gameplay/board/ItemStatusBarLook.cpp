@@ -136,14 +136,14 @@ GameItemStatusBar& BuildItemStatusBar(GameObject& parent, Vec2 position) {
     desc.alignment = engine::TextAnchor::UpperLeft;
     desc.raycastTarget = false;
 
-    auto& buy = PriceButton(card, "BtnBuy", GameItemStatusBar::SellCaption, "Text_Op", 184,
+    auto& buy = PriceButton(card, "BtnBuy", GameItemStatusBar::SellCaption, "Text_Op", 172,
                             Global::OrangeButton(), "🪙");
-    auto& speed = PriceButton(card, "BtnSpeed", GameItemStatusBar::SpeedUpCaption, "Text_Op", 176,
+    auto& speed = PriceButton(card, "BtnSpeed", GameItemStatusBar::SpeedUpCaption, "Text_Op", 156,
                               BlueButton(), "💎");
     auto& open =
-        PriceButton(card, "BtnOpen", "开启", "Text_Op", 184, Global::GreenButton(), "⏱️");
+        PriceButton(card, "BtnOpen", "开启", "Text_Op", 172, Global::GreenButton(), "⏱️");
     Global::CommonAdButton& ad = Global::BuildAdButton(
-        card, "BtnAd", GameItemStatusBar::SpeedUpCaption, {156, ButtonHeight}, {0, ButtonRow});
+        card, "BtnAd", GameItemStatusBar::SpeedUpCaption, {150, ButtonHeight}, {0, ButtonRow});
     engine::Text* adTitle = nullptr;
     if (GameObject* label = ad.gameObject().Find("Label")) {
         adTitle = label->GetComponent<engine::Text>();

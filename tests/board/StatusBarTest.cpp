@@ -210,6 +210,10 @@ TEST_F(StatusBar, AWatchedAdSpeedsUpACoolingSpawnerAndIsReported) {
     ASSERT_TRUE(game.Item(0, 0)->IsCd());
     ASSERT_TRUE(Shown("BtnAd"));
     EXPECT_EQ(TextOf("BtnAd/Face/Label"), "加速");
+    EXPECT_TRUE(Shown("BtnSpeed"));
+    EXPECT_TRUE(Shown("BtnBuy"));
+    game.driver().Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" /
+                             "status_bar_cooling.png");
     SetNetwork(true);
     ASSERT_TRUE(game.driver().TapObject(std::string(Card) + "BtnAd/Face"));
     Game::Logics::SDK::AdResult watched{Game::Logics::SDK::AdManager::AdDefaultID, 0};
