@@ -153,6 +153,15 @@ std::filesystem::path Session::Screenshot(const std::string& fileName) {
     std::filesystem::path path = screenshotDir_ / fileName;
     driver_->Screenshot(path);
     engine::log::Info("screenshot: " + path.string());
+    // In a window, also what the window shows now, at its size, letterbox bars included.
+    engine::Renderer* window = engine().Service<engine::Display>().renderer();
+    if (window && window->drawsEveryFrame() &&
+        engine().Service<engine::Display>().framesDrawn() > 0) {
+        std::filesystem::path shown = path;
+        shown.replace_filename(path.stem().string() + "-window" + path.extension().string());
+        window->SaveFrame(shown);
+        engine::log::Info("screenshot of the window: " + shown.string());
+    }
     return path;
 }
 

@@ -49,7 +49,8 @@ class Session {
     // when it is missing, inactive, off screen or covered.
     void TapObject(const std::string& path);
     // Saves the screen (720 x 1280) as `fileName` (a checked plain name) in the screenshot
-    // folder; returns the file's path.
+    // folder; returns the file's path. In a window, the window's last frame is saved beside
+    // it too, as "<name>-window.png".
     std::filesystem::path Screenshot(const std::string& fileName);
     const std::filesystem::path& screenshotDir() const { return screenshotDir_; }
     bool windowed() const { return !options_.headless; }

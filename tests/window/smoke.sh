@@ -44,6 +44,8 @@ rc=$?
 png="$work/run1/screenshots/window.png"
 [ -s "$png" ] || fail "no screenshot at $png"
 [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "$png is not a PNG"
+shown="$work/run1/screenshots/window-window.png"
+[ -s "$shown" ] || fail "no picture of what the window showed at $shown"
 grep -q '"window":true' "$work/run1.out" || fail "the state does not report a window"
 grep -q '"scene":"main_scene"' "$work/run1.out" || fail "the window run did not reach the main scene"
 shown=$(grep -o '"framesShown":[0-9]*' "$work/run1.out" | head -1 | cut -d: -f2)
