@@ -142,6 +142,13 @@ TEST_F(Duplicate, LeftAloneItTurnsIntoLevelThreeGoldInItsCell) {
     EXPECT_FALSE(game->Item(1, 0)->IsTemp());
 }
 
+TEST_F(Duplicate, TimeInTheBackgroundCountsTowardsTheLimit) {
+    Merge(1);
+    game->driver().Background(Flower(2).unlockDuplicateTimeout);
+    game->Wait(1.0);  // the gold pops in
+    EXPECT_EQ(game->Cell(1, 0), "Gold:3");
+}
+
 TEST_F(Duplicate, TheTimeLimitCountsWhileTheGameIsClosed) {
     Merge(1);
     game->Wait(1.5);  // the board record is written, then the file
