@@ -17,8 +17,6 @@
 #include "engine/net/Reachability.h"
 #include "engine/render/Display.h"
 #include "engine/render/WindowRenderer.h"
-#include "global/AudioManager.h"
-#include "kit/widgets/ClickSound.h"
 
 namespace App {
 
@@ -56,13 +54,6 @@ Session::Session(const Options& options, std::ostream& out) : options_(options),
                               " (run with --headless to play without a window)");
         }
     }
-
-    // Buttons click through the game's sound effects, when the scene has them.
-    engine().Service<ZRKit::ClickSound>().play = [](bool close) {
-        using Game::Logics::Global::AudioManager;
-        if (auto* audio = engine::FindObjectOfType<AudioManager>())
-            audio->PlayUISound(close ? audio->closeUi : audio->itemClick);
-    };
 
     auto& report = engine().Service<engine::StateReport>();
     report.Add("frame", [this] { return engine::Json(frames_); });

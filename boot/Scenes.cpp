@@ -10,6 +10,7 @@
 #include "global/AudioManager.h"
 #include "global/LocalizationMaster.h"
 #include "kit/Loom.h"
+#include "kit/widgets/ClickSound.h"
 
 namespace Game::Logics::Boot {
 namespace {
@@ -39,6 +40,12 @@ void BuildMain(engine::Scene& scene) {
 
 void RegisterScenes(engine::Engine& engine) {
     Global::LocalizationMaster::Install(engine);  // the kit's texts come from the term tables
+    // The kit's buttons click through the game's sound effects, when the scene has them.
+    engine.Service<ZRKit::ClickSound>().play = [](bool close) {
+        using Global::AudioManager;
+        if (auto* audio = engine::FindObjectOfType<AudioManager>())
+            audio->PlayUISound(close ? audio->closeUi : audio->itemClick);
+    };
     auto& scenes = engine.scenes();
     scenes.Register(SplashSceneName, BuildSplash);
     scenes.Register(LoginSceneName, BuildLogin);
