@@ -1,6 +1,9 @@
 // One frame of the main scene with a full board: 63 cells holding items (the lower rows under
-// fog), the board's timers, the merge hint and the periodic save, stepped headless without
-// rendering, and with the software renderer drawing each frame (Driver::Capture).
+// fog), the item status bar, the board's timers, the merge hint and the periodic save, stepped
+// headless without rendering, and with the software renderer drawing each frame
+// (Driver::Capture). The "Rings" variants add an hour-long countdown ring on every visible item
+// (each ring steps its value tween, its frozen "Fill" track, its arc and its once-a-second
+// label) and every item ticks once a second for the recovery of taps.
 //
 // Target: no allocation per frame without rendering once warm, apart from the board's save
 // every 5 seconds (a JSON record of 63 cells) and the merge hint's animation changes every 2
@@ -22,6 +25,7 @@
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
+#include "gameplay/board/GameSpawnCdFx.h"
 #include "gameplay/board/ItemFactory.h"
 
 namespace {
@@ -33,6 +37,7 @@ struct BoardRun {
         std::filesystem::temp_directory_path() / ("mr-bench-board-" + std::to_string(::getpid()));
     engine::testkit::Driver driver{Quiet()};
     Gameplay::GameBoard* board = nullptr;
+    int rings = 0;
 
     static engine::testkit::DriverOptions Quiet() {
         engine::testkit::DriverOptions o;
@@ -40,7 +45,7 @@ struct BoardRun {
         return o;
     }
 
-    BoardRun() {
+    explicit BoardRun(bool withRings) {
         engine::log::SetStderr(false);
         std::filesystem::remove_all(saves);
         Database::DB::SetSaveFolder(saves);
@@ -57,13 +62,18 @@ struct BoardRun {
             if (Gameplay::GameBoardBlock* b = ref.Get(); b && b->IsEmpty())
                 b->_item = static_cast<Gameplay::GameBlockItem*>(
                     &Gameplay::ItemFactory::CloneItem(*gold, 1, b->gameObject()));
+        // An hour-long countdown on every item that can be seen, staggered by a second.
+        if (withRings)
+            for (auto& ref : board->blocks())
+                if (auto* item = ref->leveledItem(); item && !ref->IsFullLock())
+                    item->SpawnCdFx().Init(static_cast<float>(rings++), 3600);
         driver.StepSeconds(11);  // warm: saves, hints, texts and vectors at their sizes
     }
     ~BoardRun() { std::filesystem::remove_all(saves); }
 };
 
 void BM_BoardFrame(benchmark::State& state) {
-    BoardRun game;
+    BoardRun game(state.range(0) != 0);
     if (!game.board) {
         state.SkipWithError("the main scene has no board");
         return;
@@ -78,11 +88,17 @@ void BM_BoardFrame(benchmark::State& state) {
     mr_bench::ReportAllocs(state, before);
     // Frames that allocated nothing: all but the hint's and the save's.
     state.counters["quiet%"] = 100 * quiet / static_cast<double>(state.iterations());
+    state.counters["rings"] = game.rings;
 }
-BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_BoardFrame)
+    ->ArgName("rings")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000);
 
 void BM_BoardFrameRendered(benchmark::State& state) {
-    BoardRun game;
+    BoardRun game(state.range(0) != 0);
     if (!game.board) {
         state.SkipWithError("the main scene has no board");
         return;
@@ -95,7 +111,12 @@ void BM_BoardFrameRendered(benchmark::State& state) {
     }
     mr_bench::ReportAllocs(state, before);
 }
-BENCHMARK(BM_BoardFrameRendered)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_BoardFrameRendered)
+    ->ArgName("rings")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300);
 
 }  // namespace
 

@@ -178,6 +178,16 @@ struct Runs {
     }
 };
 
+// A stand-in for the clockwise angle of (x, y) from the +y axis (y up) that orders
+// directions the same way: 0 at +y, 1 at +x, 2 at -y, 3 at -x, growing to 4.
+float PseudoAngle(float x, float y) {
+    const float sum = std::fabs(x) + std::fabs(y);
+    if (sum == 0) return 0;
+    const float t = x / sum;
+    if (y >= 0) return x >= 0 ? t : 4 + t;
+    return 2 - t;
+}
+
 }  // namespace
 
 void Clear(Bitmap& target, const IRect& area, std::uint32_t value) {
@@ -222,6 +232,8 @@ void FillShape(Bitmap& target, const IRect& clipIn, const RectF& rect, const Sha
         clip.y0 = std::max(clip.y0, static_cast<int>(std::lround(rect.bottom() - rect.h * amount)));
     const bool radial = style.fillMethod == FillMethod::Radial360 && amount < 1;
     const float sweep = amount * 2 * std::numbers::pi_v<float>;
+    const float sweepSin = std::sin(sweep), sweepCos = std::cos(sweep);
+    const float sweepPseudo = PseudoAngle(sweepSin, sweepCos);
 
     IRect box_px{static_cast<int>(std::floor(cx - box.hx - g)),
                  static_cast<int>(std::floor(cy - box.hy - g)),
@@ -263,6 +275,13 @@ void FillShape(Bitmap& target, const IRect& clipIn, const RectF& rect, const Sha
         if (outline) d = std::max(d, -hole.Distance(dx, dy));
         float cov = std::clamp(0.5f - d * invFeather, 0.0f, 1.0f);
         if (radial && cov > 0) {
+            // Away from the two edge rays (and the centre) a pixel is wholly inside or outside
+            // the sweep: a pseudo-angle comparison decides without a trigonometric call.
+            const bool nearStart = std::fabs(dx) <= 1 && dy < 0;
+            const float cross = dx * sweepCos + dy * sweepSin;
+            const bool nearEnd = std::fabs(cross) <= 1 && dx * sweepSin - dy * sweepCos > 0;
+            if (!nearStart && !nearEnd && dx * dx + dy * dy > 1)
+                return PseudoAngle(dx, -dy) < sweepPseudo ? cov : 0.0f;
             // Clockwise angle from 12 o'clock, and the pixel's distance to the nearer edge ray.
             float a = std::atan2(dx, -dy);
             if (a < 0) a += 2 * std::numbers::pi_v<float>;
