@@ -14,6 +14,7 @@
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/i18n/Localization.h"
+#include "engine/input/Input.h"
 #include "engine/net/Reachability.h"
 #include "engine/render/Display.h"
 #include "engine/render/WindowRenderer.h"
@@ -88,6 +89,14 @@ void Session::Frame() {
     if (options_.headless) {
         driver_->Step();
         ++frames_;
+        return;
+    }
+    // Minimised, the game is in the background: no frames run, only the window's events are
+    // watched for its return.
+    if (engine().paused()) {
+        engine().Service<engine::Input>().Dispatch();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        lastFrame_ = {};
         return;
     }
     // Real time since the last frame, held to a sane range (the first frame, a stall of the

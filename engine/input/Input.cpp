@@ -33,6 +33,10 @@ void Input::PushQuit() {
     queue_.push_back({Kind::Quit, {}, 0});
 }
 
+void Input::PushPause(bool paused) {
+    queue_.push_back({paused ? Kind::Pause : Kind::Resume, {}, 0});
+}
+
 int Input::AddEscapeListener(std::function<bool()> listener) {
     int id = nextListener_++;
     escape_.push_back({id, std::move(listener)});
@@ -73,6 +77,10 @@ void Input::Dispatch() {
             }
             case Kind::Quit:
                 engine_.Quit();
+                break;
+            case Kind::Pause:
+            case Kind::Resume:
+                engine_.SetPaused(q.kind == Kind::Pause);
                 break;
         }
     }

@@ -1,7 +1,8 @@
 // The input queue of an engine (a service: engine.Service<Input>()). Pointer samples, wheel
 // turns, Esc and the window's close button arrive here, from the window backend or injected
 // by tests and scripts, and are dispatched in the frame's Input phase: pointer samples to the
-// router (the UI event system), Esc to the escape listeners, close to Engine::Quit.
+// router (the UI event system), Esc to the escape listeners, close to Engine::Quit, minimise and
+// restore to Engine::SetPaused.
 #pragma once
 
 #include <functional>
@@ -36,6 +37,9 @@ class Input {
     void PushEscape();
     // Queues the window's close button.
     void PushQuit();
+    // Queues the application going to the background (the window is minimised: true) or coming
+    // back (false); dispatched as Engine::SetPaused.
+    void PushPause(bool paused);
 
     // Esc listeners run newest first until one returns true (handled). Returns an id.
     int AddEscapeListener(std::function<bool()> listener);
@@ -54,7 +58,7 @@ class Input {
     void Dispatch();
 
   private:
-    enum class Kind { Pointer, Scroll, Escape, Quit };
+    enum class Kind { Pointer, Scroll, Escape, Quit, Pause, Resume };
     struct Queued {
         Kind kind;
         PointerInput pointer;

@@ -149,6 +149,9 @@ void WindowRenderer::PumpEvents(Input& input) {
                 break;
             }
             case SDL_WINDOWEVENT:
+                // A minimised window is the game in the background, as on a phone.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) input.PushPause(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) input.PushPause(false);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && impl_->mouseDown) {
                     // The finger cannot stay down while the window is away.
                     impl_->mouseDown = false;

@@ -1,12 +1,14 @@
 // The window backend as the player meets it, on SDL's dummy video driver: the window opens at
 // 450 x 800, the mouse is the finger at the right canvas point (also after a resize adds
-// letterbox bars), every frame is shown, and the close button quits the engine.
+// letterbox bars), every frame is shown, minimising is the background, and the close button
+// quits the engine.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <cstdlib>
 
+#include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/testing/Driver.h"
@@ -76,6 +78,21 @@ TEST(WindowRenderer, TheMouseIsTheFingerThroughTheLetterboxAndCloseQuits) {
     Rgba8 inside = frame.At(300, 200);
     EXPECT_LT(bar.r + bar.g + bar.b, 100);           // the dark letterbox bar
     EXPECT_GT(inside.r + inside.g + inside.b, 500);  // the light canvas
+
+    // Minimised, the game goes to the background; restored, it comes back.
+    auto windowEvent = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        e.window.windowID = SDL_GetWindowID(sdl);
+        SDL_PushEvent(&e);
+    };
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    d.Step();
+    EXPECT_TRUE(d.engine().paused());
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    d.engine().Service<Input>().Dispatch();  // a paused game runs no frames, only its events
+    EXPECT_FALSE(d.engine().paused());
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
