@@ -27,6 +27,10 @@ fail() {
 }
 
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# In the sanitizer build the X and GL drivers the window loads keep allocations until exit
+# (some from libraries already unloaded, so no suppression can name them); leaks of our own
+# code are checked by every headless test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 rm -rf "$work"
 mkdir -p "$work"
 
