@@ -40,12 +40,7 @@ void CommonSPButton::OnClick() {
 void CommonSPButton::Play(const char* animation) {
     engine::SkeletonAnimation* skeleton = _skeletonGraphic.Get();
     if (!skeleton) return;
-    if (skeleton->ready()) {
-        skeleton->SetAnimation(0, animation, false);
-    } else {
-        skeleton->startingAnimation = animation;
-        skeleton->startingLoop = false;
-    }
+    skeleton->PlayOrStart(animation, false);
 }
 
 }  // namespace Game::Logics::Global

@@ -40,12 +40,7 @@ void CommonTranslation::Play(const char* animation, std::function<void()> comple
     ApplyPose(appear ? 0.0f : 1.0f, appear ? 0.0f : 1.0f);
     engine::SkeletonAnimation* skeleton = _skeletonGraphic.Get();
     if (!skeleton) return;
-    if (skeleton->ready()) {
-        skeleton->SetAnimation(0, animation, false);
-    } else {
-        skeleton->startingAnimation = animation;
-        skeleton->startingLoop = false;
-    }
+    skeleton->PlayOrStart(animation, false);
 }
 
 void CommonTranslation::Update() {

@@ -53,6 +53,13 @@ void SkeletonAnimation::Retire(std::unique_ptr<TrackEntry> entry) {
     if (dispatching_ > 0) retired_.push_back(std::move(entry));  // its callback may be running
 }
 
+Ref<TrackEntry> SkeletonAnimation::PlayOrStart(std::string_view name, bool loop) {
+    if (ready()) return SetAnimation(0, name, loop);
+    startingAnimation = std::string(name);
+    startingLoop = loop;
+    return {};
+}
+
 Ref<TrackEntry> SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
     auto e = MakeEntry(track, name, loop);
     if (!e) return {};

@@ -50,6 +50,9 @@ class SkeletonAnimation : public Component {
     // Replaces what plays on `track` (0..7) with `name`. Unknown name: logs a warning and
     // leaves the track alone (returns an empty handle).
     Ref<TrackEntry> SetAnimation(int track, std::string_view name, bool loop);
+    // Plays `name` on track 0 now when ready; before that, makes it the starting animation
+    // (returns an empty handle then).
+    Ref<TrackEntry> PlayOrStart(std::string_view name, bool loop);
     // Queues `name` on `track` after what is there: `delay` > 0 starts it that many seconds after
     // the previous entry started; `delay` <= 0 when the previous one ends, plus `delay`.
     Ref<TrackEntry> AddAnimation(int track, std::string_view name, bool loop, float delay = 0);

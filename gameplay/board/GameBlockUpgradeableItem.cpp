@@ -145,12 +145,7 @@ void GameBlockUpgradeableItem::Upgrade() {
 void GameBlockUpgradeableItem::PlayAnim(const char* anim, bool loop, float timeScale) {
     auto* s = Skeleton();
     if (!s) return;
-    if (!s->ready()) {
-        s->startingAnimation = anim;
-        s->startingLoop = loop;
-        return;
-    }
-    if (auto entry = s->SetAnimation(0, anim, loop)) entry->timeScale = timeScale;
+    if (auto entry = s->PlayOrStart(anim, loop)) entry->timeScale = timeScale;
 }
 
 void GameBlockUpgradeableItem::ShowMergeTip() {

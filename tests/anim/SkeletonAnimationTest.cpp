@@ -94,14 +94,16 @@ TEST_F(Skeleton, StartingAnimationAndSkinApplyOnWaking) {
     hidden.SetActive(false);
     auto& look = hidden.AddComponent<SkeletonAnimation>();
     EXPECT_FALSE(look.ready());
-    look.startingAnimation = "Idle";
-    look.startingLoop = true;
+    EXPECT_FALSE(look.PlayOrStart("Idle", true));  // not playing yet: it starts on waking
+    EXPECT_EQ(look.startingAnimation, "Idle");
+    EXPECT_TRUE(look.startingLoop);
     look.initialSkinName = "3";
     hidden.SetActive(true);
     EXPECT_TRUE(look.ready());
     EXPECT_EQ(look.skin(), "3");
     ASSERT_TRUE(look.GetCurrent(0));
     EXPECT_EQ(look.GetCurrent(0)->name, "Idle");
+    EXPECT_EQ(look.PlayOrStart("Tapped", false)->name, "Tapped");  // awake: plays at once
     look.SetSkin("4");
     EXPECT_EQ(look.skin(), "4");
     look.SetColor({0.5f, 0.5f, 0.5f, 1});
