@@ -80,11 +80,19 @@ void GameBoard::Update() {
 
 void GameBoard::RequestSave() {
     _isSaveData = true;
+    _savePending = true;
     RemoveTimer(_saveHandle);
+}
+
+void GameBoard::OnApplicationQuit() {
+    // A change still waiting for its delayed save is written now, so closing the game right
+    // after a merge keeps it.
+    if (_savePending && _loaded) SaveData();
 }
 
 void GameBoard::SaveData() {
     if (!GameBoardDbo::current) return;
+    _savePending = false;
     auto& record = *GameBoardDbo::current;
     record.blocks.clear();
     for (auto& ref : _blocks)

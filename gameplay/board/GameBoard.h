@@ -127,6 +127,7 @@ class GameBoard : public ZRKit::ZRBehavior,
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationQuit() override;
 
   private:
     engine::Routine Load();
@@ -149,6 +150,7 @@ class GameBoard : public ZRKit::ZRBehavior,
     engine::Ref<GameBoardBlock> _dragTarget;
     engine::Vec3 _dragOriginPos;
     bool _isSaveData = false;
+    bool _savePending = false;  // a save was requested and has not been written yet
     bool _isShowMergeTip = false;
     bool _isDragging = false;
     bool _loaded = false;

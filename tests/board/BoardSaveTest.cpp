@@ -71,6 +71,19 @@ TEST(BoardSave, ARestartFromTheSavedFileRestoresTheSameBoard) {
         EXPECT_EQ(again.board().blocks()[k].Get(), again.At(k % 7, k / 7)) << k;
 }
 
+TEST(BoardSave, QuittingRightAfterAMergeKeepsIt) {
+    testsupport::TempFolder saves;
+    {
+        BoardGame game(saves.path());
+        game.Drag(2, 0, 3, 0);  // merge, then close the game before the delayed save
+        game.driver().engine().Quit();
+        DB::SaveAll();  // what the app does when it ends
+    }
+    BoardGame again(saves.path());
+    EXPECT_EQ(again.Cell(3, 0), "Flower:2");
+    EXPECT_EQ(again.Cell(2, 0), "-");
+}
+
 TEST(BoardSave, AnUnreadableSaveFileIsKeptAsideAndReported) {
     testsupport::TempFolder saves;
     saves.Write("save.json", "{\"GameBoardDbo\": [broken");
