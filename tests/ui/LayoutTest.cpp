@@ -1,0 +1,77 @@
+// Layout groups place their active children where the player expects: rows and columns from
+// the top-left with spacing and padding, grids filled row by row, hidden children skipped, and
+// a group that fits its content grows to it.
+#include <gtest/gtest.h>
+
+#include "engine/testing/Driver.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/LinearLayout.h"
+#include "engine/ui/UiBuild.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+struct Screen {
+    testkit::Driver d;
+    GameObject* root = nullptr;
+    Screen() { root = &ui::AddCanvas("Canvas").gameObject(); }
+    // The canvas rect (y down) of `o` after the next layout.
+    RectF At(GameObject& o) { return d.engine().Service<UiSystem>().CanvasRectOf(o); }
+};
+
+TEST(Layout, ARowPlacesChildrenLeftToRightWithSpacingAndPaddingAndSkipsHiddenOnes) {
+    Screen s;
+    GameObject& row = ui::Element(*s.root, "Row", {600, 100});
+    auto& layout = row.AddComponent<HorizontalLayout>();
+    layout.spacing = 10;
+    layout.padding = {20, 0, 5, 0};
+    GameObject& a = ui::Element(row, "A", {100, 50});
+    GameObject& hidden = ui::Element(row, "Hidden", {100, 50});
+    hidden.SetActive(false);
+    GameObject& b = ui::Element(row, "B", {80, 50});
+    s.d.Step();
+    const RectF r = s.At(row), ra = s.At(a), rb = s.At(b);
+    EXPECT_NEAR(ra.x, r.x + 20, 0.5f);
+    EXPECT_NEAR(ra.y, r.y + 5, 0.5f);
+    EXPECT_NEAR(rb.x, ra.x + 100 + 10, 0.5f);  // the hidden child takes no place
+    EXPECT_NEAR(rb.w, 80, 0.5f);
+}
+
+TEST(Layout, AColumnThatFitsItsContentGrowsToIt) {
+    Screen s;
+    GameObject& column = ui::Element(*s.root, "Column", {300, 10});
+    auto& layout = column.AddComponent<VerticalLayout>();
+    layout.spacing = 8;
+    layout.fitHeight = true;
+    for (int i = 0; i < 3; ++i)
+        ui::Element(column, "Item", {300, 60});
+    s.d.Step();
+    EXPECT_NEAR(s.At(column).h, 3 * 60 + 2 * 8, 0.5f);
+    const auto& kids = column.children();
+    EXPECT_NEAR(s.At(*kids[2]).y - s.At(*kids[1]).y, 68, 0.5f);
+}
+
+TEST(Layout, AGridFillsRowByRowAndSizesItsCells) {
+    Screen s;
+    GameObject& grid = ui::Element(*s.root, "Grid", {330, 330});
+    auto& layout = grid.AddComponent<GridLayout>();
+    layout.cellSize = {100, 100};
+    layout.spacing = {10, 10};
+    layout.constraint = GridConstraint::FixedColumnCount;
+    layout.constraintCount = 3;
+    for (int i = 0; i < 5; ++i)
+        ui::Element(grid, "Cell", {10, 10});
+    s.d.Step();
+    const auto& cells = grid.children();
+    const RectF g = s.At(grid), c3 = s.At(*cells[3]), c4 = s.At(*cells[4]);
+    EXPECT_NEAR(s.At(*cells[0]).x, g.x, 0.5f);
+    EXPECT_NEAR(s.At(*cells[2]).x, g.x + 220, 0.5f);
+    EXPECT_NEAR(c3.x, g.x, 0.5f);  // the fourth cell starts the second row
+    EXPECT_NEAR(c3.y, g.y + 110, 0.5f);
+    EXPECT_NEAR(c4.w, 100, 0.5f);  // the grid sets the cells' size
+    EXPECT_EQ(layout.Columns(5, 330), 3);
+}
+
+}  // namespace
+}  // namespace engine
