@@ -26,9 +26,11 @@ class ObjectNode : public TweenNode {
     Ref<GameObject> object_;
 };
 
-class MoveNode final : public ObjectNode {
+// Base of the tweens that move an object from where it stands (world or local position),
+// optionally snapped to whole units.
+class PositionNode : public ObjectNode {
   public:
-    MoveNode(GameObject& o, Vec3 to, double d, bool world, bool snapping)
+    PositionNode(GameObject& o, Vec3 to, double d, bool world, bool snapping)
         : ObjectNode(o, d), to_(to), world_(world), snapping_(snapping) {}
 
   protected:
@@ -37,20 +39,29 @@ class MoveNode final : public ObjectNode {
             from_ = world_ ? o->WorldPosition() : o->transform.localPosition;
         if (relative) to_ = from_ + to_;
     }
-    void Apply(float k) override {
-        GameObject* o = object();
-        if (!o) return;
-        Vec3 p = Lerp(from_, to_, k);
+    // Puts `o` at `p`.
+    void Place(GameObject& o, Vec3 p) const {
         if (snapping_) p = Round(p);
         if (world_)
-            o->SetWorldPosition(p);
+            o.SetWorldPosition(p);
         else
-            o->transform.localPosition = p;
+            o.transform.localPosition = p;
     }
 
-  private:
     Vec3 from_, to_;
+
+  private:
     bool world_, snapping_;
+};
+
+class MoveNode final : public PositionNode {
+  public:
+    using PositionNode::PositionNode;
+
+  protected:
+    void Apply(float k) override {
+        if (GameObject* o = object()) Place(*o, Lerp(from_, to_, k));
+    }
 };
 
 class ScaleNode final : public ObjectNode {
@@ -89,22 +100,12 @@ class RotateNode final : public ObjectNode {
 
 // A straight move from start to end plus `jumps` parabolic arcs of height `power` in y; the
 // easing shapes the progress along the whole path.
-class JumpNode final : public ObjectNode {
+class JumpNode final : public PositionNode {
   public:
     JumpNode(GameObject& o, Vec3 to, float power, int jumps, double d, bool world, bool snapping)
-        : ObjectNode(o, d),
-          to_(to),
-          power_(power),
-          jumps_(jumps < 1 ? 1 : jumps),
-          world_(world),
-          snapping_(snapping) {}
+        : PositionNode(o, to, d, world, snapping), power_(power), jumps_(jumps < 1 ? 1 : jumps) {}
 
   protected:
-    void OnBegin() override {
-        if (GameObject* o = object())
-            from_ = world_ ? o->WorldPosition() : o->transform.localPosition;
-        if (relative) to_ = from_ + to_;
-    }
     void Apply(float k) override {
         GameObject* o = object();
         if (!o) return;
@@ -112,18 +113,12 @@ class JumpNode final : public ObjectNode {
         float along = std::clamp(k, 0.0f, 1.0f) * static_cast<float>(jumps_);
         float phase = along - std::floor(along);
         p.y += power_ * 4 * phase * (1 - phase);
-        if (snapping_) p = Round(p);
-        if (world_)
-            o->SetWorldPosition(p);
-        else
-            o->transform.localPosition = p;
+        Place(*o, p);
     }
 
   private:
-    Vec3 from_, to_;
     float power_;
     int jumps_;
-    bool world_, snapping_;
 };
 
 class ValueNode final : public TweenNode {
