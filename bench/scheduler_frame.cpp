@@ -63,29 +63,22 @@ void Report(benchmark::State& state, ZRKit::Scheduler& scheduler, std::uint64_t 
     state.counters["timers"] = static_cast<double>(scheduler.Count());
 }
 
-// The pass alone (Scheduler::Tick) over 10,000 intervals: the steady state of a frame.
-void BM_SchedulerPass_10kIntervals(benchmark::State& state) {
+// The pass alone (Scheduler::Tick) over 10,000 timers, of which `intervals` are intervals and
+// the rest timeouts re-armed as they fire: all intervals is the steady state of a frame.
+void BM_SchedulerPass(benchmark::State& state) {
     engine::testkit::Driver driver(Quiet());
-    auto& scheduler = Fill(driver, kTimers);
+    auto& scheduler = Fill(driver, static_cast<int>(state.range(0)));
     const auto allocs = mr_bench::AllocCount();
     const auto readds = g_readds;
     for (auto _ : state)
         scheduler.Tick();
     Report(state, scheduler, allocs, readds);
 }
-BENCHMARK(BM_SchedulerPass_10kIntervals)->Unit(benchmark::kMicrosecond);
-
-// The pass over 5,000 intervals and 5,000 timeouts re-armed as they fire.
-void BM_SchedulerPass_10kMixed(benchmark::State& state) {
-    engine::testkit::Driver driver(Quiet());
-    auto& scheduler = Fill(driver, kTimers / 2);
-    const auto allocs = mr_bench::AllocCount();
-    const auto readds = g_readds;
-    for (auto _ : state)
-        scheduler.Tick();
-    Report(state, scheduler, allocs, readds);
-}
-BENCHMARK(BM_SchedulerPass_10kMixed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SchedulerPass)
+    ->ArgName("intervals")
+    ->Arg(kTimers)
+    ->Arg(kTimers / 2)
+    ->Unit(benchmark::kMicrosecond);
 
 // A whole engine frame (Driver::Step) with the mixed 10,000 timers: the pass plus the frame
 // loop around it.
