@@ -7,22 +7,15 @@
 #include "engine/Engine.h"
 #include "engine/testing/Driver.h"
 #include "engine/tween/Tweens.h"
+#include "tests/tween/TweenFixture.h"
 
 using namespace engine;
 namespace tw = engine::tween;
 
 namespace {
 
-testkit::DriverOptions EighthSecond() {
-    testkit::DriverOptions o;
-    o.dt = 0.125f;
-    return o;
-}
-
-class Sequences : public ::testing::Test {
+class Sequences : public tweentest::TweenScene {
   protected:
-    testkit::Driver driver{EighthSecond()};
-    GameObject& box = CreateObject("Box");
     std::vector<std::string> log;
     auto Note(std::string what) {
         return [this, what] { log.push_back(what); };

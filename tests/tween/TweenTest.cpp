@@ -8,24 +8,14 @@
 #include "engine/Engine.h"
 #include "engine/testing/Driver.h"
 #include "engine/tween/Tweens.h"
+#include "tests/tween/TweenFixture.h"
 
 using namespace engine;
 namespace tw = engine::tween;
 
 namespace {
 
-// Frames of exactly 1/8 s keep the expected values exact.
-testkit::DriverOptions EighthSecond() {
-    testkit::DriverOptions o;
-    o.dt = 0.125f;
-    return o;
-}
-
-class Tweens : public ::testing::Test {
-  protected:
-    testkit::Driver driver{EighthSecond()};
-    GameObject& box = CreateObject("Box");
-};
+class Tweens : public tweentest::TweenScene {};
 
 }  // namespace
 
