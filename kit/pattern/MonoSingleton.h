@@ -19,14 +19,10 @@ namespace ZRKit::Pattern {
 
 template <class T>
 class MonoSingleton : public ZRBehavior {
-public:
+  public:
     static T* Instance() {
         State& s = state();
-        if (s._mShuttingDown) {
-            Log::Warning("[Singleton] Instance '" + FullTypeName<T>() +
-                         "' already destroyed. Returning null.");
-            return nullptr;
-        }
+        if (s.Closed()) return nullptr;
         std::lock_guard lock(s.m_Lock);
         if (!s.mInstance) s.mInstance = FindOrCreate();
         return s.mInstance.Get();
@@ -48,7 +44,7 @@ public:
 
     void OnApplicationQuit() override { state()._mShuttingDown = true; }
 
-private:
+  private:
     using State = SingletonState<T>;
     static State& state() { return State::Get(); }
 
@@ -60,15 +56,8 @@ private:
             for (auto& root : active->roots())
                 if (T* found = root->GetComponentInChildren<T>(true)) return found;
         }
-        std::string name = FullTypeName<T>() + " (Singleton)";
-        auto& object = engine.CreateObject(name);
-        // Woken only after it is known as the instance, so its Awake may use Instance().
-        object.SetActive(false);
-        T& created = object.template AddComponent<T>();
-        state().mInstance = engine::Ref<T>(created);
-        Log::Info("Instance " + name);
-        engine.scenes().DontDestroyOnLoad(object);
-        object.SetActive(true);
+        T& created = state().CreatePersistent();
+        Log::Info("Instance " + created.gameObject().name);
         return &created;
     }
 };

@@ -2,11 +2,7 @@
 // created; shut down only when the application quits.
 #pragma once
 
-#include <string>
-
 #include "engine/Engine.h"
-#include "kit/Log.h"
-#include "kit/TypeName.h"
 #include "kit/ZRBehavior.h"
 #include "kit/pattern/SingletonState.h"
 
@@ -14,33 +10,23 @@ namespace ZRKit::Pattern {
 
 template <class T>
 class SerializedMonoSingleton : public ZRBehavior {
-public:
+  public:
     static T* Instance() {
         State& s = state();
-        if (s._mShuttingDown) {
-            Log::Warning("[Singleton] Instance '" + FullTypeName<T>() +
-                         "' already destroyed. Returning null.");
-            return nullptr;
-        }
+        if (s.Closed()) return nullptr;
         std::lock_guard lock(s.m_Lock);
         if (!s.mInstance) {
-            auto& engine = engine::Engine::Current();
-            if (T* found = engine.scenes().FindObjectOfType<T>()) {
+            if (T* found = engine::Engine::Current().scenes().FindObjectOfType<T>())
                 s.mInstance = engine::Ref<T>(found);
-            } else {
-                auto& object = engine.CreateObject(FullTypeName<T>() + " (Singleton)");
-                object.SetActive(false);
-                s.mInstance = engine::Ref<T>(object.template AddComponent<T>());
-                engine.scenes().DontDestroyOnLoad(object);
-                object.SetActive(true);
-            }
+            else
+                s.CreatePersistent();
         }
         return s.mInstance.Get();
     }
 
     void OnApplicationQuit() override { state()._mShuttingDown = true; }
 
-private:
+  private:
     using State = SingletonState<T>;
     static State& state() { return State::Get(); }
 };

@@ -5,13 +5,13 @@ namespace ZRKit::Pattern {
 
 template <class T>
 class Singleton {
-public:
+  public:
     static T& Instance() {
         static T ms_Instance;
         return ms_Instance;
     }
 
-protected:
+  protected:
     Singleton() = default;
 };
 
