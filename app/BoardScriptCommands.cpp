@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 #include "app/Session.h"
 #include "engine/Engine.h"
@@ -32,33 +33,39 @@ int BoardCell(const std::string& text, const char* what, int count) {
     return v;
 }
 
+namespace {
+
+// The cell named by the words `col` and `col + 1` of `l`, checked: (column, row).
+std::pair<int, int> Cell(const ScriptLine& l, std::size_t col, const char* colName,
+                         const char* rowName) {
+    return {BoardCell(l.args[col], colName, Cols), BoardCell(l.args[col + 1], rowName, Rows)};
+}
+
+std::pair<int, int> TapCell(const ScriptLine& l) {
+    ExpectArgs(l, 2, "tap-cell COL ROW");
+    return Cell(l, 0, "COL", "ROW");
+}
+
+std::pair<std::pair<int, int>, std::pair<int, int>> DragCells(const ScriptLine& l) {
+    ExpectArgs(l, 4, "drag-cell C1 R1 C2 R2");
+    return {Cell(l, 0, "C1", "R1"), Cell(l, 2, "C2", "R2")};
+}
+
+}  // namespace
+
 void AddBoardCommands(ScriptCommands& c) {
-    c.Add("tap-cell", {"tap-cell COL ROW",
-                       [](const ScriptLine& l) {
-                           ExpectArgs(l, 2, "tap-cell COL ROW");
-                           BoardCell(l.args[0], "COL", Cols);
-                           BoardCell(l.args[1], "ROW", Rows);
-                       },
+    c.Add("tap-cell", {"tap-cell COL ROW", [](const ScriptLine& l) { TapCell(l); },
                        [](Session& s, const ScriptLine& l) {
-                           engine::Vec2 p =
-                               Board().CellCanvasPoint(BoardCell(l.args[0], "COL", Cols),
-                                                       BoardCell(l.args[1], "ROW", Rows));
+                           auto [col, row] = TapCell(l);
+                           engine::Vec2 p = Board().CellCanvasPoint(col, row);
                            s.Tap(p.x, p.y);
                        }});
-    c.Add("drag-cell", {"drag-cell C1 R1 C2 R2",
-                        [](const ScriptLine& l) {
-                            ExpectArgs(l, 4, "drag-cell C1 R1 C2 R2");
-                            BoardCell(l.args[0], "C1", Cols);
-                            BoardCell(l.args[1], "R1", Rows);
-                            BoardCell(l.args[2], "C2", Cols);
-                            BoardCell(l.args[3], "R2", Rows);
-                        },
+    c.Add("drag-cell", {"drag-cell C1 R1 C2 R2", [](const ScriptLine& l) { DragCells(l); },
                         [](Session& s, const ScriptLine& l) {
+                            auto [from, to] = DragCells(l);
                             GameBoard& board = Board();
-                            engine::Vec2 a = board.CellCanvasPoint(
-                                BoardCell(l.args[0], "C1", Cols), BoardCell(l.args[1], "R1", Rows));
-                            engine::Vec2 b = board.CellCanvasPoint(
-                                BoardCell(l.args[2], "C2", Cols), BoardCell(l.args[3], "R2", Rows));
+                            engine::Vec2 a = board.CellCanvasPoint(from.first, from.second);
+                            engine::Vec2 b = board.CellCanvasPoint(to.first, to.second);
                             s.Drag(a.x, a.y, b.x, b.y);
                         }});
 }

@@ -3,9 +3,11 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "app/Numbers.h"
 #include "app/Session.h"
+#include "engine/Math.h"
 
 namespace App {
 
@@ -54,32 +56,37 @@ std::string ObjectPath(const ScriptLine& line) {
     return path;
 }
 
+namespace {
+
+constexpr float W = 720, H = 1280;  // the canvas, in canvas points
+
+// The point of "tap X Y", checked.
+engine::Vec2 TapPoint(const ScriptLine& l) {
+    ExpectArgs(l, 2, "tap X Y");
+    return {CanvasCoordinate(l.args[0], "X", W), CanvasCoordinate(l.args[1], "Y", H)};
+}
+
+// The start and end of "drag X1 Y1 X2 Y2", checked.
+std::pair<engine::Vec2, engine::Vec2> DragPoints(const ScriptLine& l) {
+    ExpectArgs(l, 4, "drag X1 Y1 X2 Y2");
+    return {{CanvasCoordinate(l.args[0], "X1", W), CanvasCoordinate(l.args[1], "Y1", H)},
+            {CanvasCoordinate(l.args[2], "X2", W), CanvasCoordinate(l.args[3], "Y2", H)}};
+}
+
+}  // namespace
+
 ScriptCommands ScriptCommands::Default() {
     ScriptCommands c;
-    constexpr float W = 720, H = 1280;  // the canvas, in canvas points
-    c.Add("tap", {"tap X Y",
-                  [](const ScriptLine& l) {
-                      ExpectArgs(l, 2, "tap X Y");
-                      CanvasCoordinate(l.args[0], "X", W);
-                      CanvasCoordinate(l.args[1], "Y", H);
-                  },
+    c.Add("tap", {"tap X Y", [](const ScriptLine& l) { TapPoint(l); },
                   [](Session& s, const ScriptLine& l) {
-                      s.Tap(CanvasCoordinate(l.args[0], "X", W),
-                            CanvasCoordinate(l.args[1], "Y", H));
+                      engine::Vec2 p = TapPoint(l);
+                      s.Tap(p.x, p.y);
                   }});
-    c.Add("drag",
-          {"drag X1 Y1 X2 Y2",
-           [](const ScriptLine& l) {
-               ExpectArgs(l, 4, "drag X1 Y1 X2 Y2");
-               CanvasCoordinate(l.args[0], "X1", W);
-               CanvasCoordinate(l.args[1], "Y1", H);
-               CanvasCoordinate(l.args[2], "X2", W);
-               CanvasCoordinate(l.args[3], "Y2", H);
-           },
-           [](Session& s, const ScriptLine& l) {
-               s.Drag(CanvasCoordinate(l.args[0], "X1", W), CanvasCoordinate(l.args[1], "Y1", H),
-                      CanvasCoordinate(l.args[2], "X2", W), CanvasCoordinate(l.args[3], "Y2", H));
-           }});
+    c.Add("drag", {"drag X1 Y1 X2 Y2", [](const ScriptLine& l) { DragPoints(l); },
+                   [](Session& s, const ScriptLine& l) {
+                       auto [a, b] = DragPoints(l);
+                       s.Drag(a.x, a.y, b.x, b.y);
+                   }});
     c.Add("tap-object", {"tap-object PATH",
                          [](const ScriptLine& l) {
                              if (l.args.empty())
