@@ -8,6 +8,7 @@
 #include "app/Numbers.h"
 #include "app/Session.h"
 #include "engine/Math.h"
+#include "engine/render/Viewport.h"
 
 namespace App {
 
@@ -58,7 +59,7 @@ std::string ObjectPath(const ScriptLine& line) {
 
 namespace {
 
-constexpr float W = 720, H = 1280;  // the canvas, in canvas points
+constexpr float W = engine::kCanvasSize.x, H = engine::kCanvasSize.y;
 
 // The point of "tap X Y", checked.
 engine::Vec2 TapPoint(const ScriptLine& l) {
