@@ -8,6 +8,7 @@
 #include "app/Script.h"
 #include "app/Session.h"
 #include "engine/Json.h"
+#include "tests/app/ScriptRun.h"
 
 using namespace App;
 
@@ -75,12 +76,7 @@ TEST(Script, BadLinesStopWithTheirNumberBeforeAnythingRuns) {
 TEST(Session, AScriptBootsToTheMainSceneAndPrintsOneJsonLinePerState) {
     auto dir = std::filesystem::path(MR_BINARY_DIR) / "test-save" / "session";
     std::filesystem::remove_all(dir);
-    Options o;
-    o.headless = true;
-    o.saveDir = dir;
-    o.clock = 1767225600;
-    o.seed = 1;
-    o.script = "inline.txt";
+    Options o = scripttest::Headless(dir, "inline.txt");
     auto commands = ScriptCommands::Default();
     auto script = ParseScript("wait 3\nstate\nclock +3600\nbackground 90\nstate\nquit\nwait 100\n",
                               "inline.txt", commands);

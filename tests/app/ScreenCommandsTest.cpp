@@ -14,30 +14,17 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/ui/UiBuild.h"
 #include "kit/widgets/ZRButton.h"
+#include "tests/app/ScriptRun.h"
 
 using namespace App;
+using scripttest::ErrorOf;
 
 namespace {
-
-std::string ErrorOf(const std::string& text) {
-    try {
-        ParseScript(text, "s.txt", ScriptCommands::Default());
-    } catch (const ScriptError& e) {
-        return e.what();
-    }
-    return "accepted";
-}
 
 Options HeadlessIn(const std::string& leaf) {
     auto dir = std::filesystem::path(MR_BINARY_DIR) / "test-save" / leaf;
     std::filesystem::remove_all(dir);
-    Options o;
-    o.headless = true;
-    o.saveDir = dir;
-    o.clock = 1767225600;
-    o.seed = 1;
-    o.script = "s.txt";
-    return o;
+    return scripttest::Headless(dir);
 }
 
 bool IsPng(const std::filesystem::path& path) {

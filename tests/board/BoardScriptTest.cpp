@@ -9,19 +9,12 @@
 #include "app/Session.h"
 #include "engine/Json.h"
 #include "support/TempFolder.h"
+#include "tests/app/ScriptRun.h"
 
 using namespace App;
+using scripttest::ErrorOf;
 
 namespace {
-
-std::string ErrorOf(const std::string& text) {
-    try {
-        ParseScript(text, "s.txt", ScriptCommands::Default());
-    } catch (const ScriptError& e) {
-        return e.what();
-    }
-    return "accepted";
-}
 
 TEST(BoardScript, CellsOutsideTheBoardAreRefusedWithTheLineNumber) {
     struct Case {
@@ -43,12 +36,7 @@ TEST(BoardScript, CellsOutsideTheBoardAreRefusedWithTheLineNumber) {
 
 TEST(BoardScript, AScriptedDragMergesAndStateReportsTheBoard) {
     testsupport::TempFolder saves;
-    Options o;
-    o.headless = true;
-    o.saveDir = saves.path();
-    o.clock = 1767225600;
-    o.seed = 1;
-    o.script = "s.txt";
+    Options o = scripttest::Headless(saves.path());
     std::ostringstream out;
     {
         Session session(o, out);
