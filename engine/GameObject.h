@@ -2,6 +2,7 @@
 // elements), ordered children that it owns and components that it owns.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ class GameObject : public Tracked {
     int layer = 0;
     Transform transform;
     RectData rect;
+    // Set by the UI's layout pass on the branches that hold a layout component (not for game
+    // code).
+    std::uint64_t layoutStamp = 0;
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }

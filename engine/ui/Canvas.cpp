@@ -24,7 +24,7 @@ View2D Canvas::view() const {
 }
 
 void Canvas::Awake() {
-    system_ = &Engine::Current().Service<UiSystem>();
+    LayoutComponent::Awake();
     sequence_ = system_->NextCanvasSequence();
     LayoutSelf();
 }

@@ -18,7 +18,7 @@ enum class CanvasMode { Overlay, World };
 
 class UiSystem;
 
-class Canvas : public Component, public ILayoutController {
+class Canvas : public LayoutComponent {
   public:
     int sortingOrder = 0;
     bool overrideSorting = false;
@@ -39,7 +39,6 @@ class Canvas : public Component, public ILayoutController {
     std::uint64_t sequence() const { return sequence_; }
 
   private:
-    UiSystem* system_ = nullptr;
     std::uint64_t sequence_ = 0;
 };
 

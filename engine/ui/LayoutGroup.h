@@ -17,7 +17,7 @@ struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
 };
 
-class LayoutGroup : public Component, public ILayoutController {
+class LayoutGroup : public LayoutComponent {
   public:
     Padding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;  // where the children sit in free space

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class SafeArea : public Component, public ILayoutController {
+class SafeArea : public LayoutComponent {
   public:
     void LayoutSelf() override;
 

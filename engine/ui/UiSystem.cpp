@@ -60,6 +60,14 @@ void UiSystem::Unregister(Canvas& canvas) {
     std::erase(canvases_, &canvas);
 }
 
+void UiSystem::AddLayoutController(LayoutComponent& controller) {
+    layouts_.push_back(&controller);
+}
+
+void UiSystem::RemoveLayoutController(LayoutComponent& controller) {
+    std::erase(layouts_, &controller);
+}
+
 void UiSystem::SortCanvases() {
     sorted_.clear();
     for (Canvas* c : canvases_)
@@ -73,7 +81,8 @@ void UiSystem::SortCanvases() {
 // ---- layout ----
 
 void UiSystem::LayoutObject(GameObject& o) {
-    if (!o.activeSelf()) return;
+    // Branches without a layout component have nothing to lay out.
+    if (!o.activeSelf() || o.layoutStamp != layoutPass_) return;
     for (auto& c : o.components())
         if (auto* l = dynamic_cast<ILayoutController*>(c.get()); l && c->enabled()) l->LayoutSelf();
     for (std::size_t i = 0; i < o.childCount(); ++i)
@@ -84,6 +93,10 @@ void UiSystem::LayoutObject(GameObject& o) {
 }
 
 void UiSystem::Layout() {
+    ++layoutPass_;
+    for (LayoutComponent* c : layouts_)
+        for (GameObject* o = &c->gameObject(); o && o->layoutStamp != layoutPass_; o = o->parent())
+            o->layoutStamp = layoutPass_;
     SortCanvases();
     for (Canvas* c : sorted_) {
         // A canvas nested in another is laid out with it.

@@ -24,6 +24,7 @@ class Display;
 class Engine;
 class EventSystem;
 class Input;
+class LayoutComponent;
 class Renderer;
 class Text;
 
@@ -64,6 +65,9 @@ class UiSystem {
 
     // Called by Canvas.
     void Register(Canvas& canvas);
+    // Called by LayoutComponent.
+    void AddLayoutController(LayoutComponent& controller);
+    void RemoveLayoutController(LayoutComponent& controller);
     void Unregister(Canvas& canvas);
     std::uint64_t NextCanvasSequence() { return ++canvasSequence_; }
 
@@ -87,8 +91,10 @@ class UiSystem {
     Input& input_;
     int layer_ = 0;
     std::unique_ptr<EventSystem> events_;
-    std::vector<Canvas*> canvases_;  // enabled canvases
-    std::vector<Canvas*> sorted_;    // root canvases in drawing order (rebuilt per use)
+    std::vector<Canvas*> canvases_;          // enabled canvases
+    std::vector<Canvas*> sorted_;            // root canvases in drawing order (rebuilt per use)
+    std::vector<LayoutComponent*> layouts_;  // every layout component alive
+    std::uint64_t layoutPass_ = 0;           // stamps the branches that hold one
     std::uint64_t canvasSequence_ = 0;
 };
 

@@ -73,5 +73,33 @@ TEST(Layout, AGridFillsRowByRowAndSizesItsCells) {
     EXPECT_EQ(layout.Columns(5, 330), 3);
 }
 
+TEST(Layout, GroupsAddedOrShownLaterAreLaidOutAndDestroyedOnesAreForgotten) {
+    Screen s;
+    GameObject& panel = ui::Element(*s.root, "Panel", {600, 400});
+    GameObject& deep = ui::Element(ui::Element(panel, "Inner", {600, 400}), "Row", {600, 100});
+    GameObject& a = ui::Element(deep, "A", {100, 50});
+    GameObject& b = ui::Element(deep, "B", {100, 50});
+    s.d.Step();  // laid out once without a group: the children overlap
+    EXPECT_NEAR(s.At(a).x, s.At(b).x, 0.5f);
+
+    deep.AddComponent<HorizontalLayout>().spacing = 20;
+    s.d.Step();
+    EXPECT_NEAR(s.At(b).x - s.At(a).x, 120, 0.5f);
+
+    GameObject& hiddenRow = ui::Element(panel, "HiddenRow", {600, 100});
+    hiddenRow.SetActive(false);
+    hiddenRow.AddComponent<VerticalLayout>().spacing = 10;
+    GameObject& c = ui::Element(hiddenRow, "C", {100, 40});
+    GameObject& d = ui::Element(hiddenRow, "D", {100, 40});
+    s.d.Step();
+    hiddenRow.SetActive(true);
+    s.d.Step();
+    EXPECT_NEAR(s.At(d).y - s.At(c).y, 50, 0.5f);
+
+    s.d.engine().Destroy(panel);
+    s.d.Step(2);  // the destroyed groups no longer take part
+    EXPECT_EQ(s.root->childCount(), 0u);
+}
+
 }  // namespace
 }  // namespace engine
