@@ -48,6 +48,9 @@ ButtonLook OrangeButton() {
 ButtonLook GreyButton() {
     return {{0.80f, 0.73f, 0.66f, 1}, {0.64f, 0.55f, 0.47f, 1}, {0.45f, 0.37f, 0.30f, 1}};
 }
+ButtonLook BlueButton() {
+    return {{0.49f, 0.78f, 1.00f, 1}, {0.23f, 0.58f, 0.88f, 1}, {0.13f, 0.38f, 0.64f, 1}};
+}
 
 engine::Button& BuildButton(GameObject& parent, const std::string& name, const std::string& text,
                             Vec2 size, Vec2 position, const ButtonLook& look) {

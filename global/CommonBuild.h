@@ -26,6 +26,7 @@ struct ButtonLook {
 ButtonLook GreenButton();
 ButtonLook OrangeButton();
 ButtonLook GreyButton();
+ButtonLook BlueButton();  // diamond payments
 
 // A rounded gradient button with a white bold label (object "Label") and a soft shadow.
 engine::Button& BuildButton(engine::GameObject& parent, const std::string& name,

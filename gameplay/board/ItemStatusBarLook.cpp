@@ -30,10 +30,6 @@ engine::SpritePtr EmojiSprite(const char* emoji) {
     return engine::Engine::Current().Service<engine::TextSystem>().Emoji(emoji, IconPixels);
 }
 
-Global::ButtonLook BlueButton() {
-    return {{0.49f, 0.78f, 1.00f, 1}, {0.23f, 0.58f, 0.88f, 1}, {0.13f, 0.38f, 0.64f, 1}};
-}
-
 engine::Text& Caption(GameObject& parent, const std::string& name, const std::string& text,
                       float size, Vec2 box, Vec2 at, engine::Color outline) {
     engine::Text& t = ui::Label(parent, name, text, size, engine::Color::White(), box, at);
@@ -139,7 +135,7 @@ GameItemStatusBar& BuildItemStatusBar(GameObject& parent, Vec2 position) {
     auto& buy = PriceButton(card, "BtnBuy", GameItemStatusBar::SellCaption, "Text_Op", 172,
                             Global::OrangeButton(), "🪙");
     auto& speed = PriceButton(card, "BtnSpeed", GameItemStatusBar::SpeedUpCaption, "Text_Op", 156,
-                              BlueButton(), "💎");
+                              Global::BlueButton(), "💎");
     auto& open =
         PriceButton(card, "BtnOpen", "开启", "Text_Op", 172, Global::GreenButton(), "⏱️");
     Global::CommonAdButton& ad = Global::BuildAdButton(
