@@ -15,11 +15,11 @@
 #include <filesystem>
 
 #include "bench/alloc_counter.h"
+#include "config/GameUpgradeableConfig.h"
 #include "database/DB.h"
+#include "database/board/GameBoardDbo.h"
 #include "engine/testing/Driver.h"
-#include "gameplay/board/GameBoardDbo.h"
 #include "gameplay/board/GameContext.h"
-#include "gameplay/board/config/GameUpgradeableConfig.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ struct Game {
         auto& context = holder.AddComponent<GameContext>();
         context.EnsureLoaded();
         DB::SetSaveFolder(folder.path);
-        DB::Init();
+        DB::Init(*context.generalConfig);
         board = FullBoard(*context.catalogue);
         board.Save();
         DB::SaveAll();
@@ -155,8 +155,9 @@ BENCHMARK(BM_BoardSaveThenSaveAll)->Unit(benchmark::kMicrosecond);
 void BM_DBInit(benchmark::State& state) {
     Game game;  // leaves save.json with the full board set
     auto before = mr_bench::AllocCount();
+    const auto& general = *GameContext::Instance()->generalConfig;
     for (auto _ : state)
-        DB::Init();
+        DB::Init(general);
     mr_bench::ReportAllocs(state, before);
 }
 BENCHMARK(BM_DBInit)->Unit(benchmark::kMillisecond);

@@ -1,17 +1,31 @@
 #include "boot/Main.h"
 
-#include "boot/Context.h"
+#include <stdexcept>
+
 #include "database/DB.h"
+#include "gameplay/board/GameContext.h"
 #include "global/CommonAlert.h"
+#include "global/Context.h"
 #include "kit/ZRGlobal.h"
 #include "kit/net/NetState.h"
 
 namespace Game::Logics::Boot {
+namespace {
+
+// The general configuration of the scene's gameplay context (loaded on first use).
+const Gameplay::GameGeneralConfig& General() {
+    auto* context = Gameplay::GameContext::Instance();
+    if (!context) throw std::logic_error("the main scene has no gameplay context");
+    context->EnsureLoaded();
+    return *context->generalConfig;
+}
+
+}  // namespace
 
 void Main::Awake() {
     // The boot order is fixed: each later module adds its step in its place.
     ZRKit::ZRGlobal::UIGrayMaterial = _grayMat;  // 1. the grey material
-    Database::DB::Init();                        // 2. the save database
+    Database::DB::Init(General());               // 2. the save database
     Global::Context::LoadAtlas();                // 3. the UI atlas
     //                                              4. the hall
     //                                              5. the SDK layer

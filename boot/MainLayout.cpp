@@ -1,13 +1,15 @@
-#include "boot/Context.h"
 #include "boot/SceneLayouts.h"
 #include "engine/Scene.h"
 #include "engine/Theme.h"
 #include "engine/ui/UiBuild.h"
+#include "gameplay/bag/GameItemQueue.h"
 #include "gameplay/board/BoardScreen.h"
+#include "gameplay/board/GameBoard.h"
 #include "global/CommonAlert.h"
 #include "global/CommonBuild.h"
 #include "global/CommonTip.h"
 #include "global/CommonTranslation.h"
+#include "global/Context.h"
 #include "kit/ui/SafeAreaPanel.h"
 #include "kit/ui/UIManager.h"
 
@@ -29,7 +31,9 @@ void BuildMainLayout(engine::Scene& scene) {
     background.VerticalGradient(palette.background, palette.backgroundDeep);
     background.raycastTarget = false;
     ui::Stretched(uiRoot, "SafeArea").AddComponent<ZRKit::UI::SafeAreaPanel>();
-    Gameplay::BuildBoardScreen(uiRoot);
+    Gameplay::GameBoard& board = Gameplay::BuildBoardScreen(uiRoot);
+    // The queue button belongs to the bag, which sits above the board: it is added here.
+    Gameplay::GameItemQueue::Build(board.gameObject(), board);
 
     engine::Canvas& popupCanvas = ui::AddCanvas("Popup Root", PopupRootSortingOrder);
     engine::GameObject& popupRoot = popupCanvas.gameObject();

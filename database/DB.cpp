@@ -3,12 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "boot/GameGeneralSettings.h"
+#include "config/GameGeneralSettings.h"
 #include "database/DboUtils.h"
+#include "database/board/GameBoardDbo.h"
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
-#include "gameplay/board/GameBoardDbo.h"
-#include "gameplay/board/GameContext.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
 #include "kit/util/Utils.h"
@@ -19,13 +18,6 @@ namespace {
 
 using ZRKit::Log;
 using ZRKit::Utils;
-
-const Gameplay::GameGeneralConfig& General() {
-    auto* context = Gameplay::GameContext::Instance();
-    if (!context) throw std::logic_error("the gameplay context is gone");
-    context->EnsureLoaded();
-    return *context->generalConfig;
-}
 
 // Every record this game stores must read back as its type; one that does not makes the whole
 // file damaged (it is kept aside and the backup is tried).
@@ -90,9 +82,9 @@ DB::VersionCheck DB::CheckVersion(const std::string& localVer, const std::string
     return *current > *stored ? VersionCheck::Revalidate : VersionCheck::None;
 }
 
-void DB::Init() {
-    OpenSaveFile();                                          // 1. the save file
-    const Gameplay::GameGeneralConfig& general = General();  // 2. the general configuration
+void DB::Init(const Gameplay::GameGeneralConfig& general) {
+    OpenSaveFile();                              // 1. the save file
+    PlayerDbo::SetMaxEnergy(general.maxEnergy);  // 2. the general configuration
 
     bool exists = PlayerDbo::Exists();  // 3. the player
     player = PlayerDbo::Load();
@@ -132,7 +124,7 @@ void DB::Init() {
     // 8. The day change and the energy earned offline. The first quests, the first room and
     // the characters of the opened rooms follow once quests and characters exist.
     CheckDayChanged();
-    CheckPlayerOffline();
+    CheckPlayerOffline(general);
 }
 
 void DB::SaveAll() {
@@ -170,8 +162,7 @@ void DB::DayChanged() {
     ZRKit::EventManager::Notify(ZRKit::GameEvent::SystemDayChanged);
 }
 
-void DB::CheckPlayerOffline() {
-    const auto& general = General();
+void DB::CheckPlayerOffline(const Gameplay::GameGeneralConfig& general) {
     std::int64_t now = Utils::GetTimeStamp();
     int cd = general.restoreEnergyCd;
     if (player.energyRestoreTime > 0) {
@@ -184,13 +175,12 @@ void DB::CheckPlayerOffline() {
             player.ChangeEnergy(points, true, true, false);
         }
     }
-    CheckEnergyRestoreTime();
+    CheckEnergyRestoreTime(general);
     player.lastLoginTime = now;
     player.Save();
 }
 
-void DB::CheckEnergyRestoreTime() {
-    const auto& general = General();
+void DB::CheckEnergyRestoreTime(const Gameplay::GameGeneralConfig& general) {
     std::int64_t now = Utils::GetTimeStamp();
     if (player.energy >= general.maxEnergy) {
         player.energyRestoreTime = 0;

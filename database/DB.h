@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "config/GameGeneralConfig.h"
 #include "database/AppDbo.h"
 #include "database/GameBagDbo.h"
 #include "database/PlayerDbo.h"
+#include "database/bag/GameItemQueueDbo.h"
+#include "database/board/GameItemUnlockDbo.h"
+#include "database/guide/GuideDbo.h"
 #include "engine/save/SaveStore.h"
-#include "gameplay/bag/GameItemQueueDbo.h"
-#include "gameplay/board/GameItemUnlockDbo.h"
-#include "guide/GuideDbo.h"
 
 namespace Game::Logics::Database {
 
@@ -37,8 +38,9 @@ class DB {
     // The save file's memory copy, created on first use in the save folder.
     static engine::SaveStore& Settings();
 
-    // The boot sequence (once, from the main scene's boot).
-    static void Init();
+    // The boot sequence (once, from the main scene's boot). `general` gives a new player's
+    // gold, diamonds and energy, the energy cap and the energy regeneration time.
+    static void Init(const Gameplay::GameGeneralConfig& general);
     static void MarkDirty() { IsDirty = true; }
     // Writes the file if dirty. A failed write is logged and stays dirty, so the next tick
     // tries again.
@@ -67,8 +69,8 @@ class DB {
 
   private:
     static void OpenSaveFile();
-    static void CheckPlayerOffline();
-    static void CheckEnergyRestoreTime();
+    static void CheckPlayerOffline(const Gameplay::GameGeneralConfig& general);
+    static void CheckEnergyRestoreTime(const Gameplay::GameGeneralConfig& general);
 
     static inline std::filesystem::path saveFolder_;
     static inline std::unique_ptr<engine::SaveStore> settings_;

@@ -1,9 +1,9 @@
 #include "database/GameBagDbo.h"
 
+#include "config/ItemTemplate.h"
 #include "database/DB.h"
-#include "gameplay/bag/GameItemQueue.h"
-#include "gameplay/board/config/ItemTemplate.h"
 #include "kit/Log.h"
+#include "kit/event/EventManager.h"
 
 namespace Game::Logics::Database {
 
@@ -48,7 +48,7 @@ void GameBagDbo::AddProp(const Gameplay::GameReward& reward) {
     entry.level = reward.itemLevel;
     DB::itemQueueDbo.Add(std::move(entry));
     DB::itemQueueDbo.Save();
-    Gameplay::GameItemQueue::Refresh();
+    ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayItemQueueRefresh);
 }
 
 }  // namespace Game::Logics::Database

@@ -2,8 +2,8 @@
 // sounds), items go to the item queue. No stored state; a new one is made at every start.
 #pragma once
 
-#include "gameplay/board/config/GameProp.h"
-#include "gameplay/board/config/GameReward.h"
+#include "config/GameProp.h"
+#include "config/GameReward.h"
 
 namespace Game::Logics::Database {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 #include <string_view>
 
 #include "database/DboUtils.h"
 #include "engine/save/RecordFields.h"
-#include "gameplay/board/GameContext.h"
 #include "kit/event/EventManager.h"
 
 namespace Game::Logics::Database {
@@ -14,13 +14,6 @@ namespace {
 
 using ZRKit::EventManager;
 using ZRKit::GameEvent;
-
-int MaxEnergy() {
-    auto* context = Gameplay::GameContext::Instance();
-    if (!context) return 0;
-    context->EnsureLoaded();
-    return context->generalConfig->maxEnergy;
-}
 
 // A UI sound by name ("gotGold", ...); played by the audio manager once it exists.
 void PlayUiSound(std::string_view /*name*/) {}
@@ -33,6 +26,16 @@ int Add(int value, int delta) {
 }
 
 }  // namespace
+
+void PlayerDbo::SetMaxEnergy(int cap) {
+    maxEnergy_ = cap;
+}
+
+int PlayerDbo::MaxEnergy() {
+    if (!maxEnergy_)
+        throw std::logic_error("the energy cap is unset: DB::Init sets it from the configuration");
+    return *maxEnergy_;
+}
 
 PlayerDbo PlayerDbo::Load() {
     return DboUtils::Load<PlayerDbo>(Key);

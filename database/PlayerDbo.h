@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/Json.h"
 
@@ -31,6 +32,11 @@ struct PlayerDbo {
     // Clears isNew, writes the record and marks the database dirty.
     void Save();
 
+    // The energy cap (maxEnergy of the general configuration), set by DB::Init. Reading it
+    // before it is set throws std::logic_error rather than capping at 0.
+    static void SetMaxEnergy(int cap);
+    static int MaxEnergy();
+
     // energy >= maxEnergy.
     bool IsFullEnergy() const;
     bool HasEnoughEnergy(int cost) const { return energy >= cost; }
@@ -46,6 +52,9 @@ struct PlayerDbo {
 
     engine::Json ToJson() const;
     static PlayerDbo FromJson(const engine::JsonIn& in);
+
+  private:
+    static inline std::optional<int> maxEnergy_;
 };
 
 }  // namespace Game::Logics::Database

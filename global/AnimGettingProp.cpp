@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "boot/Context.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "global/Context.h"
 #include "kit/Log.h"
 #include "kit/ui/UIManager.h"
 

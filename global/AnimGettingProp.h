@@ -11,9 +11,9 @@
 
 #include <functional>
 
+#include "config/ConfigEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "gameplay/board/config/ConfigEnums.h"
 
 namespace Game::Logics::Global {
 

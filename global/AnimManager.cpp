@@ -1,7 +1,7 @@
 #include "global/AnimManager.h"
 
-#include "boot/Context.h"
 #include "engine/ui/Image.h"
+#include "global/Context.h"
 
 namespace Game::Logics::Global {
 

@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "global/CommonTip.h"
+#include "global/Context.h"
 #include "sdk/AdManager.h"
 
 namespace Game::Logics::Global {
@@ -24,7 +26,9 @@ void CommonAdButton::OnDestroy() {
 
 void CommonAdButton::OnShowAd() {
     _isShowAd = true;
-    SDK::AdManager::ShowAd(SDK::AdManager::AdDefaultID);
+    // No ad to show: the player is told, and the button keeps waiting as after a failed ad.
+    if (!SDK::AdManager::ShowAd(SDK::AdManager::AdDefaultID))
+        if (auto* tip = Context::tip.Get()) tip->Show(SDK::AdManager::NoAdTip);
 }
 
 void CommonAdButton::AdCompleted(const std::any& payload) {

@@ -1,7 +1,10 @@
 // The tutorial's manager. For now it only answers whether the tutorial's strong machine is
 // playing a section, which the board asks (scripted spawns, no duplicates while it runs). The
-// machine itself sets the flag once it exists; tests set it directly.
+// flag itself lives in global/GuideStatus.h so the board can read it without including the
+// tutorial; tests set it directly.
 #pragma once
+
+#include "global/GuideStatus.h"
 
 namespace Game::Logics::Guide {
 
@@ -10,11 +13,10 @@ class GuideManager {
     GuideManager() = delete;
 
     // True while the strong machine runs a section (default false).
-    static bool StrongMachineRunning() { return strongRunning_; }
-    static void SetStrongMachineRunning(bool running) { strongRunning_ = running; }
-
-  private:
-    static inline bool strongRunning_ = false;
+    static bool StrongMachineRunning() { return Global::GuideStatus::StrongMachineRunning(); }
+    static void SetStrongMachineRunning(bool running) {
+        Global::GuideStatus::SetStrongMachineRunning(running);
+    }
 };
 
 }  // namespace Game::Logics::Guide

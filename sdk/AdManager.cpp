@@ -1,14 +1,12 @@
 #include "sdk/AdManager.h"
 
-#include "boot/Context.h"
-#include "global/CommonTip.h"
 #include "kit/Log.h"
 
 namespace Game::Logics::SDK {
 
-void AdManager::ShowAd(const std::string& placementId) {
+bool AdManager::ShowAd(const std::string& placementId) {
     ZRKit::Log::Info("ShowAd " + placementId + ": no ad network yet");
-    if (auto* tip = Global::Context::tip.Get()) tip->Show(NoAdTip);
+    return false;
 }
 
 }  // namespace Game::Logics::SDK

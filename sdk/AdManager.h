@@ -1,7 +1,7 @@
 // Rewarded video ads: the one placement the game uses and the call that shows an ad. The ad
-// networks arrive with the SDK layer; until then ShowAd tells the player that no ad is
-// available. The outcome of an ad is announced with GameEvent::AdSomeoneCompleted carrying an
-// AdResult.
+// networks arrive with the SDK layer; until then ShowAd reports that no ad is available and the
+// caller tells the player (the toast NoAdTip). The outcome of a shown ad is announced with
+// GameEvent::AdSomeoneCompleted carrying an AdResult.
 #pragma once
 
 #include <string>
@@ -19,9 +19,10 @@ class AdManager {
     static constexpr const char* AdDefaultID = "rewardedVideo";
     static constexpr const char* NoAdTip = "广告暂不可用";
 
-    // Shows a rewarded ad for `placementId`. No ad network is wired in yet, so it shows the
-    // toast "广告暂不可用" and announces nothing.
-    static void ShowAd(const std::string& placementId);
+    // Shows a rewarded ad for `placementId`; false when none can be shown, so the caller shows
+    // the toast NoAdTip ("广告暂不可用"). No ad network is wired in yet: always false, and
+    // nothing is announced.
+    static bool ShowAd(const std::string& placementId);
 };
 
 }  // namespace Game::Logics::SDK

@@ -3,8 +3,8 @@
 // and exits with 1 when there is any, 0 when the content is sound.
 #include <iostream>
 
+#include "config/ContentCheck.h"
 #include "engine/Assets.h"
-#include "gameplay/board/config/ContentCheck.h"
 
 int main(int argc, char** argv) {
     if (argc > 2) {

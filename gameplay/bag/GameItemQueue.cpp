@@ -90,14 +90,18 @@ GameItemQueue& GameItemQueue::Build(engine::GameObject& boardObject, GameBoard& 
     return queue;
 }
 
-void GameItemQueue::Refresh() {
-    if (!engine::Engine::HasCurrent()) return;  // no scene runs (tools, record tests)
-    if (auto* board = engine::FindObjectOfType<GameBoard>(true))
-        if (GameItemQueue* queue = board->itemQueue.Get()) queue->CheckQueueItem();
+void GameItemQueue::Awake() {
+    ListenEvent(ZRKit::GameEvent::GameplayItemQueueRefresh,
+                [this](const std::any&) { CheckQueueItem(); });
 }
 
 void GameItemQueue::Start() {
     CheckQueueItem();
+}
+
+void GameItemQueue::OnDestroy() {
+    RemoveListenEvent(ZRKit::GameEvent::GameplayItemQueueRefresh);
+    ZRBehavior::OnDestroy();
 }
 
 void GameItemQueue::CheckQueueItem() {

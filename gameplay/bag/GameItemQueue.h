@@ -5,7 +5,7 @@
 //
 //   DB::itemQueueDbo.Add(entry);
 //   DB::itemQueueDbo.Save();
-//   GameItemQueue::Refresh();  // the button shows the first waiting item
+//   EventManager::Notify(GameEvent::GameplayItemQueueRefresh);  // the button shows it
 #pragma once
 
 #include "engine/Math.h"
@@ -37,16 +37,16 @@ class GameItemQueue : public ZRKit::ZRBehavior {
 
     // Builds the button as a child of the board's object.
     static GameItemQueue& Build(engine::GameObject& boardObject, GameBoard& board);
-    // CheckQueueItem on the board's queue button, when the board exists (for reward callers).
-    static void Refresh();
-
     // Shows the first waiting item unless one is shown; hides the button when none waits.
     void CheckQueueItem();
     // The button's tap: the shown item flies into the first empty board cell (nothing happens
     // on a full board), leaves the record, and the next one is shown.
     void OnPutItem();
 
+    // Listens to GameplayItemQueueRefresh (sent by the reward dispatcher and GameBoard::Show).
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
   private:
     void RefreshCount();

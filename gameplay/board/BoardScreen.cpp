@@ -6,7 +6,6 @@
 #include "engine/Theme.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/UiBuild.h"
-#include "gameplay/bag/GameItemQueue.h"
 #include "gameplay/board/BoardLook.h"
 #include "gameplay/board/GameBlockSelectedIndicator.h"
 #include "gameplay/board/GameBoard.h"
@@ -117,7 +116,7 @@ void BuildBlock(GameObject& grid, int col, int row, const StartCell* start,
 
 }  // namespace
 
-void BuildBoardScreen(engine::GameObject& uiRoot) {
+GameBoard& BuildBoardScreen(engine::GameObject& uiRoot) {
     auto* context = GameContext::Instance();
     context->EnsureLoaded();
     const GameCatalogue& catalogue = *context->catalogue;
@@ -139,8 +138,8 @@ void BuildBoardScreen(engine::GameObject& uiRoot) {
         }
     logic._mergetFx = &BuildMergeFx(grid, logic, theme);
     BuildItemStatusBar(board, ItemStatusBarPosition);
-    logic.itemQueue = &GameItemQueue::Build(board, logic);
     board.SetActive(true);
+    return logic;
 }
 
 }  // namespace Game::Logics::Gameplay

@@ -8,7 +8,9 @@ class GameObject;
 
 namespace Game::Logics::Gameplay {
 
+class GameBoard;
+
 // Builds the board screen as a child of `uiRoot` (the object tagged "UI Root").
-void BuildBoardScreen(engine::GameObject& uiRoot);
+GameBoard& BuildBoardScreen(engine::GameObject& uiRoot);
 
 }  // namespace Game::Logics::Gameplay

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "config/ConfigEnums.h"
 #include "engine/Math.h"
-#include "gameplay/board/config/ConfigEnums.h"
 #include "kit/ZRBehavior.h"
 
 namespace Game::Logics::Gameplay {

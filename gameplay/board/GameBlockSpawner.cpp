@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "boot/Context.h"
 #include "database/DB.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiBuild.h"
@@ -15,7 +14,8 @@
 #include "gameplay/board/ItemFactory.h"
 #include "global/AudioManager.h"
 #include "global/CommonTip.h"
-#include "guide/GuideManager.h"
+#include "global/Context.h"
+#include "global/GuideStatus.h"
 #include "kit/Log.h"
 #include "kit/util/Utils.h"
 
@@ -80,7 +80,7 @@ std::optional<SpawnInfo> GameBlockUpgradeableItem::Spawn() {
     const ItemTemplate* product = nullptr;
     int productLevel = 1;
     auto& guide = Database::DB::guideDbo;
-    if (Guide::GuideManager::StrongMachineRunning() && !guide.guideSpawns.empty()) {
+    if (Global::GuideStatus::StrongMachineRunning() && !guide.guideSpawns.empty()) {
         // The tutorial's scripted result: no choice, no cooldown, no disappearance.
         Guide::GuideSpawn scripted = guide.guideSpawns.front();
         guide.guideSpawns.erase(guide.guideSpawns.begin());

@@ -10,13 +10,13 @@
 #include <optional>
 #include <string>
 
+#include "config/BubbleLook.h"
+#include "config/GameUpgradeableConfig.h"
+#include "config/ItemTemplate.h"
+#include "config/SpawnInfo.h"
+#include "database/board/GameUpgradeableItemDbo.h"
 #include "engine/Ref.h"
 #include "gameplay/board/GameBlockItem.h"
-#include "gameplay/board/GameUpgradeableItemDbo.h"
-#include "gameplay/board/config/BubbleLook.h"
-#include "gameplay/board/config/GameUpgradeableConfig.h"
-#include "gameplay/board/config/ItemTemplate.h"
-#include "gameplay/board/config/SpawnInfo.h"
 #include "kit/timer/TimerHandle.h"
 
 namespace engine {

@@ -4,17 +4,17 @@
 #include <string_view>
 #include <utility>
 
-#include "boot/Context.h"
 #include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
 #include "engine/ui/UiSystem.h"
-#include "gameplay/bag/GameItemQueue.h"
 #include "gameplay/board/BoardGuide.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameContext.h"
 #include "global/CommonTip.h"
+#include "global/Context.h"
 #include "kit/Log.h"
+#include "kit/event/EventManager.h"
 #include "kit/util/Utils.h"
 
 namespace Game::Logics::Gameplay {
@@ -68,7 +68,7 @@ void GameBoard::OnDestroy() {
 
 void GameBoard::Show() {
     // Quest thumbnails are refreshed here once the quest screens exist.
-    if (GameItemQueue* queue = itemQueue.Get()) queue->CheckQueueItem();
+    ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayItemQueueRefresh);
 }
 
 void GameBoard::Update() {

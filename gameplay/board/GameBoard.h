@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "database/board/GameBoardDbo.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/input/PointerHandlers.h"
 #include "gameplay/board/GameBlockSelectedIndicator.h"
 #include "gameplay/board/GameBoardBlock.h"
-#include "gameplay/board/GameBoardDbo.h"
 #include "kit/ZRBehavior.h"
 #include "kit/timer/TimerHandle.h"
 
@@ -28,8 +28,6 @@ class SkeletonAnimation;
 }
 
 namespace Game::Logics::Gameplay {
-
-class GameItemQueue;
 
 class GameBoard : public ZRKit::ZRBehavior,
                   public engine::IPointerDownHandler,
@@ -52,7 +50,6 @@ class GameBoard : public ZRKit::ZRBehavior,
     engine::Ref<GameBlockSelectedIndicator> _indicator;
     engine::Ref<engine::GameObject> _mergetFx;  // shown over a partner while dragging
     engine::Ref<engine::SkeletonAnimation> _mergeSG;
-    engine::Ref<GameItemQueue> itemQueue;  // the queue button of rewarded items
     // The static cells drawn under the blocks, row-major (where each grid place is).
     std::vector<engine::Ref<engine::GameObject>> _cells;
 

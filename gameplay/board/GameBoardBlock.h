@@ -5,13 +5,13 @@
 
 #include <optional>
 
+#include "config/SpawnInfo.h"
+#include "database/board/GameBlockDbo.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "gameplay/board/GameBlockDbo.h"
 #include "gameplay/board/GameBlockItem.h"
 #include "gameplay/board/GameFog.h"
-#include "gameplay/board/config/SpawnInfo.h"
 #include "kit/ZRBehavior.h"
 
 namespace Game::Logics::Gameplay {

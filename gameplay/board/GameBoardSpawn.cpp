@@ -1,11 +1,11 @@
 // The board's part of a tap on the selected block: a spawner's product flies into the first
 // empty block, a currency item flies to its counter on the status bar and pays on arrival, a
 // speed-up item ends every countdown on the board.
-#include "boot/Context.h"
 #include "database/DB.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
+#include "global/Context.h"
 #include "kit/ui/UIManager.h"
 
 namespace Game::Logics::Gameplay {

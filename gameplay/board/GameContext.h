@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "config/GameCatalogue.h"
 #include "engine/Ref.h"
-#include "gameplay/board/config/GameCatalogue.h"
 #include "kit/pattern/MonoSingleton.h"
 
 namespace Game::Logics::Gameplay {

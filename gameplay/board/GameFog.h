@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "database/board/GameFogItemDbo.h"
 #include "engine/Ref.h"
 #include "gameplay/board/GameBlockItem.h"
-#include "gameplay/board/GameFogItemDbo.h"
 
 namespace engine {
 class Image;

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "boot/Context.h"
 #include "database/DB.h"
 #include "engine/GameObject.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameBoardBlock.h"
 #include "global/CommonTip.h"
+#include "global/Context.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
 #include "kit/net/NetState.h"

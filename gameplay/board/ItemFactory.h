@@ -3,9 +3,9 @@
 // child of `parent` at its centre, and wakes once fully built.
 #pragma once
 
+#include "config/BubbleLook.h"
+#include "config/ItemTemplate.h"
 #include "engine/GameObject.h"
-#include "gameplay/board/config/BubbleLook.h"
-#include "gameplay/board/config/ItemTemplate.h"
 
 namespace Game::Logics::Gameplay {
 

@@ -4,8 +4,9 @@ namespace ZRKit {
 
 const char* GameEventName(GameEvent e) {
     switch (e) {
-#define MR_EVENT(name) \
-    case GameEvent::name: return #name;
+#define MR_EVENT(name)    \
+    case GameEvent::name: \
+        return #name;
         MR_EVENT(GameplayUnlockSomeOne)
         MR_EVENT(AdSomeoneReady)
         MR_EVENT(AdSomeoneCompleted)
@@ -28,6 +29,7 @@ const char* GameEventName(GameEvent e) {
         MR_EVENT(GameplayInventoryRefresh)
         MR_EVENT(GameplayQuestUpdate)
         MR_EVENT(GameplayItemStatusBarUpdate)
+        MR_EVENT(GameplayItemQueueRefresh)
         MR_EVENT(SystemDayChanged)
         MR_EVENT(SystemTimeSync)
         MR_EVENT(SystemEnterForeground)

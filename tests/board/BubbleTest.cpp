@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "board/BoardGame.h"
+#include "config/GameCatalogue.h"
 #include "engine/Assets.h"
 #include "engine/Json.h"
-#include "gameplay/board/config/GameCatalogue.h"
 #include "support/TempFolder.h"
 
 using namespace boardtest;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "board/BoardGame.h"
+#include "config/GameReward.h"
 #include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
@@ -16,7 +17,6 @@
 #include "gameplay/bag/GameItemQueue.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/ItemFactory.h"
-#include "gameplay/board/config/GameReward.h"
 #include "support/TempFolder.h"
 
 using namespace boardtest;
@@ -34,7 +34,7 @@ struct Queue : ::testing::Test {
     testsupport::TempFolder saves;
     std::unique_ptr<BoardGame> game = std::make_unique<BoardGame>(saves.path());
 
-    GameItemQueue& Button() { return *game->board().itemQueue; }
+    GameItemQueue& Button() { return *engine::FindObjectOfType<GameItemQueue>(true); }
     bool Shown() { return Button().gameObject().activeInHierarchy(); }
     // "Flower:2" for the item on the button, "" for none.
     std::string OnButton() {

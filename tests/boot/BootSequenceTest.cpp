@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "boot/App.h"
-#include "boot/GameGeneralSettings.h"
 #include "boot/LoginCtl.h"
 #include "boot/Main.h"
 #include "boot/Scenes.h"
 #include "boot/SplashCtl.h"
+#include "config/GameGeneralSettings.h"
 #include "database/DB.h"
 #include "engine/Assets.h"
 #include "engine/testing/Driver.h"

@@ -4,11 +4,11 @@
 
 #include <map>
 
+#include "config/GameBagConfig.h"
+#include "config/GameExpConfig.h"
+#include "config/GameGeneralConfig.h"
+#include "config/GameUpgradeableConfig.h"
 #include "engine/testing/Driver.h"
-#include "gameplay/board/config/GameBagConfig.h"
-#include "gameplay/board/config/GameExpConfig.h"
-#include "gameplay/board/config/GameGeneralConfig.h"
-#include "gameplay/board/config/GameUpgradeableConfig.h"
 
 using namespace Game::Logics::Gameplay;
 

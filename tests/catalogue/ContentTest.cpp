@@ -7,9 +7,9 @@
 #include <functional>
 #include <set>
 
+#include "config/ContentCheck.h"
+#include "config/GameCatalogue.h"
 #include "engine/Assets.h"
-#include "gameplay/board/config/ContentCheck.h"
-#include "gameplay/board/config/GameCatalogue.h"
 #include "support/TempFolder.h"
 
 using namespace Game::Logics::Gameplay;

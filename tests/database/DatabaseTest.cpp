@@ -211,7 +211,7 @@ TEST(DatabaseSave, FailedWriteStaysDirtyAndIsLoggedOnce) {
     testsupport::TempFolder unused;
     Session run(unused, Local(2026, 2, 2), {}, false);
     DB::SetSaveFolder(dir / "blocker" / "save");
-    DB::Init();
+    DB::Init(*GameContext::Instance()->generalConfig);
     DB::SaveAll();
     EXPECT_TRUE(DB::IsDirty);  // the changes are still pending
     DB::SaveAll();

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "database/DB.h"
-#include "gameplay/board/GameBoardDbo.h"
+#include "database/board/GameBoardDbo.h"
 #include "tests/database/Session.h"
 
 using namespace dbtest;

@@ -1,5 +1,5 @@
 // One run of the game's save database for tests: an engine started at a given local time in
-// UTC+8, the real catalogue (optionally adjusted), the save folder of the test, DB::Init(), and
+// UTC+8, the real catalogue (optionally adjusted), the save folder of the test, DB::Init, and
 // a record of the bus events sent.
 #pragma once
 
@@ -32,7 +32,7 @@ class Session {
     using Tune = std::function<void(GameCatalogue&)>;
 
     // Starts a run at `now` against `folder`; `tune` adjusts the catalogue first. With `init`
-    // false the caller runs DB::Init() itself.
+    // false the caller runs DB::Init itself.
     Session(const testsupport::TempFolder& folder, std::int64_t now, Tune tune = {},
             bool init = true)
         : driver_(Options(now)) {
@@ -51,7 +51,7 @@ class Session {
                             GameEvent::HallExpChanged, GameEvent::SystemDayChanged})
             ZRKit::EventManager::AddListener(e, this, [this, e](const std::any&) { ++sent_[e]; });
         DB::SetSaveFolder(folder.path());
-        if (init) DB::Init();
+        if (init) DB::Init(catalogue->generalConfig);
     }
 
     engine::testkit::Driver& driver() { return driver_; }

@@ -2,7 +2,6 @@
 // by frame on a headless screen.
 #include <gtest/gtest.h>
 
-#include "boot/Context.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "global/AnimManager.h"
 #include "global/CommonAdButton.h"
@@ -11,6 +10,7 @@
 #include "global/CommonSPButton.h"
 #include "global/CommonTip.h"
 #include "global/CommonTranslation.h"
+#include "global/Context.h"
 #include "kit/event/EventManager.h"
 #include "kit_ui/UiScene.h"
 #include "sdk/AdManager.h"

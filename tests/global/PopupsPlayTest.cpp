@@ -3,7 +3,6 @@
 // failed load, confirmed with a real tap.
 #include <gtest/gtest.h>
 
-#include "boot/Context.h"
 #include "boot/LoginCtl.h"
 #include "boot/Scenes.h"
 #include "database/DB.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/UiSystem.h"
 #include "global/CommonAlert.h"
 #include "global/CommonTip.h"
+#include "global/Context.h"
 #include "kit/ui/UIManager.h"
 #include "support/TempFolder.h"
 

@@ -1,9 +1,9 @@
 // The UI atlas: sprites by name, the first of a duplicate kept, and the shipped sprite list.
 #include <gtest/gtest.h>
 
-#include "boot/Context.h"
 #include "engine/Json.h"
 #include "engine/testing/Driver.h"
+#include "global/Context.h"
 #include "kit/asset/SpriteList.h"
 #include "kit/asset/ZrAtlas.h"
 

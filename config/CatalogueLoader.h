@@ -1,0 +1,63 @@
+// Reads the catalogue's assets into a GameCatalogue, resolves the names and ids between them
+// and checks the rules the game relies on (levels inside their chains, spawn weights, the
+// currency chains, ...). Every problem is collected with the file and path it concerns.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "config/GameCatalogue.h"
+#include "engine/Json.h"
+
+namespace Game::Logics::Gameplay {
+
+class CatalogueLoader {
+  public:
+    CatalogueLoader(GameCatalogue& catalogue, std::vector<std::string>& problems)
+        : cat_(catalogue), problems_(problems) {}
+
+    void Run();
+
+    // Asset addresses of the .json files in an assets/ folder, sorted.
+    static std::vector<std::string> ListFolder(const std::string& folder);
+
+  private:
+    template <class F>
+    void Try(F&& f) {
+        try {
+            f();
+        } catch (const engine::ContentError& e) {
+            problems_.push_back(e.what());
+        }
+    }
+
+    void ReadGeneral();
+    void ReadTemplates();
+    void ReadChains();
+    void ReadChain(const std::string& address);
+    void ReadLevel(GameUpgradeableConfig& chain, const engine::JsonIn& node);
+    void LinkTemplates();
+    void CheckSpawnLevels();
+    void ReadGeneralReferences();
+    void ReadProps();
+    void ReadBag();
+    void ReadExp();
+    GameReward ReadReward(const engine::JsonIn& node);
+    void ReadStartBoard();
+    void ReadBubble();
+    void CheckCurrencies();
+
+    // The template named by `node` (a string in allItems); with `needChain`, one that builds
+    // leveled items. Fails on the node otherwise.
+    const ItemTemplate* TemplateRef(const engine::JsonIn& node, bool needChain) const;
+    // Fails on `node` unless `level` lies within the chain of `item`.
+    static void CheckLevelIn(const engine::JsonIn& node, const ItemTemplate* item, int level);
+
+    GameCatalogue& cat_;
+    std::vector<std::string>& problems_;
+    std::vector<std::string> allItemNames_;
+    std::map<const GameUpgradeableConfig*, std::string> chainAddress_;
+};
+
+}  // namespace Game::Logics::Gameplay

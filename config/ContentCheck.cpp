@@ -1,0 +1,87 @@
+#include "config/ContentCheck.h"
+
+#include <optional>
+
+#include "config/GameCatalogue.h"
+#include "config/GameGeneralSettings.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
+#include "engine/Theme.h"
+#include "engine/i18n/Localization.h"
+#include "engine/i18n/TermTable.h"
+#include "kit/asset/SpriteList.h"
+
+namespace Game::Logics::Gameplay {
+namespace {
+
+// A language's table, or nothing (with the reason in `problems`).
+std::optional<engine::TermTable> LoadTable(engine::Language language,
+                                           std::vector<std::string>& problems) {
+    try {
+        return engine::TermTable::Load(language);
+    } catch (const engine::ContentError& e) {
+        problems.push_back(e.what());
+        return std::nullopt;
+    }
+}
+
+template <class F>
+void Try(std::vector<std::string>& problems, F&& f) {
+    try {
+        f();
+    } catch (const engine::ContentError& e) {
+        problems.push_back(e.what());
+    }
+}
+
+}  // namespace
+
+void CheckCatalogueTerms(const GameCatalogue& catalogue, std::vector<std::string>& problems) {
+    struct Table {
+        engine::Language language;
+        std::optional<engine::TermTable> terms;
+    };
+    Table tables[] = {{engine::Language::Chinese, LoadTable(engine::Language::Chinese, problems)},
+                      {engine::Language::English, LoadTable(engine::Language::English, problems)}};
+
+    auto need = [&](const std::string& key, const std::string& where) {
+        for (auto& t : tables)
+            if (t.terms && !t.terms->Find(key))
+                problems.push_back("assets/i18n/" + std::string(engine::LanguageCode(t.language)) +
+                                   ": no text for \"" + key + "\" (used by " + where + ")");
+    };
+    for (const auto& chain : catalogue.chains()) {
+        need(chain->category, chain->file + " /category");
+        for (std::size_t k = 0; k < chain->dataList.size(); ++k) {
+            std::string at = chain->file + " /dataList/" + std::to_string(k);
+            need(chain->dataList[k].name, at + "/name");
+            need(chain->dataList[k].desc, at + "/desc");
+        }
+    }
+    for (const auto& prop : catalogue.props()) {
+        need(prop->propName, prop->file + " /propName");
+        need(prop->propDesc, prop->file + " /propDesc");
+    }
+    if (tables[0].terms && tables[1].terms) {
+        auto differences = engine::Localization(*tables[0].terms, *tables[1].terms).Check();
+        problems.insert(problems.end(), differences.begin(), differences.end());
+    }
+}
+
+std::vector<std::string> CheckAllContent() {
+    std::vector<std::string> problems;
+    engine::Assets::ClearCache();
+    Try(problems, [] { ZRKit::Profiles::General::GameGeneralSettings::Load(); });
+    Try(problems, [] { engine::Theme::Load(); });
+    Try(problems, [] {
+        // The UI sprites bake their emoji through an engine's text system.
+        std::optional<engine::Engine> own;
+        if (!engine::Engine::HasCurrent()) own.emplace();
+        ZRKit::Asset::LoadSpriteList("ui_atlas");
+    });
+    auto catalogue = GameCatalogue::Load(problems);
+    CheckCatalogueTerms(*catalogue, problems);
+    return problems;
+}
+
+}  // namespace Game::Logics::Gameplay

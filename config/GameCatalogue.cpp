@@ -1,0 +1,50 @@
+#include "config/GameCatalogue.h"
+
+#include "config/CatalogueLoader.h"
+
+namespace Game::Logics::Gameplay {
+
+std::shared_ptr<GameCatalogue> GameCatalogue::Load(std::vector<std::string>& problems) {
+    auto catalogue = std::make_shared<GameCatalogue>();
+    CatalogueLoader(*catalogue, problems).Run();
+    return catalogue;
+}
+
+std::shared_ptr<GameCatalogue> GameCatalogue::Load() {
+    std::vector<std::string> problems;
+    auto catalogue = Load(problems);
+    if (!problems.empty()) {
+        std::string message = problems.front();
+        if (problems.size() > 1)
+            message += " (and " + std::to_string(problems.size() - 1) +
+                       " more problems; tools/content_check lists them all)";
+        throw engine::ContentError(message);
+    }
+    return catalogue;
+}
+
+const ItemTemplate* GameCatalogue::FindTemplate(std::string_view name) const {
+    for (const auto& t : templates_)
+        if (t->name == name) return t.get();
+    return nullptr;
+}
+
+const GameUpgradeableConfig* GameCatalogue::FindChain(std::string_view id) const {
+    for (const auto& c : chains_)
+        if (c->id == id) return c.get();
+    return nullptr;
+}
+
+const GameProp* GameCatalogue::FindProp(std::string_view id) const {
+    for (const auto& p : props_)
+        if (p->id == id) return p.get();
+    return nullptr;
+}
+
+const GameProp* GameCatalogue::FindProp(PropType type) const {
+    for (const auto& p : props_)
+        if (p->type == type) return p.get();
+    return nullptr;
+}
+
+}  // namespace Game::Logics::Gameplay

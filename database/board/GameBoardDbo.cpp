@@ -1,0 +1,32 @@
+#include "database/board/GameBoardDbo.h"
+
+#include "database/DboUtils.h"
+
+namespace Game::Logics::Gameplay {
+
+std::optional<GameBoardDbo> GameBoardDbo::current;
+
+GameBoardDbo GameBoardDbo::Load() {
+    return Database::DboUtils::Load<GameBoardDbo>(Key);
+}
+
+void GameBoardDbo::Save() const {
+    Database::DboUtils::Save(Key, *this, false);
+}
+
+engine::Json GameBoardDbo::ToJson() const {
+    engine::Json list = engine::Json::array();
+    for (const auto& b : blocks)
+        list.push_back(b.ToJson());
+    return engine::Json{{"blocks", std::move(list)}};
+}
+
+GameBoardDbo GameBoardDbo::FromJson(const engine::JsonIn& in) {
+    GameBoardDbo d;
+    if (auto list = in.Optional("blocks"))
+        list->ForEach(
+            [&](const engine::JsonIn& b) { d.blocks.push_back(GameBlockDbo::FromJson(b)); });
+    return d;
+}
+
+}  // namespace Game::Logics::Gameplay

@@ -1,0 +1,30 @@
+// The board's save record: one entry per cell, in the board's creation order. Loaded and
+// saved by the board itself (not by the save database's boot), under "GameBoardDbo".
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "database/board/GameBlockDbo.h"
+#include "engine/Json.h"
+
+namespace Game::Logics::Gameplay {
+
+struct GameBoardDbo {
+    static constexpr const char* Key = "GameBoardDbo";
+
+    std::vector<GameBlockDbo> blocks;  // empty in a new record
+
+    // The record the board loaded (none before the board's first load).
+    static std::optional<GameBoardDbo> current;
+
+    // The stored record, or a new empty one.
+    static GameBoardDbo Load();
+    // Writes the record and marks the save database dirty.
+    void Save() const;
+
+    engine::Json ToJson() const;
+    static GameBoardDbo FromJson(const engine::JsonIn& in);
+};
+
+}  // namespace Game::Logics::Gameplay
