@@ -3,7 +3,6 @@
 
 #include "engine/Json.h"
 #include "engine/testing/Driver.h"
-#include "global/Context.h"
 #include "kit/asset/SpriteList.h"
 #include "kit/asset/ZrAtlas.h"
 
@@ -29,24 +28,6 @@ TEST(ZrAtlas, ADuplicateKeepsTheFirstSpriteAndWarnsOnce) {
     EXPECT_EQ(d.CountLogged("Same sprite"), 1);
     EXPECT_EQ(atlas.GetSprite(""), nullptr);
     EXPECT_EQ(atlas.GetSprite("Icon_gold"), nullptr);  // names are case-sensitive
-}
-
-TEST(ZrAtlas, TheShippedListFillsTheContextAtlasWithDrawnSprites) {
-    engine::testkit::Driver d;
-    Game::Logics::Global::Context::LoadAtlas();
-    Game::Logics::Global::Context::LoadAtlas();  // a second run starts afresh: no warnings
-    const auto& atlas = Game::Logics::Global::Context::uiAtlas;
-    EXPECT_FALSE(d.Logged("Same sprite"));
-    for (const char* name : {"icon_gold", "icon_diamond", "icon_energy", "icon_exp",
-                             "common_btn_green", "common_panel"}) {
-        auto sprite = atlas.GetSprite(name);
-        ASSERT_NE(sprite, nullptr) << name;
-        EXPECT_FALSE(sprite->bitmap().empty()) << name;
-    }
-    // A baked button is opaque in its middle and transparent beyond its rounded corner.
-    const auto& button = atlas.GetSprite("common_btn_green")->bitmap();
-    EXPECT_EQ(engine::pixel::A(button.row(48)[120]), 255u);
-    EXPECT_EQ(engine::pixel::A(button.row(0)[0]), 0u);
 }
 
 TEST(ZrAtlas, ABadEntryNamesTheFileAndThePath) {

@@ -3,7 +3,7 @@
 
 #include "engine/render/Png.h"
 #include "engine/testing/Driver.h"
-#include "engine/ui/UiDemo.h"
+#include "render/UiDemo.h"
 
 namespace engine {
 namespace {

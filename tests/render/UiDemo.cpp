@@ -1,4 +1,4 @@
-#include "engine/ui/UiDemo.h"
+#include "render/UiDemo.h"
 
 #include <array>
 #include <memory>
