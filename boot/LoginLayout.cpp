@@ -1,15 +1,15 @@
 #include "boot/SceneLayouts.h"
 #include "engine/Scene.h"
-#include "engine/Theme.h"
 #include "engine/ui/UiBuild.h"
 #include "global/CommonBuild.h"
+#include "kit/ui/Theme.h"
 
 namespace Game::Logics::Boot {
 
 namespace ui = engine::ui;
 
 void BuildLoginLayout(engine::Scene& /*scene*/) {
-    const auto& theme = engine::Theme::Get();
+    const auto& theme = ZRKit::UI::Theme::Get();
     const auto& p = theme.palette;
     engine::Canvas& canvas = ui::AddCanvas("LoginCanvas", 0);
     engine::GameObject& root = canvas.gameObject();

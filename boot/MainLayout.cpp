@@ -1,6 +1,5 @@
 #include "boot/SceneLayouts.h"
 #include "engine/Scene.h"
-#include "engine/Theme.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/bag/GameItemQueue.h"
 #include "gameplay/board/BoardScreen.h"
@@ -11,6 +10,7 @@
 #include "global/CommonTranslation.h"
 #include "global/Context.h"
 #include "kit/ui/SafeAreaPanel.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIManager.h"
 
 namespace Game::Logics::Boot {
@@ -22,7 +22,7 @@ constexpr int UiRootSortingOrder = 0;
 constexpr int PopupRootSortingOrder = 100;
 
 void BuildMainLayout(engine::Scene& scene) {
-    const auto& palette = engine::Theme::Get().palette;
+    const auto& palette = ZRKit::UI::Theme::Get().palette;
 
     engine::Canvas& uiCanvas = ui::AddCanvas("UI Root", UiRootSortingOrder);
     engine::GameObject& uiRoot = uiCanvas.gameObject();

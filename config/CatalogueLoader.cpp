@@ -6,7 +6,7 @@
 
 #include "config/ContentReader.h"
 #include "engine/Assets.h"
-#include "engine/Theme.h"
+#include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
 

@@ -6,7 +6,7 @@
 
 #include "config/ContentReader.h"
 #include "engine/Assets.h"
-#include "engine/Theme.h"
+#include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -109,7 +109,7 @@ void CatalogueLoader::ReadBubble() {
         ContentReader r(Assets::Read(GameCatalogue::BubbleAddress));
         auto colour = [&](std::string_view key) {
             JsonIn node = r[key];
-            auto c = engine::Theme::ParseColor(node.AsString());
+            auto c = ZRKit::UI::Theme::ParseColor(node.AsString());
             if (!c) node.Fail("a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
             return *c;
         };

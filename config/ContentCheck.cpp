@@ -6,10 +6,10 @@
 #include "config/GameGeneralSettings.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
-#include "engine/Theme.h"
 #include "engine/i18n/Localization.h"
 #include "engine/i18n/TermTable.h"
 #include "kit/asset/SpriteList.h"
+#include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -72,7 +72,7 @@ std::vector<std::string> CheckAllContent() {
     std::vector<std::string> problems;
     engine::Assets::ClearCache();
     Try(problems, [] { ZRKit::Profiles::General::GameGeneralSettings::Load(); });
-    Try(problems, [] { engine::Theme::Load(); });
+    Try(problems, [] { ZRKit::UI::Theme::Load(); });
     Try(problems, [] {
         // The UI sprites bake their emoji through an engine's text system.
         std::optional<engine::Engine> own;

@@ -1,6 +1,5 @@
 #include "global/CommonBuild.h"
 
-#include "engine/Theme.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiBuild.h"
@@ -8,6 +7,7 @@
 #include "global/CommonAlert.h"
 #include "global/CommonTip.h"
 #include "global/CommonTranslation.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIPopupAnim.h"
 
 namespace Game::Logics::Global {
@@ -18,8 +18,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-const engine::Theme& T() {
-    return engine::Theme::Get();
+const ZRKit::UI::Theme& T() {
+    return ZRKit::UI::Theme::Get();
 }
 
 constexpr Vec2 kAlertSize{600, 450};

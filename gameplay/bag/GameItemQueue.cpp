@@ -4,7 +4,6 @@
 
 #include "database/DB.h"
 #include "engine/Engine.h"
-#include "engine/Theme.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
@@ -12,6 +11,7 @@
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/ItemFactory.h"
 #include "kit/Log.h"
+#include "kit/ui/Theme.h"
 #include "kit/widgets/ZRButton.h"
 
 namespace Game::Logics::Gameplay {
@@ -43,7 +43,7 @@ const ItemTemplate* TemplateOf(std::size_t i) {
 }  // namespace
 
 GameItemQueue& GameItemQueue::Build(engine::GameObject& boardObject, GameBoard& board) {
-    const auto& theme = engine::Theme::Get();
+    const auto& theme = ZRKit::UI::Theme::Get();
     engine::GameObject& o = engine::ui::Element(boardObject, "ItemQueue", {Size, Size}, Position);
     engine::Image& shadow =
         engine::ui::Panel(o, "Shadow", {Size, Size}, theme.shadow.offset, theme.palette.shadow);

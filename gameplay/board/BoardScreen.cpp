@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Theme.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/BoardLook.h"
@@ -14,6 +13,7 @@
 #include "gameplay/board/GameFog.h"
 #include "gameplay/board/ItemFactory.h"
 #include "gameplay/board/ItemStatusBarLook.h"
+#include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -26,7 +26,7 @@ constexpr Vec2 PanelSize{GridWidth + 2 * BoardLook::Padding, GridHeight + 2 * Bo
 // The item status bar sits 12 units under the board's panel.
 constexpr Vec2 ItemStatusBarPosition{0, -PanelSize.y / 2 - 12 - 92};
 
-void BuildPanel(GameObject& board, const engine::Theme& theme) {
+void BuildPanel(GameObject& board, const ZRKit::UI::Theme& theme) {
     engine::Image& shadow = engine::ui::Panel(board, "Shadow", PanelSize, theme.shadow.offset,
                                               theme.palette.shadow, theme.radius.large);
     shadow.shape.softness = theme.shadow.blur;
@@ -41,7 +41,7 @@ void BuildPanel(GameObject& board, const engine::Theme& theme) {
 }
 
 // The checkered cells drawn under the blocks; they never move.
-void BuildCells(GameObject& board, GameBoard& logic, const engine::Theme& theme) {
+void BuildCells(GameObject& board, GameBoard& logic, const ZRKit::UI::Theme& theme) {
     GameObject& cells = engine::ui::Element(board, "Cells", {GridWidth, GridHeight});
     for (int row = 0; row < GameBoard::MaxRow; ++row)
         for (int col = 0; col < GameBoard::MaxCol; ++col) {
@@ -56,7 +56,7 @@ void BuildCells(GameObject& board, GameBoard& logic, const engine::Theme& theme)
         }
 }
 
-GameBlockSelectedIndicator& BuildIndicator(GameObject& board, const engine::Theme& theme) {
+GameBlockSelectedIndicator& BuildIndicator(GameObject& board, const ZRKit::UI::Theme& theme) {
     GameObject& o =
         engine::ui::Element(board, "Indicator", {BoardLook::CellSize + 8, BoardLook::CellSize + 8});
     o.SetActive(false);
@@ -73,7 +73,7 @@ GameBlockSelectedIndicator& BuildIndicator(GameObject& board, const engine::Them
     return o.AddComponent<GameBlockSelectedIndicator>();
 }
 
-GameObject& BuildMergeFx(GameObject& grid, GameBoard& logic, const engine::Theme& theme) {
+GameObject& BuildMergeFx(GameObject& grid, GameBoard& logic, const ZRKit::UI::Theme& theme) {
     GameObject& o =
         engine::ui::Element(grid, "MergeFx", {BoardLook::CellSize + 10, BoardLook::CellSize + 10});
     o.SetActive(false);
@@ -120,7 +120,7 @@ GameBoard& BuildBoardScreen(engine::GameObject& uiRoot) {
     auto* context = GameContext::Instance();
     context->EnsureLoaded();
     const GameCatalogue& catalogue = *context->catalogue;
-    const auto& theme = engine::Theme::Get();
+    const auto& theme = ZRKit::UI::Theme::Get();
 
     GameObject& board = engine::ui::Element(uiRoot, "Board", PanelSize, BoardLook::BoardCentre);
     board.SetActive(false);

@@ -1,6 +1,5 @@
 #include "gameplay/board/GameBoardBlock.h"
 
-#include "engine/Theme.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/BoardGuide.h"
@@ -11,6 +10,7 @@
 #include "gameplay/board/ItemFactory.h"
 #include "global/AudioManager.h"
 #include "kit/event/EventManager.h"
+#include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -35,7 +35,7 @@ void GameBoardBlock::Init() {
             _item = static_cast<GameBlockItem*>(found);
     if (!_fogItem) _fogItem = gameObject().GetComponentInChildren<GameFog>(true);
     if (!_itemInQuestStatus) {
-        const auto& theme = engine::Theme::Get();
+        const auto& theme = ZRKit::UI::Theme::Get();
         engine::Image& mark = engine::ui::Panel(gameObject(), "QuestMark", {30, 30}, {-32, 32},
                                                 theme.palette.good, 15);
         mark.raycastTarget = false;

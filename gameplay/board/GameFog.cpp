@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "engine/Theme.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -103,7 +103,7 @@ bool GameFog::IsKnownStatus(std::string_view status) {
 void GameFog::RefreshLook() {
     auto* cover = _cover.Get();
     if (!cover) return;
-    const auto& theme = engine::Theme::Get();
+    const auto& theme = ZRKit::UI::Theme::Get();
     engine::Color fog = theme.palette.fog;
     auto* s = Skeleton();
     std::string_view state = s ? std::string_view(s->startingAnimation) : AnimSetFullFog;

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "engine/Theme.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/BoardLook.h"
+#include "kit/ui/Theme.h"
 #include "kit/util/Utils.h"
 
 namespace Game::Logics::Gameplay {
@@ -27,7 +27,7 @@ float SecondsOf(const std::any& payload) {
 }  // namespace
 
 GameSpawnCdFx& GameSpawnCdFx::Create(engine::GameObject& item) {
-    const auto& theme = engine::Theme::Get();
+    const auto& theme = ZRKit::UI::Theme::Get();
     engine::GameObject& o = item.AddChild("SpawnCdFx");
     o.SetActive(false);
     o.rect.size = {BoardLook::ItemSize, BoardLook::ItemSize};

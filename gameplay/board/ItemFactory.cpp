@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/Theme.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/BoardLook.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameFog.h"
 #include "gameplay/board/GameItemClasses.h"
+#include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -30,7 +30,7 @@ GameBlockItem& ItemFactory::Clone(const ItemTemplate& tmpl, engine::GameObject& 
 
 GameBlockUpgradeableItem& ItemFactory::CloneItem(const ItemTemplate& tmpl,
                                                  engine::GameObject& parent) {
-    const auto& theme = engine::Theme::Get();
+    const auto& theme = ZRKit::UI::Theme::Get();
     engine::GameObject& o = Dormant(parent, tmpl.name, BoardLook::ItemSize);
     o.transform.localScale = {BoardLook::ItemScale, BoardLook::ItemScale, 1};
 
@@ -94,7 +94,7 @@ engine::GameObject& ItemFactory::CloneBubble(const BubbleLook& look, engine::Gam
 }
 
 GameFog& ItemFactory::CloneFog(engine::GameObject& parent) {
-    const auto& theme = engine::Theme::Get();
+    const auto& theme = ZRKit::UI::Theme::Get();
     engine::GameObject& o = Dormant(parent, "GameFog", BoardLook::CellSize);
     auto& cover = o.AddComponent<engine::Image>();
     cover.RoundedRect(theme.radius.medium);

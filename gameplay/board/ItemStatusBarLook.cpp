@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/Theme.h"
 #include "engine/text/TextSystem.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameItemStatusBar.h"
 #include "global/CommonBuild.h"
+#include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -82,7 +82,7 @@ void OnClick(engine::Component& on, GameItemStatusBar& bar, Handler handler) {
 }  // namespace
 
 GameItemStatusBar& BuildItemStatusBar(GameObject& parent, Vec2 position) {
-    const auto& theme = engine::Theme::Get();
+    const auto& theme = ZRKit::UI::Theme::Get();
     const auto& p = theme.palette;
     GameObject& root = ui::Element(parent, "ItemStatusBar", CardSize, position);
     root.SetActive(false);

@@ -7,9 +7,9 @@
 
 #include "engine/Assets.h"
 #include "engine/Engine.h"
-#include "engine/Theme.h"
 #include "engine/render/Raster.h"
 #include "engine/text/TextSystem.h"
+#include "kit/ui/Theme.h"
 
 namespace ZRKit::Asset {
 namespace {
@@ -18,8 +18,8 @@ constexpr int kMaxPixels = 2048;  // a sprite side larger than this is a typo
 
 engine::Color ReadColor(const engine::JsonIn& in) {
     std::string text = in.AsString();
-    if (auto c = engine::Theme::ParseColor(text)) return *c;
-    if (auto c = engine::Theme::Get().FindColor(text)) return *c;
+    if (auto c = ZRKit::UI::Theme::ParseColor(text)) return *c;
+    if (auto c = ZRKit::UI::Theme::Get().FindColor(text)) return *c;
     in.Fail("a colour \"#RRGGBB\", \"#RRGGBBAA\" or a palette name");
 }
 

@@ -1,4 +1,4 @@
-#include "engine/Theme.h"
+#include "kit/ui/Theme.h"
 
 #include <array>
 #include <string>
@@ -6,8 +6,12 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 
-namespace engine {
+namespace ZRKit::UI {
 namespace {
+
+using engine::Color;
+using engine::JsonIn;
+using engine::Vec2;
 
 template <class Owner, class Field>
 struct Entry {
@@ -164,13 +168,13 @@ Theme Theme::Read(const JsonIn& doc) {
 }
 
 Theme Theme::Load(std::string_view address) {
-    return Read(Assets::Read(address));
+    return Read(engine::Assets::Read(address));
 }
 
-Theme::Theme(Engine&) : Theme(Load()) {}
+Theme::Theme(engine::Engine&) : Theme(Load()) {}
 
 const Theme& Theme::Get() {
-    return Engine::Current().Service<Theme>();
+    return engine::Engine::Current().Service<Theme>();
 }
 
 std::optional<Color> Theme::FindColor(std::string_view name) const {
@@ -179,4 +183,4 @@ std::optional<Color> Theme::FindColor(std::string_view name) const {
     return std::nullopt;
 }
 
-}  // namespace engine
+}  // namespace ZRKit::UI

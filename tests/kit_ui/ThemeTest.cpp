@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "engine/Assets.h"
-#include "engine/Theme.h"
 #include "engine/testing/Driver.h"
+#include "kit/ui/Theme.h"
 
 using namespace engine;
+using ZRKit::UI::Theme;
+using ZRKit::UI::ThemePalette;
 
 namespace {
 
