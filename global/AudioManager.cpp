@@ -1,14 +1,14 @@
 #include "global/AudioManager.h"
 
-#include "engine/audio/SoundBank.h"
 #include "engine/audio/SoundManager.h"
+#include "global/SoundBank.h"
 #include "kit/Log.h"
 
 namespace Game::Logics::Global {
 
 std::vector<AudioClip> AudioManager::DefaultMergeNotes() {
     std::vector<AudioClip> notes;
-    for (int i = 1; i <= engine::kMergeNotes; ++i)
+    for (int i = 1; i <= MergeNotes; ++i)
         notes.push_back("merge_" + std::to_string(i));
     return notes;
 }

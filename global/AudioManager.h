@@ -1,7 +1,7 @@
 // The game's one place for sound effects: user-interface sounds that always play, board sounds
 // that play only while the board is shown, and the merge sound that climbs one note each time
 // the same item chain is merged again. Playback is the engine's SoundManager; a clip is the
-// name of one of its sounds (engine/audio/SoundBank.h).
+// name of one of the game's sounds (global/SoundBank.h), registered at start-up.
 //
 //   auto* audio = AudioManager::Instance();
 //   audio->PlayUISound(audio->closeUi);
@@ -59,7 +59,7 @@ class AudioManager : public ZRKit::Pattern::MonoSingleton<AudioManager> {
     const std::string& mergeItemId() const { return _mergeItemId; }
     int mergeSoundId() const { return _mergeSoundId; }
 
-    // "merge_1" .. "merge_8" of the engine's sound bank.
+    // "merge_1" .. "merge_8" of the game's sound bank.
     static std::vector<AudioClip> DefaultMergeNotes();
 
   private:

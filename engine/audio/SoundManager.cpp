@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/audio/SdlAudioOutput.h"
-#include "engine/audio/SoundBank.h"
 
 namespace engine {
 namespace {
@@ -17,10 +16,6 @@ float Clamp01(float v) {
 }  // namespace
 
 SoundManager::SoundManager(Engine& engine) : engine_(engine) {
-    for (SoundRecipe& r : BuiltinSounds()) {
-        float d = r.Duration();
-        clips_.push_back({std::move(r), d});
-    }
     if (!engine_.headless()) UseOutput(OpenSdlAudio());
     hook_ = engine_.AddPhaseHook(FramePhase::Animate,
                                  [this](float) { Step(engine_.unscaledDeltaTime()); });
@@ -44,6 +39,24 @@ void SoundManager::UseOutput(std::unique_ptr<AudioOutput> output) {
         auto samples = Render(clips_[i].recipe);
         output_->Load(static_cast<int>(i), samples, kSampleRate);
     }
+}
+
+void SoundManager::Register(SoundRecipe recipe) {
+    float duration = recipe.Duration();
+    int index = FindClip(recipe.name);
+    if (index < 0) {
+        index = static_cast<int>(clips_.size());
+        clips_.push_back({std::move(recipe), duration});
+    } else {
+        std::erase_if(voices_, [&](Voice& v) {
+            if (v.clip != index) return false;
+            Halt(v);
+            return true;
+        });
+        clips_[static_cast<std::size_t>(index)] = {std::move(recipe), duration};
+    }
+    if (output_)
+        output_->Load(index, Render(clips_[static_cast<std::size_t>(index)].recipe), kSampleRate);
 }
 
 int SoundManager::FindClip(std::string_view name) const {

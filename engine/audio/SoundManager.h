@@ -1,5 +1,5 @@
-// The engine's sound manager: plays the synthesised clips by name, one id per playing sound,
-// with volume, stop and fade-out. The state of every sound follows the engine's frames in
+// The engine's sound manager: plays the registered synthesised clips by name, one id per playing
+// sound, with volume, stop and fade-out. The state of every sound follows the engine's frames in
 // unscaled time, with or without a device, so game logic behaves the same headless (where
 // nothing is heard) as in a window.
 //
@@ -50,6 +50,9 @@ class SoundManager {
     void SetMuted(bool muted);
     bool muted() const { return muted_; }
 
+    // Adds the clip `recipe.name`, or replaces it (stopping its playing sounds). The engine
+    // knows no sounds of its own: the game registers its set at start-up.
+    void Register(SoundRecipe recipe);
     bool HasClip(std::string_view name) const;
     // Seconds one play of `name` lasts (0 when unknown).
     float ClipDuration(std::string_view name) const;

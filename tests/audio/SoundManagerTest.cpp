@@ -19,10 +19,24 @@ testkit::DriverOptions Tenth() {
     return o;
 }
 
+// One tone of `length` seconds under `name`.
+SoundRecipe Beep(const char* name, float length, float freq) {
+    Tone tone;
+    tone.length = length;
+    tone.freq = freq;
+    return {name, {tone}};
+}
+
 class Sounds : public ::testing::Test {
   protected:
     testkit::Driver driver{Tenth()};
     SoundManager& sound = driver.engine().Service<SoundManager>();
+    Sounds() {
+        for (SoundRecipe r :
+             {Beep("merge_1", 0.53f, 523), Beep("click", 0.05f, 1200), Beep("level_up", 1.2f, 660),
+              Beep("whoosh", 0.35f, 220), Beep("coin", 0.3f, 1568), Beep("chime", 0.6f, 880)})
+            sound.Register(std::move(r));
+    }
 };
 
 // Records what the manager asks of a device.
@@ -101,13 +115,13 @@ TEST_F(Sounds, UnknownClipsGiveMinusOneAndOneWarning) {
     EXPECT_EQ(sound.Play("coin"), 1);  // ids count only real sounds
 }
 
-TEST_F(Sounds, TheGameSetOfClipsIsThere) {
-    for (const char* name :
-         {"click", "close", "pop", "chime", "open_box", "quest_complete", "quest_deliver", "coin",
-          "diamond", "energy", "exp", "level_up", "error", "whoosh"})
-        EXPECT_TRUE(sound.HasClip(name)) << name;
-    for (int i = 1; i <= 8; ++i)
-        EXPECT_TRUE(sound.HasClip("merge_" + std::to_string(i))) << i;
+TEST_F(Sounds, RegisteringANameAgainReplacesItsClipAndStopsItsSounds) {
+    int id = sound.Play("chime", 1, true);
+    std::size_t clips = sound.ClipNames().size();
+    sound.Register(Beep("chime", 2.0f, 440));
+    EXPECT_FALSE(sound.IsPlaying(id));
+    EXPECT_EQ(sound.ClipNames().size(), clips);
+    EXPECT_FLOAT_EQ(sound.ClipDuration("chime"), 2.0f);
 }
 
 TEST_F(Sounds, ADeviceFollowsTheSoundsAndAReusedChannelIsNotStoppedByItsOldSound) {

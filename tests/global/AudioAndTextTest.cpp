@@ -7,6 +7,7 @@
 #include "engine/testing/Driver.h"
 #include "global/AudioManager.h"
 #include "global/LocalizationMaster.h"
+#include "global/SoundBank.h"
 #include "kit/util/StringEx.h"
 #include "support/TempFolder.h"
 
@@ -22,6 +23,7 @@ struct Audio {
         driver.engine().scenes().Register("t", [](engine::Scene& scene) {
             scene.CreateObject("AudioManager").AddComponent<AudioManager>();
         });
+        Game::Logics::Global::RegisterGameSounds(driver.engine().Service<engine::SoundManager>());
         driver.LoadScene("t");
         audio = AudioManager::Instance();
         audio->mergeLevelUps = {"merge_1", "merge_2", "merge_3"};

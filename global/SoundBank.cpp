@@ -1,10 +1,16 @@
-#include "engine/audio/SoundBank.h"
+#include "global/SoundBank.h"
 
 #include <array>
 #include <string>
 
-namespace engine {
+#include "engine/audio/SoundManager.h"
+
+namespace Game::Logics::Global {
 namespace {
+
+using engine::SoundRecipe;
+using engine::Tone;
+using engine::Wave;
 
 // Notes of the fifth octave and above (Hz).
 constexpr float C5 = 523.25f, D5 = 587.33f, E5 = 659.25f, F5 = 698.46f, G5 = 783.99f, A5 = 880.0f,
@@ -66,8 +72,8 @@ std::vector<SoundRecipe> Build() {
     add("quest_deliver",
         {Note(0, 0.12f, G5, 0.4f, Wave::Triangle), Note(0.08f, 0.2f, C6, 0.45f, Wave::Triangle)});
     {
-        const std::array<float, kMergeNotes> scale{C5, D5, E5, F5, G5, A5, B5, C6};
-        for (int i = 0; i < kMergeNotes; ++i) {
+        const std::array<float, MergeNotes> scale{C5, D5, E5, F5, G5, A5, B5, C6};
+        for (int i = 0; i < MergeNotes; ++i) {
             std::vector<Tone> t;
             Bell(t, 0, 0.35f, scale[static_cast<std::size_t>(i)], 0.55f);
             t.push_back(Note(0, 0.02f, 0, 0.05f, Wave::Noise, 3));  // a soft tick on contact
@@ -112,8 +118,13 @@ std::vector<SoundRecipe> Build() {
 
 }  // namespace
 
-std::vector<SoundRecipe> BuiltinSounds() {
+std::vector<SoundRecipe> GameSounds() {
     return Build();
 }
 
-}  // namespace engine
+void RegisterGameSounds(engine::SoundManager& sounds) {
+    for (SoundRecipe& recipe : GameSounds())
+        sounds.Register(std::move(recipe));
+}
+
+}  // namespace Game::Logics::Global

@@ -9,10 +9,16 @@
 #include "engine/audio/Synth.h"
 
 namespace engine {
+class SoundManager;
+}
 
-constexpr int kMergeNotes = 8;
+namespace Game::Logics::Global {
 
-// Every built-in sound, in a fixed order.
-std::vector<SoundRecipe> BuiltinSounds();
+constexpr int MergeNotes = 8;
 
-}  // namespace engine
+// Every sound of the game, in a fixed order.
+std::vector<engine::SoundRecipe> GameSounds();
+// Registers GameSounds() with `sounds` (at start-up, before anything plays).
+void RegisterGameSounds(engine::SoundManager& sounds);
+
+}  // namespace Game::Logics::Global
