@@ -6,11 +6,10 @@
 #include "boot/SceneLayouts.h"
 #include "boot/SplashCtl.h"
 #include "engine/Engine.h"
-#include "engine/audio/SoundManager.h"
 #include "gameplay/board/GameContext.h"
 #include "global/AudioManager.h"
+#include "global/GameContent.h"
 #include "global/LocalizationMaster.h"
-#include "global/SoundBank.h"
 #include "kit/Loom.h"
 #include "kit/widgets/ClickSound.h"
 
@@ -42,7 +41,7 @@ void BuildMain(engine::Scene& scene) {
 
 void RegisterScenes(engine::Engine& engine) {
     Global::LocalizationMaster::Install(engine);  // the kit's texts come from the term tables
-    Global::RegisterGameSounds(engine.Service<engine::SoundManager>());
+    Global::RegisterGameContent(engine);          // the sounds and clips the engine plays by name
     // The kit's buttons click through the game's sound effects, when the scene has them.
     engine.Service<ZRKit::ClickSound>().play = [](bool close) {
         using Global::AudioManager;

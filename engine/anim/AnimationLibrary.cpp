@@ -1,13 +1,6 @@
 #include "engine/anim/AnimationLibrary.h"
 
-#include "engine/anim/BuiltinClips.h"
-
 namespace engine {
-
-AnimationLibrary::AnimationLibrary() {
-    for (const NamedClip& c : BuiltinClips())
-        clips_.emplace(c.name, c.clip);
-}
 
 const AnimationClip* AnimationLibrary::Find(std::string_view name) const {
     auto it = clips_.find(name);

@@ -1,21 +1,5 @@
-// The named animations the skeletal animation stand-in can play. Built in are the names the
-// game plays, each a small procedural motion (see BuiltinClips.cpp for their shapes):
-//
-//   items      "Idle" (breathing loop), "ManualSpawn" (squash and pop), "Fill" (ring fill 0..1)
-//   buttons    "Appear", "Visible", "Tapped"
-//   transition "TransitionAppear", "TransitionDisappear" (full-screen cover in and out)
-//   selection  "CanMergeAppear", "CanMerge"
-//   fog        "SetFullFog", "SetHalfFog", "TransitionFullFogToHalfFog",
-//              "TransitionHalfFogToClear", "TransitionFullFogToClear"
-//   quest mark "MergeGoalIconAppear", "MergeGoalIconIdle", "MergeGoalIconCanBeCompleted",
-//              "MergeGoalIconComplete", "UnlockAreaIdle", "IdlePointer", "PointerCanComplete",
-//              "CompletePointer"
-//   cats       "idle", "walk", "play", "success"; cat box "transition_middle_to3"
-//   portraits  "animation" (breathing loop), "animation2" (smile)
-//   content    "Static", "Hidden", "FadeIn", "FadeOut", "PopIn", "PopOut", "Pulse", "Shake",
-//              "Bounce", "Float" (for looks named by content files, such as room states)
-//
-// More can be registered per engine.
+// The named animations the skeletal animation stand-in can play. The engine knows none of its
+// own: the game registers its clips at start-up (global/GameClips.h).
 #pragma once
 
 #include <map>
@@ -29,8 +13,6 @@ namespace engine {
 
 class AnimationLibrary {
   public:
-    AnimationLibrary();
-
     // The clip named `name`, or null.
     const AnimationClip* Find(std::string_view name) const;
     // Adds or replaces a clip.

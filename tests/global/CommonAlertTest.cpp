@@ -8,7 +8,7 @@
 #include "global/CommonAlert.h"
 #include "global/CommonBuild.h"
 #include "global/CommonTip.h"
-#include "kit_ui/UiScene.h"
+#include "global/GameUiScene.h"
 
 using namespace Game::Logics::Global;
 
@@ -20,7 +20,7 @@ constexpr const char* kCancel = "Popup Root/CommonAlert/Panel/Buttons/Cancel";
 struct AlertScreen {
     engine::Ref<CommonAlert> alert;
     engine::Ref<CommonTip> tip;
-    testsupport::UiScene screen;
+    testsupport::GameUiScene screen;
     AlertScreen()
         : screen([this](engine::GameObject& popupRoot) {
               alert = BuildCommonAlert(popupRoot);
@@ -128,7 +128,7 @@ TEST(CommonAlert, AWaitingAskReplacedByAnotherPopupEndsUnconfirmed) {
 }
 
 TEST(CommonAlert, WithoutAnAlertInTheSceneTheAwaitableEndsAtOnceUnconfirmed) {
-    testsupport::UiScene s(nullptr);
+    testsupport::GameUiScene s(nullptr);
     Answer answer;
     *answer.confirmed = true;
     auto& host = s.driver.FindObject("UIManager")->AddComponent<engine::Component>();

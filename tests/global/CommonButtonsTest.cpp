@@ -11,8 +11,8 @@
 #include "global/CommonTip.h"
 #include "global/CommonTranslation.h"
 #include "global/Context.h"
+#include "global/GameUiScene.h"
 #include "kit/event/EventManager.h"
-#include "kit_ui/UiScene.h"
 #include "sdk/AdManager.h"
 
 using namespace Game::Logics::Global;
@@ -31,7 +31,7 @@ void AdFinished(int code) {
 }  // namespace
 
 TEST(CommonAdButton, OnlyThePressedButtonIsRewardedAndAFailureKeepsItWaiting) {
-    testsupport::UiScene s([](engine::GameObject& popupRoot) {
+    testsupport::GameUiScene s([](engine::GameObject& popupRoot) {
         BuildAdButton(popupRoot, "SpeedUp", "免费加速", {280, 96}, {0, 100});
         BuildAdButton(popupRoot, "Unlock", "免费解锁", {280, 96}, {0, -100});
         Context::tip = BuildCommonTip(popupRoot);
@@ -66,7 +66,7 @@ TEST(CommonAdButton, OnlyThePressedButtonIsRewardedAndAFailureKeepsItWaiting) {
 }
 
 TEST(AnimGettingProp, ThreeCopiesFlyToTheGoldCounterAndTheRewardComesOnceAt0_6s) {
-    testsupport::UiScene s(nullptr);
+    testsupport::GameUiScene s(nullptr);
     Context::statusBar = {};
     int paid = 0;
     AnimManager::PlayGettingProp(PropType::Gold, AnimManager::Icon(PropType::Gold), {0, -300, 0})
@@ -99,7 +99,7 @@ TEST(AnimGettingProp, ThreeCopiesFlyToTheGoldCounterAndTheRewardComesOnceAt0_6s)
 }
 
 TEST(AnimGettingProp, WithNothingToFlyTheRewardIsPaidAtOnce) {
-    testsupport::UiScene s(nullptr);
+    testsupport::GameUiScene s(nullptr);
     int paid = 0;
     AnimManager::PlayGettingProp(PropType::Exp, AnimManager::Icon(PropType::Exp), {})
         .SetCount(0)
@@ -110,7 +110,7 @@ TEST(AnimGettingProp, WithNothingToFlyTheRewardIsPaidAtOnce) {
 
 TEST(CommonTranslation, CoversThenUncoversAndDeactivatesRunningEachCallbackOnce) {
     engine::Ref<CommonTranslation> transition;
-    testsupport::UiScene s(
+    testsupport::GameUiScene s(
         [&](engine::GameObject& popupRoot) { transition = BuildCommonTranslation(popupRoot); });
     EXPECT_FALSE(transition->gameObject().activeSelf());
     int covered = 0, uncovered = 0;
@@ -136,7 +136,7 @@ TEST(CommonTranslation, CoversThenUncoversAndDeactivatesRunningEachCallbackOnce)
 
 TEST(CommonSPButton, AppearsEachTimeItIsShownThenStaysVisibleAndBouncesOnATap) {
     engine::Ref<engine::SkeletonAnimation> anim;
-    testsupport::UiScene s([&](engine::GameObject& popupRoot) {
+    testsupport::GameUiScene s([&](engine::GameObject& popupRoot) {
         engine::Button& b = BuildButton(popupRoot, "Play", "开始", {260, 96}, {}, GreenButton());
         b.gameObject().AddComponent<CommonSPButton>();
         anim = b.gameObject().AddComponent<engine::SkeletonAnimation>();
@@ -155,7 +155,7 @@ TEST(CommonSPButton, AppearsEachTimeItIsShownThenStaysVisibleAndBouncesOnATap) {
 }
 
 TEST(CommonCurrencyButton, ShowsTheSpriteOfItsCurrency) {
-    testsupport::UiScene s(nullptr);
+    testsupport::GameUiScene s(nullptr);
     Context::LoadAtlas();
     auto& o = engine::ui::Element(*UIManager::uiPopupRoot, "Buy", {200, 80});
     auto& button = o.AddComponent<CommonCurrencyButton>();

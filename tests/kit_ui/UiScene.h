@@ -15,7 +15,10 @@ namespace testsupport {
 struct UiScene {
     engine::testkit::Driver driver;
 
-    explicit UiScene(std::function<void(engine::GameObject& popupRoot)> build) {
+    // `setup` runs on the engine before the scene is built (the game's content, for example).
+    explicit UiScene(std::function<void(engine::GameObject& popupRoot)> build,
+                     std::function<void(engine::Engine&)> setup = {}) {
+        if (setup) setup(driver.engine());
         driver.engine().scenes().Register("ui", [build](engine::Scene& scene) {
             auto& uiRoot = engine::ui::AddCanvas("UI Root", 0).gameObject();
             uiRoot.tag = ZRKit::UI::UIManager::TagUIRoot;

@@ -1,4 +1,5 @@
-// The skeletal animation stand-in: tracks, queues, loops, completion, skins, tint and poses.
+// The skeletal animation stand-in playing the game's clips: tracks, queues, loops, completion,
+// skins, tint and poses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/testing/Driver.h"
 #include "engine/tween/Tweens.h"
+#include "global/GameClips.h"
 
 using namespace engine;
 
@@ -20,9 +22,16 @@ testkit::DriverOptions Tenth() {
     return o;
 }
 
+// The game registers its clips at start-up; so does each test's engine, before any object.
+struct GameClipsDriver : testkit::Driver {
+    GameClipsDriver() : testkit::Driver(Tenth()) {
+        Game::Logics::Global::RegisterGameClips(engine().Service<AnimationSystem>().library());
+    }
+};
+
 class Skeleton : public ::testing::Test {
   protected:
-    testkit::Driver driver{Tenth()};
+    GameClipsDriver driver;
     GameObject& item = CreateObject("Item");
     SkeletonAnimation& anim = item.AddComponent<SkeletonAnimation>();
     std::vector<std::string> completed;

@@ -1,15 +1,22 @@
-#include "engine/anim/BuiltinClips.h"
+#include "global/GameClips.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <string>
 
+#include "engine/anim/AnimationLibrary.h"
 #include "engine/tween/Ease.h"
 
-namespace engine {
+namespace Game::Logics::Global {
 namespace {
+
+using engine::AnimationClip;
+using engine::Pose;
+using engine::Vec2;
+namespace tween = engine::tween;
 
 using tween::Ease;
 using tween::Evaluate;
@@ -306,8 +313,13 @@ constexpr std::array kClips = {
 
 }  // namespace
 
-std::span<const NamedClip> BuiltinClips() {
+std::span<const NamedClip> GameClips() {
     return kClips;
 }
 
-}  // namespace engine
+void RegisterGameClips(engine::AnimationLibrary& library) {
+    for (const NamedClip& c : GameClips())
+        library.Register(std::string(c.name), c.clip);
+}
+
+}  // namespace Game::Logics::Global
