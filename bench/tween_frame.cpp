@@ -12,6 +12,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/testing/Driver.h"
 #include "engine/tween/Tweens.h"
+#include "global/GameContent.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ testkit::DriverOptions Quiet() {
 void BM_AnimationPhase(benchmark::State& state) {
     log::SetStderr(false);
     testkit::Driver driver(Quiet());
+    Game::Logics::Global::RegisterGameContent(driver.engine());  // the clips played below
     GameObject& root = CreateObject("Root");
     for (int i = 0; i < 500; ++i) {
         GameObject& o = root.AddChild("Tweened");
