@@ -1,6 +1,8 @@
 # The game's layers, lowest first. Each folder is one static library that links only the
 # layers named after it (and, through them, everything below), so a source that calls into a
-# higher layer fails to link; tests/layers checks the include lines, which also catches headers.
+# higher layer cannot rely on it; cmake/CheckLayers.cmake checks every include line on each build
+# (and as the test layers.IncludesPointDown), which also catches headers. A new folder is its
+# name in MR_LAYERS and one MR_LAYER_DEPS_ line naming the layers right below it.
 # Folders on one line of the comment below are peers: they do not include each other.
 #
 #   engine <- kit <- config <- database <- sdk <- global <- gameplay/board <- gameplay/bag
