@@ -12,24 +12,14 @@
 #include "engine/audio/Synth.h"
 #include "engine/testing/Driver.h"
 #include "global/SoundBank.h"
+#include "support/Pitch.h"
 
 using namespace engine;
 using Game::Logics::Global::GameSounds;
 using Game::Logics::Global::MergeNotes;
 using Game::Logics::Global::RegisterGameSounds;
 
-namespace {
-
-// The pitch of the first 0.1 s, from upward zero crossings.
-double Pitch(const std::vector<std::int16_t>& s, int rate) {
-    int crossings = 0;
-    std::size_t n = std::min<std::size_t>(s.size(), rate / 10);
-    for (std::size_t i = 1; i < n; ++i)
-        if (s[i - 1] < 0 && s[i] >= 0) ++crossings;
-    return crossings * 10.0;
-}
-
-}  // namespace
+using testsupport::Pitch;
 
 TEST(SoundBank, EverySoundIsAudibleUnclippedAndRepeatable) {
     for (const SoundRecipe& r : GameSounds()) {
