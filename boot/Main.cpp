@@ -24,15 +24,15 @@ const Gameplay::GameGeneralConfig& General() {
 
 void Main::Awake() {
     // The boot order is fixed: each later module adds its step in its place.
-    ZRKit::ZRGlobal::UIGrayMaterial = _grayMat;  // 1. the grey material
-    Database::DB::Init(General());               // 2. the save database
-    Global::Context::LoadAtlas();                // 3. the UI atlas
-    //                                              4. the hall
-    //                                              5. the SDK layer
+    ZRKit::ZRGlobal::UIGrayMaterial = _grayMat;    // 1. the grey material
+    Database::DB::Init(General());                 // 2. the save database
+    Global::Context::LoadAtlas();                  // 3. the UI atlas
     AddInterval(TickSeconds, [this] { Tick(); });  // 6. housekeeping
 }
 
 void Main::Start() {
+    if (Hall::HallCtl* hall = _hallCtl.Get()) hall->Init();  // 4. the hall
+    //                                                          5. the SDK layer
     const std::string notice = Database::DB::LoadNotice();
     if (!notice.empty()) Global::CommonAlert::Show(notice, std::function<void()>{}, "知道了");
 }

@@ -1,6 +1,7 @@
-// The main scene's boot: when created it sets the grey material, opens the save database,
-// loads the UI atlas, initialises the hall and the SDK layer (each step as its module exists),
-// then runs the once-a-second housekeeping tick.
+// The main scene's boot: when created it sets the grey material, opens the save database and
+// loads the UI atlas (the screens are built after it and find their records open), then runs
+// the once-a-second housekeeping tick; when the scene's first frame starts, every screen
+// exists and it initialises the hall and the SDK layer (each step as its module exists).
 #pragma once
 
 #include <functional>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "engine/Material.h"
+#include "engine/Ref.h"
+#include "hall/HallCtl.h"
 #include "kit/pattern/MonoSingleton.h"
 
 namespace Game::Logics::Boot {
@@ -18,9 +21,11 @@ class Main : public ZRKit::Pattern::MonoSingleton<Main> {
 
     // The grey UI material (set by the scene).
     std::shared_ptr<const engine::Material> _grayMat;
+    // The hall, initialised after the database and the atlas (set by the scene).
+    engine::Ref<Hall::HallCtl> _hallCtl;
 
     void Awake() override;
-    // Tells the player, once the screen is up, when the save file could not be read (the
+    // Initialises the hall, then tells the player when the save file could not be read (the
     // damaged file is kept aside; the backup or a new game is playing).
     void Start() override;
 

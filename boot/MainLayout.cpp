@@ -9,6 +9,8 @@
 #include "global/CommonTip.h"
 #include "global/CommonTranslation.h"
 #include "global/Context.h"
+#include "hall/HallCtl.h"
+#include "hall/HallScreen.h"
 #include "kit/ui/SafeAreaPanel.h"
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIManager.h"
@@ -21,7 +23,7 @@ using ZRKit::UI::UIManager;
 constexpr int UiRootSortingOrder = 0;
 constexpr int PopupRootSortingOrder = 100;
 
-void BuildMainLayout(engine::Scene& scene) {
+Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
     const auto& palette = ZRKit::UI::Theme::Get().palette;
 
     engine::Canvas& uiCanvas = ui::AddCanvas("UI Root", UiRootSortingOrder);
@@ -44,13 +46,16 @@ void BuildMainLayout(engine::Scene& scene) {
     auto& alert = Global::BuildCommonAlert(popupRoot);
     auto& tip = Global::BuildCommonTip(popupRoot);
 
+    // The hall before the UI manager: its back button hears Esc after the popups do.
+    Hall::HallCtl& hall = Hall::BuildHallScreen(uiRoot, board.gameObject(), translation, tip);
+
     scene.CreateObject("UIManager").AddComponent<UIManager>();
     UIManager::Pool();  // the "UI" pool of pooled UI objects
 
-    // The hall registers the shared popups once it exists; until then the layout does.
+    // The hall registers the toast and the status bar when it is initialised.
     Global::Context::translation = translation;
     Global::Context::alert = alert;
-    Global::Context::tip = tip;
+    return hall;
 }
 
 }  // namespace Game::Logics::Boot

@@ -34,7 +34,7 @@ void BuildMain(engine::Scene& scene) {
     auto& main = scene.CreateObject("Main").AddComponent<Main>();
     main._grayMat = std::make_shared<engine::Material>(engine::Material{"UIGray", true});
     scene.CreateObject("AudioManager").AddComponent<Global::AudioManager>();
-    BuildMainLayout(scene);
+    main._hallCtl = &BuildMainLayout(scene);
 }
 
 }  // namespace

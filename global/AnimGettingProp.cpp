@@ -26,16 +26,17 @@ AnimGettingProp& AnimGettingProp::OnComplete(std::function<void()> action) {
 }
 
 engine::Vec3 AnimGettingProp::TargetOf(PropType type) {
-    const StatusBarTargets& bar = Context::statusBar;
+    const StatusBarTargets* bar = Context::statusBar.Get();
+    if (!bar) return {};
     switch (type) {
         case PropType::Gold:
-            return bar.GoldBarPos;
+            return bar->GoldBarPos();
         case PropType::Diamond:
-            return bar.DiamondBarPos;
+            return bar->DiamondBarPos();
         case PropType::Energy:
-            return bar.EnergyBarPos;
+            return bar->EnergyBarPos();
         case PropType::Exp:
-            return bar.ExpBarPos;
+            return bar->ExpBarPos();
     }
     return {};
 }

@@ -34,7 +34,8 @@ class AnimGettingProp {
     // root or no icon) the completion runs at once, so a reward is never lost.
     void Start();
 
-    // The status bar position the copies of `type` fly to (the world origin for other types).
+    // The status bar position the copies of `type` fly to (the world origin for other types
+    // and in scenes without a status bar).
     static engine::Vec3 TargetOf(Gameplay::PropType type);
 
   private:

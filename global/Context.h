@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "global/HallViews.h"
 #include "global/StatusBarTargets.h"
 #include "kit/asset/ZrAtlas.h"
 
@@ -28,8 +29,10 @@ class Context {
     static inline engine::Ref<CommonAlert> alert;
     // The full-screen transition between the hall and the board.
     static inline engine::Ref<CommonTranslation> translation;
-    // Where reward icons fly to (the hall's status bar sets them).
-    static inline StatusBarTargets statusBar;
+    // The hall's status bar: where reward icons fly to (set by the hall's Init).
+    static inline engine::Ref<StatusBarTargets> statusBar;
+    // The switch between the hall view and the board view (set by the hall's Init).
+    static inline engine::Ref<HallViews> hallCtl;
 
     // Loads the sprite list "ui_atlas" and adds every sprite to uiAtlas. A second load (a new
     // run in the same process) starts from an empty table, so it warns only about duplicates

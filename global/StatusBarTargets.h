@@ -1,18 +1,25 @@
-// Where reward icons fly to: the world positions (popup root's canvas, y up, origin at the
-// screen centre) of the status bar's gold, diamond, energy and experience counters. The
-// defaults stand where the hall's top bar is laid out; the hall sets the real ones when its
-// status bar is built.
+// Where reward icons fly to: the status bar's gold, diamond, energy and experience counters,
+// as world positions (the canvas world: y up, origin at the screen centre). The hall's status
+// bar is the one implementation; Context::statusBar points at it once the hall is initialised.
+//
+//   if (StatusBarTargets* bar = Context::statusBar.Get()) target = bar->GoldBarPos();
 #pragma once
 
 #include "engine/Math.h"
+#include "kit/ui/UIObject.h"
 
 namespace Game::Logics::Global {
 
-struct StatusBarTargets {
-    engine::Vec3 ExpBarPos{-270, 582, 0};
-    engine::Vec3 EnergyBarPos{-90, 582, 0};
-    engine::Vec3 GoldBarPos{90, 582, 0};
-    engine::Vec3 DiamondBarPos{270, 582, 0};
+class StatusBarTargets : public ZRKit::UI::UIObject {
+  public:
+    // The world position of the energy counter's text.
+    virtual engine::Vec3 EnergyBarPos() const = 0;
+    // The world position of the gold counter's text.
+    virtual engine::Vec3 GoldBarPos() const = 0;
+    // The world position of the diamond counter's text.
+    virtual engine::Vec3 DiamondBarPos() const = 0;
+    // The world position of the experience fill.
+    virtual engine::Vec3 ExpBarPos() const = 0;
 };
 
 }  // namespace Game::Logics::Global

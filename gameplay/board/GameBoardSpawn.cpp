@@ -15,16 +15,17 @@ constexpr float PayFlightSeconds = 0.5f;
 
 // The status bar counter a currency item flies to.
 engine::Vec3 CounterOf(SpawnType type) {
-    const Global::StatusBarTargets& bar = Global::Context::statusBar;
+    const Global::StatusBarTargets* bar = Global::Context::statusBar.Get();
+    if (!bar) return {};
     switch (type) {
         case SpawnType::Gold:
-            return bar.GoldBarPos;
+            return bar->GoldBarPos();
         case SpawnType::Energy:
-            return bar.EnergyBarPos;
+            return bar->EnergyBarPos();
         case SpawnType::Diamond:
-            return bar.DiamondBarPos;
+            return bar->DiamondBarPos();
         default:
-            return bar.ExpBarPos;
+            return bar->ExpBarPos();
     }
 }
 

@@ -23,6 +23,14 @@ using ZRKit::UI::UIManager;
 
 namespace {
 
+// A status bar that stands its counters at fixed points.
+struct FixedBar : StatusBarTargets {
+    engine::Vec3 EnergyBarPos() const override { return {-90, 582, 0}; }
+    engine::Vec3 GoldBarPos() const override { return {90, 582, 0}; }
+    engine::Vec3 DiamondBarPos() const override { return {270, 582, 0}; }
+    engine::Vec3 ExpBarPos() const override { return {-270, 582, 0}; }
+};
+
 void AdFinished(int code) {
     ZRKit::EventManager::Notify(ZRKit::GameEvent::AdSomeoneCompleted,
                                 AdResult{AdManager::AdDefaultID, code});
@@ -66,8 +74,9 @@ TEST(CommonAdButton, OnlyThePressedButtonIsRewardedAndAFailureKeepsItWaiting) {
 }
 
 TEST(AnimGettingProp, ThreeCopiesFlyToTheGoldCounterAndTheRewardComesOnceAt0_6s) {
-    testsupport::GameUiScene s(nullptr);
-    Context::statusBar = {};
+    testsupport::GameUiScene s([](engine::GameObject& popupRoot) {
+        Context::statusBar = &popupRoot.AddComponent<FixedBar>();
+    });
     int paid = 0;
     AnimManager::PlayGettingProp(PropType::Gold, AnimManager::Icon(PropType::Gold), {0, -300, 0})
         .SetCount(3)
@@ -85,7 +94,7 @@ TEST(AnimGettingProp, ThreeCopiesFlyToTheGoldCounterAndTheRewardComesOnceAt0_6s)
     ASSERT_EQ(flying().size(), 1u);
     // The last copy left 0.1 s late and is 90% of the way to the gold counter.
     engine::Vec3 at = flying()[0]->WorldPosition();
-    engine::Vec3 gold = Context::statusBar.GoldBarPos;
+    engine::Vec3 gold = Context::statusBar->GoldBarPos();
     EXPECT_NEAR(at.x, 0.9f * gold.x, 4);
     EXPECT_NEAR(at.y, -300 + 0.9f * (gold.y + 300), 35);
     EXPECT_EQ(paid, 0);

@@ -1,0 +1,190 @@
+#include "hall/HallCtl.h"
+
+#include "engine/Engine.h"
+#include "engine/StateReport.h"
+#include "engine/input/Input.h"
+#include "gameplay/board/BoardGuide.h"
+#include "gameplay/board/GameBoard.h"
+#include "gameplay/board/GameContext.h"
+#include "global/AudioManager.h"
+#include "global/Context.h"
+#include "global/GuideStatus.h"
+#include "hall/ComingSoon.h"
+
+namespace Game::Logics::Hall {
+namespace {
+
+using ZRKit::GameEvent;
+
+void SetScale(const engine::Ref<engine::GameObject>& panel, float scale) {
+    if (engine::GameObject* o = panel.Get()) o->transform.localScale = {scale, scale, 1};
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+void SetGameAudio(bool on) {
+    if (auto* audio = Global::AudioManager::Instance()) audio->playGameAudio = on;
+}
+
+constexpr GameEvent Followed[] = {GameEvent::HallShowUI, GameEvent::HallHideUI,
+                                  GameEvent::HallCheckNextGuide, GameEvent::SystemDayChanged,
+                                  GameEvent::HallCheckSignInTip};
+
+}  // namespace
+
+void HallCtl::Awake() {
+    // Registered before the UI manager's listener, so that Esc closes an open popup first.
+    _escapeListener = engine::Engine::Current().Service<engine::Input>().AddEscapeListener(
+        [self = engine::Ref<HallCtl>(this)] { return self && self->OnEscape(); });
+    _reportId = engine::Engine::Current().Service<engine::StateReport>().Add(
+        "view", [this] { return engine::Json(IsBoardShown() ? "board" : "map"); });
+}
+
+void HallCtl::OnDestroy() {
+    auto& engine = engine::Engine::Current();
+    if (auto* input = engine.FindService<engine::Input>())
+        input->RemoveEscapeListener(_escapeListener);
+    if (auto* report = engine.FindService<engine::StateReport>()) report->Remove(_reportId);
+    if (_listening)
+        for (GameEvent e : Followed)
+            RemoveListenEvent(e);
+    _listening = false;
+    if (Global::Context::hallCtl.Get() == this) Global::Context::hallCtl.Reset();
+    if (Global::Context::statusBar.Get() == statusBar.Get()) Global::Context::statusBar.Reset();
+    HallViews::OnDestroy();
+}
+
+void HallCtl::Init() {
+    if (HallStatusBar* bar = statusBar.Get()) bar->Init();
+
+    Global::Context::statusBar = statusBar;
+    Global::Context::tip = _commonTip;
+    Global::Context::hallCtl = engine::Ref<Global::HallViews>(this);
+
+    CheckGuide();
+    ShowPopupUI();
+    CheckSignInTip();
+
+    ListenEvent(GameEvent::HallShowUI, [this](const std::any&) { SetScale(_basicUi, 1); });
+    ListenEvent(GameEvent::HallHideUI, [this](const std::any&) { SetScale(_basicUi, 0); });
+    ListenEvent(GameEvent::HallCheckNextGuide, [this](const std::any&) { CheckGuide(); });
+    ListenEvent(
+        GameEvent::SystemDayChanged, [this](const std::any&) { CheckSignInTip(); }, 1);
+    ListenEvent(GameEvent::HallCheckSignInTip, [this](const std::any&) { CheckSignInTip(); });
+    _listening = true;
+}
+
+bool HallCtl::IsBoardShown() const {
+    const engine::GameObject* board = _boardPanel.Get();
+    return board && board->transform.localScale.x != 0;
+}
+
+void HallCtl::SetView(bool board) {
+    SetScale(_boardPanel, board ? 1.0f : 0.0f);
+    SetScale(_hallButtonsPanel, board ? 0.0f : 1.0f);
+    SetScale(_mapView, board ? 0.0f : 1.0f);
+    SetScale(_gameButtonsPanel, board ? 1.0f : 0.0f);
+}
+
+void HallCtl::ShowHall(std::function<void()> onCompleted) {
+    SetShown(guideBlockTip, false);
+    Gameplay::BoardGuide::Emit("Finger_Hide");
+    Gameplay::BoardGuide::Emit("Dialogue_Hide");
+    SetGameAudio(false);
+    if (!IsBoardShown()) {
+        if (onCompleted) onCompleted();
+        return;
+    }
+    if (auto* board = _boardPanel->GetComponent<Gameplay::GameBoard>()) board->Hide();
+    Global::CommonTranslation* cover = translation.Get();
+    auto switched = [this, done = std::move(onCompleted)]() mutable {
+        SetView(false);
+        Wait(SwitchPause, [this, done = std::move(done)] {
+            if (done) done();
+            auto uncovered = [this] { _switching = false; };
+            if (Global::CommonTranslation* t = translation.Get())
+                t->Hide(uncovered);
+            else
+                uncovered();
+            CheckGuide();
+            ShowPopupUI();
+        });
+    };
+    _switching = true;
+    if (cover)
+        cover->Show(std::move(switched));
+    else
+        switched();
+}
+
+void HallCtl::OnShowBoard() {
+    auto switched = [this] {
+        SetGameAudio(true);
+        SetView(true);
+        if (engine::GameObject* panel = _boardPanel.Get())
+            if (auto* board = panel->GetComponent<Gameplay::GameBoard>()) board->Show();
+        Wait(SwitchPause, [this] {
+            Gameplay::BoardGuide::Emit("Finger_Reset");
+            if (auto* context = Gameplay::GameContext::Instance())
+                SetShown(guideBlockTip, context->noAllowMerge);
+            auto uncovered = [this] { _switching = false; };
+            if (Global::CommonTranslation* t = translation.Get())
+                t->Hide(uncovered);
+            else
+                uncovered();
+        });
+    };
+    _switching = true;
+    if (Global::CommonTranslation* cover = translation.Get())
+        cover->Show(std::move(switched));
+    else
+        switched();
+}
+
+bool HallCtl::OnEscape() {
+    if (_switching) return true;  // the switch under way finishes first
+    if (!IsBoardShown()) return false;
+    OnBack();
+    return true;
+}
+
+void HallCtl::CheckGuide() {
+    if (Global::GuideStatus::StrongMachineRunning()) return;
+    // No tutorial section can start in this build (the machine plays none of GuideSections),
+    // so the hall shows the shop button and the bag bar.
+    SetShown(_inventoryItemBar, true);
+    SetShown(_btnShop, true);
+}
+
+void HallCtl::ShowPopupUI() {
+    // The game keeps no sign-in record in this build, so there is no unused sign-in to offer.
+}
+
+void HallCtl::CheckSignInTip() {
+    // No sign-in record: no unused sign-in of today to point at.
+    SetShown(_imgSignInTip, false);
+}
+
+void HallCtl::OnShop() {
+    SayComingSoon("hall.screen.shop");
+}
+
+void HallCtl::OnTodo() {
+    SayComingSoon("hall.screen.todo");
+}
+
+void HallCtl::OnInventory() {
+    SayComingSoon("hall.screen.bag");
+}
+
+void HallCtl::OnCatManual() {
+    SayComingSoon("hall.screen.catManual");
+}
+
+void HallCtl::OnShowSignIn() {
+    SayComingSoon("hall.screen.signIn");
+}
+
+}  // namespace Game::Logics::Hall

@@ -1,0 +1,119 @@
+#include "hall/HallScreen.h"
+
+#include "engine/i18n/Localization.h"
+#include "engine/ui/UiBuild.h"
+#include "global/CommonBuild.h"
+#include "hall/HallCtl.h"
+#include "hall/HallLook.h"
+#include "hall/HallStatusBar.h"
+#include "hall/HallWidgets.h"
+#include "kit/ui/Theme.h"
+#include "kit/widgets/ZRButton.h"
+
+namespace Game::Logics::Hall {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using namespace HallLook;
+
+std::string Term(std::string_view key) {
+    return engine::Localization::Get().Text(key);
+}
+
+// A gradient pill button with an emoji before its caption; the caption's text is `fontSize`.
+engine::Button& IconPill(GameObject& panel, const std::string& name, const char* emoji,
+                         const std::string& caption, Vec2 size, Vec2 at, float fontSize,
+                         const Global::ButtonLook& look) {
+    engine::Button& button = Global::BuildButton(panel, name, caption, size, at, look);
+    GameObject& face = button.gameObject();
+    const float icon = size.y * 0.54f;
+    if (GameObject* label = face.Find("Label")) {
+        label->transform.localPosition.x = icon * 0.45f;
+        if (auto* t = label->GetComponent<engine::Text>()) t->fontSize = fontSize;
+    }
+    ui::Emoji(face, "Icon", emoji, icon, {-size.x / 2 + size.y * 0.62f, 2}).raycastTarget = false;
+    face.AddComponent<ZRKit::ZRButton>()._isOpenClickAnim = true;
+    return button;
+}
+
+// The red dot on the sign-in button's shoulder.
+GameObject& SignInDot(GameObject& button) {
+    const auto& p = ZRKit::UI::Theme::Get().palette;
+    const float at = HallButtonSize * 0.34f;
+    engine::Image& dot = ui::Panel(button, "SignInTip", {26, 26}, {at, at}, p.bad, 13);
+    dot.Circle();
+    dot.raycastTarget = false;
+    engine::Image& rim = ui::Panel(dot.gameObject(), "Rim", {26, 26}, {}, p.textLight, 13);
+    rim.Circle();
+    rim.shape.thickness = 3;
+    rim.raycastTarget = false;
+    return dot.gameObject();
+}
+
+void BuildHallButtons(GameObject& panel, HallCtl& hall) {
+    const auto& p = ZRKit::UI::Theme::Get().palette;
+    OnClick(IconPill(panel, "BtnBoard", "🧩", Term("hall.button.board"), PlayButtonSize,
+                     PlayButtonAt, 40, Global::OrangeButton()),
+            hall, &HallCtl::OnShowBoard);
+    struct Entry {
+        const char* name;
+        const char* emoji;
+        const char* caption;
+        Color face;
+        void (HallCtl::*handler)();
+    } entries[] = {
+        {"BtnShop", "🛒", "hall.button.shop", p.accentLight, &HallCtl::OnShop},
+        {"BtnInventory", "🎒", "hall.button.bag", p.gold, &HallCtl::OnInventory},
+        {"BtnTodo", "📋", "hall.button.todo", p.good, &HallCtl::OnTodo},
+        {"BtnCatManual", "🐱", "hall.button.catManual", p.diamond, &HallCtl::OnCatManual},
+        {"BtnSignIn", "📅", "hall.button.signIn", p.exp, &HallCtl::OnShowSignIn},
+    };
+    float x = -2 * HallButtonPitch;
+    for (const Entry& e : entries) {
+        engine::Button& button = RoundButton(panel, e.name, e.emoji, Term(e.caption),
+                                             HallButtonSize, {x, HallRowY}, e.face);
+        OnClick(button, hall, e.handler);
+        x += HallButtonPitch;
+    }
+    hall._btnShop = panel.Find("BtnShop");
+    hall._imgSignInTip = &SignInDot(*panel.Find("BtnSignIn"));
+}
+
+void BuildGameButtons(GameObject& panel, HallCtl& hall) {
+    OnClick(IconPill(panel, "BtnBack", "🏠", Term("hall.button.back"), BackButtonSize, BackButtonAt,
+                     28, Global::OrangeButton()),
+            hall, &HallCtl::OnBack);
+}
+
+}  // namespace
+
+HallCtl& BuildHallScreen(GameObject& uiRoot, GameObject& board,
+                         Global::CommonTranslation& translation, Global::CommonTip& tip) {
+    GameObject& root = ui::Stretched(uiRoot, "Hall");
+    auto& hall = root.AddComponent<HallCtl>();
+    GameObject& map = ui::Stretched(root, "MapView");
+    BuildMapPlaceholder(map);
+    GameObject& hallButtons = ui::Stretched(root, "HallButtons");
+    BuildHallButtons(hallButtons, hall);
+    GameObject& gameButtons = ui::Stretched(root, "GameButtons");
+    BuildGameButtons(gameButtons, hall);
+    GameObject& basicUi = ui::Stretched(root, "BasicUi");
+
+    hall._boardPanel = &board;
+    hall.translation = &translation;
+    hall._hallButtonsPanel = &hallButtons;
+    hall._gameButtonsPanel = &gameButtons;
+    hall._mapView = &map;
+    hall._basicUi = &basicUi;
+    hall.statusBar = &BuildHallStatusBar(basicUi);
+    hall._commonTip = &tip;
+    // The game opens on the hall view.
+    board.transform.localScale = {0, 0, 1};
+    gameButtons.transform.localScale = {0, 0, 1};
+    return hall;
+}
+
+}  // namespace Game::Logics::Hall

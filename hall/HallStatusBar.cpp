@@ -1,0 +1,172 @@
+#include "hall/HallStatusBar.h"
+
+#include <string>
+
+#include "database/DB.h"
+#include "engine/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "gameplay/board/GameContext.h"
+#include "hall/ComingSoon.h"
+#include "kit/util/Utils.h"
+
+namespace Game::Logics::Hall {
+namespace {
+
+using Database::DB;
+using ZRKit::GameEvent;
+
+const Gameplay::GameContext& Config() {
+    auto* context = Gameplay::GameContext::Instance();
+    context->EnsureLoaded();
+    return *context;
+}
+
+void SetNumber(const engine::Ref<engine::Text>& text, int value) {
+    if (engine::Text* t = text.Get()) t->text = std::to_string(value);
+}
+
+// The events the bar follows, each removed again when it is destroyed.
+constexpr GameEvent Followed[] = {GameEvent::HallEnergyChanged, GameEvent::HallGoldChanged,
+                                  GameEvent::HallDiamondChanged, GameEvent::HallExpChanged,
+                                  GameEvent::HallLevelChanged};
+
+}  // namespace
+
+void HallStatusBar::Init() {
+    _tick = AddInterval(TickSeconds, [this] { UpdateEnergyTime(); });
+    constexpr int Priority = 1;
+    ListenEvent(
+        GameEvent::HallEnergyChanged, [this](const std::any&) { OnEnergyChanged(); }, Priority);
+    ListenEvent(
+        GameEvent::HallGoldChanged,
+        [this](const std::any&) { SetNumber(_textGold, DB::player.gold); }, Priority);
+    ListenEvent(
+        GameEvent::HallDiamondChanged,
+        [this](const std::any&) { SetNumber(_textDiamond, DB::player.diamond); }, Priority);
+    ListenEvent(
+        GameEvent::HallExpChanged, [this](const std::any&) { UpdateExp(0); }, Priority);
+    ListenEvent(
+        GameEvent::HallLevelChanged,
+        [this](const std::any&) { SetNumber(_textLevel, DB::player.level); }, Priority);
+    _listening = true;
+
+    SetNumber(_textGold, DB::player.gold);
+    SetNumber(_textDiamond, DB::player.diamond);
+    SetNumber(_textEnergy, DB::player.energy);
+    UpdateExp(0);
+    UpdateEnergyTime();
+}
+
+void HallStatusBar::OnDestroy() {
+    if (_listening)
+        for (GameEvent e : Followed)
+            RemoveListenEvent(e);
+    _listening = false;
+    StatusBarTargets::OnDestroy();  // the interval goes with the other timers
+}
+
+engine::Vec3 HallStatusBar::PositionOf(const engine::Component* c) {
+    return c ? c->gameObject().WorldPosition() : engine::Vec3{};
+}
+
+engine::Vec3 HallStatusBar::EnergyBarPos() const {
+    return PositionOf(_textEnergy.Get());
+}
+
+engine::Vec3 HallStatusBar::GoldBarPos() const {
+    return PositionOf(_textGold.Get());
+}
+
+engine::Vec3 HallStatusBar::DiamondBarPos() const {
+    return PositionOf(_textDiamond.Get());
+}
+
+engine::Vec3 HallStatusBar::ExpBarPos() const {
+    return PositionOf(_imgExpProgress.Get());
+}
+
+void HallStatusBar::OnEnergyChanged() {
+    CheckIfEnergyFull();
+    SetNumber(_textEnergy, DB::player.energy);
+}
+
+void HallStatusBar::CheckIfEnergyFull() {
+    auto& player = DB::player;
+    if (player.energy >= Config().generalConfig->maxEnergy) return;
+    player.energyRestoreTime = ZRKit::Utils::GetTimeStamp();
+    player.Save();
+    UpdateEnergyTime();
+}
+
+void HallStatusBar::UpdateEnergyTime() {
+    const std::int64_t now = ZRKit::Utils::GetTimeStamp();
+    const std::int64_t start = DB::player.energyRestoreTime;
+    const std::int64_t cd = Config().generalConfig->restoreEnergyCd;
+    const std::int64_t passed = now - start;
+    if (start < 1 || passed > cd + LateTickSeconds) {
+        ShowEnergyTime(false);
+        return;
+    }
+    const std::int64_t remaining = passed > cd ? 0 : cd - passed;
+    if (engine::Text* t = _textEnergyTime.Get())
+        t->text = ZRKit::Utils::FormatTime(static_cast<float>(remaining), "mm:ss");
+    ShowEnergyTime(true);
+    // The event starts the next period below the cap (OnEnergyChanged); at the cap it ends.
+    if (remaining <= 0)
+        DB::player.ChangeEnergy(1, /*notify=*/true, /*checkLimit=*/false, /*playSound=*/false);
+}
+
+void HallStatusBar::ShowEnergyTime(bool shown) {
+    engine::Text* t = _textEnergyTime.Get();
+    if (!t) return;
+    engine::GameObject& o = t->gameObject();
+    engine::GameObject& pill = o.parent() ? *o.parent() : o;
+    if (pill.activeSelf() != shown) pill.SetActive(shown);
+}
+
+void HallStatusBar::UpdateExp(int val) {
+    auto& player = DB::player;
+    player.ChangeExp(val, /*notify=*/false);
+    const int next = Config().expConfig->GetNextExp(player.level);
+    const float fill = next == 0 ? 1.0f : static_cast<float>(player.exp) / static_cast<float>(next);
+    if (engine::Image* bar = _imgExpProgress.Get()) bar->SetFillAmount(fill < 1 ? fill : 1);
+    if (engine::GameObject* icon = _imgReward.Get()) {
+        if (fill < 1) {
+            engine::tween::KillTarget(*icon);
+            icon->transform.localPosition.y = 0;
+            icon->transform.localScale = {1, 1, 1};
+            _rewardBouncing = false;
+        } else if (!engine::tween::IsTweening(*icon)) {
+            using engine::tween::Ease;
+            using engine::tween::LoopType;
+            engine::Vec3 up = icon->transform.localPosition;
+            up.y += RewardRise;
+            engine::tween::LocalMove(*icon, up, RewardBounceSeconds)
+                .Ease(Ease::Linear)
+                .Loops(-1, LoopType::Yoyo);
+            engine::tween::Scale(*icon, engine::Vec3{0.8f, 1.2f, 1}, RewardBounceSeconds)
+                .Ease(Ease::Linear)
+                .Loops(-1, LoopType::Yoyo);
+            _rewardBouncing = true;
+        }
+    }
+    SetNumber(_textLevel, player.level);
+}
+
+void HallStatusBar::OnOpenEnergyShop() {
+    SayComingSoon("hall.screen.energyShop");
+}
+
+void HallStatusBar::OnOpenDiamondShop() {
+    SayComingSoon("hall.screen.diamondShop");
+}
+
+void HallStatusBar::OnOpenGoldShop() {
+    SayComingSoon("hall.screen.goldShop");
+}
+
+void HallStatusBar::OnOpenLevelDetail() {
+    SayComingSoon("hall.screen.levelDetail");
+}
+
+}  // namespace Game::Logics::Hall

@@ -1,0 +1,77 @@
+// The status bar at the top of the hall and the board: gold, diamonds, energy with its restore
+// countdown, and the level with its experience fill. It follows the player record through the
+// hall events (HallEnergyChanged 200 .. HallExpChanged 204) and restores one energy point per
+// restoreEnergyCd seconds below the cap while the game is open. Reward fly-ins aim at its
+// counters (StatusBarTargets).
+//
+//   statusBar.Init();                              // once, by the hall's Init
+//   DB::player.ChangeGold(50, /*notify=*/true);    // the gold text follows at once
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "global/StatusBarTargets.h"
+#include "kit/timer/TimerHandle.h"
+
+namespace Game::Logics::Hall {
+
+class HallStatusBar : public Global::StatusBarTargets {
+  public:
+    static constexpr float TickSeconds = 1.0f;  // the countdown's interval
+    // A countdown check that comes this many seconds after its period ended (a slow frame, a
+    // tick that fell just past the second) still restores the point; a longer absence is time
+    // in the background, which the next start pays.
+    static constexpr std::int64_t LateTickSeconds = 5;
+    static constexpr float RewardRise = 25;             // units the reward icon bounces up
+    static constexpr float RewardBounceSeconds = 0.5f;  // each way
+
+    engine::Ref<engine::Text> _textGold;
+    engine::Ref<engine::Text> _textEnergy;
+    engine::Ref<engine::Text> _textDiamond;
+    // The countdown "mm:ss"; shown and hidden with its pill (the text's parent).
+    engine::Ref<engine::Text> _textEnergyTime;
+    engine::Ref<engine::Text> _textLevel;
+    engine::Ref<engine::Image> _imgExpProgress;  // filled by exp / threshold
+    engine::Ref<engine::GameObject> _imgReward;  // bounces while a level-up can be claimed
+
+    // Starts the countdown interval, listens to the hall events and shows the record.
+    void Init();
+
+    engine::Vec3 EnergyBarPos() const override;
+    engine::Vec3 GoldBarPos() const override;
+    engine::Vec3 DiamondBarPos() const override;
+    engine::Vec3 ExpBarPos() const override;
+
+    // An energy change: a fresh restore period below the cap, then the energy text.
+    void OnEnergyChanged();
+    // Below the cap: the restore period starts now (saved). At or above it: nothing.
+    void CheckIfEnergyFull();
+    // Shows the time left of the running restore period and restores a point when it ends;
+    // hides the countdown when no period runs or it ended long ago.
+    void UpdateEnergyTime();
+    // Adds `val` experience (without an event) and shows the fill, the reward icon's bounce
+    // and the level.
+    void UpdateExp(int val);
+
+    // Button handlers: the shop's pages and the level popup (each says it is coming).
+    void OnOpenEnergyShop();
+    void OnOpenDiamondShop();
+    void OnOpenGoldShop();
+    void OnOpenLevelDetail();
+
+    bool rewardBouncing() const { return _rewardBouncing; }
+    void OnDestroy() override;
+
+  private:
+    void ShowEnergyTime(bool shown);
+    static engine::Vec3 PositionOf(const engine::Component* c);
+
+    ZRKit::TimerHandle _tick;
+    bool _listening = false;
+    bool _rewardBouncing = false;
+};
+
+}  // namespace Game::Logics::Hall
