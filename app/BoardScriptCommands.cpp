@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "gameplay/board/GameBoard.h"
+#include "global/Context.h"
 
 namespace App {
 namespace {
@@ -19,6 +20,11 @@ constexpr int Cols = GameBoard::MaxCol, Rows = GameBoard::MaxRow;
 GameBoard& Board() {
     auto* board = engine::FindObjectOfType<GameBoard>();
     if (!board) throw std::runtime_error("the screen shows no board");
+    auto* hall = Game::Logics::Global::Context::hallCtl.Get();
+    if (hall && !hall->IsBoardShown())
+        throw std::runtime_error(
+            "the board is not shown (the hall shows the map; tap-object "
+            "UI Root/Hall/HallButtons/BtnBoard goes to the board)");
     return *board;
 }
 

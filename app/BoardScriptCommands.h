@@ -1,7 +1,8 @@
 // The board's script commands, on grid places rather than canvas points:
 //   tap-cell COL ROW          taps the cell at column COL (0..6) and row ROW (0..8, top first)
 //   drag-cell C1 R1 C2 R2     drags the cell (C1, R1) onto the cell (C2, R2)
-// They go through the real input at the cell's canvas point, as a finger would.
+// They go through the real input at the cell's canvas point, as a finger would, and need the
+// board view to be shown.
 #pragma once
 
 #include <string>

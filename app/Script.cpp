@@ -122,6 +122,8 @@ ScriptCommands ScriptCommands::Default() {
                    throw std::invalid_argument("SECONDS must not be negative");
            },
            [](Session& s, const ScriptLine& l) { s.Background(std::stod(l.args[0])); }});
+    c.Add("back", {"back", [](const ScriptLine& l) { ExpectArgs(l, 0, "no arguments"); },
+                   [](Session& s, const ScriptLine&) { s.Back(); }});
     c.Add("state", {"state", [](const ScriptLine& l) { ExpectArgs(l, 0, "no arguments"); },
                     [](Session& s, const ScriptLine&) { s.PrintState(); }});
     c.Add("quit", {"quit", [](const ScriptLine& l) { ExpectArgs(l, 0, "no arguments"); },

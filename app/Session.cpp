@@ -143,6 +143,11 @@ void Session::Drag(float x1, float y1, float x2, float y2) {
     frames_ += steps + 2;
 }
 
+void Session::Back() {
+    engine().Service<engine::Input>().PushEscape();
+    Frame();
+}
+
 void Session::TapObject(const std::string& path) {
     auto result = driver_->TapObject(path);
     if (!result) throw std::runtime_error(result.error);

@@ -45,6 +45,8 @@ class Session {
     // The finger, at canvas points (origin top-left, y down, 720 x 1280).
     void Tap(float x, float y);
     void Drag(float x1, float y1, float x2, float y2);
+    // The back button (Esc): it closes the top popup, else leaves the board for the hall.
+    void Back();
     // Taps the object at `path` (names from the root); throws std::runtime_error saying why
     // when it is missing, inactive, off screen or covered.
     void TapObject(const std::string& path);

@@ -7,10 +7,12 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "hall/HallCtl.h"
 
 namespace boardtest {
 
-BoardGame::BoardGame(const std::filesystem::path& saveDir, engine::testkit::DriverOptions options)
+BoardGame::BoardGame(const std::filesystem::path& saveDir, engine::testkit::DriverOptions options,
+                     View view)
     : driver_(std::make_unique<engine::testkit::Driver>(options)) {
     Game::Logics::Database::DB::SetSaveFolder(saveDir);
     Game::Logics::Boot::RegisterScenes(driver_->engine());
@@ -26,6 +28,15 @@ BoardGame::BoardGame(const std::filesystem::path& saveDir, engine::testkit::Driv
     if (!board_) throw std::runtime_error("the main scene has no board");
     driver_->StepUntil([this] { return board_->loaded(); }, 2);
     driver_->Step(1);
+    if (view == View::Board) ShowBoard();
+}
+
+void BoardGame::ShowBoard() {
+    auto tapped = driver_->TapObject(BoardButton);
+    if (!tapped) throw std::runtime_error(tapped.error);
+    auto* hall = engine::FindObjectOfType<Game::Logics::Hall::HallCtl>();
+    if (!driver_->StepUntil([hall] { return hall->IsBoardShown() && !hall->switching(); }, 5))
+        throw std::runtime_error("the board view did not show");
 }
 
 BoardGame::~BoardGame() = default;

@@ -1,6 +1,6 @@
 // A player's session with the board for tests: boots the main scene headless against a save
-// folder of the test, waits for the board to load its record, and offers the player's
-// gestures by grid place (tap a cell, drag one cell onto another).
+// folder of the test, waits for the board to load its record, goes from the hall to the board,
+// and offers the player's gestures by grid place (tap a cell, drag one cell onto another).
 #pragma once
 
 #include <filesystem>
@@ -19,15 +19,24 @@ using Game::Logics::Gameplay::GameBoardBlock;
 
 class BoardGame {
   public:
+    // The hall's button that leads to the board.
+    static constexpr const char* BoardButton = "UI Root/Hall/HallButtons/BtnBoard";
+
+    // Where the session stands once booted: on the board (the player tapped the hall's board
+    // button and the switch is over) or still on the hall, as the game opens.
+    enum class View { Board, Hall };
+
     // Boots the game saving into `saveDir` (which may hold the save of an earlier run), with
     // the driver's clock and frame settings (a restart passes a later clockStart).
     explicit BoardGame(const std::filesystem::path& saveDir,
-                       engine::testkit::DriverOptions options = {});
+                       engine::testkit::DriverOptions options = {}, View view = View::Board);
     ~BoardGame();
 
     engine::testkit::Driver& driver() { return *driver_; }
     GameBoard& board() { return *board_; }
 
+    // Taps the hall's board button and steps until the board view is shown.
+    void ShowBoard();
     void Tap(int col, int row);
     void Drag(int c1, int r1, int c2, int r2);
     // Lets animations and delayed work run.

@@ -110,7 +110,9 @@ TEST_F(Items, TheMergeHintSkipsFullFogButPairsHalfFog) {
 
     At(0, 3).SetLevel(1);  // Flower, half fog
     At(0, 3)._canUpgradeable = true;
-    game.board().CheckMatchTip();
+    // The board's own check, every 2 seconds, finds the pair.
+    ASSERT_TRUE(game.driver().StepUntil([&] { return game.board().isShowMergeTip(); },
+                                        GameBoard::MergeTipInterval + 0.1));
     game.driver().Step(1);
     EXPECT_TRUE(game.board().isShowMergeTip());
     EXPECT_TRUE(Hinting(2, 0));

@@ -87,7 +87,7 @@ TEST(BoardSave, QuittingRightAfterAMergeKeepsIt) {
 TEST(BoardSave, AnUnreadableSaveFileIsKeptAsideAndReported) {
     testsupport::TempFolder saves;
     saves.Write("save.json", "{\"GameBoardDbo\": [broken");
-    BoardGame game(saves.path());
+    BoardGame game(saves.path(), {}, BoardGame::View::Hall);  // the alert covers the hall
     auto aside = saves.Files("save.json.damaged");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(saves.Read(aside[0]), "{\"GameBoardDbo\": [broken");

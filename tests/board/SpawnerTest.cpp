@@ -67,13 +67,13 @@ struct Spawner : ::testing::Test {
     std::string RingText(GameBlockUpgradeableItem& item) {
         return item._spawnCdFx ? item._spawnCdFx->_text->text : std::string();
     }
-    void Restart(double secondsLater) {
+    void Restart(double secondsLater, BoardGame::View view = BoardGame::View::Board) {
         game->Wait(1.5);  // the board record is written, then the file
         double at = engine::Engine::Current().clock().Now() + secondsLater;
         game.reset();
         engine::testkit::DriverOptions options;
         options.clockStart = at;
-        game = std::make_unique<BoardGame>(saves.path(), options);
+        game = std::make_unique<BoardGame>(saves.path(), options, view);
     }
 };
 
@@ -209,7 +209,7 @@ TEST_F(Spawner, ACooldownCountsTheTimeAwayInMemoryAndAcrossARestart) {
     EXPECT_NEAR(Seed()._spawnCdFx->remaining(), 150 - elapsed, 1.01);
     EXPECT_GT(Seed()._spawnCdFx->remaining(), 50);
     EXPECT_LT(Seed()._spawnCdFx->remaining(), 60);
-    Restart(200);
+    Restart(200, BoardGame::View::Hall);  // straight after the load, before the next save
     EXPECT_FALSE(Seed().IsCd());
     EXPECT_EQ(Seed().SpawnCountLeft(), 6);
     EXPECT_NE(engine::Json::parse(game->StoredBoard())["blocks"][0]["itemDbo"]["startCdTime"],
