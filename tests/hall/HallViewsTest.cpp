@@ -1,0 +1,213 @@
+// The hall on the real main scene: the game opens on the map, the board button and the back
+// button (and Esc) switch the views behind the transition, the buttons of screens still to come
+// say so, and a script reaches the hall's buttons by name and reads the view in its state.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/Session.h"
+#include "board/BoardGame.h"
+#include "engine/Engine.h"
+#include "engine/StateReport.h"
+#include "engine/i18n/Localization.h"
+#include "engine/input/Input.h"
+#include "global/AudioManager.h"
+#include "global/CommonAlert.h"
+#include "global/CommonTranslation.h"
+#include "global/Context.h"
+#include "hall/HallCtl.h"
+#include "kit/event/EventManager.h"
+#include "support/TempFolder.h"
+#include "tests/app/ScriptRun.h"
+
+namespace {
+
+using boardtest::BoardGame;
+using Game::Logics::Global::AudioManager;
+using Game::Logics::Global::Context;
+using Game::Logics::Hall::HallCtl;
+
+constexpr const char* BoardButton = "UI Root/Hall/HallButtons/BtnBoard";
+constexpr const char* BackButton = "UI Root/Hall/GameButtons/BtnBack";
+
+struct HallViews : ::testing::Test {
+    testsupport::TempFolder saves;
+    BoardGame game{saves.path(), {}, BoardGame::View::Hall};
+    engine::testkit::Driver& d = game.driver();
+
+    HallCtl& hall() { return *engine::FindObjectOfType<HallCtl>(); }
+    std::string View() {
+        return engine::Engine::Current().Service<engine::StateReport>().Collect()["view"];
+    }
+    float Scale(const char* path) { return d.FindObject(path)->transform.localScale.x; }
+    bool Covered() {
+        auto* t = Context::translation.Get();
+        return t && t->gameObject().activeSelf();
+    }
+    bool GameAudio() { return AudioManager::Instance()->playGameAudio; }
+    void PressEscape() {
+        engine::Engine::Current().Service<engine::Input>().PushEscape();
+        d.Step(1);
+    }
+    void SwitchOver() {
+        ASSERT_TRUE(d.StepUntil([&] { return !hall().switching(); }, 3));
+    }
+};
+
+TEST_F(HallViews, TheGameOpensOnTheMapAndTheBoardButtonLeadsToTheBoardBehindTheTransition) {
+    EXPECT_EQ(View(), "map");
+    EXPECT_FALSE(hall().IsBoardShown());
+    EXPECT_FALSE(GameAudio());
+    EXPECT_NE(d.FindObject("UI Root/Hall/MapView/Placeholder"), nullptr);
+    EXPECT_TRUE(d.ShowsText("去合成"));
+    EXPECT_FALSE(d.ShowsText("点击一个物品"));  // the board's card is not on screen
+    d.Screenshot(MR_BINARY_DIR "/screens/hall_map.png");
+
+    ASSERT_TRUE(d.TapObject(BoardButton));
+    EXPECT_TRUE(Covered());
+    EXPECT_TRUE(hall().switching());
+    d.StepSeconds(0.4);  // the cover is still coming: nothing switched yet
+    EXPECT_EQ(View(), "map");
+    EXPECT_FALSE(GameAudio());
+    d.StepSeconds(0.1);  // covered: the views switched behind it
+    EXPECT_EQ(View(), "board");
+    EXPECT_TRUE(GameAudio());
+    EXPECT_EQ(Scale("UI Root/Hall/HallButtons"), 0);
+    EXPECT_EQ(Scale("UI Root/Hall/MapView"), 0);
+    EXPECT_EQ(Scale("UI Root/Hall/GameButtons"), 1);
+    EXPECT_TRUE(Covered());
+    SwitchOver();
+    EXPECT_FALSE(Covered());
+    EXPECT_TRUE(d.ShowsText("点击一个物品"));
+    EXPECT_TRUE(d.ShowsText("房间"));
+    EXPECT_FALSE(d.ShowsText("去合成"));
+    d.Screenshot(MR_BINARY_DIR "/screens/hall_board.png");
+
+    // The status bar stays on both views.
+    EXPECT_TRUE(d.TapObject("UI Root/Hall/BasicUi/StatusBar/Gold/BtnAdd"));
+}
+
+TEST_F(HallViews, TheBackButtonAndEscGoBackToTheMapAndEscClosesAPopupFirst) {
+    std::vector<std::string> heard;
+    int listener = 0;
+    ZRKit::EventManager::AddListener(
+        ZRKit::GameEvent::GuideEventChecker, &listener,
+        [&](const std::any& name) { heard.push_back(std::any_cast<std::string>(name)); });
+    game.ShowBoard();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Finger_Reset"}));
+    heard.clear();
+
+    ASSERT_TRUE(d.TapObject(BackButton));
+    EXPECT_FALSE(GameAudio());  // board sounds stop at once
+    EXPECT_EQ(heard, (std::vector<std::string>{"Finger_Hide", "Dialogue_Hide"}));
+    d.StepSeconds(0.5);
+    EXPECT_EQ(View(), "map");
+    SwitchOver();
+    EXPECT_FALSE(Covered());
+
+    game.ShowBoard();
+    Game::Logics::Global::CommonAlert::Show("要放弃吗？", std::function<void()>{}, "确定", "取消");
+    d.StepSeconds(0.5);
+    PressEscape();  // the alert closes; the board stays
+    d.StepSeconds(0.5);
+    EXPECT_FALSE(d.ShowsText("要放弃吗"));
+    EXPECT_EQ(View(), "board");
+    EXPECT_FALSE(hall().switching());
+    PressEscape();  // now the board goes
+    EXPECT_TRUE(hall().switching());
+    PressEscape();  // a second press during the switch changes nothing
+    SwitchOver();
+    EXPECT_EQ(View(), "map");
+    PressEscape();  // on the map Esc has nothing to leave
+    EXPECT_EQ(View(), "map");
+    EXPECT_FALSE(hall().switching());
+    EXPECT_FALSE(Covered());
+    ZRKit::EventManager::RemoveListener(ZRKit::GameEvent::GuideEventChecker, &listener);
+}
+
+TEST_F(HallViews, ShowHallOnTheMapRunsItsActionAtOnceAndOnTheBoardAfterTheSwitch) {
+    int done = 0;
+    Context::hallCtl->ShowHall([&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(Covered());
+    EXPECT_FALSE(hall().switching());
+
+    game.ShowBoard();
+    Context::hallCtl->ShowHall([&] {
+        ++done;
+        EXPECT_EQ(View(), "map");  // already switched, still covered
+        EXPECT_TRUE(Covered());
+    });
+    d.StepSeconds(0.6);
+    EXPECT_EQ(done, 1);
+    d.StepSeconds(0.2);  // 0.45 s cover, then 0.3 s
+    EXPECT_EQ(done, 2);
+    SwitchOver();
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(HallViews, ButtonsOfScreensStillToComeSayItInTheToast) {
+    struct Case {
+        const char* button;
+        const char* zh;
+        const char* en;
+    } cases[] = {
+        {"UI Root/Hall/HallButtons/BtnShop", "商店即将开放", "Shop — coming soon!"},
+        {"UI Root/Hall/HallButtons/BtnInventory", "背包即将开放", "Bag — coming soon!"},
+        {"UI Root/Hall/HallButtons/BtnTodo", "任务清单即将开放", "Quest list — coming soon!"},
+        {"UI Root/Hall/HallButtons/BtnCatManual", "猫咪图鉴即将开放", "Cat book — coming soon!"},
+        {"UI Root/Hall/HallButtons/BtnSignIn", "每日签到即将开放", "Daily sign-in — coming soon!"},
+        {"UI Root/Hall/BasicUi/StatusBar/Level", "等级奖励即将开放",
+         "Level rewards — coming soon!"},
+        {"UI Root/Hall/BasicUi/StatusBar/Energy/BtnAdd", "体力商店即将开放",
+         "Energy shop — coming soon!"},
+        {"UI Root/Hall/BasicUi/StatusBar/Gold/BtnAdd", "金币商店即将开放",
+         "Gold shop — coming soon!"},
+        {"UI Root/Hall/BasicUi/StatusBar/Diamond/BtnAdd", "钻石商店即将开放",
+         "Diamond shop — coming soon!"},
+    };
+    auto& terms = engine::Localization::Get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        for (auto language : {engine::Language::Chinese, engine::Language::English}) {
+            terms.SetLanguage(language);
+            ASSERT_TRUE(d.TapObject(c.button));
+            d.StepSeconds(0.4);
+            EXPECT_TRUE(d.ShowsText(language == engine::Language::Chinese ? c.zh : c.en));
+            d.StepSeconds(1.4);  // the toast has gone
+        }
+    }
+    terms.SetLanguage(engine::Language::Chinese);
+    EXPECT_EQ(View(), "map");  // none of them switched the view
+    // No sign-in record yet, so no red dot asks for one.
+    EXPECT_FALSE(d.FindObject("UI Root/Hall/HallButtons/BtnSignIn/SignInTip")->activeSelf());
+}
+
+TEST(HallScript, AScriptTapsTheHallButtonsByNameAndStateTellsTheView) {
+    testsupport::TempFolder saves;
+    std::ostringstream out;
+    const std::string text =
+        "wait 3\nstate\ntap-object UI Root/Hall/HallButtons/BtnBoard\nwait 1.5\nstate\n"
+        "back\nwait 1.5\nstate\ntap-object UI Root/Hall/HallButtons/BtnBoard\nwait 1.5\n"
+        "tap-object UI Root/Hall/GameButtons/BtnBack\nwait 1.5\nstate\ntap-cell 0 0\n";
+    std::string error;
+    {
+        App::Session session(scripttest::Headless(saves.path()), out);
+        auto commands = App::ScriptCommands::Default();
+        try {
+            session.Run(App::ParseScript(text, "s.txt", commands), commands);
+        } catch (const App::ScriptError& e) {
+            error = e.what();
+        }
+    }
+    std::vector<std::string> views;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] == '{') views.push_back(engine::Json::parse(line)["view"]);
+    EXPECT_EQ(views, (std::vector<std::string>{"map", "board", "map", "map"}));
+    EXPECT_EQ(error,
+              "s.txt:14: tap-cell: the board is not shown (the hall shows the map; tap-object "
+              "UI Root/Hall/HallButtons/BtnBoard goes to the board)");
+}
+
+}  // namespace
