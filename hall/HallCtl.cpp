@@ -88,6 +88,34 @@ void HallCtl::SetView(bool board) {
     SetScale(_gameButtonsPanel, board ? 1.0f : 0.0f);
 }
 
+void HallCtl::Cover(std::function<void()> covered) {
+    _switching = true;
+    Global::CommonTranslation* t = translation.Get();
+    if (!t) {
+        covered();
+        return;
+    }
+    // A hall destroyed while covered (its scene went away) is not called back.
+    t->Show([self = engine::Ref<HallCtl>(this), covered = std::move(covered)] {
+        if (self) covered();
+    });
+}
+
+void HallCtl::Uncover() {
+    auto over = [self = engine::Ref<HallCtl>(this)] {
+        if (self) self->_switching = false;
+    };
+    if (Global::CommonTranslation* t = translation.Get())
+        t->Hide(over);
+    else
+        over();
+}
+
+Gameplay::GameBoard* HallCtl::Board() const {
+    engine::GameObject* panel = _boardPanel.Get();
+    return panel ? panel->GetComponent<Gameplay::GameBoard>() : nullptr;
+}
+
 void HallCtl::ShowHall(std::function<void()> onCompleted) {
     SetShown(guideBlockTip, false);
     Gameplay::BoardGuide::Emit("Finger_Hide");
@@ -97,50 +125,30 @@ void HallCtl::ShowHall(std::function<void()> onCompleted) {
         if (onCompleted) onCompleted();
         return;
     }
-    if (auto* board = _boardPanel->GetComponent<Gameplay::GameBoard>()) board->Hide();
-    Global::CommonTranslation* cover = translation.Get();
-    auto switched = [this, done = std::move(onCompleted)]() mutable {
+    if (Gameplay::GameBoard* board = Board()) board->Hide();
+    Cover([this, done = std::move(onCompleted)]() mutable {
         SetView(false);
         Wait(SwitchPause, [this, done = std::move(done)] {
             if (done) done();
-            auto uncovered = [this] { _switching = false; };
-            if (Global::CommonTranslation* t = translation.Get())
-                t->Hide(uncovered);
-            else
-                uncovered();
+            Uncover();
             CheckGuide();
             ShowPopupUI();
         });
-    };
-    _switching = true;
-    if (cover)
-        cover->Show(std::move(switched));
-    else
-        switched();
+    });
 }
 
 void HallCtl::OnShowBoard() {
-    auto switched = [this] {
+    Cover([this] {
         SetGameAudio(true);
         SetView(true);
-        if (engine::GameObject* panel = _boardPanel.Get())
-            if (auto* board = panel->GetComponent<Gameplay::GameBoard>()) board->Show();
+        if (Gameplay::GameBoard* board = Board()) board->Show();
         Wait(SwitchPause, [this] {
             Gameplay::BoardGuide::Emit("Finger_Reset");
             if (auto* context = Gameplay::GameContext::Instance())
                 SetShown(guideBlockTip, context->noAllowMerge);
-            auto uncovered = [this] { _switching = false; };
-            if (Global::CommonTranslation* t = translation.Get())
-                t->Hide(uncovered);
-            else
-                uncovered();
+            Uncover();
         });
-    };
-    _switching = true;
-    if (Global::CommonTranslation* cover = translation.Get())
-        cover->Show(std::move(switched));
-    else
-        switched();
+    });
 }
 
 bool HallCtl::OnEscape() {

@@ -17,6 +17,10 @@
 #include "global/HallViews.h"
 #include "hall/HallStatusBar.h"
 
+namespace Game::Logics::Gameplay {
+class GameBoard;
+}
+
 namespace Game::Logics::Hall {
 
 class HallCtl : public Global::HallViews {
@@ -75,6 +79,12 @@ class HallCtl : public Global::HallViews {
     // The back button: on the board (no switch running) it goes to the map.
     bool OnEscape();
     void SetView(bool board);
+    // A switch starts: the covering animation plays, then `covered` runs (at once without a
+    // transition).
+    void Cover(std::function<void()> covered);
+    // The uncovering animation plays; the switch is over when it ends.
+    void Uncover();
+    Gameplay::GameBoard* Board() const;
 
     bool _switching = false;
     bool _listening = false;

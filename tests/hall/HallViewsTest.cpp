@@ -15,6 +15,7 @@
 #include "global/CommonAlert.h"
 #include "global/CommonTranslation.h"
 #include "global/Context.h"
+#include "global/GuideStatus.h"
 #include "hall/HallCtl.h"
 #include "kit/event/EventManager.h"
 #include "support/TempFolder.h"
@@ -181,6 +182,25 @@ TEST_F(HallViews, ButtonsOfScreensStillToComeSayItInTheToast) {
     EXPECT_EQ(View(), "map");  // none of them switched the view
     // No sign-in record yet, so no red dot asks for one.
     EXPECT_FALSE(d.FindObject("UI Root/Hall/HallButtons/BtnSignIn/SignInTip")->activeSelf());
+}
+
+TEST_F(HallViews, TheHallEventsHideTheBarsAndTheTutorialCheckShowsTheShopWhenNoSectionRuns) {
+    using ZRKit::EventManager;
+    using ZRKit::GameEvent;
+    EventManager::Notify(GameEvent::HallHideUI);
+    EXPECT_EQ(Scale("UI Root/Hall/BasicUi"), 0);
+    EXPECT_FALSE(d.ShowsText("100"));
+    EventManager::Notify(GameEvent::HallShowUI);
+    EXPECT_EQ(Scale("UI Root/Hall/BasicUi"), 1);
+
+    engine::GameObject& shop = *d.FindObject("UI Root/Hall/HallButtons/BtnShop");
+    shop.SetActive(false);  // as a running hall section leaves it
+    Game::Logics::Global::GuideStatus::SetStrongMachineRunning(true);
+    EventManager::Notify(GameEvent::HallCheckNextGuide);
+    EXPECT_FALSE(shop.activeSelf());
+    Game::Logics::Global::GuideStatus::SetStrongMachineRunning(false);
+    EventManager::Notify(GameEvent::HallCheckNextGuide);
+    EXPECT_TRUE(shop.activeSelf());
 }
 
 TEST(HallScript, AScriptTapsTheHallButtonsByNameAndStateTellsTheView) {
