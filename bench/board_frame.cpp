@@ -27,6 +27,7 @@
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameSpawnCdFx.h"
 #include "gameplay/board/ItemFactory.h"
+#include "global/Context.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ struct BoardRun {
         board = engine::FindObjectOfType<Gameplay::GameBoard>();
         if (!board) return;
         driver.StepUntil([this] { return board->loaded(); }, 2);
+        // The game opens on the hall: the board view is what is measured.
+        if (auto* hall = Global::Context::hallCtl.Get()) hall->OnShowBoard();
         // Fill every empty cell: a full board.
         const auto* gold = Gameplay::GameContext::Instance()->catalogue->FindTemplate("Gold");
         for (auto& ref : board->blocks())
