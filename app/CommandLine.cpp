@@ -2,6 +2,7 @@
 
 #include "app/Numbers.h"
 #include "engine/i18n/Language.h"
+#include "sdk/PlatformSettings.h"
 
 #include <cstdlib>
 
@@ -43,6 +44,10 @@ const char* UsageText() {
            "  --screenshot-dir DIR   folder of the script's screenshots\n"
            "                         (default: screenshots beside save.json)\n"
            "  --offline              play as if the network were down\n"
+           "  --time-server HOST:PORT  follow the time of this NTP server (default: network\n"
+           "                         time off, nothing is sent)\n"
+           "  --test-ads MODE        how the local test ad network answers: fill, notReady,\n"
+           "                         noFill, error or skipped (default: the settings' fill)\n"
            "  --help                 print this text\n"
            "  --version              print the version\n"
            "window: the mouse is the finger; Esc is the back button; closing the window quits\n"
@@ -88,6 +93,24 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             o.screenshotDir = v;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--time-server") {
+            const std::string& v = value();
+            auto colon = v.rfind(':');
+            std::string port = colon == std::string::npos ? "" : v.substr(colon + 1);
+            bool digits = !port.empty() && port.size() <= 5 &&
+                          port.find_first_not_of("0123456789") == std::string::npos;
+            if (colon == 0 || !digits || std::stoi(port) < 1 || std::stoi(port) > 65535)
+                throw UsageError("--time-server must be HOST:PORT with a port 1-65535, got " +
+                                 Quoted(v));
+            o.timeServer = v;
+        } else if (a == "--test-ads") {
+            const std::string& v = value();
+            Game::Logics::SDK::TestAdMode mode;
+            if (!Game::Logics::SDK::ParseTestAdMode(v, &mode))
+                throw UsageError(
+                    "--test-ads must be fill, notReady, noFill, error or skipped, got " +
+                    Quoted(v));
+            o.testAds = v;
         } else if (a == "--script") {
             o.script = value();
         } else if (a == "--frames") {

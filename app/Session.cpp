@@ -18,6 +18,8 @@
 #include "engine/net/Reachability.h"
 #include "engine/render/Display.h"
 #include "engine/render/WindowRenderer.h"
+#include "sdk/PlatformSettings.h"
+#include "sdk/time/NetworkTime.h"
 
 namespace App {
 
@@ -76,6 +78,13 @@ Session::Session(const Options& options, std::ostream& out) : options_(options),
 
     engine::Localization::Get().SetLanguage(*engine::ParseLanguage(options_.lang));
     if (options_.offline) engine().Service<engine::Reachability>().Force(false);
+    // The outside services start from their settings, then the command line's choices.
+    Game::Logics::SDK::PlatformSettings::Reset();
+    if (options_.testAds)
+        Game::Logics::SDK::ParseTestAdMode(
+            *options_.testAds, &Game::Logics::SDK::PlatformSettings::Instance().testAdMode);
+    ZRKit::NetworkTime::Reset();
+    ZRKit::NetworkTime::UseServer(options_.timeServer.value_or(""));
     Game::Logics::Boot::RegisterScenes(engine());
     engine().scenes().LoadScene(Game::Logics::Boot::SplashSceneName);
 }

@@ -3,16 +3,22 @@
 #include "engine/Engine.h"
 #include "kit/Log.h"
 #include "kit/net/NetState.h"
+#include "sdk/analytics/AnalyticsEvent.h"
+#include "sdk/time/NetworkTime.h"
 
 namespace Game::Logics::Boot {
 
 void LoginCtl::Awake() {
-    // Analytics reports Activate and OpenApp here once the analytics module exists.
+    using SDK::AnalyticsEvent;
+    AnalyticsEvent::OeTrace(AnalyticsEvent::OeEventType::Activate);
+    AnalyticsEvent::OeTrace(AnalyticsEvent::OeEventType::OpenApp);
 }
 
 void LoginCtl::Start() {
     ZRKit::Net::NetState::Check();
-    // Network time starts here once the platform module exists.
+    // Only a build or a run that turns network time on asks a server; otherwise the device
+    // clock rules and nothing is sent.
+    if (ZRKit::NetworkTime::IsOpen()) ZRKit::NetworkTime::Instance().InitTime();
     LoadSceneAddressable("main_scene");
 }
 

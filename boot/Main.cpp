@@ -8,6 +8,7 @@
 #include "global/Context.h"
 #include "kit/ZRGlobal.h"
 #include "kit/net/NetState.h"
+#include "sdk/SDK.h"
 
 namespace Game::Logics::Boot {
 namespace {
@@ -32,7 +33,7 @@ void Main::Awake() {
 
 void Main::Start() {
     if (Hall::HallCtl* hall = _hallCtl.Get()) hall->Init();  // 4. the hall
-    //                                                          5. the SDK layer
+    SDK::SDK::Init();                                        // 5. the channel SDK and the ads
     const std::string notice = Database::DB::LoadNotice();
     if (!notice.empty()) Global::CommonAlert::Show(notice, std::function<void()>{}, "知道了");
 }

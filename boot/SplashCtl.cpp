@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "sdk/SDK.h"
 
 namespace ZRKit::UI {
 
 void SplashCtl::Awake() {
-    // The analytics service of the channel starts here once the analytics module exists.
+    Game::Logics::SDK::SDK::InitGameAnalytics();
 }
 
 void SplashCtl::Start() {

@@ -2,9 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "global/CommonTip.h"
-#include "global/Context.h"
-#include "sdk/AdManager.h"
+#include "sdk/ad/AdManager.h"
 
 namespace Game::Logics::Global {
 
@@ -26,14 +24,13 @@ void CommonAdButton::OnDestroy() {
 
 void CommonAdButton::OnShowAd() {
     _isShowAd = true;
-    // No ad to show: the player is told, and the button keeps waiting as after a failed ad.
-    if (!SDK::AdManager::ShowAd(SDK::AdManager::AdDefaultID))
-        if (auto* tip = Context::tip.Get()) tip->Show(SDK::AdManager::NoAdTip);
+    // Without an ad the manager tells the player; the button keeps waiting as after a failed ad.
+    SDK::AdManager::ShowAd(SDK::AdManager::AdDefaultID);
 }
 
 void CommonAdButton::AdCompleted(const std::any& payload) {
     const auto* result = std::any_cast<SDK::AdResult>(&payload);
-    if (!result || !_isShowAd || result->code != 0) return;
+    if (!result || !_isShowAd || result->resultCode != 0) return;
     onAdCompleted.Invoke();
     _isShowAd = false;
 }

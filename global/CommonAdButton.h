@@ -1,5 +1,6 @@
-// The rewarded-ad button: pressing it asks for an ad, and only the button that asked is
-// rewarded when an ad completes successfully. A failed or foreign result changes nothing, so
+// The rewarded-ad button: pressing it asks the ad manager for an ad (which tells the player when
+// there is no network or no ad ready), and only the button that asked is rewarded when an ad
+// completes successfully. A failed or foreign result changes nothing, so
 // after a failure the button keeps waiting for its ad.
 #pragma once
 

@@ -4,10 +4,18 @@
 
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "sdk/SdkTip.h"
 
 namespace Game::Logics::Global {
 
 namespace tween = engine::tween;
+
+void CommonTip::Awake() {
+    engine::Ref<CommonTip> self(this);
+    SDK::SdkTip::SetHandler([self](const std::string& msg) {
+        if (self) self->Show(msg);
+    });
+}
 
 void CommonTip::Show(const std::string& msg) {
     engine::GameObject& toast = gameObject();

@@ -24,6 +24,8 @@ class CommonTip : public ZRKit::ZRBehavior {
     engine::Ref<engine::CanvasGroup> _canvasGroup;  // fades the whole toast
     engine::Ref<engine::Text> _textMsg;
 
+    // Becomes the toast of the SDK layer's messages (no network, no ad ready, a failed ad).
+    void Awake() override;
     void Show(const std::string& msg);
     // Visible at all (fading or held).
     bool visible() const { return _canvasGroup && _canvasGroup->alpha() > 0; }

@@ -12,6 +12,7 @@
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
 #include "kit/net/NetState.h"
+#include "sdk/analytics/AnalyticsEvent.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -244,7 +245,7 @@ void GameItemStatusBar::OnAdCompleted() {
 }
 
 void GameItemStatusBar::RecordAdEvent(bool unlock) {
-    ZRKit::Log::Info(std::string("analytics BoardAdCount ") + (unlock ? "Unlock" : "SpeedUp"));
+    SDK::AnalyticsEvent::BoardAdCount(unlock ? "Unlock" : "SpeedUp");
 }
 
 void GameItemStatusBar::OnOpenItem() {

@@ -66,8 +66,7 @@ class GameItemStatusBar : public ZRKit::ZRBehavior {
     void OnShowToolbox();
     // Ends the shown item's countdown, paid with diamonds unless `isAd`.
     void DoSpeedUp(bool isAd);
-    // Reports a watched board ad: "Unlock" or "SpeedUp" (written to the log until the
-    // analytics sink exists).
+    // Reports a watched board ad to analytics: "Unlock" or "SpeedUp".
     void RecordAdEvent(bool unlock);
 
     void Awake() override;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Engine.h"
+#include "engine/platform/Device.h"
 #include "kit/Log.h"
 
 namespace ZRKit::Vibration {
@@ -23,6 +24,7 @@ RunCount& Count() {
 
 void Vibration::Vibrate() {
     ++Count().requests;
+    engine::Device::Rumble(RumbleMilliseconds);
     Log::Debug("Vibration.Vibrate");
 }
 

@@ -1,12 +1,14 @@
 // The kit's haptic hook: a short vibration asked for by a tab click or a tap beside a guide
-// target. The desktop has no vibrator, so a request is only counted (and logged at debug);
-// the native bridge fills this in on a device.
+// target. Each request is counted; on a machine with a rumble device (a game pad, through SDL)
+// a window run also plays a short rumble, otherwise nothing happens.
 #pragma once
 
 namespace ZRKit::Vibration {
 
 class Vibration {
   public:
+    static constexpr int RumbleMilliseconds = 30;
+
     // Asks for a short vibration; returns at once.
     static void Vibrate();
     // Requests made in this run (a new engine starts again at 0).

@@ -8,6 +8,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "hall/HallCtl.h"
+#include "sdk/PlatformSettings.h"
+#include "sdk/testads/TestAdOverlay.h"
 
 namespace boardtest {
 
@@ -27,7 +29,7 @@ BoardGame::BoardGame(const std::filesystem::path& saveDir, engine::testkit::Driv
     board_ = engine::FindObjectOfType<GameBoard>();
     if (!board_) throw std::runtime_error("the main scene has no board");
     driver_->StepUntil([this] { return board_->loaded(); }, 2);
-    driver_->Step(1);
+    Settle();  // the ad network's first load
     if (view == View::Board) ShowBoard();
 }
 
@@ -37,6 +39,25 @@ void BoardGame::ShowBoard() {
     auto* hall = engine::FindObjectOfType<Game::Logics::Hall::HallCtl>();
     if (!driver_->StepUntil([hall] { return hall->IsBoardShown() && !hall->switching(); }, 5))
         throw std::runtime_error("the board view did not show");
+}
+
+void BoardGame::Settle(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        driver_->engine().workers().WaitIdle();
+        driver_->Step(1);
+    }
+}
+
+bool BoardGame::WatchAd() {
+    Settle();
+    if (!driver_->FindObject(Game::Logics::SDK::TestAdOverlay::ObjectName)) return false;
+    driver_->StepSeconds(Game::Logics::SDK::PlatformSettings::Instance().testAdCountdownSeconds +
+                         0.1);
+    Settle();
+    if (!driver_->TapObject(std::string(Game::Logics::SDK::TestAdOverlay::ObjectName) + "/Close"))
+        return false;
+    Settle();
+    return true;
 }
 
 BoardGame::~BoardGame() = default;

@@ -42,6 +42,12 @@ class BoardGame {
     // Lets animations and delayed work run.
     void Wait(double seconds) { driver_->StepSeconds(seconds); }
 
+    // Watches the test ad that a tap on an ad button started: lets the overlay open, waits out
+    // its countdown, closes it and lets the reward arrive. False when no ad appeared.
+    bool WatchAd();
+    // Lets the worker threads finish and the main thread take their results (`frames` times).
+    void Settle(int frames = 3);
+
     GameBoardBlock* At(int col, int row) { return board_->BlockAt(col, row); }
     // The leveled item at (col, row), or null.
     GameBlockUpgradeableItem* Item(int col, int row);

@@ -16,7 +16,6 @@
 #include "gameplay/board/GameSpawnCdFx.h"
 #include "guide/GuideManager.h"
 #include "kit/event/EventManager.h"
-#include "sdk/AdManager.h"
 #include "support/TempFolder.h"
 
 using namespace boardtest;
@@ -120,16 +119,16 @@ TEST_F(Duplicate, ATemporaryCopyCannotMergeAndOffersUnlockForDiamondsOrAnAd) {
     EXPECT_EQ(game->board().GetItemCount(copy), 2);
 }
 
-TEST_F(Duplicate, AWatchedAdKeepsTheCopyWithoutANetworkCheck) {
+TEST_F(Duplicate, AWatchedAdKeepsTheCopyEvenWhenTheNetworkDropsDuringTheAd) {
     Merge(1);
     game->Tap(1, 0);
-    game->driver().engine().Service<engine::Reachability>().Force(false);
+    game->driver().engine().Service<engine::Reachability>().Force(true);
     game->Wait(1.1);
     ASSERT_TRUE(game->driver().TapObject(std::string(Card) + "BtnAd/Face"));
-    Game::Logics::SDK::AdResult watched{Game::Logics::SDK::AdManager::AdDefaultID, 0};
-    ZRKit::EventManager::Notify(ZRKit::GameEvent::AdSomeoneCompleted, watched);
+    game->driver().engine().Service<engine::Reachability>().Force(false);
+    ASSERT_TRUE(game->WatchAd());
     EXPECT_FALSE(game->Item(1, 0)->IsTemp());
-    EXPECT_TRUE(game->driver().Logged("analytics BoardAdCount Unlock"));
+    EXPECT_TRUE(game->driver().Logged("发送埋点事件[Event_InBoard_Ad]"));
 }
 
 TEST_F(Duplicate, LeftAloneItTurnsIntoLevelThreeGoldInItsCell) {

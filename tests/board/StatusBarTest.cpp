@@ -14,7 +14,6 @@
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameItemStatusBar.h"
 #include "kit/event/EventManager.h"
-#include "sdk/AdManager.h"
 #include "support/TempFolder.h"
 
 using namespace boardtest;
@@ -216,10 +215,10 @@ TEST_F(StatusBar, AWatchedAdSpeedsUpACoolingSpawnerAndIsReported) {
                              "status_bar_cooling.png");
     SetNetwork(true);
     ASSERT_TRUE(game.driver().TapObject(std::string(Card) + "BtnAd/Face"));
-    Game::Logics::SDK::AdResult watched{Game::Logics::SDK::AdManager::AdDefaultID, 0};
-    ZRKit::EventManager::Notify(ZRKit::GameEvent::AdSomeoneCompleted, watched);
+    EXPECT_TRUE(game.Item(0, 0)->IsCd());  // nothing before the ad is watched
+    ASSERT_TRUE(game.WatchAd());
     EXPECT_FALSE(game.Item(0, 0)->IsCd());
-    EXPECT_TRUE(game.driver().Logged("analytics BoardAdCount SpeedUp"));
+    EXPECT_TRUE(game.driver().Logged("发送埋点事件[Event_InBoard_Ad]"));
 }
 
 TEST_F(StatusBar, RefreshesOnCountdownEndsAndFallsBackForEmptyOrFullyFoggedCells) {

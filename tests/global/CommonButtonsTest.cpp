@@ -13,7 +13,8 @@
 #include "global/Context.h"
 #include "global/GameUiScene.h"
 #include "kit/event/EventManager.h"
-#include "sdk/AdManager.h"
+#include "kit/net/NetState.h"
+#include "sdk/ad/AdManager.h"
 
 using namespace Game::Logics::Global;
 using Game::Logics::Gameplay::PropType;
@@ -32,8 +33,9 @@ struct FixedBar : StatusBarTargets {
 };
 
 void AdFinished(int code) {
-    ZRKit::EventManager::Notify(ZRKit::GameEvent::AdSomeoneCompleted,
-                                AdResult{AdManager::AdDefaultID, code});
+    ZRKit::EventManager::Notify(
+        ZRKit::GameEvent::AdSomeoneCompleted,
+        AdResult{Game::Logics::SDK::AdPlacement(AdManager::AdDefaultID), code});
 }
 
 }  // namespace
@@ -56,7 +58,11 @@ TEST(CommonAdButton, OnlyThePressedButtonIsRewardedAndAFailureKeepsItWaiting) {
     EXPECT_EQ(speedUps + unlocks, 0);
     ASSERT_TRUE(s.driver.TapObject("Popup Root/SpeedUp"));
     s.driver.StepSeconds(0.3);
-    EXPECT_TRUE(s.driver.ShowsText("广告暂不可用"));  // no ad network yet
+    EXPECT_TRUE(s.driver.ShowsText("当前无网络，请连接网络！"));
+    ZRKit::Net::NetState::HasNetwork = true;
+    ASSERT_TRUE(s.driver.TapObject("Popup Root/SpeedUp"));
+    s.driver.StepSeconds(0.3);
+    EXPECT_TRUE(s.driver.ShowsText("广告尚未就绪"));  // no ad network in this scene
     s.driver.Screenshot(MR_BINARY_DIR "/screens/ad_buttons.png");
     AdFinished(0);
     EXPECT_EQ(speedUps, 1);
@@ -71,6 +77,7 @@ TEST(CommonAdButton, OnlyThePressedButtonIsRewardedAndAFailureKeepsItWaiting) {
     AdFinished(0);
     EXPECT_EQ(unlocks, 1);
     EXPECT_EQ(speedUps, 1);
+    ZRKit::Net::NetState::HasNetwork = false;
 }
 
 TEST(AnimGettingProp, ThreeCopiesFlyToTheGoldCounterAndTheRewardComesOnceAt0_6s) {

@@ -1,0 +1,73 @@
+#include "sdk/ad/AdManager.h"
+
+#include "boot/GameGeneralSettings.h"
+#include "kit/Log.h"
+#include "kit/net/NetState.h"
+#include "sdk/SdkTip.h"
+#include "sdk/ad/four399/Four399Impl.h"
+#include "sdk/ad/pangle/PangleAdImpl.h"
+#include "sdk/ad/two33/Two33Impl.h"
+#include "sdk/ad/unity/UnityAdImpl.h"
+#include "sdk/testads/TestAdSdks.h"
+
+namespace Game::Logics::SDK {
+namespace {
+
+using ZRKit::Profiles::General::GameAdChannel;
+using ZRKit::Profiles::General::GameGeneralSettings;
+
+const char* Name(GameAdChannel channel) {
+    switch (channel) {
+        case GameAdChannel::Unity:
+            return "Unity";
+        case GameAdChannel::Pangle:
+            return "Pangle";
+        case GameAdChannel::Two33:
+            return "Two33";
+        case GameAdChannel::Four399:
+            return "Four399";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void AdManager::Init() {
+    GameAdChannel channel = GameGeneralSettings::Instance().adChannel;
+    ZRKit::Log::Info(std::string("当前广告渠道：") + Name(channel));
+    // Every network's SDK is answered by the local test ad network on the desktop.
+    switch (channel) {
+        case GameAdChannel::Four399:
+            _adChanel = std::make_shared<Four399Impl>(MakeTestFour399AdUnion());
+            break;
+        case GameAdChannel::Two33:
+            _adChanel = std::make_shared<Two33Impl>(MakeTestTwo33());
+            break;
+        case GameAdChannel::Pangle:
+            _adChanel = std::make_shared<PangleAdImpl>(MakeTestPangle());
+            break;
+        default:
+            _adChanel = std::make_shared<UnityAdImpl>(MakeTestUnityAds());
+            break;
+    }
+    _adChanel->Init();
+}
+
+bool AdManager::IsReady(const std::string& adPlacementId) {
+    return _adChanel && _adChanel->IsReady(adPlacementId);
+}
+
+AdShowResult AdManager::ShowAd(const std::string& placementId) {
+    if (!ZRKit::Net::NetState::HasNetwork) {
+        SdkTip::Show(NoNetworkTip);
+        return AdShowResult::NoNetwork;
+    }
+    if (!IsReady(placementId)) {
+        SdkTip::Show(NotReadyTip);
+        return AdShowResult::NotReady;
+    }
+    _adChanel->Show(placementId);
+    return AdShowResult::Shown;
+}
+
+}  // namespace Game::Logics::SDK

@@ -1,0 +1,44 @@
+// The one door to rewarded video ads. Init (from SDK::Init or the 4399 channel's set-up)
+// creates the adapter of the build's ad network; ShowAd checks the network and the adapter and
+// starts an ad. The outcome arrives later on the main thread as GameEvent::AdSomeoneCompleted
+// (reward it), AdSomeoneSkipped or AdSomeoneShow, each with an AdResult.
+//
+//   AdManager::ShowAd(AdManager::AdDefaultID);  // then wait for AdSomeoneCompleted
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "sdk/ad/AdResult.h"
+#include "sdk/ad/IAdChanel.h"
+
+namespace Game::Logics::SDK {
+
+// What ShowAd did; the player has already been told when it was not Shown.
+enum class AdShowResult { Shown, NoNetwork, NotReady };
+
+class AdManager {
+  public:
+    // The game's one rewarded placement; every caller passes it.
+    static constexpr const char* AdDefaultID = "rewardedVideo";
+    static constexpr const char* NoNetworkTip = "当前无网络，请连接网络！";
+    static constexpr const char* NotReadyTip = "广告尚未就绪";
+
+    // Creates the adapter of GameGeneralSettings.adChannel and starts it.
+    static void Init();
+    // Whether the adapter has an ad for the placement (false with no adapter).
+    static bool IsReady(const std::string& adPlacementId);
+    // Shows an ad: with no network the tip "当前无网络，请连接网络！", with none ready the tip
+    // "广告尚未就绪", otherwise the adapter shows it.
+    static AdShowResult ShowAd(const std::string& placementId);
+
+    // The adapter (null before Init and in the Ohayoo distribution).
+    static IAdChanel* adapter() { return _adChanel.get(); }
+    // Drops the adapter (a new run in the same process).
+    static void Reset() { _adChanel.reset(); }
+
+  private:
+    static inline std::shared_ptr<IAdChanel> _adChanel;
+};
+
+}  // namespace Game::Logics::SDK

@@ -1,0 +1,113 @@
+#include "sdk/testads/TestAdNetwork.h"
+
+#include <deque>
+
+#include "engine/Engine.h"
+#include "kit/Log.h"
+#include "kit/Loom.h"
+#include "sdk/PlatformSettings.h"
+#include "sdk/testads/TestAdOverlay.h"
+
+namespace Game::Logics::SDK {
+namespace {
+
+struct PerRun {
+    std::uint64_t generation = 0;
+    std::unique_ptr<TestAdNetwork> network;
+};
+
+}  // namespace
+
+TestAdNetwork& TestAdNetwork::Get() {
+    static PerRun run;
+    if (!run.network || run.generation != engine::Engine::Generation()) {
+        run.network = std::make_unique<TestAdNetwork>();
+        run.generation = engine::Engine::Generation();
+    }
+    return *run.network;
+}
+
+// Events go out one after another on a worker thread, in the order they were delivered, as
+// from an SDK's own callback thread.
+void TestAdNetwork::Deliver(std::function<void()> event) {
+    static std::mutex lock;
+    static std::deque<std::function<void()>> queue;
+    static bool draining = false;
+    {
+        std::lock_guard guard(lock);
+        queue.push_back(std::move(event));
+        if (draining) return;
+        draining = true;
+    }
+    ZRKit::Loom::RunAsync([] {
+        for (;;) {
+            std::function<void()> next;
+            {
+                std::lock_guard guard(lock);
+                if (queue.empty()) {
+                    draining = false;
+                    return;
+                }
+                next = std::move(queue.front());
+                queue.pop_front();
+            }
+            try {
+                next();
+            } catch (const std::exception& e) {
+                ZRKit::Log::Exception(e);
+            }
+        }
+    });
+}
+
+void TestAdNetwork::Load(const std::string& unit, Loaded loaded, Failed failed, bool sdkRetries) {
+    LoadNow(unit, std::move(loaded), std::move(failed), sdkRetries);
+}
+
+void TestAdNetwork::LoadNow(const std::string& unit, Loaded loaded, Failed failed,
+                            bool sdkRetries) {
+    const TestAdMode mode = PlatformSettings::Instance().testAdMode;
+    if (mode == TestAdMode::NotReady || mode == TestAdMode::NoFill) {
+        if (mode == TestAdMode::NoFill) Deliver([failed] { failed(NoFillCode, "no fill"); });
+        if (sdkRetries) {
+            // The network's own loader tries again later on its own thread.
+            ZRKit::Loom::QueueOnMainThread(
+                [unit, loaded, failed] { Get().LoadNow(unit, loaded, failed, true); },
+                SdkRetrySeconds);
+        }
+        return;
+    }
+    Deliver([this, unit, loaded] {
+        {
+            std::lock_guard guard(lock_);
+            loaded_.insert(unit);
+        }
+        loaded();
+    });
+}
+
+bool TestAdNetwork::IsLoaded(const std::string& unit) const {
+    std::lock_guard guard(lock_);
+    return loaded_.count(unit) > 0;
+}
+
+bool TestAdNetwork::Show(const std::string& unit, std::shared_ptr<ITestAdShowListener> listener) {
+    {
+        std::lock_guard guard(lock_);
+        if (showing_ || !loaded_.erase(unit)) return false;
+    }
+    const auto& settings = PlatformSettings::Instance();
+    if (settings.testAdMode == TestAdMode::Error) {
+        Deliver([listener] { listener->OnError(PlayErrorCode, "test ad failed to play"); });
+        return true;
+    }
+    ZRKit::Log::Info("test ad network: showing " + unit);
+    showing_ = true;
+    TestAdOverlay::Open(std::move(listener), settings.testAdCountdownSeconds,
+                        settings.testAdMode == TestAdMode::Skipped
+                            ? std::optional<float>(settings.testAdSkippedAfterSeconds)
+                            : std::nullopt);
+    return true;
+}
+
+}  // namespace Game::Logics::SDK
