@@ -1,6 +1,6 @@
 #include "sdk/SDK.h"
 
-#include "boot/GameGeneralSettings.h"
+#include "config/GameGeneralSettings.h"
 #include "kit/Log.h"
 #include "sdk/PlatformSettings.h"
 #include "sdk/ad/AdManager.h"

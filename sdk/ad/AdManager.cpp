@@ -1,6 +1,6 @@
 #include "sdk/ad/AdManager.h"
 
-#include "boot/GameGeneralSettings.h"
+#include "config/GameGeneralSettings.h"
 #include "kit/Log.h"
 #include "kit/net/NetState.h"
 #include "sdk/SdkTip.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/Theme.h"
+#include "kit/ui/Theme.h"
 #include "engine/Time.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/UiBuild.h"
@@ -35,7 +35,7 @@ engine::Button& Pill(GameObject& parent, const std::string& name, const std::str
 
 TestAdOverlay& TestAdOverlay::Open(std::shared_ptr<ITestAdShowListener> listener, float seconds,
                                    std::optional<float> skipAfter) {
-    const auto& theme = engine::Theme::Get();
+    const auto& theme = ZRKit::UI::Theme::Get();
     const auto& p = theme.palette;
     engine::Canvas& canvas = ui::AddCanvas(ObjectName, SortingOrder);
     GameObject& root = canvas.gameObject();

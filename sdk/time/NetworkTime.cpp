@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "boot/GameGeneralSettings.h"
+#include "config/GameGeneralSettings.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/net/UdpSocket.h"

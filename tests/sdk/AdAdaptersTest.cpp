@@ -20,6 +20,8 @@ struct Network {
     std::function<std::shared_ptr<IAdChanel>()> make;
 };
 
+void PrintTo(const Network& n, std::ostream* os) { *os << n.name; }
+
 const Network kNetworks[] = {
     {"Unity", [] { return std::make_shared<UnityAdImpl>(MakeTestUnityAds()); }},
     {"Pangle", [] { return std::make_shared<PangleAdImpl>(MakeTestPangle()); }},
