@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "kit/ui/Theme.h"
 #include "engine/Time.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/UiBuild.h"
+#include "kit/ui/Theme.h"
 
 namespace Game::Logics::SDK {
 namespace {
@@ -51,7 +51,7 @@ TestAdOverlay& TestAdOverlay::Open(std::shared_ptr<ITestAdShowListener> listener
     GameObject& back = ui::Stretched(root, "Backdrop");
     engine::Image& dim = back.AddComponent<engine::Image>();
     dim.color = Color::White();
-    dim.VerticalGradient({0.10f, 0.08f, 0.16f, 0.97f}, {0.03f, 0.03f, 0.06f, 0.98f});
+    dim.VerticalGradient({0.10f, 0.08f, 0.16f, 1}, {0.03f, 0.03f, 0.06f, 1});
 
     // The sponsor card: the "video" itself.
     const Vec2 cardSize{640, 880};

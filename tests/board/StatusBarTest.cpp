@@ -4,6 +4,8 @@
 // (6, 2) Drawer (chests that open over time).
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <string>
 
 #include "board/BoardGame.h"
@@ -14,6 +16,7 @@
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameItemStatusBar.h"
 #include "kit/event/EventManager.h"
+#include "sdk/testads/TestAdOverlay.h"
 #include "support/TempFolder.h"
 
 using namespace boardtest;
@@ -235,3 +238,65 @@ TEST_F(StatusBar, RefreshesOnCountdownEndsAndFallsBackForEmptyOrFullyFoggedCells
 }
 
 }  // namespace
+
+// The speed-up ad as the player sees it: the test ad covers the screen with its countdown, the
+// reward comes only when it is watched and closed, and the offer lands in analytics.log.
+TEST_F(StatusBar, TheSpeedUpAdPlaysFullScreenPaysOnCloseAndIsWrittenToTheAnalyticsLog) {
+    using Game::Logics::SDK::TestAdOverlay;
+    auto& seed = DataOf("SeedBag", 1);
+    seed.spawnCount = 1;
+    seed.minBasicCount = 1;
+    game.Tap(0, 0);
+    game.Wait(0.2);
+    game.Tap(0, 0);
+    ASSERT_TRUE(game.Item(0, 0)->IsCd());
+    SetNetwork(true);
+    ASSERT_TRUE(game.driver().TapObject(std::string(Card) + "BtnAd/Face"));
+    game.Settle();
+    ASSERT_TRUE(game.driver().FindObject(TestAdOverlay::ObjectName));
+    game.Wait(1.5);
+    EXPECT_TRUE(game.driver().ShowsText("4 秒后获得奖励"));
+    EXPECT_TRUE(game.driver().ShowsText("喵喵鲜鱼罐头"));
+    const auto screens = std::filesystem::path(MR_BINARY_DIR) / "screens";
+    game.driver().Screenshot(screens / "test_ad_countdown.png");
+    EXPECT_FALSE(game.driver().TapObject(std::string(Card) + "BtnAd/Face"));  // covered
+    game.Wait(4);
+    game.Settle();
+    EXPECT_TRUE(game.driver().ShowsText("奖励已获得"));
+    game.driver().Screenshot(screens / "test_ad_rewarded.png");
+    EXPECT_TRUE(game.Item(0, 0)->IsCd());  // paid on close
+    ASSERT_TRUE(game.driver().TapObject(std::string(TestAdOverlay::ObjectName) + "/Close"));
+    game.Settle();
+    EXPECT_FALSE(game.driver().FindObject(TestAdOverlay::ObjectName));
+    EXPECT_FALSE(game.Item(0, 0)->IsCd());
+
+    std::ifstream file(saves.path() / "analytics.log");
+    std::string log((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_NE(log.find(R"("attributes":{},"event":"Event_InBoard_Ad","sink":"engine")"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(
+        log.find(R"("attributes":{"type":"SpeedUp"},"event":"Event_InBoard_Ad","sink":"umeng")"),
+        std::string::npos)
+        << log;
+}
+
+TEST_F(StatusBar, ASkippedAdKeepsTheCooldownAndTheNextTapPlaysANewAd) {
+    auto& seed = DataOf("SeedBag", 1);
+    seed.spawnCount = 1;
+    seed.minBasicCount = 1;
+    game.Tap(0, 0);
+    game.Wait(0.2);
+    game.Tap(0, 0);
+    SetNetwork(true);
+    ASSERT_TRUE(game.driver().TapObject(std::string(Card) + "BtnAd/Face"));
+    game.Settle();
+    game.Wait(1);
+    ASSERT_TRUE(game.driver().TapObject(std::string(Game::Logics::SDK::TestAdOverlay::ObjectName) +
+                                        "/Skip"));
+    game.Settle();
+    EXPECT_TRUE(game.Item(0, 0)->IsCd());
+    ASSERT_TRUE(game.driver().TapObject(std::string(Card) + "BtnAd/Face"));
+    ASSERT_TRUE(game.WatchAd());
+    EXPECT_FALSE(game.Item(0, 0)->IsCd());
+}
