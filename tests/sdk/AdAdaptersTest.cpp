@@ -20,7 +20,9 @@ struct Network {
     std::function<std::shared_ptr<IAdChanel>()> make;
 };
 
-void PrintTo(const Network& n, std::ostream* os) { *os << n.name; }
+void PrintTo(const Network& n, std::ostream* os) {
+    *os << n.name;
+}
 
 const Network kNetworks[] = {
     {"Unity", [] { return std::make_shared<UnityAdImpl>(MakeTestUnityAds()); }},
