@@ -15,7 +15,8 @@ using namespace App;
 TEST(CommandLine, ParsesEveryFlagOfThisVersion) {
     Options o = ParseCommandLine({"--headless", "--frames", "300", "--dt", "0.02", "--seed", "7",
                                   "--clock", "1767225600", "--save-dir", "/tmp/x", "--script",
-                                  "s.txt", "--lang", "en"});
+                                  "s.txt", "--lang", "en", "--time-server", "127.0.0.1:1230",
+                                  "--test-ads", "noFill"});
     EXPECT_EQ(o.lang, "en");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(*o.frames, 300);
@@ -24,6 +25,9 @@ TEST(CommandLine, ParsesEveryFlagOfThisVersion) {
     EXPECT_DOUBLE_EQ(*o.clock, 1767225600);
     EXPECT_EQ(o.saveDir->string(), "/tmp/x");
     EXPECT_EQ(o.script->string(), "s.txt");
+    EXPECT_EQ(*o.timeServer, "127.0.0.1:1230");
+    EXPECT_EQ(*o.testAds, "noFill");
+    EXPECT_FALSE(ParseCommandLine({}).timeServer);  // network time stays off
 }
 
 TEST(CommandLine, BadArgumentsAreNamed) {
@@ -38,6 +42,10 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--colour"}, "unknown option \"--colour\""},
         {{"--clock", "-5"}, "--clock must be seconds since 1970"},
         {{"--lang", "fr"}, "--lang must be zh or en, got \"fr\""},
+        {{"--time-server", "time.example"}, "--time-server must be HOST:PORT"},
+        {{"--time-server", "127.0.0.1:70000"}, "with a port 1-65535, got \"127.0.0.1:70000\""},
+        {{"--time-server", ":123"}, "--time-server must be HOST:PORT"},
+        {{"--test-ads", "always"}, "--test-ads must be fill, notReady, noFill, error or skipped"},
     };
     for (const auto& c : cases) {
         try {
