@@ -171,8 +171,12 @@ void TestAdOverlay::Refresh() {
     }
     if (_close) _close->SetActive(_completed);
     if (_skip) _skip->SetActive(!_completed);
-    if (_countdownPill)
+    if (_countdownPill) {
         _countdownPill->gameObject().transform.localPosition.x = _completed ? 90 : 170;
+        const engine::Color good = ZRKit::UI::Theme::Get().palette.good;
+        _countdownPill->color = _completed ? engine::Color{good.r, good.g, good.b, 0.95f}
+                                           : engine::Color{1, 1, 1, 0.16f};
+    }
 }
 
 void TestAdOverlay::Click() {
