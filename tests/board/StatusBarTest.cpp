@@ -54,6 +54,15 @@ struct StatusBar : ::testing::Test {
         ASSERT_TRUE(game.driver().TapObject(path)) << path;
         game.Wait(0.1);
     }
+    // The seed bag at (0, 0) spends its one tap on a product and starts its cooldown.
+    void CoolTheSeedBag() {
+        auto& seed = DataOf("SeedBag", 1);
+        seed.spawnCount = 1;
+        seed.minBasicCount = 1;
+        game.Tap(0, 0);
+        game.Wait(0.2);
+        game.Tap(0, 0);
+    }
     Game::Logics::Gameplay::GameUpgradeableData& DataOf(const char* chain, int level) {
         for (auto& c : GameContext::Instance()->catalogue->chains())
             if (c->prefab && c->prefab->name == chain)
@@ -203,12 +212,7 @@ TEST_F(StatusBar, DiamondsEndAnOpeningOnlyWithANetworkAndEnoughOfThem) {
 }
 
 TEST_F(StatusBar, AWatchedAdSpeedsUpACoolingSpawnerAndIsReported) {
-    auto& seed = DataOf("SeedBag", 1);
-    seed.spawnCount = 1;
-    seed.minBasicCount = 1;
-    game.Tap(0, 0);
-    game.Wait(0.2);
-    game.Tap(0, 0);  // the one tap: a product, then the cooldown
+    CoolTheSeedBag();
     ASSERT_TRUE(game.Item(0, 0)->IsCd());
     ASSERT_TRUE(Shown("BtnAd"));
     EXPECT_EQ(TextOf("BtnAd/Face/Label"), "加速");
@@ -243,12 +247,7 @@ TEST_F(StatusBar, RefreshesOnCountdownEndsAndFallsBackForEmptyOrFullyFoggedCells
 // reward comes only when it is watched and closed, and the offer lands in analytics.log.
 TEST_F(StatusBar, TheSpeedUpAdPlaysFullScreenPaysOnCloseAndIsWrittenToTheAnalyticsLog) {
     using Game::Logics::SDK::TestAdOverlay;
-    auto& seed = DataOf("SeedBag", 1);
-    seed.spawnCount = 1;
-    seed.minBasicCount = 1;
-    game.Tap(0, 0);
-    game.Wait(0.2);
-    game.Tap(0, 0);
+    CoolTheSeedBag();
     ASSERT_TRUE(game.Item(0, 0)->IsCd());
     SetNetwork(true);
     ASSERT_TRUE(game.driver().TapObject(std::string(Card) + "BtnAd/Face"));
@@ -282,12 +281,7 @@ TEST_F(StatusBar, TheSpeedUpAdPlaysFullScreenPaysOnCloseAndIsWrittenToTheAnalyti
 }
 
 TEST_F(StatusBar, ASkippedAdKeepsTheCooldownAndTheNextTapPlaysANewAd) {
-    auto& seed = DataOf("SeedBag", 1);
-    seed.spawnCount = 1;
-    seed.minBasicCount = 1;
-    game.Tap(0, 0);
-    game.Wait(0.2);
-    game.Tap(0, 0);
+    CoolTheSeedBag();
     SetNetwork(true);
     ASSERT_TRUE(game.driver().TapObject(std::string(Card) + "BtnAd/Face"));
     game.Settle();
