@@ -18,6 +18,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/render/Display.h"
 #include "engine/render/WindowRenderer.h"
+#include "kit/util/Utils.h"
 #include "sdk/PlatformSettings.h"
 #include "sdk/time/NetworkTime.h"
 
@@ -63,6 +64,8 @@ Session::Session(const Options& options, std::ostream& out) : options_(options),
     report.Add("time", [] { return engine::Json(engine::Time::time()); });
     report.Add("clock",
                [this] { return engine::Json(static_cast<std::int64_t>(engine().clock().Now())); });
+    // The game's own clock: the network time once it is synchronised, else the device clock.
+    report.Add("gameClock", [] { return engine::Json(ZRKit::Utils::GetTimeStamp()); });
     report.Add("scene", [this] {
         auto* s = engine().scenes().activeScene();
         return engine::Json(s ? s->name() : "");
