@@ -5,6 +5,8 @@
 
 #include "config/ContentCheck.h"
 #include "engine/Assets.h"
+#include "engine/Json.h"
+#include "sdk/PlatformSettings.h"
 
 int main(int argc, char** argv) {
     if (argc > 2) {
@@ -13,6 +15,12 @@ int main(int argc, char** argv) {
     }
     if (argc == 2) engine::Assets::SetRoot(argv[1]);
     auto problems = Game::Logics::Gameplay::CheckAllContent();
+    // The outside services' settings live above the configuration layer; checked here too.
+    try {
+        Game::Logics::SDK::PlatformSettings::Load();
+    } catch (const engine::ContentError& e) {
+        problems.push_back(e.what());
+    }
     for (const auto& p : problems)
         std::cout << p << "\n";
     if (!problems.empty()) {
