@@ -70,7 +70,7 @@ TEST_P(AdAdapter, AWatchedAdPaysOnceAfterItsCountdownAndTheNextAdLoads) {
     EXPECT_EQ(s.completed, 2);
 }
 
-TEST_P(AdAdapter, ASkippedAdPaysNothing) {
+TEST_P(AdAdapter, ASkippedAdPaysNothingAndTheNextAdLoads) {
     SdkScene s;
     auto adapter = Start(s);
     adapter->Show(Id());
@@ -80,6 +80,8 @@ TEST_P(AdAdapter, ASkippedAdPaysNothing) {
     // Only Pangle reports the skip; its show was announced too.
     EXPECT_EQ(s.skipped, std::string(GetParam().name) == "Pangle" ? 1 : 0);
     EXPECT_EQ(s.shown, std::string(GetParam().name) == "Pangle" ? 1 : 0);
+    s.Settle();
+    EXPECT_TRUE(adapter->IsReady(Id()));  // a new ad is loading for the next offer
 }
 
 TEST_P(AdAdapter, TheSkippedModePlaysThePlayersSkipAndPaysNothing) {
