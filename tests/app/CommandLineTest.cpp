@@ -13,10 +13,10 @@
 using namespace App;
 
 TEST(CommandLine, ParsesEveryFlagOfThisVersion) {
-    Options o = ParseCommandLine({"--headless", "--frames", "300", "--dt", "0.02", "--seed", "7",
-                                  "--clock", "1767225600", "--save-dir", "/tmp/x", "--script",
-                                  "s.txt", "--lang", "en", "--time-server", "127.0.0.1:1230",
-                                  "--test-ads", "noFill"});
+    Options o =
+        ParseCommandLine({"--headless", "--frames", "300", "--dt", "0.02", "--seed", "7", "--clock",
+                          "1767225600", "--save-dir", "/tmp/x", "--script", "s.txt", "--lang", "en",
+                          "--time-server", "127.0.0.1:1230", "--test-ads", "noFill"});
     EXPECT_EQ(o.lang, "en");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(*o.frames, 300);
