@@ -1,10 +1,8 @@
 #include "app/Session.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ostream>
-#include <thread>
 
 #include "boot/Scenes.h"
 #include "database/DB.h"
@@ -24,7 +22,8 @@
 
 namespace App {
 
-Session::Session(const Options& options, std::ostream& out) : options_(options), out_(out) {
+Session::Session(const Options& options, std::ostream& out, engine::RunnerOptions machine)
+    : options_(options), out_(out) {
     saveDir_ = ResolveSaveDir(options_);
     screenshotDir_ = ResolveScreenshotDir(options_);
     std::error_code ec;
@@ -35,28 +34,27 @@ Session::Session(const Options& options, std::ostream& out) : options_(options),
     engine::log::SetFile(saveDir_ / "merge-rooms.log");
     Game::Logics::Database::DB::SetSaveFolder(saveDir_);
 
-    engine::testkit::DriverOptions d;
-    d.clockStart =
-        options_.clock
-            ? *options_.clock
-            : std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
-                  .count();
-    d.utcOffset = std::nullopt;  // the machine's zone
-    d.dt = options_.dt;
-    d.seed = options_.seed ? *options_.seed
-                           : static_cast<std::uint64_t>(
-                                 std::chrono::steady_clock::now().time_since_epoch().count());
-    d.captureLogs = false;
-    driver_ = std::make_unique<engine::testkit::Driver>(d);
-
-    if (!options_.headless) {
-        try {
-            engine().Service<engine::Display>().SetRenderer(
-                std::make_unique<engine::WindowRenderer>());
-        } catch (const std::exception& e) {
-            throw WindowError(std::string(e.what()) +
-                              " (run with --headless to play without a window)");
-        }
+    const std::uint64_t seed =
+        options_.seed ? *options_.seed
+                      : static_cast<std::uint64_t>(
+                            std::chrono::steady_clock::now().time_since_epoch().count());
+    if (options_.headless) {
+        engine::testkit::DriverOptions d;
+        d.clockStart =
+            options_.clock
+                ? *options_.clock
+                : std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+                      .count();
+        d.utcOffset = std::nullopt;  // the machine's zone
+        d.dt = options_.dt;
+        d.seed = seed;
+        d.captureLogs = false;
+        driver_ = std::make_unique<engine::testkit::Driver>(d);
+    } else {
+        machine.seed = seed;
+        machine.clockStart = options_.clock;
+        machine.frameSeconds = options_.dt;
+        OpenWindow(std::move(machine));
     }
 
     auto& report = engine().Service<engine::StateReport>();
@@ -73,7 +71,7 @@ Session::Session(const Options& options, std::ostream& out) : options_(options),
     // What the player sees: the texts on screen, in drawing order.
     report.Add("screen", [this] {
         engine::Json screen = engine::Json::object();
-        screen["texts"] = driver_->VisibleTexts();
+        screen["texts"] = this->screen().VisibleTexts();
         screen["window"] = windowed();
         screen["framesShown"] = engine().Service<engine::Display>().framesDrawn();
         return screen;
@@ -93,66 +91,61 @@ Session::Session(const Options& options, std::ostream& out) : options_(options),
 }
 
 Session::~Session() {
+    windowScreen_.reset();
+    runner_.reset();
     driver_.reset();
     engine::log::SetFile({});
 }
 
-void Session::Frame() {
-    if (options_.headless) {
-        driver_->Step();
+void Session::OpenWindow(engine::RunnerOptions machine) {
+    runner_ = std::make_unique<engine::Runner>(std::move(machine));
+    windowScreen_ = std::make_unique<engine::testkit::Screen>(runner_->engine(), [this] {
+        runner_->Frame();
         ++frames_;
-        return;
+    });
+    try {
+        engine().Service<engine::Display>().SetRenderer(std::make_unique<engine::WindowRenderer>());
+    } catch (const std::exception& e) {
+        throw WindowError(std::string(e.what()) +
+                          " (run with --headless to play without a window)");
     }
-    // Minimised, the game is in the background: no frames run, only the window's events are
-    // watched for its return.
-    if (engine().paused()) {
-        engine().Service<engine::Input>().Dispatch();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        lastFrame_ = {};
-        return;
-    }
-    // Real time since the last frame, held to a sane range (the first frame, a stall of the
-    // window, a debugger) so that the game never leaps.
-    auto start = std::chrono::steady_clock::now();
-    float dt = options_.dt;
-    if (lastFrame_ != std::chrono::steady_clock::time_point{})
-        dt = std::clamp(std::chrono::duration<float>(start - lastFrame_).count(), 0.001f, 0.1f);
-    lastFrame_ = start;
-    engine().Frame(dt);
+}
+
+void Session::Frame() {
+    if (driver_)
+        driver_->Step();
+    else
+        runner_->Frame();
     ++frames_;
-    // Vsync paces the presents; without it (or under a virtual display) never run faster than
-    // one frame per dt.
-    auto budget = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::duration<double>(options_.dt));
-    std::this_thread::sleep_until(start + budget);
 }
 
 bool Session::finished() const {
-    return quit_ || driver_->engine().quitRequested() ||
-           (options_.frames && frames_ >= *options_.frames);
+    const engine::Engine& running = runner_ ? runner_->engine() : driver_->engine();
+    return quit_ || running.quitRequested() || (options_.frames && frames_ >= *options_.frames);
 }
 
 void Session::Wait(double seconds) {
-    if (options_.headless) {
+    if (driver_) {
         int n = static_cast<int>(std::ceil(seconds / options_.dt - 1e-6));
         for (int i = 0; i < n && !finished(); ++i)
             Frame();
         return;
     }
-    const double end = engine().unscaledTime() + seconds - 1e-6;
-    while (engine().unscaledTime() < end && !finished())
+    engine::Clock& clock = engine().clock();
+    const double end = clock.Monotonic() + seconds - 1e-6;
+    while (clock.Monotonic() < end && !finished())
         Frame();
 }
 
 void Session::Tap(float x, float y) {
-    driver_->Tap(x, y);
-    frames_ += 2;
+    screen().Tap(x, y);
+    if (driver_) frames_ += 2;
 }
 
 void Session::Drag(float x1, float y1, float x2, float y2) {
     constexpr int steps = 10;
-    driver_->Drag(x1, y1, x2, y2, steps);
-    frames_ += steps + 2;
+    screen().Drag(x1, y1, x2, y2, steps);
+    if (driver_) frames_ += steps + 2;
 }
 
 void Session::Back() {
@@ -161,14 +154,14 @@ void Session::Back() {
 }
 
 void Session::TapObject(const std::string& path) {
-    auto result = driver_->TapObject(path);
+    auto result = screen().TapObject(path);
     if (!result) throw std::runtime_error(result.error);
-    frames_ += 2;
+    if (driver_) frames_ += 2;
 }
 
 std::filesystem::path Session::Screenshot(const std::string& fileName) {
     std::filesystem::path path = screenshotDir_ / fileName;
-    driver_->Screenshot(path);
+    screen().Screenshot(path);
     engine::log::Info("screenshot: " + path.string());
     // In a window, also what the window shows now, at its size, letterbox bars included.
     engine::Renderer* window = engine().Service<engine::Display>().renderer();
@@ -183,14 +176,17 @@ std::filesystem::path Session::Screenshot(const std::string& fileName) {
 }
 
 void Session::MoveClock(double seconds) {
-    driver_->MoveClock(seconds);
+    engine().clock().MoveWall(seconds);
 }
 
 void Session::Background(double seconds) {
-    engine().SetPaused(true);
-    driver_->clock().Elapse(seconds);
-    engine().SetPaused(false);
-    Frame();
+    if (runner_) {
+        runner_->Background(seconds);
+        ++frames_;
+        return;
+    }
+    driver_->Background(seconds);
+    ++frames_;
 }
 
 void Session::PrintState() {

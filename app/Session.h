@@ -1,10 +1,10 @@
 // One run of the game: the engine with the game's scenes, driven by a script or a frame count.
-// Headless, frames are stepped at a fixed dt. Otherwise the game shows in a window (the mouse
-// is the finger, closing the window quits) and frames follow real time, paced by vsync and
-// never faster than one per dt.
+// Headless, the test driver steps frames at a fixed dt on a manual clock, silently. Otherwise
+// the game runs on the production runner in a window (the mouse is the finger, closing the
+// window quits): the device clock is the machine's, frames follow real time (paced by vsync and
+// never faster than one per dt) and sound plays through the audio device.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -15,7 +15,9 @@
 
 #include "app/CommandLine.h"
 #include "app/Script.h"
+#include "engine/Runner.h"
 #include "engine/testing/Driver.h"
+#include "engine/testing/Screen.h"
 
 namespace App {
 
@@ -28,19 +30,22 @@ class WindowError : public std::runtime_error {
 class Session {
   public:
     // Sets up the save folder and the log file, opens the window unless headless (throws
-    // WindowError when it cannot) and boots the first scene.
-    Session(const Options& options, std::ostream& out);
+    // WindowError when it cannot) and boots the first scene. `machine` is what the window's
+    // runner reads the time from and how it waits (default: the machine; tests pass a stand-in
+    // clock and a sleep that moves it); headless runs ignore it.
+    Session(const Options& options, std::ostream& out, engine::RunnerOptions machine = {});
     ~Session();
 
-    engine::Engine& engine() { return driver_->engine(); }
-    engine::testkit::Driver& driver() { return *driver_; }
+    engine::Engine& engine() { return runner_ ? runner_->engine() : driver_->engine(); }
     const std::filesystem::path& saveDir() const { return saveDir_; }
 
     // Script operations.
-    void Wait(double seconds);        // frames of dt until that much time passed
-    void MoveClock(double seconds);   // the device clock only
-    void Background(double seconds);  // pause, the time passes, resume
-    void PrintState();                // one JSON line on the output
+    // Frames until `seconds` passed: of dt frames headless, of real time in a window.
+    void Wait(double seconds);
+    void MoveClock(double seconds);  // the device clock only (the user changes the date)
+    // Pause, `seconds` pass (at once headless, really in a window), resume.
+    void Background(double seconds);
+    void PrintState();  // one JSON line on the output
     void RequestQuit() { quit_ = true; }
     // The finger, at canvas points (origin top-left, y down, 720 x 1280).
     void Tap(float x, float y);
@@ -57,7 +62,7 @@ class Session {
     const std::filesystem::path& screenshotDir() const { return screenshotDir_; }
     bool windowed() const { return !options_.headless; }
 
-    // Steps one frame (paced in real time when not headless).
+    // Steps one frame (in a window: one turn of the runner, paced in real time).
     void Frame();
     bool finished() const;
     std::int64_t frames() const { return frames_; }
@@ -69,13 +74,16 @@ class Session {
 
   private:
     void Finish();
+    void OpenWindow(engine::RunnerOptions machine);
+    engine::testkit::Screen& screen() { return driver_ ? *driver_ : *windowScreen_; }
 
     Options options_;
     std::ostream& out_;
     std::filesystem::path saveDir_;
     std::filesystem::path screenshotDir_;
-    std::unique_ptr<engine::testkit::Driver> driver_;
-    std::chrono::steady_clock::time_point lastFrame_{};
+    std::unique_ptr<engine::testkit::Driver> driver_;  // headless
+    std::unique_ptr<engine::Runner> runner_;           // in a window
+    std::unique_ptr<engine::testkit::Screen> windowScreen_;
     std::int64_t frames_ = 0;
     bool quit_ = false;
 };

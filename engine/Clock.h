@@ -17,7 +17,7 @@ struct CivilTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Wall-clock seconds since 1970-01-01 UTC (with fraction).
     virtual double Now() const = 0;
@@ -25,6 +25,8 @@ public:
     virtual double Monotonic() const = 0;
     // Called by the engine once a frame with the frame's unscaled duration.
     virtual void OnFrame(double /*dt*/) {}
+    // Moves the wall clock only, as when the user changes the device's date.
+    virtual void MoveWall(double seconds) = 0;
 
     // Seconds east of UTC at `unixSeconds`: the fixed offset when one was set, else the
     // machine's local zone.
@@ -34,40 +36,47 @@ public:
     // Unix seconds of a local calendar time (inverse of ToLocal).
     std::int64_t FromLocal(const CivilTime& local) const;
 
-private:
+  private:
     std::optional<int> fixedOffset_;
 };
 
 // The machine's clocks, optionally shifted to start at a given wall time.
 class SystemClock final : public Clock {
-public:
+  public:
     SystemClock();
     // Makes Now() read `unixSeconds` at this moment and run on from there.
     void StartAt(double unixSeconds);
     double Now() const override;
     double Monotonic() const override;
+    void MoveWall(double seconds) override { wallShift_ += seconds; }
 
-private:
+  private:
     double wallShift_ = 0;
 };
 
 // A clock that moves only when told: by frames (OnFrame), by Elapse (wall and real time, as
 // when the device sleeps in the background) and by MoveWall (the user changes the date).
+// With `followFrames` false it stands in for the machine's clock in tests of the production
+// runner: frames do not move it, only the time the test lets pass (Elapse) does.
 class ManualClock final : public Clock {
-public:
-    explicit ManualClock(double startUnixSeconds) : wall_(startUnixSeconds) {}
+  public:
+    explicit ManualClock(double startUnixSeconds, bool followFrames = true)
+        : wall_(startUnixSeconds), followFrames_(followFrames) {}
     double Now() const override { return wall_; }
     double Monotonic() const override { return mono_; }
-    void OnFrame(double dt) override { Elapse(dt); }
+    void OnFrame(double dt) override {
+        if (followFrames_) Elapse(dt);
+    }
     void Elapse(double seconds) {
         wall_ += seconds;
         mono_ += seconds;
     }
-    void MoveWall(double seconds) { wall_ += seconds; }
+    void MoveWall(double seconds) override { wall_ += seconds; }
 
-private:
+  private:
     double wall_;
     double mono_ = 0;
+    bool followFrames_;
 };
 
 }  // namespace engine

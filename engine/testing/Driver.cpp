@@ -4,20 +4,29 @@
 
 namespace engine::testkit {
 
-Driver::Driver(DriverOptions options) : options_(options) {
-    if (options_.captureLogs) {
-        sink_ = log::AddSink([this](log::Level level, const std::string& line) {
-            logs_.emplace_back(level, line);
-        });
-    }
-    auto clock = std::make_unique<ManualClock>(options_.clockStart);
-    clock->SetFixedUtcOffset(options_.utcOffset);
-    clock_ = clock.get();
+Driver::Built Driver::Build(const DriverOptions& options) {
+    auto clock = std::make_unique<ManualClock>(options.clockStart);
+    clock->SetFixedUtcOffset(options.utcOffset);
+    ManualClock* raw = clock.get();
     EngineOptions eo;
     eo.headless = true;
-    eo.seed = options_.seed;
+    eo.seed = options.seed;
     eo.clock = std::move(clock);
-    engine_ = std::make_unique<Engine>(std::move(eo));
+    return {std::make_unique<Engine>(std::move(eo)), raw};
+}
+
+Driver::Driver(DriverOptions options) : Driver(options, Build(options)) {}
+
+// The screen steps this driver's frames; the engine it drives is owned here.
+Driver::Driver(DriverOptions options, Built built)
+    : Screen(*built.engine, [this] { Step(); }),
+      options_(options),
+      clock_(built.clock),
+      engine_(std::move(built.engine)) {
+    if (options_.captureLogs) {
+        sink_ = log::AddSink(
+            [this](log::Level level, const std::string& line) { logs_.emplace_back(level, line); });
+    }
 }
 
 Driver::~Driver() {
@@ -26,7 +35,8 @@ Driver::~Driver() {
 }
 
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames; ++i) engine_->Frame(options_.dt);
+    for (int i = 0; i < frames; ++i)
+        engine_->Frame(options_.dt);
 }
 
 void Driver::StepSeconds(double seconds) {
@@ -56,7 +66,9 @@ void Driver::LoadScene(const std::string& name) {
     Step();
 }
 
-bool Driver::Logged(std::string_view fragment) const { return CountLogged(fragment) > 0; }
+bool Driver::Logged(std::string_view fragment) const {
+    return CountLogged(fragment) > 0;
+}
 
 int Driver::CountLogged(std::string_view fragment) const {
     int n = 0;

@@ -1,5 +1,7 @@
 // Drives an engine headless for tests and scripted sessions: fixed-dt frames, a manual
-// clock that can be moved, background and foreground, and a capture of every log line.
+// clock that can be moved, background and foreground, the screen (taps, drags, screenshots,
+// texts; see Screen.h) and a capture of every log line. The windowed game runs on the
+// production runner (engine/Runner.h) instead.
 #pragma once
 
 #include <filesystem>
@@ -13,7 +15,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/render/Bitmap.h"
+#include "engine/testing/Screen.h"
 
 namespace engine::testkit {
 
@@ -25,7 +27,7 @@ struct DriverOptions {
     std::uint64_t seed = 1;
 };
 
-class Driver {
+class Driver : public Screen {
   public:
     explicit Driver(DriverOptions options = {});
     ~Driver();
@@ -47,31 +49,6 @@ class Driver {
     // Loads a registered scene and steps until it is active.
     void LoadScene(const std::string& name);
 
-    // ---- the screen (canvas points: origin top-left, y down, 720 x 1280) ----
-    // A finger tap at a canvas point: down, one frame, up, one frame.
-    void Tap(float x, float y);
-    // A drag from (x1, y1) to (x2, y2): down, `steps` moves one frame apart, up.
-    void Drag(float x1, float y1, float x2, float y2, int steps = 10);
-    // The outcome of TapObject: false with the reason when the tap could not reach it.
-    struct TapResult {
-        bool ok = false;
-        std::string error;
-        explicit operator bool() const { return ok; }
-    };
-    // Taps the centre of the object at `path` (root name first, "Canvas/Popup/Ok") when it is
-    // active, on the canvas and not covered by another element.
-    TapResult TapObject(std::string_view path);
-    // The object at `path` in the loaded scenes (active scene first), or null.
-    GameObject* FindObject(std::string_view path);
-    // The screen now, drawn offscreen at 720 x 1280 (valid until the next capture).
-    const Bitmap& Capture();
-    // Capture() saved as a PNG; throws std::runtime_error naming the path when it cannot.
-    void Screenshot(const std::filesystem::path& path);
-    // The texts the screen shows (see UiSystem::VisibleTexts), and whether one contains
-    // `fragment`.
-    std::vector<std::string> VisibleTexts();
-    bool ShowsText(std::string_view fragment);
-
     // Log lines captured since start (level and text).
     const std::vector<std::pair<log::Level, std::string>>& logs() const { return logs_; }
     bool Logged(std::string_view fragment) const;
@@ -79,6 +56,13 @@ class Driver {
     void ClearLogs() { logs_.clear(); }
 
   private:
+    struct Built {
+        std::unique_ptr<Engine> engine;
+        ManualClock* clock;
+    };
+    static Built Build(const DriverOptions& options);
+    Driver(DriverOptions options, Built built);
+
     DriverOptions options_;
     ManualClock* clock_ = nullptr;
     std::unique_ptr<Engine> engine_;

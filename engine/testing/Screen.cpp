@@ -1,53 +1,57 @@
-// The driver's screen side: taps and drags injected as finger samples, objects found by path,
-// screenshots and the texts on screen.
+#include "engine/testing/Screen.h"
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/Png.h"
-#include "engine/testing/Driver.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::testkit {
 
-void Driver::Tap(float x, float y) {
-    Input& input = engine_->Service<Input>();
+Screen::Screen(Engine& engine, std::function<void()> step)
+    : screenEngine_(engine), step_(std::move(step)) {}
+
+void Screen::Tap(float x, float y) {
+    Input& input = screenEngine_.Service<Input>();
     input.PushPointer(PointerAction::Down, {x, y});
-    Step();
+    step_();
     input.PushPointer(PointerAction::Up, {x, y});
-    Step();
+    step_();
 }
 
-void Driver::Drag(float x1, float y1, float x2, float y2, int steps) {
-    Input& input = engine_->Service<Input>();
+void Screen::Drag(float x1, float y1, float x2, float y2, int steps) {
+    Input& input = screenEngine_.Service<Input>();
     steps = std::max(1, steps);
     input.PushPointer(PointerAction::Down, {x1, y1});
-    Step();
+    step_();
     for (int i = 1; i <= steps; ++i) {
         float t = static_cast<float>(i) / steps;
         input.PushPointer(PointerAction::Move, {x1 + (x2 - x1) * t, y1 + (y2 - y1) * t});
-        Step();
+        step_();
     }
     input.PushPointer(PointerAction::Up, {x2, y2});
-    Step();
+    step_();
 }
 
-GameObject* Driver::FindObject(std::string_view path) {
-    for (Scene* scene : engine_->scenes().loadedScenes())
+GameObject* Screen::FindObject(std::string_view path) {
+    for (Scene* scene : screenEngine_.scenes().loadedScenes())
         if (GameObject* o = scene->Find(path)) return o;
     return nullptr;
 }
 
-Driver::TapResult Driver::TapObject(std::string_view path) {
+Screen::TapResult Screen::TapObject(std::string_view path) {
     auto fail = [&](std::string why) {
         return TapResult{false, "cannot tap \"" + std::string(path) + "\": " + std::move(why)};
     };
     GameObject* target = FindObject(path);
     if (!target) return fail("no such object");
     if (!target->activeInHierarchy()) return fail("it is inactive");
-    UiSystem* ui = engine_->FindService<UiSystem>();
+    UiSystem* ui = screenEngine_.FindService<UiSystem>();
     if (!ui) return fail("there is no canvas");
     ui->Layout();
     RectF r = ui->CanvasRectOf(*target);
@@ -68,20 +72,20 @@ Driver::TapResult Driver::TapObject(std::string_view path) {
     return {true, {}};
 }
 
-const Bitmap& Driver::Capture() {
-    return engine_->Service<Display>().Capture();
+const Bitmap& Screen::Capture() {
+    return screenEngine_.Service<Display>().Capture();
 }
 
-void Driver::Screenshot(const std::filesystem::path& path) {
+void Screen::Screenshot(const std::filesystem::path& path) {
     png::Save(Capture(), path);
 }
 
-std::vector<std::string> Driver::VisibleTexts() {
-    UiSystem* ui = engine_->FindService<UiSystem>();
+std::vector<std::string> Screen::VisibleTexts() {
+    UiSystem* ui = screenEngine_.FindService<UiSystem>();
     return ui ? ui->VisibleTexts() : std::vector<std::string>{};
 }
 
-bool Driver::ShowsText(std::string_view fragment) {
+bool Screen::ShowsText(std::string_view fragment) {
     for (auto& t : VisibleTexts())
         if (t.find(fragment) != std::string::npos) return true;
     return false;

@@ -1,0 +1,69 @@
+// The production runner: the engine as it runs for a player in a window. The device clock is
+// the machine's, so a stall, a minimised window or a suspended laptop count as the time they
+// took (on the wall clock and in the real time since start-up); frames follow real time and
+// sound plays through the audio device. Headless runs and tests use testkit::Driver instead
+// (a manual clock moved by the stepped frames, no audio device).
+//
+//   engine::Runner runner({.seed = 7});
+//   RegisterScenes(runner.engine());
+//   runner.engine().scenes().LoadScene("Splash");
+//   while (!runner.engine().quitRequested()) runner.Frame();
+//
+// Tests inject a stand-in for the machine's clock (ManualClock with followFrames false) and a
+// sleep that moves it, so that no test waits.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+
+namespace engine {
+
+struct RunnerOptions {
+    std::unique_ptr<Clock> clock;  // the machine's clock; default SystemClock
+    // Where the wall clock starts (Unix seconds); default: the clock's own reading.
+    std::optional<double> clockStart;
+    // How the runner waits `seconds`; default: the thread sleeps.
+    std::function<void(double seconds)> sleep;
+    std::uint64_t seed = 0;          // the random generator's seed
+    float frameSeconds = 1 / 60.0f;  // the shortest frame: never faster without vsync
+    // The longest frame time handed to the game, so animations never leap (the device clock
+    // and the real time since start-up are not held back).
+    float maxFrameSeconds = 0.1f;
+    float backgroundPollSeconds = 0.05f;  // how often the window is watched while minimised
+};
+
+class Runner {
+  public:
+    // Builds the engine on the machine's clock (not headless: the sound manager opens the
+    // audio device).
+    explicit Runner(RunnerOptions options = {});
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    Engine& engine() { return *engine_; }
+    Clock& clock() { return engine_->clock(); }
+
+    // One turn of the loop. In the foreground: a frame of the real time since the last one
+    // (held to maxFrameSeconds), then a wait for the rest of frameSeconds. In the background
+    // (minimised) no frame runs: only the window's events are read, then a wait of
+    // backgroundPollSeconds.
+    void Frame();
+    // Goes to the background, lets `seconds` of real time pass watching the window, and comes
+    // back with one frame.
+    void Background(double seconds);
+
+  private:
+    void Wait(double seconds);
+
+    RunnerOptions options_;
+    std::unique_ptr<Engine> engine_;
+    std::optional<double> lastFrame_;  // monotonic seconds of the last frame's start
+};
+
+}  // namespace engine
