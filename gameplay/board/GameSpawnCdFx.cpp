@@ -1,5 +1,6 @@
 #include "gameplay/board/GameSpawnCdFx.h"
 
+#include <algorithm>
 #include <any>
 #include <cmath>
 
@@ -74,9 +75,14 @@ GameSpawnCdFx& GameSpawnCdFx::Create(engine::GameObject& item) {
 void GameSpawnCdFx::Awake() {
     ListenEvent(ZRKit::GameEvent::SystemEnterForeground, [this](const std::any& payload) {
         if (!_tween.IsActive() || !gameObject().activeSelf()) return;
-        currentTime += SecondsOf(payload);
-        Init(currentTime, _to);
+        RunFrom(currentTime + SecondsOf(payload));
     });
+}
+
+void GameSpawnCdFx::Update() {
+    if (!_tween.IsActive()) return;
+    const double onClock = std::max(0.0, ZRKit::Utils::GetNowSeconds() - _clockStart);
+    if (std::abs(onClock - currentTime) > ClockJumpSeconds) RunFrom(static_cast<float>(onClock));
 }
 
 void GameSpawnCdFx::OnDestroy() {
@@ -86,13 +92,19 @@ void GameSpawnCdFx::OnDestroy() {
 }
 
 void GameSpawnCdFx::Init(float from, float to) {
+    _to = to;
+    _clockStart = ZRKit::Utils::GetNowSeconds() - from;
+    RunFrom(from);
+}
+
+void GameSpawnCdFx::RunFrom(float from) {
+    const float to = _to;
     if (to - from <= 0) {
         Stop();
         Complete();
         return;
     }
     _tween.Kill();
-    _to = to;
     currentTime = from;
     _shownSecond = -1;
     gameObject().SetActive(true);

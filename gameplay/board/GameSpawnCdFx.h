@@ -2,7 +2,9 @@
 // that fills clockwise from 12 o'clock as the countdown runs, with the time left as "mm:ss"
 // below it. Active exactly while a countdown runs. The fill follows the frozen "Fill" track of
 // its skeletal animation, which a linear value tween moves by hand; time spent in the
-// background (SystemEnterForeground) counts.
+// background (SystemEnterForeground) counts, and the ring keeps to the game clock: when the
+// clock jumps (the date is changed, the network time arrives, the window stalled) it shows at
+// once what a restart would show.
 //
 //   GameSpawnCdFx& ring = GameSpawnCdFx::Create(item.gameObject());
 //   ring.onCompleted = [] { ... };   // install before Init: an expired countdown ends at once
@@ -30,6 +32,8 @@ class GameSpawnCdFx : public ZRKit::ZRBehavior {
     static constexpr const char* AnimCountdown = "Fill";
     // Where the ring stands among the item's children: above everything else.
     static constexpr int SiblingIndex = 101;
+    // How far (seconds) the ring may drift from the game clock before it follows the clock.
+    static constexpr float ClockJumpSeconds = 1.0f;
 
     engine::Ref<engine::SkeletonAnimation> _skeletonGraphic;
     engine::Ref<engine::Image> _fill;   // the filling arc
@@ -55,12 +59,18 @@ class GameSpawnCdFx : public ZRKit::ZRBehavior {
     static std::string Label(float secondsLeft);
 
     void Awake() override;
+    // Follows a jump of the game clock.
+    void Update() override;
     void OnDestroy() override;
 
   private:
+    // Runs the countdown on from `from` seconds (completing when nothing is left), keeping the
+    // point of the game clock at which it began.
+    void RunFrom(float from);
     void Show(float value);
     void Complete();
     int _shownSecond = -1;
+    double _clockStart = 0;  // game-clock seconds at which the countdown stood at 0
 };
 
 }  // namespace Game::Logics::Gameplay

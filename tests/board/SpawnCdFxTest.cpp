@@ -1,5 +1,6 @@
 // The countdown ring: it fills with the countdown and shows the time left, completes once at
-// the end (at once when already expired), and counts the time spent in the background.
+// the end (at once when already expired), counts the time spent in the background and follows
+// a jump of the device clock.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -75,6 +76,31 @@ TEST_F(Ring, TimeInTheBackgroundCounts) {
     EXPECT_FALSE(ring.running());
     game.driver().Background(50);  // a stopped ring ignores the return
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(Ring, FollowsAJumpOfTheDeviceClockAtOnce) {
+    ring.Init(0, 600);
+    game.Wait(1);
+    // Forward, as when the date is set ahead while playing: the next frame shows it.
+    game.driver().MoveClock(100);
+    game.driver().Step();
+    EXPECT_NEAR(ring.remaining(), 499, 0.1);
+    EXPECT_EQ(Text(), "08:19");
+    // Back again: what a restart would show (the countdown began at its stamp).
+    game.driver().MoveClock(-60);
+    game.driver().Step();
+    EXPECT_NEAR(ring.remaining(), 559, 0.1);
+    EXPECT_EQ(completed, 0);
+    // Past the end: it completes at once.
+    game.driver().MoveClock(1000);
+    game.driver().Step();
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(ring.running());
+    // Small differences of frame time and clock are not jumps: the ring runs smoothly.
+    ring.Init(0, 100);
+    game.driver().MoveClock(0.5);
+    game.Wait(10);
+    EXPECT_NEAR(ring.remaining(), 90, 0.1);
 }
 
 TEST(RingLabel, ShowsMinutesAndSecondsAndHoursFromAnHourOn) {
