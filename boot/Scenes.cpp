@@ -5,6 +5,7 @@
 #include "boot/Main.h"
 #include "boot/SceneLayouts.h"
 #include "boot/SplashCtl.h"
+#include "database/CurrencySound.h"
 #include "engine/Engine.h"
 #include "gameplay/board/GameContext.h"
 #include "global/AudioManager.h"
@@ -47,6 +48,26 @@ void RegisterScenes(engine::Engine& engine) {
         using Global::AudioManager;
         if (auto* audio = engine::FindObjectOfType<AudioManager>())
             audio->PlayUISound(close ? audio->closeUi : audio->itemClick);
+    };
+    // The player record's gains play the audio manager's currency sounds.
+    engine.Service<Database::CurrencySound>().play = [](Database::CurrencySound::Gain gain) {
+        using Gain = Database::CurrencySound::Gain;
+        auto* audio = engine::FindObjectOfType<Global::AudioManager>();
+        if (!audio) return;
+        switch (gain) {
+            case Gain::Gold:
+                audio->PlayUISound(audio->gotGold);
+                break;
+            case Gain::Diamond:
+                audio->PlayUISound(audio->gotDiamond);
+                break;
+            case Gain::Energy:
+                audio->PlayUISound(audio->gotEnergy);
+                break;
+            case Gain::Exp:
+                audio->PlayUISound(audio->gotExp);
+                break;
+        }
     };
     auto& scenes = engine.scenes();
     scenes.Register(SplashSceneName, BuildSplash);

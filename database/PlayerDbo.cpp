@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
-#include <string_view>
 
+#include "database/CurrencySound.h"
 #include "database/DboUtils.h"
 #include "engine/save/RecordFields.h"
 #include "kit/event/EventManager.h"
@@ -15,8 +15,7 @@ namespace {
 using ZRKit::EventManager;
 using ZRKit::GameEvent;
 
-// A UI sound by name ("gotGold", ...); played by the audio manager once it exists.
-void PlayUiSound(std::string_view /*name*/) {}
+using Gain = CurrencySound::Gain;
 
 // Adds without wrapping around: a sum past the int range stops at its end.
 int Add(int value, int delta) {
@@ -55,25 +54,25 @@ bool PlayerDbo::IsFullEnergy() const {
 }
 
 void PlayerDbo::ChangeGold(int val, bool notify) {
-    if (val > 0) PlayUiSound("gotGold");
+    if (val > 0) CurrencySound::Play(Gain::Gold);
     gold = Add(gold, val);
     if (notify) EventManager::Notify(GameEvent::HallGoldChanged);
 }
 
 void PlayerDbo::ChangeDiamond(int val, bool notify) {
-    if (val > 0) PlayUiSound("gotDiamond");
+    if (val > 0) CurrencySound::Play(Gain::Diamond);
     diamond = Add(diamond, val);
     if (notify) EventManager::Notify(GameEvent::HallDiamondChanged);
 }
 
 void PlayerDbo::ChangeExp(int val, bool notify) {
-    if (val > 0) PlayUiSound("gotExp");
+    if (val > 0) CurrencySound::Play(Gain::Exp);
     exp = Add(exp, val);
     if (notify) EventManager::Notify(GameEvent::HallExpChanged);
 }
 
 void PlayerDbo::ChangeEnergy(int val, bool notify, bool checkLimit, bool playSound) {
-    if (val > 0 && playSound) PlayUiSound("gotEnergy");
+    if (val > 0 && playSound) CurrencySound::Play(Gain::Energy);
     energy = std::max(Add(energy, val), 0);
     if (checkLimit) energy = std::min(energy, MaxEnergy());
     if (IsFullEnergy()) energyRestoreTime = 0;
