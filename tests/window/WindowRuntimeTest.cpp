@@ -1,6 +1,7 @@
 // The windowed game on the production runner (SDL's dummy video driver), with a stand-in for
-// the machine's clock that moves only as real time would: a stall and a minimised minute count
-// in full on the device clock, in App's background time and in a spawner's cooldown.
+// the machine's clock that moves only as real time would: sound goes to the audio device, and a
+// stall and a minimised minute count in full on the device clock, in App's background time and
+// in a spawner's cooldown.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 #include "app/Session.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/audio/SoundManager.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameSpawnCdFx.h"
@@ -86,6 +88,8 @@ TEST(WindowRuntime, AStallAndAMinimisedMinuteCountAsTheTimeTheyTook) {
         if (!board) board = engine::FindObjectOfType<GameBoard>();
     }
     ASSERT_TRUE(board && board->loaded()) << "the main scene did not come up";
+    // Sound goes to the audio device (SDL's dummy driver here), not to the tests' silence.
+    EXPECT_TRUE(engine::SoundManager::Get().audible());
     run.Frames(5);
     // Frames run at 60 a second of the machine's time, and the device clock is that time.
     EXPECT_NEAR(run.Clock() - Start, run.machine->Monotonic(), 1e-3);
