@@ -1,16 +1,28 @@
-// The layouts of the login and main scenes: canvases, the shared popups, the board screen and
-// the hall.
+// The layouts of the three scenes: the splash and login screens with the game's logo and
+// title, and the main scene's canvases, shared popups, board screen and hall.
 #pragma once
 
+#include <functional>
+
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace Game::Logics::Hall {
 class HallCtl;
 }
 
 namespace Game::Logics::Boot {
+
+// The warm background of the splash and login screens, filling `parent`.
+void BuildWarmBackground(engine::GameObject& parent);
+// The game's logo (a house) and its title (the term "game.title") under one group object,
+// "Title", placed as both start screens show them; returns the group.
+engine::GameObject& BuildGameTitle(engine::GameObject& parent);
+// The splash screen: the warm background and the title, which starts invisible. Returns the
+// setter of the title's alpha (0..1) for the splash's fade.
+std::function<void(float)> BuildSplashLayout(engine::Scene& scene);
 
 // The login screen over a warm background, with the login's own alert.
 void BuildLoginLayout(engine::Scene& scene);

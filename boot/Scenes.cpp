@@ -21,7 +21,8 @@ void BuildSplash(engine::Scene& scene) {
     // App lives from the first scene on so that it sees every pause.
     scene.CreateObject("App").AddComponent<App>();
     ZRKit::Loom::Initialize();
-    scene.CreateObject("Splash").AddComponent<ZRKit::UI::SplashCtl>();
+    auto& splash = scene.CreateObject("Splash").AddComponent<ZRKit::UI::SplashCtl>();
+    splash.setLogoAlpha = BuildSplashLayout(scene);
 }
 
 void BuildLogin(engine::Scene& scene) {

@@ -2,6 +2,10 @@
 // the retry path of a failing main-scene load, and the return from the background.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
 #include "boot/App.h"
 #include "boot/LoginCtl.h"
 #include "boot/Main.h"
@@ -10,8 +14,10 @@
 #include "config/GameGeneralSettings.h"
 #include "database/DB.h"
 #include "engine/Assets.h"
+#include "engine/render/Bitmap.h"
 #include "engine/testing/Driver.h"
 #include "kit/event/EventManager.h"
+#include "kit/ui/Theme.h"
 #include "support/TempFolder.h"
 
 using namespace Game::Logics::Boot;
@@ -46,6 +52,55 @@ TEST(BootSequence, SplashFadesForTwoSecondsThenLoginLoadsTheMainScene) {
     game.driver.StepSeconds(3.01);
     EXPECT_EQ(Main::Instance()->tickCount(), 3);
     EXPECT_NE(engine::FindObjectOfType<App>(), nullptr);  // survived both loads
+}
+
+// How strongly the splash frame shows something over its background inside the canvas box
+// (x0, y0)-(x1, y1): the largest colour difference from the background at the left edge of the
+// same row (the background is a vertical gradient), 0 .. 765.
+int InkIn(const engine::Bitmap& frame, int x0, int y0, int x1, int y1) {
+    int most = 0;
+    for (int y = y0; y < y1; y += 2) {
+        engine::Rgba8 bg = frame.At(4, y);
+        for (int x = x0; x < x1; x += 2) {
+            engine::Rgba8 c = frame.At(x, y);
+            most =
+                std::max(most, std::abs(c.r - bg.r) + std::abs(c.g - bg.g) + std::abs(c.b - bg.b));
+        }
+    }
+    return most;
+}
+
+TEST(BootSequence, TheSplashFadesInTheLogoAndTheTitle) {
+    Booted game;
+    // Canvas boxes (origin top-left): the house logo above the centre, the title at the centre.
+    auto logo = [&] { return InkIn(game.driver.Capture(), 250, 360, 470, 580); };
+    auto title = [&] { return InkIn(game.driver.Capture(), 60, 590, 660, 690); };
+    game.driver.Step();
+    EXPECT_LT(logo(), 12);  // nothing yet but the background
+    EXPECT_LT(title(), 12);
+    game.driver.StepSeconds(1.0);
+    const int halfLogo = logo(), halfTitle = title();
+    game.driver.StepSeconds(0.97);
+    ASSERT_EQ(game.scene(), SplashSceneName);
+    const int fullLogo = logo(), fullTitle = title();
+    game.driver.Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" / "splash.png");
+    EXPECT_GT(fullLogo, 200);
+    EXPECT_GT(fullTitle, 200);
+    // Halfway through the fade, about half as strong.
+    EXPECT_NEAR(halfLogo, fullLogo / 2, fullLogo / 6);
+    EXPECT_NEAR(halfTitle, fullTitle / 2, fullTitle / 6);
+    // The title is the game's name in the accent colour.
+    const auto accent = ZRKit::UI::Theme::Get().palette.accent;
+    const engine::Bitmap& frame = game.driver.Capture();
+    bool accentShown = false;
+    for (int y = 600; y < 680 && !accentShown; ++y)
+        for (int x = 100; x < 620 && !accentShown; ++x) {
+            engine::Rgba8 c = frame.At(x, y);
+            accentShown = std::abs(c.r - accent.r * 255) + std::abs(c.g - accent.g * 255) +
+                              std::abs(c.b - accent.b * 255) <
+                          30;
+        }
+    EXPECT_TRUE(accentShown);
 }
 
 TEST(BootSequence, FiveRetriesTwoSecondsApartThenTheAlertThenAFreshCount) {
