@@ -185,7 +185,7 @@ const SaveStore::OpenReport& SaveStore::Open(const Validator& validate) {
     if (TryLoad(backupPath(), validate, missing, problem)) {
         report_.source = Source::Backup;
         report_.problems.push_back(
-            (mainMissing ? path().string() + ": missing" : std::string("the save")) +
+            path().string() + (mainMissing ? " is missing" : " could not be read") +
             "; restored the previous save from " + backupPath().filename().string());
         return report_;
     }

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/CommandLine.h"
 #include "app/Script.h"
 #include "app/Session.h"
 #include "engine/Json.h"
+#include "engine/Scene.h"
 #include "tests/app/ScriptRun.h"
 
 using namespace App;
@@ -103,4 +105,30 @@ TEST(Session, AScriptBootsToTheMainSceneAndPrintsOneJsonLinePerState) {
     EXPECT_EQ(a["scene"], "main_scene");
     EXPECT_GE(b["clock"].get<std::int64_t>() - a["clock"].get<std::int64_t>(), 3600 + 90);
     EXPECT_TRUE(std::filesystem::exists(dir / "merge-rooms.log"));
+}
+
+TEST(CommandLine, TheHelpsTapObjectExampleIsAnObjectOfTheMainScene) {
+    const std::string help = UsageText();
+    const std::string mark = "e.g. ";
+    auto at = help.find(mark, help.find("tap-object"));
+    ASSERT_NE(at, std::string::npos);
+    at += mark.size();
+    const std::string path = help.substr(at, help.find(')', at) - at);
+    // The README gives the same example.
+    std::ifstream readme(std::filesystem::path(MR_SOURCE_DIR) / "README.md");
+    std::stringstream text;
+    text << readme.rdbuf();
+    EXPECT_NE(
+        text.str().find("`tap-object PATH` | tap a scene object by its path of names, e.g. `" +
+                        path + "`"),
+        std::string::npos)
+        << path;
+
+    auto dir = std::filesystem::path(MR_BINARY_DIR) / "test-save" / "help-example";
+    std::filesystem::remove_all(dir);
+    std::ostringstream out;
+    Session session(scripttest::Headless(dir), out);
+    session.Wait(3);
+    ASSERT_EQ(session.engine().scenes().activeScene()->name(), "main_scene");
+    EXPECT_NE(session.engine().scenes().activeScene()->Find(path), nullptr) << path;
 }

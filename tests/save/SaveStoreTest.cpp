@@ -100,8 +100,9 @@ TEST(SaveStore, DamagedFileIsKeptAsideAndTheBackupRestored) {
             << report.problems[0];
         EXPECT_NE(report.problems[0].find(c.fault), std::string::npos) << report.problems[0];
         EXPECT_NE(report.problems[0].find("kept it as save.json.damaged-"), std::string::npos);
-        EXPECT_NE(report.problems[1].find("restored the previous save from save.json.bak"),
-                  std::string::npos);
+        EXPECT_EQ(report.problems[1], (dir / "save.json").string() +
+                                          " could not be read; restored the previous save from "
+                                          "save.json.bak");
 
         auto kept = Damaged(dir, "save.json");
         ASSERT_EQ(kept.size(), 1u);
@@ -137,7 +138,8 @@ TEST(SaveStore, MissingFileWithBackupRestoresTheBackup) {
     const auto& report = store.Open();
     EXPECT_EQ(report.source, SaveStore::Source::Backup);
     ASSERT_EQ(report.problems.size(), 1u);
-    EXPECT_NE(report.problems[0].find("save.json: missing"), std::string::npos);
+    EXPECT_EQ(report.problems[0], (dir / "save.json").string() +
+                                      " is missing; restored the previous save from save.json.bak");
     EXPECT_EQ((*store.Find("appDbo"))["localVer"], "0.0.9");
 }
 
