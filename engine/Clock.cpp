@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+#include <time.h>
+
 namespace engine {
 
 int Clock::UtcOffsetAt(std::int64_t unixSeconds) const {
@@ -17,8 +19,8 @@ CivilTime Clock::ToLocal(std::int64_t unixSeconds) const {
     std::time_t t = static_cast<std::time_t>(unixSeconds + UtcOffsetAt(unixSeconds));
     std::tm u{};
     gmtime_r(&t, &u);
-    return {u.tm_year + 1900, u.tm_mon + 1, u.tm_mday, u.tm_hour, u.tm_min,
-            u.tm_sec,         u.tm_wday,    u.tm_yday};
+    return {u.tm_year + 1900, u.tm_mon + 1, u.tm_mday, u.tm_hour,
+            u.tm_min,         u.tm_sec,     u.tm_wday, u.tm_yday};
 }
 
 std::int64_t Clock::FromLocal(const CivilTime& local) const {
@@ -36,7 +38,15 @@ std::int64_t Clock::FromLocal(const CivilTime& local) const {
 }
 
 namespace {
-double SteadySeconds() {
+// Seconds since the machine booted, counting the time it was suspended (a laptop's lid
+// closed is time the player was away, as on a phone); the steady clock where the system has
+// no such clock.
+double AwakeAndAsleepSeconds() {
+#ifdef CLOCK_BOOTTIME
+    timespec t{};
+    if (clock_gettime(CLOCK_BOOTTIME, &t) == 0)
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+#endif
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
@@ -47,8 +57,14 @@ double WallSeconds() {
 }  // namespace
 
 SystemClock::SystemClock() = default;
-void SystemClock::StartAt(double unixSeconds) { wallShift_ = unixSeconds - WallSeconds(); }
-double SystemClock::Now() const { return WallSeconds() + wallShift_; }
-double SystemClock::Monotonic() const { return SteadySeconds(); }
+void SystemClock::StartAt(double unixSeconds) {
+    wallShift_ = unixSeconds - WallSeconds();
+}
+double SystemClock::Now() const {
+    return WallSeconds() + wallShift_;
+}
+double SystemClock::Monotonic() const {
+    return AwakeAndAsleepSeconds();
+}
 
 }  // namespace engine

@@ -40,7 +40,8 @@ class Clock {
     std::optional<int> fixedOffset_;
 };
 
-// The machine's clocks, optionally shifted to start at a given wall time.
+// The machine's clocks: the wall clock, optionally shifted to start at a given wall time, and
+// for real time the time since boot, which counts a suspended machine's sleep.
 class SystemClock final : public Clock {
   public:
     SystemClock();
