@@ -52,23 +52,8 @@ void RegisterScenes(engine::Engine& engine) {
     };
     // The player record's gains play the audio manager's currency sounds.
     engine.Service<Database::CurrencySound>().play = [](Database::CurrencySound::Gain gain) {
-        using Gain = Database::CurrencySound::Gain;
-        auto* audio = engine::FindObjectOfType<Global::AudioManager>();
-        if (!audio) return;
-        switch (gain) {
-            case Gain::Gold:
-                audio->PlayUISound(audio->gotGold);
-                break;
-            case Gain::Diamond:
-                audio->PlayUISound(audio->gotDiamond);
-                break;
-            case Gain::Energy:
-                audio->PlayUISound(audio->gotEnergy);
-                break;
-            case Gain::Exp:
-                audio->PlayUISound(audio->gotExp);
-                break;
-        }
+        if (auto* audio = engine::FindObjectOfType<Global::AudioManager>())
+            audio->PlayUISound(audio->GainClip(gain));
     };
     auto& scenes = engine.scenes();
     scenes.Register(SplashSceneName, BuildSplash);

@@ -13,6 +13,21 @@ std::vector<AudioClip> AudioManager::DefaultMergeNotes() {
     return notes;
 }
 
+const AudioClip& AudioManager::GainClip(Database::CurrencySound::Gain gain) const {
+    using Gain = Database::CurrencySound::Gain;
+    switch (gain) {
+        case Gain::Gold:
+            return gotGold;
+        case Gain::Diamond:
+            return gotDiamond;
+        case Gain::Energy:
+            return gotEnergy;
+        case Gain::Exp:
+            break;
+    }
+    return gotExp;
+}
+
 void AudioManager::PlayUISound(std::string_view clip) {
     engine::SoundManager::Get().Play(clip);
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/CurrencySound.h"
 #include "kit/pattern/MonoSingleton.h"
 
 namespace Game::Logics::Global {
@@ -42,6 +43,9 @@ class AudioManager : public ZRKit::Pattern::MonoSingleton<AudioManager> {
     AudioClip gotDiamond = "diamond";
     AudioClip gotEnergy = "energy";
     AudioClip gotExp = "exp";
+
+    // The clip of a currency gain of the player record: gotGold .. gotExp.
+    const AudioClip& GainClip(Database::CurrencySound::Gain gain) const;
 
     // Plays `clip` whatever playGameAudio says.
     void PlayUISound(std::string_view clip);
