@@ -1,7 +1,7 @@
 // The windowed game on the production runner (SDL's dummy video driver), with a stand-in for
 // the machine's clock that moves only as real time would: sound goes to the audio device, and a
-// stall and a minimised minute count in full on the device clock, in App's background time and
-// in a spawner's cooldown.
+// stall and a minimised minute count in full on the device clock, in App's background time, in
+// a spawner's cooldown and in the energy countdown.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -15,9 +15,11 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/ui/Text.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameSpawnCdFx.h"
+#include "hall/HallCtl.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -72,6 +74,14 @@ struct WindowRun {
             session->Frame();
     }
     double Clock() { return session->engine().clock().Now(); }
+    // The seconds the status bar's energy countdown shows ("mm:ss"), -1 while it is hidden.
+    int EnergyCountdown() {
+        auto* o = engine::Engine::Current().scenes().activeScene()->Find(
+            "UI Root/Hall/BasicUi/StatusBar/Energy/EnergyTime/Text_EnergyTime");
+        if (!o || !o->activeInHierarchy()) return -1;
+        const std::string& t = o->GetComponent<engine::Text>()->text;
+        return std::stoi(t.substr(0, 2)) * 60 + std::stoi(t.substr(3, 2));
+    }
     bool Logged(const std::string& fragment) {
         for (auto& l : logs)
             if (l.find(fragment) != std::string::npos) return true;
@@ -88,6 +98,13 @@ TEST(WindowRuntime, AStallAndAMinimisedMinuteCountAsTheTimeTheyTook) {
         if (!board) board = engine::FindObjectOfType<GameBoard>();
     }
     ASSERT_TRUE(board && board->loaded()) << "the main scene did not come up";
+    // The game opens on the hall; its board button leads to the board.
+    run.session->TapObject("UI Root/Hall/HallButtons/BtnBoard");
+    auto* hall = engine::FindObjectOfType<Game::Logics::Hall::HallCtl>();
+    ASSERT_NE(hall, nullptr);
+    for (int i = 0; i < 300 && !(hall->IsBoardShown() && !hall->switching()); ++i)
+        run.session->Frame();
+    ASSERT_TRUE(hall->IsBoardShown());
     // Sound goes to the audio device (SDL's dummy driver here), not to the tests' silence.
     EXPECT_TRUE(engine::SoundManager::Get().audible());
     run.Frames(5);
@@ -105,6 +122,10 @@ TEST(WindowRuntime, AStallAndAMinimisedMinuteCountAsTheTimeTheyTook) {
     GameBlockUpgradeableItem* seed = board->BlockAt(0, 0)->leveledItem();
     ASSERT_TRUE(seed && seed->_spawnCdFx && seed->_spawnCdFx->running());
     const float left = seed->_spawnCdFx->remaining();
+    // The six taps spent energy: its countdown to the next point runs in the status bar.
+    const int energyLeft = run.EnergyCountdown();
+    const double energyRead = run.machine->Monotonic();
+    ASSERT_GT(energyLeft, 280);
 
     // A stall of 5 s (the game was busy, the laptop lagged): one frame, held to 0.1 s of
     // animation, but the cooldown counts all 5 s.
@@ -126,8 +147,11 @@ TEST(WindowRuntime, AStallAndAMinimisedMinuteCountAsTheTimeTheyTook) {
     EXPECT_FALSE(run.session->engine().paused());
     // App measured the minute (and the half second of watching the window)...
     EXPECT_TRUE(run.Logged("前后台累计时间: 60.")) << "no background time of about 60 s";
-    // ... and the cooldown went on through it.
+    // ... and the cooldown and the energy countdown went on through it.
     EXPECT_NEAR(seed->_spawnCdFx->remaining(), left - 5 - 60.5, 0.5);
+    run.Frames(70);  // the status bar reads the clock once a second
+    EXPECT_NEAR(run.EnergyCountdown(), energyLeft - (run.machine->Monotonic() - energyRead), 2);
+    EXPECT_LT(run.EnergyCountdown(), 300 - 65);
 }
 
 }  // namespace
