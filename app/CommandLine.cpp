@@ -55,8 +55,8 @@ const char* UsageText() {
            "  wait SECONDS | clock +SECONDS | background SECONDS | tap X Y | drag X1 Y1 X2 Y2\n"
            "  tap-cell COL ROW | drag-cell C1 R1 C2 R2 (board cells: COL 0-6, ROW 0-8)\n"
            "  tap-object PATH (names from the root,\n"
-           "    e.g. UI Root/Board/ItemStatusBar/Card/BtnBuy/Face) | screenshot NAME | state | "
-           "quit\n";
+           "    e.g. UI Root/Board/ItemStatusBar/Card/BtnBuy/Face)\n"
+           "  screenshot NAME | state | back | quit\n";
 }
 
 Options ParseCommandLine(const std::vector<std::string>& args) {
