@@ -100,8 +100,7 @@ Session::~Session() {
 void Session::OpenWindow(engine::RunnerOptions machine) {
     runner_ = std::make_unique<engine::Runner>(std::move(machine));
     windowScreen_ = std::make_unique<engine::testkit::Screen>(runner_->engine(), [this] {
-        runner_->Frame();
-        ++frames_;
+        if (runner_->Frame()) ++frames_;
     });
     try {
         engine().Service<engine::Display>().SetRenderer(std::make_unique<engine::WindowRenderer>());
@@ -112,10 +111,11 @@ void Session::OpenWindow(engine::RunnerOptions machine) {
 }
 
 void Session::Frame() {
-    if (driver_)
-        driver_->Step();
-    else
-        runner_->Frame();
+    if (!driver_) {
+        if (runner_->Frame()) ++frames_;  // minimised, a turn runs no frame
+        return;
+    }
+    driver_->Step();
     ++frames_;
 }
 

@@ -32,12 +32,12 @@ void Runner::Wait(double seconds) {
     if (seconds > 0) options_.sleep(seconds);
 }
 
-void Runner::Frame() {
+bool Runner::Frame() {
     if (engine_->paused()) {
         engine_->Service<Input>().Dispatch();
         lastFrame_.reset();
         if (engine_->paused()) Wait(options_.backgroundPollSeconds);
-        return;
+        return false;
     }
     const double start = clock().Monotonic();
     double dt = options_.frameSeconds;
@@ -48,6 +48,7 @@ void Runner::Frame() {
     // Vsync paces the presents; without it (or under a virtual display) never run faster than
     // one frame per frameSeconds.
     Wait(start + options_.frameSeconds - clock().Monotonic());
+    return true;
 }
 
 void Runner::Background(double seconds) {

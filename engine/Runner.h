@@ -52,8 +52,8 @@ class Runner {
     // One turn of the loop. In the foreground: a frame of the real time since the last one
     // (held to maxFrameSeconds), then a wait for the rest of frameSeconds. In the background
     // (minimised) no frame runs: only the window's events are read, then a wait of
-    // backgroundPollSeconds.
-    void Frame();
+    // backgroundPollSeconds. True when a frame ran.
+    bool Frame();
     // Goes to the background, lets `seconds` of real time pass watching the window, and comes
     // back with one frame.
     void Background(double seconds);
