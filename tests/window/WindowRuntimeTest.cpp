@@ -154,4 +154,20 @@ TEST(WindowRuntime, AStallAndAMinimisedMinuteCountAsTheTimeTheyTook) {
     EXPECT_LT(run.EnergyCountdown(), 300 - 65);
 }
 
+TEST(WindowRuntime, AScriptsBackgroundInAWindowTakesItsRealTime) {
+    WindowRun run;
+    run.Frames(3);
+    const double before = run.machine->Monotonic();
+    run.session->Background(30);  // watches the window while the time passes
+    EXPECT_NEAR(run.machine->Monotonic() - before, 30, 0.1);
+    EXPECT_FALSE(run.session->engine().paused());
+    EXPECT_TRUE(run.Logged("前后台累计时间: 30"));
+    // Moving the device clock moves the wall clock only.
+    const double wall = run.Clock();
+    const double real = run.machine->Monotonic();
+    run.session->MoveClock(3600);
+    EXPECT_NEAR(run.Clock() - wall, 3600, 1e-6);
+    EXPECT_EQ(run.machine->Monotonic(), real);
+}
+
 }  // namespace
