@@ -198,8 +198,14 @@ void GameBlockUpgradeableItem::OnTick() {
 }
 
 void GameBlockUpgradeableItem::SpeedUp(bool isAd) {
+    bool opening = _isOpen && !_isReady && !_isTemp;
     _isReady = true;
     if (GameSpawnCdFx* ring = _spawnCdFx.Get()) ring->Stop();
+    if (opening) {
+        // Ending an opening early keeps the chest's contents: its taps are not touched.
+        OnCdCompleted(_curSpawnCount);
+        return;
+    }
     const GameUpgradeableData* d = GetCurrentData();
     int refill = 0;
     if (d) {
@@ -211,7 +217,8 @@ void GameBlockUpgradeableItem::SpeedUp(bool isAd) {
 }
 
 void GameBlockUpgradeableItem::Open() {
-    if (_isOpen) return;
+    // A fogged item stays closed until its cell is unlocked.
+    if (_isOpen || _isLock) return;
     if (auto* audio = Global::AudioManager::Instance()) audio->PlayUISound(audio->openBox);
     _isOpen = true;
     _isReady = false;

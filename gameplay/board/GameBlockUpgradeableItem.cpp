@@ -136,8 +136,15 @@ void GameBlockUpgradeableItem::SetOpenFlagsFromLevel() {
 void GameBlockUpgradeableItem::Upgrade() {
     SetLevel(Level() + 1);
     ChangeColor(engine::Color::White());
-    if (auto* ring = _spawnCdFx.Get()) ring->Stop();
+    if (auto* ring = _spawnCdFx.Get(); ring && ring->running()) {
+        ring->Stop();
+        // The stopped countdown's stamp must not return as a cooldown after a reload.
+        _startSpawnTime = 0;
+        _curCdTime = 0;
+    }
     SetOpenFlagsFromLevel();
+    // Taps still used up at the new level cool down afresh, as a reload would.
+    CheckSpawnCd();
     PlayAnim("ManualSpawn", false, 1);
     CheckTapHint();
 }

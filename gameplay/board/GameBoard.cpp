@@ -88,6 +88,9 @@ void GameBoard::OnApplicationQuit() {
     // A change still waiting for its delayed save is written now, so closing the game right
     // after a merge keeps it.
     if (_savePending && _loaded) SaveData();
+    // Currency items still on their way pay now rather than vanish with the closing game.
+    while (!_payouts.empty())
+        PayOnArrival(_payouts.front().item.Get());
 }
 
 void GameBoard::SaveData() {
@@ -225,7 +228,8 @@ void GameBoard::RemoveItem(const GameBlockItem* item, int count) {
 bool GameBoard::HasOpeningItem() const {
     for (auto& ref : _blocks)
         if (GameBoardBlock* b = ref.Get(); b && !b->IsEmpty() && !b->IsLock() && b->item() &&
-                                           b->item()->IsOpen() && !b->item()->IsReady())
+                                           !b->item()->IsTemp() && b->item()->IsOpen() &&
+                                           !b->item()->IsReady())
             return true;
     return false;
 }

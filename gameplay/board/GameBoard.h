@@ -92,6 +92,9 @@ class GameBoard : public ZRKit::ZRBehavior,
     // empty block, a currency item flies to its counter and pays, a speed-up item ends every
     // countdown (GameBoardSpawn.cpp).
     void SpawnItem();
+    // Nothing is selected any more: the marker hides, and the next tap on the block that was
+    // selected selects it again instead of using it.
+    void ClearSelection();
     // A block dropped over the bag strip goes into the bag here.
     bool PutInventory() { return false; }
     // Opens the fog around a merge on `block` (its four neighbours); `curIsLock` tells whether
@@ -142,8 +145,19 @@ class GameBoard : public ZRKit::ZRBehavior,
     void SetLifted(GameBoardBlock& block, bool lifted);
     void MoveIndicator(engine::Vec3 world);
     void SetIndicatorShown(bool shown);
+    // The held block is the selected one, its marker showing: a tap on it uses it.
+    bool IsSelectedAndShown(const GameBoardBlock& block) const;
+    // A currency item on its way to its counter pays there (GameBoardSpawn.cpp).
+    void FlyToCounter(GameBlockItem& item, const GameUpgradeableData& data);
+    void PayOnArrival(const engine::GameObject* item);
 
     std::vector<engine::Ref<GameBoardBlock>> _blocks;
+    // Currency items in flight to their counter, paid when they arrive or when the game closes.
+    struct Payout {
+        engine::Ref<engine::GameObject> item;
+        const GameUpgradeableData* data = nullptr;
+    };
+    std::vector<Payout> _payouts;
     engine::Ref<GameBoardBlock> _dragTarget;
     engine::Vec3 _dragOriginPos;
     bool _isSaveData = false;

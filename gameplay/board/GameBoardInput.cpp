@@ -47,6 +47,16 @@ void GameBoard::SetIndicatorShown(bool shown) {
     if (auto* ind = _indicator.Get()) ind->gameObject().SetActive(shown);
 }
 
+void GameBoard::ClearSelection() {
+    SetIndicatorShown(false);
+    if (auto* ind = _indicator.Get()) ind->selectedObj.Reset();
+}
+
+bool GameBoard::IsSelectedAndShown(const GameBoardBlock& block) const {
+    const auto* ind = _indicator.Get();
+    return ind && ind->gameObject().activeSelf() && ind->selectedObj.Get() == &block.gameObject();
+}
+
 void GameBoard::ShowMergeFx(GameBoardBlock* over) {
     engine::GameObject* fx = _mergetFx.Get();
     if (!fx) return;
@@ -151,10 +161,12 @@ void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
 
     // A tap without movement on the block that is already selected uses it. A drag that ends
     // where it began is no tap: it flies back without spawning.
+    // Only a block whose marker shows counts as selected: after a sale, a pay-out or an unlock
+    // the marker is gone and the next tap selects again.
     bool spawned = false;
     auto* ind = _indicator.Get();
     if (!dragged && held->gameObject().WorldPosition() == _dragOriginPos && !held->IsLock() &&
-        ind && ind->selectedObj.Get() == &held->gameObject()) {
+        IsSelectedAndShown(*held)) {
         SpawnItem();
         RequestSave();
         spawned = true;

@@ -1,6 +1,8 @@
 // The board's part of a tap on the selected block: a spawner's product flies into the first
 // empty block, a currency item flies to its counter on the status bar and pays on arrival, a
 // speed-up item ends every countdown on the board.
+#include <algorithm>
+
 #include "database/DB.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
@@ -59,6 +61,33 @@ std::optional<SpawnInfo> GameBoardBlock::TrySpawn() {
     return item ? item->Spawn() : std::nullopt;
 }
 
+void GameBoard::FlyToCounter(GameBlockItem& item, const GameUpgradeableData& data) {
+    // The tapped item itself is the payout: it flies to its counter and pays there.
+    engine::GameObject& o = item.gameObject();
+    if (engine::GameObject* bar = ZRKit::UI::UIManager::uiPopupRoot.Get()) {
+        engine::Vec3 from = o.WorldPosition();
+        o.SetParent(bar);
+        o.SetWorldPosition(from);
+        o.SetAsLastSibling();
+    }
+    _payouts.push_back({engine::Ref<engine::GameObject>(o), &data});
+    const engine::GameObject* flying = &o;
+    engine::tween::Move(o, CounterOf(data.spawnType), PayFlightSeconds)
+        .Ease(engine::tween::Ease::Linear)
+        .Link(gameObject())
+        .OnComplete([this, flying] { PayOnArrival(flying); });
+}
+
+void GameBoard::PayOnArrival(const engine::GameObject* item) {
+    auto it = std::find_if(_payouts.begin(), _payouts.end(),
+                           [item](const Payout& p) { return p.item.Get() == item; });
+    if (it == _payouts.end()) return;
+    Payout payout = *it;
+    _payouts.erase(it);
+    Pay(*payout.data);
+    if (engine::GameObject* obj = payout.item.Get()) engine::Destroy(*obj);
+}
+
 void GameBoard::SpawnItem() {
     GameBoardBlock* held = _dragTarget.Get();
     if (!held || !held->item()) return;
@@ -84,29 +113,12 @@ void GameBoard::SpawnItem() {
         case SpawnType::Gold:
         case SpawnType::Energy:
         case SpawnType::Diamond:
-        case SpawnType::Exp: {
-            // The tapped item itself is the payout: it flies to its counter and pays there.
-            engine::GameObject& o = item.gameObject();
-            if (engine::GameObject* bar = ZRKit::UI::UIManager::uiPopupRoot.Get()) {
-                engine::Vec3 from = o.WorldPosition();
-                o.SetParent(bar);
-                o.SetWorldPosition(from);
-                o.SetAsLastSibling();
-            }
-            engine::Ref<engine::GameObject> flying(o);
-            const GameUpgradeableData* paid = &data;
-            engine::tween::Move(o, CounterOf(data.spawnType), PayFlightSeconds)
-                .Ease(engine::tween::Ease::Linear)
-                .Link(gameObject())
-                .OnComplete([flying, paid] {
-                    Pay(*paid);
-                    if (engine::GameObject* obj = flying.Get()) engine::Destroy(*obj);
-                });
+        case SpawnType::Exp:
+            FlyToCounter(item, data);
             SetIndicatorShown(false);
             held->RemoveItem(false);
             held->Selected();
             break;
-        }
         case SpawnType::SpeedUpAll:
             for (auto& ref : _blocks) {
                 GameBoardBlock* b = ref.Get();

@@ -4,6 +4,7 @@
 
 #include "database/DB.h"
 #include "engine/GameObject.h"
+#include "engine/i18n/Localization.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameBoardBlock.h"
@@ -58,6 +59,14 @@ bool IsUnlockMode(const GameBoardBlock& block) {
 
 }  // namespace
 
+std::string GameItemStatusBar::OpenTimeText(int seconds) {
+    // Below a minute the whole minutes would read "0m".
+    if (seconds < 60)
+        return engine::Localization::Get().Format(OpenSecondsTerm,
+                                                  {{"seconds", std::to_string(seconds)}});
+    return FormatArg(OpenTimeFormat, seconds / 60);
+}
+
 void GameItemStatusBar::Awake() {
     InitDefault();
     if (auto* ad = _btnAdSpeedUp.Get()) {
@@ -66,8 +75,11 @@ void GameItemStatusBar::Awake() {
             if (self) self->OnAdCompleted();
         });
     }
-    ListenEvent(ZRKit::GameEvent::GameplayItemStatusBarUpdate,
-                [this](const std::any&) { UpdateUI(_block.Get()); });
+    // A countdown's end refreshes the shown block; a bar back at its default stays there, or
+    // it would show an item the marker no longer frames.
+    ListenEvent(ZRKit::GameEvent::GameplayItemStatusBarUpdate, [this](const std::any&) {
+        if (_showsBlock) UpdateUI(_block.Get());
+    });
 }
 
 void GameItemStatusBar::OnDestroy() {
@@ -82,6 +94,7 @@ void GameItemStatusBar::SetText(Global::CommonCurrencyButton& button, const char
 }
 
 void GameItemStatusBar::InitDefault() {
+    _showsBlock = false;
     if (auto* t = _textName.Get()) t->text.clear();
     if (auto* t = _textDesc.Get()) t->text = DefaultDesc;
     SetShown(_btnInfo.Get(), false);
@@ -103,6 +116,7 @@ void GameItemStatusBar::UpdateUI(GameBoardBlock* block) {
         return;
     }
     _block = block;
+    _showsBlock = true;
     bool locked = block->IsLock();
     bool temp = item->IsTemp();
     bool cd = IsCd(*item);
@@ -148,12 +162,13 @@ void GameItemStatusBar::InitBuyButton(GameBoardBlock& block) {
 void GameItemStatusBar::InitOpenButton(GameBoardBlock& block) {
     SetShown(_openTip.Get(), false);
     GameBlockItem* item = block.item();
-    if (!item || item->IsOpen()) {
+    // A fogged chest is unlocked first: opening it would take the one opening slot for nothing.
+    if (!item || item->IsOpen() || block.IsLock()) {
         SetShown(Holder(_btnOpen.Get()), false);
         return;
     }
     if (auto* open = _btnOpen.Get())
-        SetText(*open, "Text_Currency", FormatArg(OpenTimeFormat, item->GetOpenTime() / 60));
+        SetText(*open, "Text_Currency", OpenTimeText(item->GetOpenTime()));
     SetShown(Holder(_btnBuy.Get()), false);
     SetShown(Holder(_btnSpeed.Get()), false);
     SetShown(Holder(_btnAdSpeedUp.Get()), false);
@@ -199,7 +214,7 @@ void GameItemStatusBar::OnSale() {
         block->Unlock();
         // The diamonds are saved at once; the board that they bought is saved soon after too.
         ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayMarkBoardSaveData);
-        InitDefault();
+        ShowUnlocked();
         return;
     }
     player.ChangeGold(item->SalePrice(), true);
@@ -207,6 +222,13 @@ void GameItemStatusBar::OnSale() {
     block->RemoveItem(true);
     InitDefault();
     ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplaySaleItem);
+}
+
+void GameItemStatusBar::ShowUnlocked() {
+    // The bar returns to its default, so the selection goes too: the next tap on the unlocked
+    // item selects it instead of using it.
+    InitDefault();
+    if (GameBoard* board = _board.Get()) board->ClearSelection();
 }
 
 void GameItemStatusBar::DoSpeedUp(bool isAd) {
@@ -237,7 +259,7 @@ void GameItemStatusBar::OnAdCompleted() {
     if (item->IsTemp()) {
         block->Unlock();
         ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayMarkBoardSaveData);
-        InitDefault();
+        ShowUnlocked();
     } else {
         DoSpeedUp(true);
     }
@@ -251,7 +273,7 @@ void GameItemStatusBar::RecordAdEvent(bool unlock) {
 void GameItemStatusBar::OnOpenItem() {
     GameBoardBlock* block = _block.Get();
     GameBlockItem* item = block ? block->item() : nullptr;
-    if (!item) return;
+    if (!item || block->IsLock()) return;
     item->Open();
     UpdateUI(block);
 }

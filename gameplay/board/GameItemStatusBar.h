@@ -32,6 +32,7 @@ class GameItemStatusBar : public ZRKit::ZRBehavior {
     static constexpr const char* UnlockCaption = "解锁";
     static constexpr const char* SpeedUpCaption = "加速";
     static constexpr const char* OpenTimeFormat = "{0}m";  // whole minutes of the opening
+    static constexpr const char* OpenSecondsTerm = "board.open.seconds";  // below a minute
 
     engine::Ref<engine::Text> _textName;
     engine::Ref<engine::Text> _textDesc;
@@ -48,6 +49,7 @@ class GameItemStatusBar : public ZRKit::ZRBehavior {
     int _speedUpCost = 5;                // diamonds shown on the speed-up button
     engine::Ref<engine::Image> _icon;    // the shown item's picture
     engine::SpritePtr _defaultSprite;    // the picture while no item is shown
+    bool _showsBlock = false;            // false while the default shows
 
     // Shows `block`'s item; the default for none, an empty block or full fog.
     void UpdateUI(GameBoardBlock* block);
@@ -57,6 +59,8 @@ class GameItemStatusBar : public ZRKit::ZRBehavior {
     void InitBuyButton(GameBoardBlock& block);
     // The open button with the opening time, or the hint while another item is opening.
     void InitOpenButton(GameBoardBlock& block);
+    // The opening time on the open button: whole minutes, or seconds below a minute.
+    static std::string OpenTimeText(int seconds);
 
     // ---- button handlers ----
     void OnSale();
@@ -74,6 +78,8 @@ class GameItemStatusBar : public ZRKit::ZRBehavior {
 
   private:
     void OnAdCompleted();
+    // After an unlock: the default, and nothing selected on the board.
+    void ShowUnlocked();
     // Lines the shown buttons up from the right edge of the bar.
     void ArrangeButtons();
     static void SetText(Global::CommonCurrencyButton& button, const char* child,

@@ -119,6 +119,15 @@ TEST_F(Duplicate, ATemporaryCopyCannotMergeAndOffersUnlockForDiamondsOrAnAd) {
     EXPECT_EQ(game->board().GetItemCount(copy), 2);
 }
 
+TEST_F(Duplicate, AWaitingCopyIsNotAnItemBeingOpened) {
+    Merge(1);
+    ASSERT_TRUE(game->Item(1, 0)->IsTemp());
+    EXPECT_FALSE(game->board().HasOpeningItem());
+    game->Tap(0, 2);  // a closed chest can still be opened
+    EXPECT_TRUE(Shown("BtnOpen"));
+    EXPECT_FALSE(Shown("OpenTip"));
+}
+
 TEST_F(Duplicate, AWatchedAdKeepsTheCopyEvenWhenTheNetworkDropsDuringTheAd) {
     Merge(1);
     game->Tap(1, 0);

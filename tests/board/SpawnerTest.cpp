@@ -181,6 +181,77 @@ TEST_F(Spawner, AChestOpensOverTimeAndADestroySpawnerGoesWithItsLastTap) {
     EXPECT_TRUE(game->At(0, 2)->IsEmpty());
 }
 
+TEST_F(Spawner, EndingAChestsOpeningEarlyKeepsItsContents) {
+    struct Way {
+        const char* what;
+        std::function<void(Spawner&, int col, int row)> end;
+    };
+    const Way ways[] = {
+        {"diamonds on the status bar",
+         [](Spawner& t, int col, int row) {
+             t.game->driver().engine().Service<engine::Reachability>().Force(true);
+             t.game->Wait(1.1);  // the main scene checks the network once a second
+             DB::player.diamond = 50;
+             t.Use(col, row, 0);
+             ASSERT_TRUE(
+                 t.game->driver().TapObject("UI Root/Board/ItemStatusBar/Card/BtnSpeed/Face"));
+         }},
+        {"an ad", [](Spawner& t, int col, int row) { t.game->Item(col, row)->SpeedUp(true); }},
+        {"an alarm clock",
+         [](Spawner& t, int, int) {
+             auto& tmpl = *GameContext::Instance()->catalogue->FindTemplate("AlarmClock");
+             auto& clock = ItemFactory::CloneItem(tmpl, 1, t.game->At(1, 0)->gameObject());
+             t.game->At(1, 0)->_item = static_cast<GameBlockItem*>(&clock);
+             t.Use(1, 0, 1);
+         }},
+    };
+    struct Chest {
+        const char* name;
+        int col, row;
+    };
+    for (const Way& way : ways)
+        for (Chest chest : {Chest{"EnergyBox", 0, 2}, Chest{"Drawer", 6, 2}}) {
+            SCOPED_TRACE(std::string(chest.name) + " by " + way.what);
+            game.reset();
+            std::filesystem::remove(saves / "save.json");  // each case starts a new game
+            std::filesystem::remove(saves / "save.json.bak");
+            game = std::make_unique<BoardGame>(saves.path());
+            GameBlockUpgradeableItem& box = *game->Item(chest.col, chest.row);
+            box.Open();
+            game->Wait(5);
+            way.end(*this, chest.col, chest.row);
+            EXPECT_TRUE(box.IsReady());
+            EXPECT_FALSE(box.IsCd());
+            EXPECT_EQ(box.SpawnCountLeft(), box.GetCurrentData()->spawnCount);
+        }
+}
+
+TEST_F(Spawner, AMergeOntoACoolingSpawnerDropsTheOldCooldownsStamp) {
+    Use(SeedCol, SeedRow, 6);
+    ASSERT_TRUE(Seed().IsCd());
+    game->Wait(100);
+    // A second SeedBag:1 merged onto the cooling one: SeedBag:2 with 2 of its 8 taps left.
+    for (auto [col, row] : {std::pair{1, 0}, std::pair{4, 0}})
+        game->At(col, row)->RemoveItem(true);
+    auto& tmpl = *GameContext::Instance()->catalogue->FindTemplate("SeedBag");
+    game->At(1, 0)->_item =
+        static_cast<GameBlockItem*>(&ItemFactory::CloneItem(tmpl, 1, game->At(1, 0)->gameObject()));
+    game->Drag(1, 0, SeedCol, SeedRow);
+    game->Wait(0.5);
+    ASSERT_EQ(game->Cell(SeedCol, SeedRow), "SeedBag:2");
+    EXPECT_FALSE(Seed().IsCd());
+    EXPECT_EQ(Seed()._startSpawnTime, 0);
+    Use(SeedCol, SeedRow, 2);  // the last two taps: a full 130 s cooldown of its own
+    ASSERT_TRUE(Seed().IsCd());
+    EXPECT_NEAR(Seed()._spawnCdFx->remaining(), 130, 1.5);
+    Restart(10);
+    ASSERT_TRUE(Seed().IsCd());
+    // Counted from the new cooldown's stamp (about 14 s long), not from the old one's.
+    double elapsed = engine::Engine::Current().clock().Now() - Seed()._startSpawnTime;
+    EXPECT_NEAR(Seed()._spawnCdFx->remaining(), 130 - elapsed, 1.01);
+    EXPECT_GT(Seed()._spawnCdFx->remaining(), 110);
+}
+
 TEST_F(Spawner, ACooldownCountsTheTimeAwayInMemoryAndAcrossARestart) {
     Data(SeedCol, SeedRow).spawnCd = 600;
     Use(SeedCol, SeedRow, 6);
@@ -276,6 +347,24 @@ TEST_F(Spawner, CurrencyItemsFlyToTheirCounterAndPayThere) {
     engine::Json stored = *DB::Settings().Find("KeyPlayerDBO");
     EXPECT_EQ(stored["energy"], 140);
     EXPECT_EQ(stored["diamond"], 140);
+}
+
+TEST_F(Spawner, ClosingTheGameWhileACurrencyItemFliesPaysItOut) {
+    auto& tmpl = *GameContext::Instance()->catalogue->FindTemplate("Gold");
+    auto& item = ItemFactory::CloneItem(tmpl, 1, game->At(1, 0)->gameObject());
+    game->At(1, 0)->_item = static_cast<GameBlockItem*>(&item);
+    int gold = DB::player.gold, pay = item.GetCurrentData()->gold;
+    Use(1, 0, 0);
+    game->Tap(1, 0);
+    game->Wait(0.2);  // on its way
+    ASSERT_EQ(DB::player.gold, gold);
+    game->driver().engine().Quit();
+    DB::SaveAll();  // what the app does when it ends
+    EXPECT_EQ(DB::player.gold, gold + pay);
+    game.reset();
+    game = std::make_unique<BoardGame>(saves.path());
+    EXPECT_EQ(DB::player.gold, gold + pay);
+    EXPECT_EQ(game->Cell(1, 0), "-");
 }
 
 TEST_F(Spawner, TapsThatMakeNothing) {

@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
@@ -15,6 +16,7 @@
 #include "engine/net/Reachability.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameItemStatusBar.h"
+#include "gameplay/board/ItemFactory.h"
 #include "kit/event/EventManager.h"
 #include "sdk/testads/TestAdOverlay.h"
 #include "support/TempFolder.h"
@@ -181,6 +183,31 @@ TEST_F(StatusBar, AClosedChestOffersOnlyOpeningAndOnlyOneOpensAtATime) {
                              "status_bar_open_tip.png");
 }
 
+TEST_F(StatusBar, TheOpeningTimeReadsInMinutesOrBelowAMinuteInSeconds) {
+    struct Case {
+        int openTime;
+        const char* shown;
+    };
+    for (Case c : {Case{150, "2m"}, Case{60, "1m"}, Case{59, "59s"}, Case{30, "30s"}}) {
+        SCOPED_TRACE(c.openTime);
+        DataOf("EnergyBox", 1).openTime = c.openTime;
+        bar.UpdateUI(game.At(0, 2));
+        EXPECT_EQ(TextOf("BtnOpen/Face/Text_Currency"), c.shown);
+    }
+}
+
+TEST_F(StatusBar, AChestUnderHalfFogIsUnlockedFirstAndNeverOpened) {
+    game.Tap(6, 4);  // a PiggyBank, closed, under half fog
+    ASSERT_FALSE(game.Item(6, 4)->IsOpen());
+    EXPECT_FALSE(Shown("BtnOpen"));
+    EXPECT_FALSE(Shown("OpenTip"));
+    EXPECT_TRUE(Shown("BtnBuy"));
+    EXPECT_EQ(TextOf("BtnBuy/Face/Text_Op"), "解锁");
+    game.Item(6, 4)->Open();  // asked directly it stays closed too
+    EXPECT_FALSE(game.Item(6, 4)->IsOpen());
+    EXPECT_FALSE(game.board().HasOpeningItem());
+}
+
 TEST_F(StatusBar, DiamondsEndAnOpeningOnlyWithANetworkAndEnoughOfThem) {
     game.Tap(0, 2);
     TapButton(OpenButton);
@@ -226,6 +253,63 @@ TEST_F(StatusBar, AWatchedAdSpeedsUpACoolingSpawnerAndIsReported) {
     ASSERT_TRUE(game.WatchAd());
     EXPECT_FALSE(game.Item(0, 0)->IsCd());
     EXPECT_TRUE(game.driver().Logged("发送埋点事件[Event_InBoard_Ad]"));
+}
+
+TEST_F(StatusBar, SelectionMarkerAndBarAgreeAfterEveryAction) {
+    SetNetwork(true);
+    DB::player.diamond = 100;
+    // An alarm clock under the half fog of (0, 3): unlocked, it must wait for its own tap.
+    auto& tmpl = *GameContext::Instance()->catalogue->FindTemplate("AlarmClock");
+    GameBoardBlock& fogged = *game.At(0, 3);
+    fogged.RemoveItem(true);
+    fogged._item = static_cast<Game::Logics::Gameplay::GameBlockItem*>(
+        &Game::Logics::Gameplay::ItemFactory::CloneItem(tmpl, 1, fogged.gameObject()));
+    fogged.CheckItemStatus();
+    ASSERT_EQ(game.Cell(0, 3), "AlarmClock:1~");
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* shown;  // the cell the bar and the marker show, or null for none
+    };
+    const Step steps[] = {
+        {"select a Flower", [&] { game.Tap(2, 0); }, "Flower:1"},
+        {"sell it", [&] { TapButton(BuyButton); }, nullptr},
+        {"a countdown ends elsewhere",
+         [&] { ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayItemStatusBarUpdate); },
+         nullptr},
+        {"select the fogged clock", [&] { game.Tap(0, 3); }, "AlarmClock:1~"},
+        {"unlock it with diamonds", [&] { TapButton(BuyButton); }, nullptr},
+        {"tap it: selected, not used", [&] { game.Tap(0, 3); }, "AlarmClock:1"},
+        {"merge two Flowers", [&] { game.Drag(2, 1, 3, 1); }, nullptr},
+        {"select the gold", [&] { game.Tap(1, 3); }, "Gold:1"},
+        {"tap it: paid out", [&] { game.Tap(1, 3); }, nullptr},
+    };
+    // Two Flowers to merge on row 1 (two empty cells next to each other there).
+    auto& flower = *GameContext::Instance()->catalogue->FindTemplate("Flower");
+    for (auto [col, row] : {std::pair{2, 1}, std::pair{3, 1}}) {
+        game.At(col, row)->RemoveItem(true);
+        game.At(col, row)->_item = static_cast<Game::Logics::Gameplay::GameBlockItem*>(
+            &Game::Logics::Gameplay::ItemFactory::CloneItem(flower, 1,
+                                                            game.At(col, row)->gameObject()));
+    }
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        game.Wait(0.7);
+        auto& marker = game.board()._indicator->gameObject();
+        bool framed = marker.activeSelf();
+        EXPECT_EQ(framed, step.shown != nullptr);
+        EXPECT_EQ(TextOf("Text_Name").empty(), step.shown == nullptr);
+        if (!step.shown || !bar._block) continue;
+        EXPECT_EQ(
+            game.Cell(static_cast<int>(bar._block->Index.x), static_cast<int>(bar._block->Index.y)),
+            step.shown);
+        engine::Vec3 at = bar._block->gameObject().WorldPosition();
+        EXPECT_EQ(marker.WorldPosition().x, at.x);
+        EXPECT_EQ(marker.WorldPosition().y, at.y);
+    }
+    EXPECT_EQ(game.Cell(0, 3), "AlarmClock:1");  // never spent by the tap that selected it
 }
 
 TEST_F(StatusBar, RefreshesOnCountdownEndsAndFallsBackForEmptyOrFullyFoggedCells) {
