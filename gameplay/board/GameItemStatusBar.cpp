@@ -8,6 +8,7 @@
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameBoardBlock.h"
+#include "global/CommonAlert.h"
 #include "global/CommonTip.h"
 #include "global/Context.h"
 #include "kit/Log.h"
@@ -217,9 +218,40 @@ void GameItemStatusBar::OnSale() {
         ShowUnlocked();
         return;
     }
+    if (!AsksBeforeSale(*block)) {
+        Sell(*block);
+        return;
+    }
+    // A spawner or a chest is gone for good once sold (its chain with it): the player confirms.
+    auto& terms = engine::Localization::Get();
+    std::string question = terms.Format(
+        SellConfirmTerm, {{"name", item->ItemName()}, {"gold", std::to_string(item->SalePrice())}});
+    engine::Ref<GameItemStatusBar> self(this);
+    engine::Ref<GameBoardBlock> asked(block);
+    engine::Ref<GameBlockItem> sold(item);
+    Global::CommonAlert::Show(
+        question,
+        [self, asked, sold] {
+            // Sold only if the cell still holds the item the player was asked about.
+            GameBoardBlock* b = asked.Get();
+            if (self && b && sold && b->item() == sold.Get()) self->Sell(*b);
+        },
+        terms.Text(SellConfirmYesTerm), terms.Text(SellConfirmNoTerm));
+}
+
+bool GameItemStatusBar::AsksBeforeSale(const GameBoardBlock& block) {
+    const GameBlockUpgradeableItem* item = block.leveledItem();
+    const GameUpgradeableData* d = item ? item->GetCurrentData() : nullptr;
+    return d && (d->spawnType == SpawnType::Item || d->openWay == ItemOpenWay::Timing);
+}
+
+void GameItemStatusBar::Sell(GameBoardBlock& block) {
+    GameBlockItem* item = block.item();
+    if (!item) return;
+    auto& player = Database::DB::player;
     player.ChangeGold(item->SalePrice(), true);
     player.Save();
-    block->RemoveItem(true);
+    block.RemoveItem(true);
     InitDefault();
     ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplaySaleItem);
 }

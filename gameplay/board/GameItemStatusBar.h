@@ -33,6 +33,10 @@ class GameItemStatusBar : public ZRKit::ZRBehavior {
     static constexpr const char* SpeedUpCaption = "加速";
     static constexpr const char* OpenTimeFormat = "{0}m";  // whole minutes of the opening
     static constexpr const char* OpenSecondsTerm = "board.open.seconds";  // below a minute
+    // The question before a spawner or a chest is sold, and its two answers.
+    static constexpr const char* SellConfirmTerm = "board.sell.confirm";
+    static constexpr const char* SellConfirmYesTerm = "board.sell.confirm.yes";
+    static constexpr const char* SellConfirmNoTerm = "board.sell.confirm.no";
 
     engine::Ref<engine::Text> _textName;
     engine::Ref<engine::Text> _textDesc;
@@ -80,6 +84,10 @@ class GameItemStatusBar : public ZRKit::ZRBehavior {
     void OnAdCompleted();
     // After an unlock: the default, and nothing selected on the board.
     void ShowUnlocked();
+    // Spawners and chests are sold only after the player confirms; other items at once.
+    static bool AsksBeforeSale(const GameBoardBlock& block);
+    // Pays the sale price and removes the item.
+    void Sell(GameBoardBlock& block);
     // Lines the shown buttons up from the right edge of the bar.
     void ArrangeButtons();
     static void SetText(Global::CommonCurrencyButton& button, const char* child,

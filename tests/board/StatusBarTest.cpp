@@ -117,6 +117,47 @@ TEST_F(StatusBar, SellingPaysTheGoldEmptiesTheCellAndHidesTheMarker) {
                  !board["blocks"][2]["itemDbo"].is_null());
 }
 
+TEST_F(StatusBar, ASpawnerOrAChestIsSoldOnlyAfterThePlayerConfirms) {
+    constexpr const char* Confirm = "Popup Root/CommonAlert/Panel/Buttons/Confirm";
+    constexpr const char* Cancel = "Popup Root/CommonAlert/Panel/Buttons/Cancel";
+    game.Item(0, 2)->Open();  // an opened EnergyBox can be sold
+    game.Item(0, 2)->SpeedUp(false);
+    struct Case {
+        const char* what;
+        int col, row;
+        bool asks;
+    };
+    for (Case c : {Case{"a Flower sells at once", 2, 0, false},
+                   Case{"the SeedBag spawner asks first", 0, 0, true},
+                   Case{"the EnergyBox chest asks first", 0, 2, true}}) {
+        SCOPED_TRACE(c.what);
+        std::string cell = game.Cell(c.col, c.row);
+        int gold = DB::player.gold, price = game.Item(c.col, c.row)->SalePrice();
+        game.Tap(c.col, c.row);
+        game.Wait(0.2);
+        TapButton(BuyButton);
+        game.Wait(0.4);
+        if (c.asks) {
+            std::string name = game.Item(c.col, c.row)->ItemName();
+            EXPECT_TRUE(game.driver().ShowsText("确定以" + std::to_string(price) + "金币出售" +
+                                                name + "吗？出售后无法找回。"));
+            EXPECT_EQ(game.Cell(c.col, c.row), cell);
+            EXPECT_EQ(DB::player.gold, gold);
+            game.driver().Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" /
+                                     ("sell_confirm_" + std::to_string(c.row) + ".png"));
+            ASSERT_TRUE(game.driver().TapObject(Cancel));  // no: it stays
+            game.Wait(0.5);
+            EXPECT_EQ(game.Cell(c.col, c.row), cell);
+            TapButton(BuyButton);
+            game.Wait(0.4);
+            ASSERT_TRUE(game.driver().TapObject(Confirm));
+            game.Wait(0.5);
+        }
+        EXPECT_EQ(game.Cell(c.col, c.row), "-");
+        EXPECT_EQ(DB::player.gold, gold + price);
+    }
+}
+
 TEST_F(StatusBar, AHalfFoggedItemIsUnlockedForDiamondsOnlyWithANetwork) {
     game.Tap(0, 3);
     EXPECT_EQ(TextOf("Text_Name"), game.Item(0, 3)->ItemName() + "(锁定)");
