@@ -23,9 +23,15 @@ engine::Json GameBoardDbo::ToJson() const {
 
 GameBoardDbo GameBoardDbo::FromJson(const engine::JsonIn& in) {
     GameBoardDbo d;
+    // One entry that does not read costs only its own cell: the board sets it aside when it
+    // places the record (GameBoardLoad.cpp), so it does not make the whole save unreadable.
     if (auto list = in.Optional("blocks"))
-        list->ForEach(
-            [&](const engine::JsonIn& b) { d.blocks.push_back(GameBlockDbo::FromJson(b)); });
+        list->ForEach([&](const engine::JsonIn& b) {
+            try {
+                d.blocks.push_back(GameBlockDbo::FromJson(b));
+            } catch (const engine::ContentError&) {
+            }
+        });
     return d;
 }
 

@@ -280,4 +280,26 @@ bool SaveStore::Write() {
     return true;
 }
 
+bool WriteFileWhole(const fs::path& file, std::string_view bytes, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) {
+        error = "cannot create the folder " + file.parent_path().string() + ": " + ec.message();
+        return false;
+    }
+    fs::path temp = file;
+    temp += ".tmp";
+    if (!WriteDurably(temp, bytes, error)) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        error = Errno("cannot rename " + temp.string() + " to " + file.string());
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(file.parent_path());
+    return true;
+}
+
 }  // namespace engine

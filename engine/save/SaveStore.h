@@ -98,4 +98,9 @@ class SaveStore {
     std::string lastError_;
 };
 
+// Replaces `file` with `bytes` the way the store writes save.json (a flushed temporary file
+// renamed over it), so a kill leaves the old or the new file whole. False with `error` set
+// when it failed; the old file is then untouched.
+bool WriteFileWhole(const std::filesystem::path& file, std::string_view bytes, std::string& error);
+
 }  // namespace engine

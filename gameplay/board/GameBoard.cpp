@@ -1,6 +1,5 @@
 #include "gameplay/board/GameBoard.h"
 
-#include <set>
 #include <string_view>
 #include <utility>
 
@@ -101,69 +100,6 @@ void GameBoard::SaveData() {
     for (auto& ref : _blocks)
         if (const GameBoardBlock* b = ref.Get()) record.blocks.push_back(b->BuildDbo());
     record.Save();
-}
-
-engine::Routine GameBoard::Load() {
-    co_await engine::EndOfFrame{};
-    GameBoardDbo::current = GameBoardDbo::Load();
-    _loaded = true;
-    auto& record = *GameBoardDbo::current;
-    if (record.blocks.empty()) {
-        // A first run: the scene's layout becomes the saved board.
-        SaveData();
-        co_return;
-    }
-    if (auto problem = CheckRecord(record)) {
-        // Keep the damaged record aside for a look later, tell, and start from the layout.
-        auto& store = Database::DB::Settings();
-        std::string aside = std::string(GameBoardDbo::Key) + ".damaged-" +
-                            std::to_string(ZRKit::Utils::GetTimeStamp());
-        if (const engine::Json* stored = store.Find(GameBoardDbo::Key)) store.Set(aside, *stored);
-        ZRKit::Log::Error("the saved board is damaged (" + *problem + "); it was kept as \"" +
-                          aside + "\" and the board starts anew");
-        if (auto* tip = Global::Context::tip.Get()) tip->Show(DamagedNotice);
-        record.blocks.clear();
-        SaveData();
-        co_return;
-    }
-    for (const GameBlockDbo& entry : record.blocks) {
-        auto k = static_cast<std::size_t>(entry.index.x + entry.index.y * MaxCol);
-        if (GameBoardBlock* b = _blocks[k].Get()) b->FromDbo(entry);
-    }
-}
-
-std::optional<std::string> GameBoard::CheckRecord(const GameBoardDbo& dbo) const {
-    if (dbo.blocks.size() != _blocks.size())
-        return "it holds " + std::to_string(dbo.blocks.size()) + " cells, the board has " +
-               std::to_string(_blocks.size());
-    const GameGeneralConfig* general = GameContext::Instance()->generalConfig;
-    std::set<int> places;
-    for (std::size_t i = 0; i < dbo.blocks.size(); ++i) {
-        const GameBlockDbo& b = dbo.blocks[i];
-        std::string where = "blocks[" + std::to_string(i) + "]";
-        int col = static_cast<int>(b.index.x), row = static_cast<int>(b.index.y);
-        if (static_cast<float>(col) != b.index.x || static_cast<float>(row) != b.index.y ||
-            col < 0 || col >= MaxCol || row < 0 || row >= MaxRow)
-            return where + ".index is not a grid place";
-        if (!places.insert(row * MaxCol + col).second)
-            return where + ".index repeats place (" + std::to_string(col) + ", " +
-                   std::to_string(row) + ")";
-        if (b.itemDbo) {
-            const ItemTemplate* tmpl =
-                general ? general->GetItemPrefabById(b.itemDbo->typeOrId) : nullptr;
-            if (!tmpl)
-                return where + ".itemDbo names an unknown chain \"" + b.itemDbo->typeOrId + "\"";
-            if (!tmpl->Config || !tmpl->Config->DataOf(b.itemDbo->level))
-                return where + ".itemDbo.level " + std::to_string(b.itemDbo->level) +
-                       " is outside its chain";
-        }
-        if (b.fogItemDbo && (!general || !general->GetItemPrefab(b.fogItemDbo->typeOrId)))
-            return where + ".fogItemDbo names an unknown kind \"" + b.fogItemDbo->typeOrId + "\"";
-        if (b.fogItemDbo && !GameFog::IsKnownStatus(b.fogItemDbo->fogStatus))
-            return where + ".fogItemDbo.fogStatus \"" + b.fogItemDbo->fogStatus +
-                   "\" is not a fog animation";
-    }
-    return std::nullopt;
 }
 
 GameBoardBlock* GameBoard::FindEmptyBlock() const {

@@ -43,8 +43,11 @@ class GameBoard : public ZRKit::ZRBehavior,
     static constexpr float SaveDelay = 1.0f;    // seconds after the last save request
     static constexpr float SaveInterval = 5.0f;
     static constexpr float MergeTipInterval = 2.0f;
-    // Told to the player when the saved board cannot be placed and the board starts anew.
-    static constexpr const char* DamagedNotice = "棋盘存档已损坏，棋盘已重新开始";
+    // Told to the player when cells of the saved board could not be placed: the count, and the
+    // items lost from them when they can be named.
+    static constexpr const char* DamagedCellsTerm = "board.damaged.cells";
+    static constexpr const char* DamagedItemsTerm = "board.damaged.items";
+    static constexpr const char* DamagedConfirm = "知道了";
     static constexpr float LiftScale = 1.15f;  // a dragged item's size, times its rest size
 
     engine::Ref<GameBlockSelectedIndicator> _indicator;
@@ -130,9 +133,17 @@ class GameBoard : public ZRKit::ZRBehavior,
     void OnApplicationQuit() override;
 
   private:
+    // ---- loading (GameBoardLoad.cpp) ----
     engine::Routine Load();
-    // Why the stored record cannot be placed on this board, or nothing when it can.
-    std::optional<std::string> CheckRecord(const GameBoardDbo& dbo) const;
+    // Places every sound entry of the stored record by its grid place and empties the other
+    // cells; the entries that cannot be placed go to the set-aside file and the player is told.
+    void PlaceStoredBoard(const engine::Json& stored);
+    // Why the entry cannot be placed on this board, or nothing when it can. `taken` holds the
+    // grid places of the entries placed before it.
+    std::optional<std::string> CheckEntry(const GameBlockDbo& entry,
+                                          const std::vector<bool>& taken) const;
+    // The name of the item an unplaceable entry held, for the player; empty for no item.
+    static std::string LostItemName(const engine::Json& stored);
     GameBoardBlock* BlockUnder(const engine::PointerEvent& e) const;
     GameBoardBlock* FindSwapTarget(engine::Vec2 canvasPoint, const GameBoardBlock* held);
     bool Contains(const GameBoardBlock& block, engine::Vec2 canvasPoint);

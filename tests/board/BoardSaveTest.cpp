@@ -1,9 +1,12 @@
 // The board's record: written as laid out on a first run, one second after the last change
-// (a burst writes once), restored by grid place after a restart, and damaged saves kept aside
-// and reported while the board starts anew.
+// (a burst writes once), restored by grid place after a restart; a damaged save file is kept
+// aside, and entries of the board record that cannot be placed are set aside one by one.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
@@ -103,22 +106,30 @@ TEST(BoardSave, AnUnreadableSaveFileIsKeptAsideAndReported) {
     EXPECT_EQ(saves.Read(aside[0]), "{\"GameBoardDbo\": [broken");
 }
 
-TEST(BoardSave, ABoardRecordThatDoesNotFitIsKeptAsideAndTheBoardStartsAnew) {
+TEST(BoardSave, OnlyTheEntriesThatCannotBePlacedAreSetAsideAndTheirLossIsTold) {
     testsupport::TempFolder saves;
     struct Case {
         const char* what;
         std::function<void(engine::Json&)> damage;
         const char* reported;
+        int col, row;      // the damaged cell, emptied
+        const char* told;  // what the player reads
+        int setAside;      // entries in the set-aside file
     };
     std::vector<Case> cases = {
         {"short list", [](engine::Json& b) { b.erase(b.begin() + 10, b.end()); },
-         "it holds 10 cells"},
+         "it holds 10 cells", 3, 1, "棋盘存档有53格损坏，已清空；原内容另存在存档旁。", 0},
         {"unknown chain", [](engine::Json& b) { b[0]["itemDbo"]["typeOrId"] = "nope"; },
-         "unknown chain \"nope\""},
+         "blocks[0]: itemDbo names an unknown chain \"nope\"", 0, 0,
+         "棋盘存档有1格损坏，已清空，失去了：未知物品。原内容另存在存档旁。", 1},
         {"level outside the chain", [](engine::Json& b) { b[2]["itemDbo"]["level"] = 99; },
-         "level 99 is outside its chain"},
-        {"repeated place", [](engine::Json& b) { b[1]["index"] = b[0]["index"]; },
-         "repeats place (0, 0)"},
+         "blocks[2]: itemDbo.level 99 is outside its chain", 2, 0,
+         "棋盘存档有1格损坏，已清空，失去了：花朵。原内容另存在存档旁。", 2},
+        {"repeated place", [](engine::Json& b) { b[5]["index"] = b[0]["index"]; },
+         "blocks[5]: index repeats place (0, 0)", 5, 0,
+         "棋盘存档有1格损坏，已清空，失去了：", 3},
+        {"a field that does not read", [](engine::Json& b) { b[6]["itemDbo"]["level"] = "six"; },
+         "/GameBoardDbo/blocks/6/itemDbo/level: expected an integer", 6, 0, "棋盘存档有1格损坏", 4},
     };
     {
         BoardGame first(saves.path());
@@ -128,21 +139,58 @@ TEST(BoardSave, ABoardRecordThatDoesNotFitIsKeptAsideAndTheBoardStartsAnew) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Json doc = engine::Json::parse(good);
+        engine::Json blocks = doc["GameBoardDbo"]["blocks"];
         c.damage(doc["GameBoardDbo"]["blocks"]);
         saves.Write("save.json", doc.dump());
         BoardGame game(saves.path());
+        EXPECT_TRUE(DB::LoadProblems().empty());  // the rest of the save is sound
         EXPECT_TRUE(game.driver().Logged(c.reported));
         EXPECT_TRUE(game.driver().Logged("the saved board is damaged"));
-        game.Wait(0.3);
-        EXPECT_TRUE(game.driver().ShowsText("棋盘存档已损坏"));  // the player is told
-        EXPECT_EQ(game.Cell(0, 0), "SeedBag:1");
-        EXPECT_EQ(StoredBlocks(game), 63);
-        bool keptAside = false;
+        game.Wait(0.5);
+        EXPECT_TRUE(game.driver().ShowsText(c.told));  // the player is told
+        if (c.setAside == 2)
+            game.driver().Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" /
+                                     "board_damaged_cell.png");
+        // Every sound entry is placed; the damaged cell is empty.
+        EXPECT_EQ(game.Cell(c.col, c.row), "-");
+        if (c.col != 0 || c.row != 0) {
+            EXPECT_EQ(game.Cell(0, 0), "SeedBag:1");
+        }
+        EXPECT_EQ(game.Cell(3, 0), "Flower:1");
+        EXPECT_EQ(StoredBlocks(game), 63);  // and stored at once
         for (const auto& key : DB::Settings().Keys())
-            if (key.rfind("GameBoardDbo.damaged-", 0) == 0)
-                keptAside = DB::Settings().Find(key)->dump() == doc["GameBoardDbo"].dump();
-        EXPECT_TRUE(keptAside);
+            EXPECT_EQ(key.find("damaged"), std::string::npos) << key;
+        // The entry itself is kept beside the save.
+        if (c.setAside == 0) {
+            EXPECT_FALSE(saves.Exists("board-set-aside.json"));
+            continue;
+        }
+        engine::Json aside = engine::Json::parse(saves.Read("board-set-aside.json"))["entries"];
+        ASSERT_EQ(static_cast<int>(aside.size()), c.setAside);
+        EXPECT_EQ(aside.back()["entry"],
+                  doc["GameBoardDbo"]["blocks"][static_cast<std::size_t>(c.col + c.row * 7)]);
+        EXPECT_NE(aside.back()["problem"].get<std::string>().find(c.reported), std::string::npos);
     }
+}
+
+TEST(BoardSave, TheSetAsideFileKeepsOnlyTheNewestEntries) {
+    testsupport::TempFolder saves;
+    {
+        BoardGame first(saves.path());
+        first.Wait(1.1);
+    }
+    engine::Json old = engine::Json::array();
+    for (int i = 0; i < 200; ++i)
+        old.push_back(engine::Json{{"at", i}, {"problem", "old"}, {"entry", i}});
+    saves.Write("board-set-aside.json", engine::Json{{"entries", old}}.dump());
+    engine::Json doc = engine::Json::parse(saves.Read("save.json"));
+    doc["GameBoardDbo"]["blocks"][0]["itemDbo"]["typeOrId"] = "nope";
+    saves.Write("save.json", doc.dump());
+    BoardGame game(saves.path());
+    engine::Json aside = engine::Json::parse(saves.Read("board-set-aside.json"))["entries"];
+    ASSERT_EQ(aside.size(), 200u);
+    EXPECT_EQ(aside.front()["entry"], 1);  // the oldest went
+    EXPECT_EQ(aside.back()["entry"]["itemDbo"]["typeOrId"], "nope");
 }
 
 }  // namespace

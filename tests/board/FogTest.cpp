@@ -131,7 +131,7 @@ TEST(Fog, AFogSavedMidTransitionFinishesItAfterAReload) {
     EXPECT_EQ(game.Item(0, 4)->_look->color.r, 1.0f);
 }
 
-TEST(Fog, AnUnknownSavedFogStateIsADamagedBoard) {
+TEST(Fog, AnUnknownSavedFogStateIsADamagedCell) {
     testsupport::TempFolder saves;
     {
         BoardGame first(saves.path());
@@ -141,8 +141,9 @@ TEST(Fog, AnUnknownSavedFogStateIsADamagedBoard) {
     doc["GameBoardDbo"]["blocks"][35]["fogItemDbo"]["fogStatus"] = "Foggy";
     saves.Write("save.json", doc.dump());
     BoardGame game(saves.path());
-    EXPECT_TRUE(game.driver().Logged("blocks[35].fogItemDbo.fogStatus \"Foggy\" is not a fog"));
-    EXPECT_EQ(game.Cell(0, 5), "#");  // the board starts from its layout
+    EXPECT_TRUE(game.driver().Logged("blocks[35]: fogItemDbo.fogStatus \"Foggy\" is not a fog"));
+    EXPECT_EQ(game.Cell(0, 5), "-");  // that cell is set aside and emptied
+    EXPECT_EQ(game.Cell(1, 5), "#");  // the rest of the board is placed
 }
 
 }  // namespace

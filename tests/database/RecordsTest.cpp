@@ -84,9 +84,10 @@ TEST(Records, WrongShapesAreDamage) {
         R"({"KeyPlayerDBO": []})",
         R"({"KeyPlayerDBO": {"lastLoginTime": 1.5}})",
         R"({"appDbo": {"localVer": 2}})",
-        R"({"GameBoardDbo": {"blocks": [{"index": {"x": 1}}]}})",
-        R"({"GameBoardDbo": {"blocks": [{"index": {"x": 1, "y": 2}, "itemDbo": {"level": 1}}]}})",
-        R"({"GameBoardDbo": {"blocks": [{"index": {"x": 1, "y": 2}, "fogItemDbo": {"typeOrId": "GameFog", "fogStatus": true}}]}})",
+        // One bad cell of the board costs only that cell (tests/board/BoardSaveTest.cpp); a
+        // board record of the wrong shape as a whole is damage.
+        R"({"GameBoardDbo": {"blocks": {"index": {"x": 1}}}})",
+        R"({"GameBoardDbo": []})",
     };
     for (const char* text : damaged) {
         testsupport::TempFolder dir;
