@@ -28,8 +28,18 @@ bool IsGuid(const std::string& id) {
 void CatalogueLoader::ReadChains() {
     std::vector<std::string> addresses;
     Try([&] { addresses = ListFolder(GameCatalogue::ChainsFolder); });
-    for (const auto& address : addresses)
+    for (const auto& address : addresses) {
+        std::size_t before = cat_.chains_.size();
         Try([&] { ReadChain(address); });
+        if (cat_.chains_.size() != before) continue;
+        // A chain that did not load: its template's link to it is not a second fault.
+        try {
+            const engine::Json& raw = Assets::LoadJson(address);
+            if (raw.is_object() && raw.contains("prefab") && raw["prefab"].is_string())
+                unloadedChainPrefabs_.insert(raw["prefab"].get<std::string>());
+        } catch (const engine::ContentError&) {
+        }
+    }
 }
 
 void CatalogueLoader::ReadChain(const std::string& address) {
@@ -55,17 +65,19 @@ void CatalogueLoader::ReadChain(const std::string& address) {
     auto list = r["dataList"];
     if (list.Size() != static_cast<std::size_t>(chain->openLevel))
         list.Fail("one entry per level, " + std::to_string(chain->openLevel) + " entries");
-    list.ForEach([&](const JsonIn& node) { Try([&] { ReadLevel(*chain, node); }); });
+    // Each entry is checked against its own place, so one bad entry is reported once and not
+    // again as a wrong level number for every entry after it.
+    for (std::size_t k = 0; k < list.Size(); ++k)
+        Try([&] { ReadLevel(*chain, list.At(k), static_cast<int>(k) + 1); });
     r.Finish();
     chainAddress_[chain.get()] = address;
     cat_.chains_.push_back(std::move(chain));
 }
 
-void CatalogueLoader::ReadLevel(GameUpgradeableConfig& chain, const JsonIn& node) {
+void CatalogueLoader::ReadLevel(GameUpgradeableConfig& chain, const JsonIn& node, int expected) {
     ContentReader r(node);
     GameUpgradeableData d;
     d.level = r.Int("level");
-    int expected = static_cast<int>(chain.dataList.size()) + 1;
     if (d.level != expected) r["level"].Fail("the entry's level, " + std::to_string(expected));
     d.salePrice = r.IntAtLeast("salePrice", 0);
     d.unlockPrice = r.IntAtLeast("unlockPrice", 0);

@@ -114,7 +114,7 @@ void CatalogueLoader::ReadTemplates() {
 
 void CatalogueLoader::LinkTemplates() {
     for (auto& t : cat_.templates_) {
-        if (t->className == "GameFog") continue;
+        if (t->className == "GameFog" || unloadedChainPrefabs_.count(t->name)) continue;
         Try([&] {
             const GameUpgradeableConfig* chain = cat_.FindChain(t->configId);
             JsonIn node = JsonIn(

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ class CatalogueLoader {
     void ReadTemplates();
     void ReadChains();
     void ReadChain(const std::string& address);
-    void ReadLevel(GameUpgradeableConfig& chain, const engine::JsonIn& node);
+    // Reads the level entry `node`, which stands for level `expected` of `chain`.
+    void ReadLevel(GameUpgradeableConfig& chain, const engine::JsonIn& node, int expected);
     void LinkTemplates();
     void CheckSpawnLevels();
     void ReadGeneralReferences();
@@ -58,6 +60,8 @@ class CatalogueLoader {
     std::vector<std::string>& problems_;
     std::vector<std::string> allItemNames_;
     std::map<const GameUpgradeableConfig*, std::string> chainAddress_;
+    // Templates named as prefab by a chain file that did not load (its fault is reported).
+    std::set<std::string> unloadedChainPrefabs_;
 };
 
 }  // namespace Game::Logics::Gameplay

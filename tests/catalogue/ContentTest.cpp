@@ -104,7 +104,7 @@ TEST_F(RealContent, StartBoardHasSpawnersPairsAndBothFogs) {
     EXPECT_GE(unlockAll, 1);
 }
 
-// One damaged copy of the real content per case: the load reports the fault where it is.
+// One damaged copy of the real content per case: the load reports the fault where it is, once.
 TEST(BrokenContent, IsRefusedWithFileAndPath) {
     struct Case {
         const char* name;
@@ -176,6 +176,9 @@ TEST(BrokenContent, IsRefusedWithFileAndPath) {
         GameCatalogue::Load(problems);
         std::string all = Join(problems);
         EXPECT_NE(all.find(c.expected), std::string::npos) << all;
+        // One fault is reported once: no follow-on messages about the entries after it or
+        // about what refers to the broken part.
+        EXPECT_EQ(problems.size(), 1u) << all;
         // The strict load used at start-up stops with the same first message.
         try {
             GameCatalogue::Load();
