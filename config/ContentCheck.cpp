@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "config/ContentReach.h"
 #include "config/GameCatalogue.h"
 #include "config/GameGeneralSettings.h"
 #include "engine/Assets.h"
@@ -80,6 +81,9 @@ std::vector<std::string> CheckAllContent() {
         ZRKit::Asset::LoadSpriteList("ui_atlas");
     });
     auto catalogue = GameCatalogue::Load(problems);
+    // The proof of play needs a whole catalogue: on broken content it would only repeat the
+    // faults above as levels that cannot be had.
+    if (problems.empty()) CheckEveryLevelReachable(*catalogue, problems);
     CheckCatalogueTerms(*catalogue, problems);
     return problems;
 }

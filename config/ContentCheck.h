@@ -1,6 +1,6 @@
 // The whole-content check behind tools/content_check: every configuration file of assets/,
-// every reference between them, the catalogue's rules, and a Chinese and an English text for
-// every term key the catalogue uses.
+// every reference between them, the catalogue's rules, that every level of every chain can be
+// had in play, and a Chinese and an English text for every term key the catalogue uses.
 #pragma once
 
 #include <string>

@@ -191,6 +191,52 @@ TEST(BrokenContent, IsRefusedWithFileAndPath) {
     engine::Assets::SetRoot(RealAssets);
 }
 
+// The proof of play: a chain level that nothing can make is reported once, at its chain.
+TEST(BrokenContent, ALevelThatCanNeverBeHadIsReportedOnceAtItsChain) {
+    struct Case {
+        const char* name;
+        const char* file;  // inside assets/
+        std::function<void(Json&)> damage;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"the closet's only source gone", "items/chains/GardenToolBarrel.json",
+         [](Json& j) {
+             for (auto& level : j["dataList"]) {
+                 auto& spawns = level["spawnData"];
+                 for (std::size_t k = spawns.size(); k-- > 0;)
+                     if (spawns[k]["spawnItem"] == "BroomCloset") {
+                         spawns[0]["weight"] =
+                             spawns[0]["weight"].get<double>() + spawns[k]["weight"].get<double>();
+                         spawns.erase(k);
+                     }
+             }
+         },
+         "assets/items/chains/BroomCloset.json: /dataList/1: levels 2 to 6 of BroomCloset can "
+         "never be had"},
+        {"no conversion into seed bags", "items/chains/SeedBagEmpty.json",
+         [](Json& j) { j["convertItem"] = nullptr; },
+         "assets/items/chains/SeedBag.json: /dataList/1: levels 2 to 6 of SeedBag can never be "
+         "had"},
+    };
+    testsupport::TempFolder dir;
+    std::filesystem::copy(RealAssets, dir.path(), std::filesystem::copy_options::recursive);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string original = dir.Read(c.file);
+        Json doc = Json::parse(original);
+        c.damage(doc);
+        dir.Write(c.file, doc.dump(2));
+        engine::Assets::SetRoot(dir.path());
+        auto problems = CheckAllContent();
+        std::string all = Join(problems);
+        ASSERT_EQ(problems.size(), 1u) << all;
+        EXPECT_EQ(problems[0].rfind(c.expected, 0), 0u) << all;
+        dir.Write(c.file, original);
+    }
+    engine::Assets::SetRoot(RealAssets);
+}
+
 TEST(BrokenContent, SyntaxErrorNamesLineAndColumn) {
     testsupport::TempFolder dir;
     std::filesystem::copy(RealAssets, dir.path(), std::filesystem::copy_options::recursive);
