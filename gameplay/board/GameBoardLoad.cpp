@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "boot/Context.h"
 #include "database/DB.h"
 #include "engine/i18n/Localization.h"
 #include "gameplay/board/BoardSetAside.h"
