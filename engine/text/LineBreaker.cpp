@@ -53,6 +53,7 @@ std::vector<Atom> Atoms(std::string_view s) {
             if (c == '\n' || IsSpace(c) || IsCjk(c) || IsNoBreakAfter(c)) break;
             if (IsNoBreakBefore(c) && c >= 0x80) break;  // full-width punctuation: own atom
             i = j;
+            if (c == '-') break;  // a line may break after a hyphen
         }
         atoms.push_back({start, i, Kind::Word, glued});
     }
@@ -98,14 +99,12 @@ std::vector<Line> BreakLines(std::string_view text, float wrapWidth, const Measu
     Line cur{0, 0, 0};
     bool empty = true;           // no word on the current line yet
     bool paragraphStart = true;  // the current line starts a paragraph
-    float spaces = 0;            // spaces after the last word; they count once a word follows
 
     auto newLine = [&](std::size_t begin, bool paragraph) {
         lines.push_back(cur);
         cur = {begin, begin, 0};
         empty = true;
         paragraphStart = paragraph;
-        spaces = 0;
     };
 
     for (std::size_t a = 0; a < atoms.size(); ++a) {
@@ -120,9 +119,8 @@ std::vector<Line> BreakLines(std::string_view text, float wrapWidth, const Measu
                 cur.width += width(atom.begin, atom.end);
             } else if (empty) {
                 cur.begin = cur.end = atom.end;  // a wrapped line does not start with spaces
-            } else {
-                spaces += width(atom.begin, atom.end);
             }
+            // Spaces after a word count once a word follows them on the line.
             continue;
         }
         // One unit: this word and the words glued after it.
@@ -132,11 +130,16 @@ std::vector<Line> BreakLines(std::string_view text, float wrapWidth, const Measu
         const std::size_t ub = atom.begin, ue = atoms[last].end;
         a = last;
         const float w = width(ub, ue);
-        if (!empty && wrap && cur.width + spaces + w > limit) newLine(ub, false);
-        if (!wrap || !empty || w <= limit || cur.width + w <= limit) {
+        // The line is measured whole: a space's advance next to letters differs from a lone
+        // space's, and a line summed from its pieces would be drawn wider than measured.
+        float joined = cur.begin == ub ? w : width(cur.begin, ue);
+        if (!empty && wrap && joined > limit) {
+            newLine(ub, false);
+            joined = w;
+        }
+        if (!wrap || !empty || w <= limit || joined <= limit) {
             cur.end = ue;
-            cur.width += spaces + w;
-            spaces = 0;
+            cur.width = joined;
             empty = false;
             continue;
         }

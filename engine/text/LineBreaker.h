@@ -1,6 +1,6 @@
-// Splits a text into lines for a given width: breaks at spaces, between CJK characters and
-// around emoji, never before closing or after opening punctuation, and inside a word only
-// when the word alone is wider than the line. Widths come from a measure callback, so the
+// Splits a text into lines for a given width: breaks at spaces, after hyphens, between CJK
+// characters and around emoji, never before closing or after opening punctuation, and inside a word
+// only when the word alone is wider than the line. Widths come from a measure callback, so the
 // rules are tested without fonts.
 #pragma once
 

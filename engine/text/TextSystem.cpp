@@ -207,6 +207,7 @@ struct TextSystem::Impl {
         Layout lay = Lay(r);
         auto image = std::make_shared<TextImage>();
         image->lineCount = static_cast<int>(lay.lines.size());
+        image->lines = lay.lines;
         image->lineHeight = lay.lineHeight;
         int innerW = lay.width - 2 * r.outline, innerH = lay.height - 2 * r.outline;
         if (innerW <= 0 || innerH <= 0) return image;

@@ -8,11 +8,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/LineBreaker.h"
 
 namespace engine {
 
@@ -38,7 +40,8 @@ struct TextRequest {
 struct TextImage {
     Bitmap bitmap;  // premultiplied, lines aligned inside; empty for an empty text
     int lineCount = 0;
-    int lineHeight = 0;  // pixels between baselines
+    std::vector<text::Line> lines;  // where the text was broken, as byte ranges of it
+    int lineHeight = 0;             // pixels between baselines
 };
 
 class TextSystem {

@@ -77,6 +77,16 @@ Vec2 Text::PreferredSize() {
     return measured_;
 }
 
+const TextImage& Text::Rendered(float pixelScale) {
+    if (!image_ || imageScale_ != pixelScale || !Matches(key_, pixelScale)) {
+        if (!system_) system_ = &Engine::Current().Service<TextSystem>();
+        key_ = Request(pixelScale);
+        image_ = system_->Render(key_);
+        imageScale_ = pixelScale;
+    }
+    return *image_;
+}
+
 void Text::Draw(const GraphicDraw& d) {
     if (text.empty()) return;
     // The glyph colour is baked into the image; the tints and the alpha apply when drawn.
@@ -85,13 +95,7 @@ void Text::Draw(const GraphicDraw& d) {
     c.a *= std::clamp(color.a, 0.0f, 1.0f);
     if (c.a <= 0) return;
     float pixelScale = d.renderer.viewport().scale;
-    if (!image_ || imageScale_ != pixelScale || !Matches(key_, pixelScale)) {
-        if (!system_) system_ = &Engine::Current().Service<TextSystem>();
-        key_ = Request(pixelScale);
-        image_ = system_->Render(key_);
-        imageScale_ = pixelScale;
-    }
-    const Bitmap& b = image_->bitmap;
+    const Bitmap& b = Rendered(pixelScale).bitmap;
     if (b.empty()) return;
     // The image's size in canvas points, scaled like the element.
     float w = b.width() / pixelScale * d.scale.x, h = b.height() / pixelScale * d.scale.y;

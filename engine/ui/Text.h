@@ -44,6 +44,9 @@ class Text : public Graphic {
     Vec2 PreferredSize();
     // Lines in the last drawn image (0 before the first draw).
     int lineCount() const { return image_ ? image_->lineCount : 0; }
+    // The image as drawn at `pixelScale` pixels per canvas point (made now if the text, its
+    // look or its rect changed since the last draw): its size and where its lines break.
+    const TextImage& Rendered(float pixelScale = 1);
 
     void Draw(const GraphicDraw& draw) override;
 
