@@ -38,7 +38,11 @@ bool GameBlockUpgradeableItem::IsCd() const {
 }
 
 GameSpawnCdFx& GameBlockUpgradeableItem::SpawnCdFx() {
-    if (!_spawnCdFx) _spawnCdFx = &GameSpawnCdFx::Create(gameObject());
+    if (!_spawnCdFx) {
+        _spawnCdFx = &GameSpawnCdFx::Create(gameObject());
+        // The level badge stays readable on top of the ring.
+        if (engine::GameObject* badge = _badge.Get()) badge->SetAsLastSibling();
+    }
     return *_spawnCdFx;
 }
 

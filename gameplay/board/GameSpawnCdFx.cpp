@@ -17,6 +17,8 @@ namespace {
 
 constexpr float RingThickness = 9;
 constexpr engine::Vec2 LabelSize{74, 28};
+// The time left stands on the ring's upper edge: the level badge keeps the lower right corner.
+constexpr engine::Vec2 LabelAt{0, 38};
 
 // The seconds carried by SystemEnterForeground (a float; a double is accepted too).
 float SecondsOf(const std::any& payload) {
@@ -49,7 +51,7 @@ GameSpawnCdFx& GameSpawnCdFx::Create(engine::GameObject& item) {
     fill.shape.fillAmount = 0;
     fill.raycastTarget = false;
 
-    engine::Image& pill = engine::ui::Panel(o, "LabelBack", LabelSize, {0, -44},
+    engine::Image& pill = engine::ui::Panel(o, "LabelBack", LabelSize, LabelAt,
                                             theme.palette.textDark, LabelSize.y / 2);
     pill.color.a = 0.85f;
     pill.raycastTarget = false;

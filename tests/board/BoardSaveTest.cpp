@@ -126,8 +126,7 @@ TEST(BoardSave, OnlyTheEntriesThatCannotBePlacedAreSetAsideAndTheirLossIsTold) {
          "blocks[2]: itemDbo.level 99 is outside its chain", 2, 0,
          "棋盘存档有1格损坏，已清空，失去了：花朵。原内容另存在存档旁。", 2},
         {"repeated place", [](engine::Json& b) { b[5]["index"] = b[0]["index"]; },
-         "blocks[5]: index repeats place (0, 0)", 5, 0,
-         "棋盘存档有1格损坏，已清空，失去了：", 3},
+         "blocks[5]: index repeats place (0, 0)", 5, 0, "棋盘存档有1格损坏，已清空，失去了：", 3},
         {"a field that does not read", [](engine::Json& b) { b[6]["itemDbo"]["level"] = "six"; },
          "/GameBoardDbo/blocks/6/itemDbo/level: expected an integer", 6, 0, "棋盘存档有1格损坏", 4},
     };

@@ -14,6 +14,7 @@
 #include "engine/Json.h"
 #include "engine/net/Reachability.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameSpawnCdFx.h"
 #include "gameplay/board/ItemFactory.h"
@@ -431,6 +432,18 @@ TEST_F(Spawner, ScreenshotOfACoolingSpawnerAndAnOpeningChest) {
     Use(SeedCol, SeedRow, 6);
     game->Item(0, 2)->Open();
     game->Wait(12);
+    // The time left leaves the level badge in sight.
+    auto& ui = engine::Engine::Current().Service<engine::UiSystem>();
+    for (GameBlockUpgradeableItem* item : {&Seed(), game->Item(0, 2)}) {
+        ASSERT_TRUE(item->IsCd());
+        engine::GameObject* label = item->_spawnCdFx->gameObject().Find("LabelBack");
+        ASSERT_TRUE(label && item->_badge && item->_badge->activeInHierarchy());
+        engine::RectF a = ui.CanvasRectOf(*label), b = ui.CanvasRectOf(*item->_badge);
+        EXPECT_TRUE(a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y)
+            << item->_template->name;
+        // and the badge is drawn over the ring.
+        EXPECT_GT(item->_badge->siblingIndex(), item->_spawnCdFx->gameObject().siblingIndex());
+    }
     game->driver().Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" /
                               "board_spawner_cooling.png");
     EXPECT_TRUE(game->driver().ShowsText("02:"));
