@@ -141,8 +141,8 @@ TEST(BoardSave, OnlyTheEntriesThatCannotBePlacedAreSetAsideAndTheirLossIsTold) {
         engine::Json blocks = doc["GameBoardDbo"]["blocks"];
         c.damage(doc["GameBoardDbo"]["blocks"]);
         saves.Write("save.json", doc.dump());
-        BoardGame game(saves.path());
-        EXPECT_TRUE(DB::LoadProblems().empty());  // the rest of the save is sound
+        BoardGame game(saves.path(), {}, BoardGame::View::Hall);  // the alert covers the hall
+        EXPECT_TRUE(DB::LoadProblems().empty());                  // the rest of the save is sound
         EXPECT_TRUE(game.driver().Logged(c.reported));
         EXPECT_TRUE(game.driver().Logged("the saved board is damaged"));
         game.Wait(0.5);
@@ -185,7 +185,7 @@ TEST(BoardSave, TheSetAsideFileKeepsOnlyTheNewestEntries) {
     engine::Json doc = engine::Json::parse(saves.Read("save.json"));
     doc["GameBoardDbo"]["blocks"][0]["itemDbo"]["typeOrId"] = "nope";
     saves.Write("save.json", doc.dump());
-    BoardGame game(saves.path());
+    BoardGame game(saves.path(), {}, BoardGame::View::Hall);
     engine::Json aside = engine::Json::parse(saves.Read("board-set-aside.json"))["entries"];
     ASSERT_EQ(aside.size(), 200u);
     EXPECT_EQ(aside.front()["entry"], 1);  // the oldest went

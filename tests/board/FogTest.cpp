@@ -140,7 +140,7 @@ TEST(Fog, AnUnknownSavedFogStateIsADamagedCell) {
     engine::Json doc = engine::Json::parse(saves.Read("save.json"));
     doc["GameBoardDbo"]["blocks"][35]["fogItemDbo"]["fogStatus"] = "Foggy";
     saves.Write("save.json", doc.dump());
-    BoardGame game(saves.path());
+    BoardGame game(saves.path(), {}, BoardGame::View::Hall);  // the alert covers the hall
     EXPECT_TRUE(game.driver().Logged("blocks[35]: fogItemDbo.fogStatus \"Foggy\" is not a fog"));
     EXPECT_EQ(game.Cell(0, 5), "-");  // that cell is set aside and emptied
     EXPECT_EQ(game.Cell(1, 5), "#");  // the rest of the board is placed
