@@ -32,6 +32,33 @@ std::string Join(const std::vector<std::string>& lines) {
     return all;
 }
 
+// One damage of the real content: the file inside assets/, what is done to it, and the message
+// the check must give.
+struct Damage {
+    const char* name;
+    const char* file;
+    std::function<void(Json&)> damage;
+    std::string expected;
+};
+
+// Runs `check` on a copy of the real content with each damage in turn (only that one).
+template <std::size_t N, class F>
+void WithEachDamage(const Damage (&cases)[N], F&& check) {
+    testsupport::TempFolder dir;
+    std::filesystem::copy(RealAssets, dir.path(), std::filesystem::copy_options::recursive);
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string original = dir.Read(c.file);
+        Json doc = Json::parse(original);
+        c.damage(doc);
+        dir.Write(c.file, doc.dump(2));
+        engine::Assets::SetRoot(dir.path());
+        check(c);
+        dir.Write(c.file, original);
+    }
+    engine::Assets::SetRoot(RealAssets);
+}
+
 }  // namespace
 
 TEST_F(RealContent, PassesTheContentCheck) {
@@ -106,13 +133,7 @@ TEST_F(RealContent, StartBoardHasSpawnersPairsAndBothFogs) {
 
 // One damaged copy of the real content per case: the load reports the fault where it is, once.
 TEST(BrokenContent, IsRefusedWithFileAndPath) {
-    struct Case {
-        const char* name;
-        const char* file;  // inside assets/
-        std::function<void(Json&)> damage;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const Damage cases[] = {
         {"a zero weight", "items/chains/SeedBag.json",
          [](Json& j) { j["dataList"][0]["spawnData"][0]["weight"] = 0; },
          "assets/items/chains/SeedBag.json: /dataList/0/spawnData/0/weight: expected a positive "
@@ -162,16 +183,7 @@ TEST(BrokenContent, IsRefusedWithFileAndPath) {
          "assets/config/GameGeneralConfig.json: /allItems: expected a list that holds the fog's "
          "template"},
     };
-    testsupport::TempFolder dir;
-    std::filesystem::copy(RealAssets, dir.path(), std::filesystem::copy_options::recursive);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string original = dir.Read(c.file);
-        Json doc = Json::parse(original);
-        c.damage(doc);
-        dir.Write(c.file, doc.dump(2));
-
-        engine::Assets::SetRoot(dir.path());
+    WithEachDamage(cases, [](const Damage& c) {
         std::vector<std::string> problems;
         GameCatalogue::Load(problems);
         std::string all = Join(problems);
@@ -186,20 +198,12 @@ TEST(BrokenContent, IsRefusedWithFileAndPath) {
         } catch (const engine::ContentError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(problems.front(), 0), 0u) << e.what();
         }
-        dir.Write(c.file, original);
-    }
-    engine::Assets::SetRoot(RealAssets);
+    });
 }
 
 // The proof of play: a chain level that nothing can make is reported once, at its chain.
 TEST(BrokenContent, ALevelThatCanNeverBeHadIsReportedOnceAtItsChain) {
-    struct Case {
-        const char* name;
-        const char* file;  // inside assets/
-        std::function<void(Json&)> damage;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const Damage cases[] = {
         {"the closet's only source gone", "items/chains/GardenToolBarrel.json",
          [](Json& j) {
              for (auto& level : j["dataList"]) {
@@ -219,22 +223,12 @@ TEST(BrokenContent, ALevelThatCanNeverBeHadIsReportedOnceAtItsChain) {
          "assets/items/chains/SeedBag.json: /dataList/1: levels 2 to 6 of SeedBag can never be "
          "had"},
     };
-    testsupport::TempFolder dir;
-    std::filesystem::copy(RealAssets, dir.path(), std::filesystem::copy_options::recursive);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string original = dir.Read(c.file);
-        Json doc = Json::parse(original);
-        c.damage(doc);
-        dir.Write(c.file, doc.dump(2));
-        engine::Assets::SetRoot(dir.path());
+    WithEachDamage(cases, [](const Damage& c) {
         auto problems = CheckAllContent();
         std::string all = Join(problems);
         ASSERT_EQ(problems.size(), 1u) << all;
         EXPECT_EQ(problems[0].rfind(c.expected, 0), 0u) << all;
-        dir.Write(c.file, original);
-    }
-    engine::Assets::SetRoot(RealAssets);
+    });
 }
 
 TEST(BrokenContent, SyntaxErrorNamesLineAndColumn) {
