@@ -30,7 +30,7 @@ TextHAlign HAlign(TextAnchor a) {
 
 }  // namespace
 
-TextRequest Text::Request(float pixelScale) const {
+TextRequest Text::Request(float pixelScale, bool fit) {
     TextRequest r;
     r.text = text;
     r.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelScale)));
@@ -45,16 +45,31 @@ TextRequest Text::Request(float pixelScale) const {
     r.lineSpacing = lineSpacing;
     r.outline = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * pixelScale))) : 0;
     r.outlineColor = r.outline > 0 ? ToRgba8(outlineColor) : Rgba8{0, 0, 0, 255};
+    if (!fit || minFontSize <= 0 || text.empty()) return r;
+    fitFrom_ = r.pixelSize;
+    fitBox_ = gameObject().RectSize();
+    const int smallest = std::max(1, static_cast<int>(std::lround(minFontSize * pixelScale)));
+    const float boxW = fitBox_.x * pixelScale + 0.5f, boxH = fitBox_.y * pixelScale + 0.5f;
+    if (!system_) system_ = &Engine::Current().Service<TextSystem>();
+    while (r.pixelSize > smallest) {
+        Vec2 need = system_->Measure(r);
+        if (need.x <= boxW && need.y <= boxH) break;
+        --r.pixelSize;
+    }
     return r;
 }
 
 // Compares without building a request, so an unchanged text costs no allocation.
-bool Text::Matches(const TextRequest& k, float pixelScale) const {
+bool Text::Matches(const TextRequest& k, float pixelScale, bool fit) const {
     if (k.text != text || k.bold != bold || k.lineSpacing != lineSpacing ||
         k.align != HAlign(alignment))
         return false;
-    if (k.pixelSize != std::max(1, static_cast<int>(std::lround(fontSize * pixelScale))))
+    const int size = std::max(1, static_cast<int>(std::lround(fontSize * pixelScale)));
+    if (fit && minFontSize > 0) {
+        if (fitFrom_ != size || fitBox_ != gameObject().RectSize()) return false;
+    } else if (k.pixelSize != size) {
         return false;
+    }
     int wrapWidth =
         wrap ? std::max(
                    1, static_cast<int>(std::floor(gameObject().RectSize().x * pixelScale + 0.01f)))
@@ -69,8 +84,8 @@ bool Text::Matches(const TextRequest& k, float pixelScale) const {
 
 Vec2 Text::PreferredSize() {
     if (!system_) system_ = &Engine::Current().Service<TextSystem>();
-    if (!hasMeasured_ || !Matches(measuredKey_, 1)) {
-        measuredKey_ = Request(1);
+    if (!hasMeasured_ || !Matches(measuredKey_, 1, false)) {
+        measuredKey_ = Request(1, false);
         measured_ = system_->Measure(measuredKey_);
         hasMeasured_ = true;
     }
@@ -78,9 +93,9 @@ Vec2 Text::PreferredSize() {
 }
 
 const TextImage& Text::Rendered(float pixelScale) {
-    if (!image_ || imageScale_ != pixelScale || !Matches(key_, pixelScale)) {
+    if (!image_ || imageScale_ != pixelScale || !Matches(key_, pixelScale, true)) {
         if (!system_) system_ = &Engine::Current().Service<TextSystem>();
-        key_ = Request(pixelScale);
+        key_ = Request(pixelScale, true);
         image_ = system_->Render(key_);
         imageScale_ = pixelScale;
     }

@@ -38,6 +38,9 @@ class Text : public Graphic {
     float lineSpacing = 1;  // times the font's line height
     float outline = 0;      // outline width in canvas points; 0: none
     Color outlineColor = Color::Black();
+    // When the text at fontSize does not fit its rect (wider than it on one line, or taller
+    // than it when wrapped), it is drawn smaller, down to this size; 0: never smaller.
+    float minFontSize = 0;
 
     // The size the text needs at the current settings, in canvas points (the rect's width
     // limits it when wrapping).
@@ -47,17 +50,23 @@ class Text : public Graphic {
     // The image as drawn at `pixelScale` pixels per canvas point (made now if the text, its
     // look or its rect changed since the last draw): its size and where its lines break.
     const TextImage& Rendered(float pixelScale = 1);
+    // The font size in pixels of that image: below fontSize when the text was made to fit.
+    int renderedPixelSize() const { return key_.pixelSize; }
 
     void Draw(const GraphicDraw& draw) override;
 
   private:
-    TextRequest Request(float pixelScale) const;
-    bool Matches(const TextRequest& cached, float pixelScale) const;
+    // The request at fontSize; with `fit`, made smaller (to minFontSize at most) until it fits
+    // the rect.
+    TextRequest Request(float pixelScale, bool fit);
+    bool Matches(const TextRequest& cached, float pixelScale, bool fit) const;
 
     TextSystem* system_ = nullptr;
     std::shared_ptr<const TextImage> image_;
     TextRequest key_;
     float imageScale_ = 0;  // pixels per canvas point the image was made for
+    int fitFrom_ = 0;       // the pixel size key_ was fitted from
+    Vec2 fitBox_;           // and the rect it was fitted into
     TextRequest measuredKey_;
     Vec2 measured_;
     bool hasMeasured_ = false;

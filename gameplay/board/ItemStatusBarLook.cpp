@@ -126,11 +126,14 @@ GameItemStatusBar& BuildItemStatusBar(GameObject& parent, Vec2 position) {
     name.wrap = false;
     name.alignment = engine::TextAnchor::MiddleLeft;
     name.raycastTarget = false;
+    // A name or a description too long for the card is drawn smaller, never cut.
+    name.minFontSize = name.fontSize * 0.6f;
     engine::Text& desc =
         ui::Label(card, "Text_Desc", "", static_cast<float>(theme.font.caption) + 1, p.textMuted,
                   {TextWidth, 60}, {textX, 6});
     desc.alignment = engine::TextAnchor::UpperLeft;
     desc.raycastTarget = false;
+    desc.minFontSize = desc.fontSize * 0.6f;
 
     auto& buy = PriceButton(card, "BtnBuy", GameItemStatusBar::SellCaption, "Text_Op", 172,
                             Global::OrangeButton(), "🪙");

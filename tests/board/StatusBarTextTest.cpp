@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cmath>
 #include <map>
 #include <string>
 
@@ -35,7 +34,7 @@ struct TrueWidths {
         TTF_Quit();
     }
     int Of(const engine::Text& t, const std::string& line) {
-        int size = static_cast<int>(std::lround(t.fontSize));
+        int size = t.renderedPixelSize();
         TTF_Font*& font = fonts[{size, t.bold}];
         if (!font) {
             font = TTF_OpenFont(engine::FontPaths{}.Resolved().text.c_str(), size);
@@ -97,6 +96,16 @@ TEST(StatusBarText, EveryItemsNameAndDescriptionFitsInBothLanguagesWithoutSplitW
     }
     terms.SetLanguage(engine::Language::Chinese);
     EXPECT_GT(checked, 150);  // every level of every chain, twice
+
+    // Texts longer than the card has room for are drawn smaller, not cut.
+    const std::string longName = "A remarkably long name for a very small item",
+                      longDesc =
+                          "A description that goes on and on about the item, far longer than "
+                          "the two lines the card has room for, so that it must be drawn smaller "
+                          "to be read whole.";
+    EXPECT_EQ(Problems(*bar._textName, longName, truth), "");
+    EXPECT_EQ(Problems(*bar._textDesc, longDesc, truth), "");
+    EXPECT_LT(bar._textDesc->Rendered(1).lineCount, 4);
 }
 
 }  // namespace
