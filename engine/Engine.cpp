@@ -323,6 +323,8 @@ void Engine::RunPendingLoads() {
 }
 
 void Engine::Frame(float dt) {
+    // After Quit the components have said goodbye (the save database is closed): no more frames.
+    if (quitRequested_) return;
     unscaledDt_ = dt;
     dt_ = dt * timeScale_;
     time_ += dt_;

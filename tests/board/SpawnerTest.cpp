@@ -362,6 +362,8 @@ TEST_F(Spawner, ClosingTheGameWhileACurrencyItemFliesPaysItOut) {
     game->driver().engine().Quit();
     DB::SaveAll();  // what the app does when it ends
     EXPECT_EQ(DB::player.gold, gold + pay);
+    game->Wait(2.0);  // a quit engine runs no more frames: nothing is paid twice
+    EXPECT_EQ(DB::player.gold, gold + pay);
     game.reset();
     game = std::make_unique<BoardGame>(saves.path());
     EXPECT_EQ(DB::player.gold, gold + pay);
