@@ -80,7 +80,7 @@ struct Game {
         auto& context = holder.AddComponent<GameContext>();
         context.EnsureLoaded();
         DB::SetSaveFolder(folder.path);
-        DB::Init(*context.generalConfig);
+        DB::Init(*context.generalConfig, *context.bagConfig);
         board = FullBoard(*context.catalogue);
         board.Save();
         DB::SaveAll();
@@ -157,7 +157,7 @@ void BM_DBInit(benchmark::State& state) {
     auto before = mr_bench::AllocCount();
     const auto& general = *GameContext::Instance()->generalConfig;
     for (auto _ : state)
-        DB::Init(general);
+        DB::Init(general, *GameContext::Instance()->bagConfig);
     mr_bench::ReportAllocs(state, before);
 }
 BENCHMARK(BM_DBInit)->Unit(benchmark::kMillisecond);

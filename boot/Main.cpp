@@ -13,22 +13,23 @@
 namespace Game::Logics::Boot {
 namespace {
 
-// The general configuration of the scene's gameplay context (loaded on first use).
-const Gameplay::GameGeneralConfig& General() {
+// The scene's gameplay context with its configuration loaded.
+const Gameplay::GameContext& Configured() {
     auto* context = Gameplay::GameContext::Instance();
     if (!context) throw std::logic_error("the main scene has no gameplay context");
     context->EnsureLoaded();
-    return *context->generalConfig;
+    return *context;
 }
 
 }  // namespace
 
 void Main::Awake() {
     // The boot order is fixed: each later module adds its step in its place.
-    ZRKit::ZRGlobal::UIGrayMaterial = _grayMat;    // 1. the grey material
-    Database::DB::Init(General());                 // 2. the save database
-    Global::Context::LoadAtlas();                  // 3. the UI atlas
-    AddInterval(TickSeconds, [this] { Tick(); });  // 6. housekeeping
+    ZRKit::ZRGlobal::UIGrayMaterial = _grayMat;  // 1. the grey material
+    const Gameplay::GameContext& context = Configured();
+    Database::DB::Init(*context.generalConfig, *context.bagConfig);  // 2. the save database
+    Global::Context::LoadAtlas();                                    // 3. the UI atlas
+    AddInterval(TickSeconds, [this] { Tick(); });                    // 6. housekeeping
 }
 
 void Main::Start() {

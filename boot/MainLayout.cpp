@@ -1,6 +1,9 @@
 #include "boot/SceneLayouts.h"
 #include "engine/Scene.h"
 #include "engine/ui/UiBuild.h"
+#include "gameplay/bag/GameInventory.h"
+#include "gameplay/bag/GameInventoryItemList.h"
+#include "gameplay/bag/GameItemDetail.h"
 #include "gameplay/bag/GameItemQueue.h"
 #include "gameplay/board/BoardScreen.h"
 #include "gameplay/board/GameBoard.h"
@@ -34,14 +37,19 @@ Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
     background.raycastTarget = false;
     ui::Stretched(uiRoot, "SafeArea").AddComponent<ZRKit::UI::SafeAreaPanel>();
     Gameplay::GameBoard& board = Gameplay::BuildBoardScreen(uiRoot);
-    // The queue button belongs to the bag, which sits above the board: it is added here.
+    // The queue button and the bag strip belong to the bag, which sits above the board: they
+    // are added here.
     Gameplay::GameItemQueue::Build(board.gameObject(), board);
+    Gameplay::GameInventoryItemList::Build(board.gameObject(), board);
 
     engine::Canvas& popupCanvas = ui::AddCanvas("Popup Root", PopupRootSortingOrder);
     engine::GameObject& popupRoot = popupCanvas.gameObject();
     popupRoot.tag = UIManager::TagPopupCanvas;
     // Drawn in this order: the transition covers the screens, the alert and the toast stay
     // readable above it.
+    // The bag popup, then the item detail panel above it (it opens from the bag's slots).
+    Gameplay::GameInventory::Build(popupRoot);
+    Gameplay::GameItemDetail::Build(popupRoot);
     auto& translation = Global::BuildCommonTranslation(popupRoot);
     auto& alert = Global::BuildCommonAlert(popupRoot);
     auto& tip = Global::BuildCommonTip(popupRoot);

@@ -28,6 +28,7 @@ void CheckRecordShapes(const engine::JsonIn& document) {
     DboUtils::CheckShape<Guide::GuideDbo>(document, Guide::GuideDbo::Key);
     DboUtils::CheckShape<Gameplay::GameItemQueueDbo>(document, Gameplay::GameItemQueueDbo::Key);
     DboUtils::CheckShape<Gameplay::GameItemUnlockDbo>(document, Gameplay::GameItemUnlockDbo::Key);
+    DboUtils::CheckShape<Gameplay::GameInventoryDbo>(document, Gameplay::GameInventoryDbo::Key);
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ DB::VersionCheck DB::CheckVersion(const std::string& localVer, const std::string
     return *current > *stored ? VersionCheck::Revalidate : VersionCheck::None;
 }
 
-void DB::Init(const Gameplay::GameGeneralConfig& general) {
+void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBagConfig& bag) {
     OpenSaveFile();                              // 1. the save file
     PlayerDbo::SetMaxEnergy(general.maxEnergy);  // 2. the general configuration
 
@@ -98,12 +99,14 @@ void DB::Init(const Gameplay::GameGeneralConfig& general) {
         firstStart = true;
     }
 
-    // 5. The records of this game, in their fixed order. The quest, shop, bag strip, character
-    // and sign-in records join here as they exist.
+    // 5. The records of this game, in their fixed order. The quest, shop, character and
+    // sign-in records join here as they exist.
     appDbo = AppDbo::Load();
     guideDbo = Guide::GuideDbo::Load();
     itemQueueDbo = Gameplay::GameItemQueueDbo::Load();
     bagDbo = GameBagDbo{};
+    inventoryDbo = Gameplay::GameInventoryDbo::Load();
+    inventoryDbo.Init(bag);
     itemUnlockDbo = Gameplay::GameItemUnlockDbo::Load();
 
     // 6. The version check. What it asks for runs here once the quest and character records

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "config/GameBagConfig.h"
 #include "config/GameGeneralConfig.h"
 #include "database/AppDbo.h"
 #include "database/GameBagDbo.h"
 #include "database/PlayerDbo.h"
+#include "database/bag/GameInventoryDbo.h"
 #include "database/bag/GameItemQueueDbo.h"
 #include "database/board/GameItemUnlockDbo.h"
 #include "database/guide/GuideDbo.h"
@@ -28,6 +30,7 @@ class DB {
     static inline Guide::GuideDbo guideDbo;
     static inline Gameplay::GameItemQueueDbo itemQueueDbo;
     static inline GameBagDbo bagDbo;  // never stored
+    static inline Gameplay::GameInventoryDbo inventoryDbo;
     static inline Gameplay::GameItemUnlockDbo itemUnlockDbo;
     // True when a record was written to the memory copy after the last write to disk.
     static inline bool IsDirty = false;
@@ -39,8 +42,10 @@ class DB {
     static engine::SaveStore& Settings();
 
     // The boot sequence (once, from the main scene's boot). `general` gives a new player's
-    // gold, diamonds and energy, the energy cap and the energy regeneration time.
-    static void Init(const Gameplay::GameGeneralConfig& general);
+    // gold, diamonds and energy, the energy cap and the energy regeneration time; `bag` the
+    // free slots of a new bag.
+    static void Init(const Gameplay::GameGeneralConfig& general,
+                     const Gameplay::GameBagConfig& bag);
     static void MarkDirty() { IsDirty = true; }
     // Writes the file if dirty. A failed write is logged and stays dirty, so the next tick
     // tries again.

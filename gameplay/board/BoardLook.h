@@ -6,13 +6,15 @@
 
 namespace Game::Logics::Gameplay::BoardLook {
 
-inline constexpr float CellSize = 92;  // one cell's square
+inline constexpr float CellSize = 86;  // one cell's square
 inline constexpr float CellGap = 4;    // between cells
 inline constexpr float CellPitch = CellSize + CellGap;
 inline constexpr float Padding = 14;    // board panel around the grid
 inline constexpr float ItemSize = 100;  // an item's rect; it sits in its cell at ItemScale
 inline constexpr float ItemScale = 0.8f;
-inline constexpr engine::Vec2 BoardCentre{0, 40};  // from the canvas centre (y up)
+inline constexpr engine::Vec2 BoardCentre{0, 71};  // from the canvas centre (y up)
+// Under the board: the bag strip's band (gaps included), then the item status bar.
+inline constexpr float StripBand = 96;
 
 // The local position of the cell at (col, row) in the grid (row 0 at the top).
 inline engine::Vec3 CellPosition(int col, int row) {

@@ -23,8 +23,8 @@ using engine::Vec2;
 constexpr float GridWidth = GameBoard::MaxCol * BoardLook::CellPitch - BoardLook::CellGap;
 constexpr float GridHeight = GameBoard::MaxRow * BoardLook::CellPitch - BoardLook::CellGap;
 constexpr Vec2 PanelSize{GridWidth + 2 * BoardLook::Padding, GridHeight + 2 * BoardLook::Padding};
-// The item status bar sits 12 units under the board's panel.
-constexpr Vec2 ItemStatusBarPosition{0, -PanelSize.y / 2 - 12 - 92};
+// The item status bar sits under the bag strip's band.
+constexpr Vec2 ItemStatusBarPosition{0, -PanelSize.y / 2 - BoardLook::StripBand - 92};
 
 void BuildPanel(GameObject& board, const ZRKit::UI::Theme& theme) {
     engine::Image& shadow = engine::ui::Panel(board, "Shadow", PanelSize, theme.shadow.offset,
@@ -126,6 +126,7 @@ GameBoard& BuildBoardScreen(engine::GameObject& uiRoot) {
     board.SetActive(false);
     BuildPanel(board, theme);
     auto& logic = board.AddComponent<GameBoard>();
+    context->gameBoard = &logic;
     BuildCells(board, logic, theme);
     logic._indicator = &BuildIndicator(board, theme);
     GameObject& grid = engine::ui::Element(board, "Grid", {GridWidth, GridHeight});

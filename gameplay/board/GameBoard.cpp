@@ -137,7 +137,8 @@ int GameBoard::GetItemCount(const GameBlockItem* item, int level) const {
         if (GameBoardBlock* b = ref.Get(); b && !b->IsEmpty() && !b->IsLock() && b->item() &&
                                            !b->item()->IsTemp() && b->Exists(item, level))
             ++count;
-    // Entries of the bag join the count with the bag.
+    if (item && item->Config())
+        count += Database::DB::inventoryDbo.Count(item->Config()->id, level);
     return count;
 }
 
@@ -158,7 +159,16 @@ void GameBoard::RemoveItem(const GameBlockItem* item, int count) {
         b->RemoveItem(true);
         --count;
     }
-    // What remains comes out of the bag once it exists.
+    if (count <= 0 || !chain) return;
+    GameUpgradeableItemDbo wanted;
+    wanted.typeOrId = chain->id;
+    wanted.level = level;
+    bool taken = false;
+    for (; count > 0 && Database::DB::inventoryDbo.Remove(wanted); --count)
+        taken = true;
+    if (!taken) return;
+    Database::DB::inventoryDbo.Save();
+    if (InventoryStrip* strip = inventoryItemList.Get()) strip->InitItems();
 }
 
 bool GameBoard::HasOpeningItem() const {

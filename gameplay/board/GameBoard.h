@@ -20,6 +20,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "gameplay/board/GameBlockSelectedIndicator.h"
 #include "gameplay/board/GameBoardBlock.h"
+#include "gameplay/board/InventoryStrip.h"
 #include "kit/ZRBehavior.h"
 #include "kit/timer/TimerHandle.h"
 
@@ -55,6 +56,8 @@ class GameBoard : public ZRKit::ZRBehavior,
     engine::Ref<engine::SkeletonAnimation> _mergeSG;
     // The static cells drawn under the blocks, row-major (where each grid place is).
     std::vector<engine::Ref<engine::GameObject>> _cells;
+    // The bag strip under the board (set by the strip when the bag builds it).
+    engine::Ref<InventoryStrip> inventoryItemList;
 
     // ---- pointer input ----
     void OnPointerDown(const engine::PointerEvent& e) override;
@@ -80,10 +83,11 @@ class GameBoard : public ZRKit::ZRBehavior,
     GameBoardBlock* BlockAt(int col, int row) const;
     // Puts `item` into the first empty block with a flight from where it stands.
     bool InventoryToBoard(GameBlockItem* item);
-    // Items of `item`'s chain at `level` on clear, non-temporary cells (the bag adds its own).
+    // Items of `item`'s chain at `level` on clear, non-temporary cells plus those in the bag.
     int GetItemCount(const GameBlockItem* item, int level) const;
     int GetItemCount(const GameBlockItem* item) const;
-    // Removes `count` items of `item`'s chain and level, board first in creation order.
+    // Removes `count` items of `item`'s chain and level: board first in creation order, then
+    // the bag (saved, strip rebuilt).
     void RemoveItem(const GameBlockItem* item, int count);
     // Some clear cell holds an item that is being opened.
     bool HasOpeningItem() const;
@@ -98,8 +102,10 @@ class GameBoard : public ZRKit::ZRBehavior,
     // Nothing is selected any more: the marker hides, and the next tap on the block that was
     // selected selects it again instead of using it.
     void ClearSelection();
-    // A block dropped over the bag strip goes into the bag here.
-    bool PutInventory() { return false; }
+    // The held block's item goes into the bag (it was released over the strip): nothing
+    // happens when the bag is full, the block is empty or fogged, or the item is being opened
+    // or is a temporary duplicate. The empty block then flies back. True when stored.
+    bool PutInventory();
     // Opens the fog around a merge on `block` (its four neighbours); `curIsLock` tells whether
     // the block was half fogged before the merge (GameBoardFog.cpp).
     void UnlockAroundItem(GameBoardBlock& block, bool curIsLock);

@@ -1,5 +1,6 @@
 // The board's handling of the finger: press to hold a block, drag it under the finger, and on
 // release move it, merge it, swap it or fly it back; a tap on the selected block spawns.
+#include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -181,12 +182,29 @@ void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
 
     if (flyBack && !spawned) {
         // Over the bag strip the item first tries to go into the bag.
+        if (InventoryStrip* strip = inventoryItemList.Get(); strip && strip->InBox(e.position))
+            PutInventory();
         engine::Ref<GameBoardBlock> mergedOn(target);
         PutBack([this, hasMerge, mergeLevel, mergedOn] {
             AfterRelease(hasMerge, mergeLevel, mergedOn);
         });
     }
     _dragTarget.Reset();
+}
+
+bool GameBoard::PutInventory() {
+    GameBoardBlock* held = _dragTarget.Get();
+    InventoryStrip* strip = inventoryItemList.Get();
+    if (!held || !strip || Database::DB::inventoryDbo.IsFull()) return false;
+    GameBlockItem* item = held->IsEmpty() || held->IsLock() ? nullptr : held->item();
+    if (!item || (item->IsOpen() && !item->IsReady())) return false;
+    strip->Add(*item);
+    held->RemoveItem(true);
+    // The empty block stays selected: the bar shows its default and the marker hides.
+    if (auto* bar = GameContext::Instance()->itemStatusBar.Get()) bar->UpdateUI(held);
+    SetIndicatorShown(false);
+    RequestSave();
+    return true;
 }
 
 void GameBoard::PutBack(std::function<void()> onCompleted) {

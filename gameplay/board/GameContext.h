@@ -12,7 +12,9 @@
 
 namespace Game::Logics::Gameplay {
 
+class GameBoard;
 class GameItemStatusBar;
+class ItemDetailPanel;
 
 class GameContext : public ZRKit::Pattern::MonoSingleton<GameContext> {
   public:
@@ -22,8 +24,13 @@ class GameContext : public ZRKit::Pattern::MonoSingleton<GameContext> {
     const GameExpConfig* expConfig = nullptr;
     const GameBagConfig* bagConfig = nullptr;
 
-    // The item status bar under the board (set when the board screen is built).
+    // The board and the item status bar under it (set when the board screen is built).
+    engine::Ref<GameBoard> gameBoard;
     engine::Ref<GameItemStatusBar> itemStatusBar;
+    // The bag popup's object (its GameInventory belongs to the bag) and the item detail panel,
+    // set when they are built.
+    engine::Ref<engine::GameObject> inventory;
+    engine::Ref<ItemDetailPanel> itemDetail;
 
     // Set by the tutorial: while true the hall shows its tip over the board (default false).
     bool noAllowMerge = false;

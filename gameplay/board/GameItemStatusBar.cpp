@@ -8,6 +8,8 @@
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameBoardBlock.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/board/ItemDetailPanel.h"
 #include "global/CommonAlert.h"
 #include "global/CommonTip.h"
 #include "global/Context.h"
@@ -315,8 +317,8 @@ void GameItemStatusBar::OnShowToolbox() {
     if (!block || block->IsEmpty() || !block->item()) return;
     const GameBlockItem* item = block->item();
     const auto* chain = item->Config();
-    ZRKit::Log::Info("item detail: " + (chain ? chain->id : std::string("?")) + " level " +
-                     std::to_string(item->Level()));
+    auto* panel = GameContext::Instance()->itemDetail.Get();
+    if (chain && panel) panel->Show(item->Level(), *chain);
 }
 
 }  // namespace Game::Logics::Gameplay

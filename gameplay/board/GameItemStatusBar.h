@@ -70,7 +70,7 @@ class GameItemStatusBar : public ZRKit::ZRBehavior {
     void OnSale();
     void OnSpeedUp() { DoSpeedUp(false); }
     void OnOpenItem();
-    // The item detail panel opens here once it exists; until then this only logs.
+    // Opens the item detail panel for the shown item's chain and level.
     void OnShowToolbox();
     // Ends the shown item's countdown, paid with diamonds unless `isAd`.
     void DoSpeedUp(bool isAd);

@@ -211,7 +211,7 @@ TEST(DatabaseSave, FailedWriteStaysDirtyAndIsLoggedOnce) {
     testsupport::TempFolder unused;
     Session run(unused, Local(2026, 2, 2), {}, false);
     DB::SetSaveFolder(dir / "blocker" / "save");
-    DB::Init(*GameContext::Instance()->generalConfig);
+    DB::Init(*GameContext::Instance()->generalConfig, *GameContext::Instance()->bagConfig);
     DB::SaveAll();
     EXPECT_TRUE(DB::IsDirty);  // the changes are still pending
     DB::SaveAll();

@@ -51,7 +51,7 @@ class Session {
                             GameEvent::HallExpChanged, GameEvent::SystemDayChanged})
             ZRKit::EventManager::AddListener(e, this, [this, e](const std::any&) { ++sent_[e]; });
         DB::SetSaveFolder(folder.path());
-        if (init) DB::Init(catalogue->generalConfig);
+        if (init) DB::Init(catalogue->generalConfig, catalogue->bagConfig);
     }
 
     engine::testkit::Driver& driver() { return driver_; }

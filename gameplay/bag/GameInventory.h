@@ -1,0 +1,64 @@
+// The bag popup, opened from the hall: every owned slot with its stored item (in the order
+// they were stored), the next slot for sale while the bag table has more, the slots in use and
+// a close button. It rebuilds itself on every GameplayInventoryRefresh (an item went back to
+// the board, a slot was bought). Reached as GameContext::inventory.
+//
+//   if (auto* bag = GameInventory::Find()) bag->Show();
+#pragma once
+
+#include <vector>
+
+#include "engine/Ref.h"
+#include "gameplay/bag/BagWindow.h"
+#include "kit/ZRBehavior.h"
+#include "kit/ui/IEscapeClosable.h"
+#include "kit/ui/UIPopupAnim.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace Game::Logics::Gameplay {
+
+class GameInventoryCell;
+
+class GameInventory : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosable {
+  public:
+    engine::Ref<engine::GameObject> _rect;  // the container of the slots
+    engine::Ref<engine::GameObject> _panel;
+    engine::Ref<engine::Text> _textUsage;
+    engine::Ref<engine::Text> _textHint;
+    engine::Ref<ZRKit::UI::UIPopupAnim> _popupAnim;  // found among the children on first use
+    std::vector<engine::Ref<GameInventoryCell>> _cells;
+    BagWindow _window;
+
+    // Builds the popup (inactive) under `popupRoot` and sets GameContext::inventory.
+    static GameInventory& Build(engine::GameObject& popupRoot);
+    // The scene's bag popup, or null.
+    static GameInventory* Find();
+
+    // Pops up, activated and built.
+    void Show();
+    // Plays the hide animation, then deactivates the popup.
+    void OnClose();
+    // Rebuilds every slot from the bag record.
+    void Init();
+    bool shown() const { return _shown; }
+    // Slot `i` (0 = top left; the buy slot comes last), or null.
+    GameInventoryCell* Cell(std::size_t i) const;
+
+    bool IsOpenForEscape() const override { return _shown; }
+    void CloseForEscape() override { OnClose(); }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    ZRKit::UI::UIPopupAnim* Anim();
+    void Layout(std::size_t slots);
+    bool _shown = false;
+    bool _listening = false;
+};
+
+}  // namespace Game::Logics::Gameplay

@@ -1,0 +1,156 @@
+#include "gameplay/bag/GameInventoryCell.h"
+
+#include <string>
+
+#include "database/DB.h"
+#include "engine/GameObject.h"
+#include "engine/i18n/Localization.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "gameplay/bag/BagLook.h"
+#include "gameplay/bag/GameInventory.h"
+#include "gameplay/board/GameBlockUpgradeableItem.h"
+#include "gameplay/board/GameBoard.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/board/ItemDetailPanel.h"
+#include "gameplay/board/ItemFactory.h"
+#include "global/CommonTip.h"
+#include "global/Context.h"
+#include "kit/Log.h"
+#include "kit/event/EventManager.h"
+
+namespace Game::Logics::Gameplay {
+namespace {
+
+using Database::DB;
+
+void Tip(const char* key) {
+    if (Global::CommonTip* tip = Global::Context::tip.Get())
+        tip->Show(engine::Localization::Get().Text(key));
+}
+
+GameBoard* Board() {
+    GameContext* context = GameContext::Instance();
+    return context && context->gameBoard ? context->gameBoard.Get() : nullptr;
+}
+
+}  // namespace
+
+void GameInventoryCell::Init(const GameInventoryCellData& data) {
+    _isBuy = data.isBuy;
+    if (engine::Image* bg = _imgBg.Get())
+        bg->SetSprite(Global::Context::uiAtlas.GetSprite(data.isBuy ? BagLook::LockedSprite
+                                                                    : BagLook::SlotSprite));
+    if (engine::GameObject* buy = _buyInfo.Get()) buy->SetActive(data.isBuy);
+    if (engine::GameObject* info = _btnInfo.Get()) info->SetActive(false);
+    if (data.isBuy) {
+        if (engine::Text* cost = _textCost.Get()) cost->text = std::to_string(GetCost());
+        return;
+    }
+    if (!data.itemDbo) return;
+    const GameUpgradeableItemDbo& dbo = *data.itemDbo;
+    GameContext* context = GameContext::Instance();
+    const GameGeneralConfig* general = context ? context->generalConfig : nullptr;
+    const ItemTemplate* tmpl = general ? general->GetItemPrefabById(dbo.typeOrId) : nullptr;
+    if (!tmpl || !tmpl->Config || !tmpl->Config->DataOf(dbo.level)) {
+        ZRKit::Log::Error(std::string(NoTemplateLog) + dbo.typeOrId);
+        return;
+    }
+    engine::GameObject* place = _place.Get();
+    GameBlockUpgradeableItem& item =
+        ItemFactory::CloneItem(*tmpl, dbo.level, place ? *place : gameObject());
+    item.IsCheckTapTip = false;
+    item.FromDbo(dbo);
+    item.HideTapHint();
+    item.gameObject().transform.localScale = {BagLook::SlotItemScale, BagLook::SlotItemScale, 1};
+    _item = &item;
+    if (engine::GameObject* info = _btnInfo.Get()) {
+        info->SetActive(true);
+        info->SetAsLastSibling();
+    }
+}
+
+int GameInventoryCell::GetCost() const {
+    GameContext* context = GameContext::Instance();
+    const GameBagConfig* bag = context ? context->bagConfig : nullptr;
+    int next = DB::inventoryDbo.capacity;
+    if (!bag || next < 0 || next >= bag->MaxCapacity()) return 0;
+    return bag->capacityConfigs[static_cast<std::size_t>(next)].cost;
+}
+
+void GameInventoryCell::OnClick() {
+    if (_isBuy)
+        OnBuy();
+    else
+        OnPutBack();
+}
+
+void GameInventoryCell::OnBuy() {
+    GameContext* context = GameContext::Instance();
+    const GameBagConfig* bag = context ? context->bagConfig : nullptr;
+    // Nothing left to sell (a second tap while the popup rebuilds).
+    if (!bag || DB::inventoryDbo.IsLimit(*bag)) return;
+    int cost = GetCost();
+    if (DB::player.gold < cost) {
+        Tip(NoGoldTip);
+        return;
+    }
+    DB::player.ChangeGold(-cost, true);
+    DB::player.Save();
+    DB::inventoryDbo.capacity += 1;
+    DB::inventoryDbo.Save();
+    ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayInventoryRefresh);
+}
+
+void GameInventoryCell::OnPutBack() {
+    GameBlockUpgradeableItem* item = _item.Get();
+    GameBoard* board = Board();
+    if (!item || !board) return;
+    if (board->IsFull()) {
+        Tip(BoardFullTip);
+        return;
+    }
+    // The item leaves the slot at once, so a second tap cannot send it twice.
+    _item.Reset();
+    if (engine::GameObject* info = _btnInfo.Get()) info->SetActive(false);
+    GameContext* context = GameContext::Instance();
+    engine::GameObject* popup = context ? context->inventory.Get() : nullptr;
+    engine::GameObject& o = item->gameObject();
+    engine::Vec3 from = o.WorldPosition();
+    if (popup) o.SetParent(popup);
+    o.SetWorldPosition(from);
+    o.SetAsLastSibling();
+    engine::Vec3 to = from;
+    if (InventoryStrip* strip = board->inventoryItemList.Get())
+        to = strip->gameObject().WorldPosition();
+    engine::Ref<GameBlockUpgradeableItem> flying(item);
+    engine::Ref<GameBoard> target(board);
+    engine::tween::Move(o, to, FlySeconds).OnComplete([flying, target] {
+        GameBlockUpgradeableItem* it = flying.Get();
+        GameBoard* b = target.Get();
+        if (!it) return;
+        it->IsCheckTapTip = true;
+        // Another put-back may have filled the board on the way: the item stays in the bag.
+        if (!b || !b->InventoryToBoard(it)) {
+            engine::Destroy(it->gameObject());
+            Tip(BoardFullTip);
+            ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayInventoryRefresh);
+            return;
+        }
+        it->CheckTapHint();
+        DB::inventoryDbo.Remove(it->BuildDbo());
+        DB::inventoryDbo.Save();
+        ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayInventoryRefresh,
+                                    static_cast<GameBlockItem*>(it));
+    });
+}
+
+void GameInventoryCell::OnOpenItemInfo() {
+    GameBlockUpgradeableItem* item = _item.Get();
+    GameContext* context = GameContext::Instance();
+    ItemDetailPanel* panel = context ? context->itemDetail.Get() : nullptr;
+    if (item && item->Config() && panel) panel->Show(item->Level(), *item->Config());
+}
+
+}  // namespace Game::Logics::Gameplay

@@ -1,0 +1,58 @@
+// The item detail panel: one chain at one level. Its title is the level's name; below it the
+// whole chain (levels not yet discovered locked, the shown level highlighted), what this level
+// produces when tapped, and which spawners produce it. Product and source cells open the panel
+// again for their item, so the player walks through the catalogue. Reached as
+// GameContext::itemDetail from the status bar's info button and the bag popup's slots.
+//
+//   detail.Show(3, flowerChain);
+#pragma once
+
+#include "engine/Ref.h"
+#include "gameplay/bag/BagWindow.h"
+#include "gameplay/board/ItemDetailPanel.h"
+#include "kit/ui/IEscapeClosable.h"
+#include "kit/ui/UIPopupAnim.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Game::Logics::Gameplay {
+
+class GameItemDetailBasicContent;
+class GameItemDetailContainContent;
+class GameItemDetailSourceContent;
+class GameUpgradeableConfig;
+
+class GameItemDetail : public ItemDetailPanel, public ZRKit::UI::IEscapeClosable {
+  public:
+    engine::Ref<engine::Text> _textTitle;
+    engine::Ref<GameItemDetailBasicContent> _basicContent;
+    engine::Ref<GameItemDetailContainContent> _containContent;
+    engine::Ref<GameItemDetailSourceContent> _sourceContent;
+    engine::Ref<ZRKit::UI::UIPopupAnim> _popupAnim;  // found among the children on first use
+    BagWindow _window;
+
+    // Builds the panel (inactive) under `popupRoot` and sets GameContext::itemDetail.
+    static GameItemDetail& Build(engine::GameObject& popupRoot);
+
+    void Show(int level, const GameUpgradeableConfig& config) override;
+    // Plays the hide animation, then deactivates the panel.
+    void OnClose();
+    bool shown() const { return _shown; }
+    // What the panel shows now.
+    const GameUpgradeableConfig* config() const { return _config; }
+    int level() const { return _level; }
+
+    bool IsOpenForEscape() const override { return _shown; }
+    void CloseForEscape() override { OnClose(); }
+
+  private:
+    ZRKit::UI::UIPopupAnim* Anim();
+    void Layout();
+    bool _shown = false;
+    const GameUpgradeableConfig* _config = nullptr;
+    int _level = 0;
+};
+
+}  // namespace Game::Logics::Gameplay

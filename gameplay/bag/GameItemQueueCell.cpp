@@ -1,0 +1,66 @@
+#include "gameplay/bag/GameItemQueueCell.h"
+
+#include <string>
+
+#include "database/bag/GameInventoryDbo.h"
+#include "engine/GameObject.h"
+#include "gameplay/bag/BagLook.h"
+#include "gameplay/bag/GameInventoryItemList.h"
+#include "gameplay/board/GameBlockUpgradeableItem.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/board/ItemFactory.h"
+#include "kit/Log.h"
+
+namespace Game::Logics::Gameplay {
+
+bool GameItemQueueCell::Init(const GameUpgradeableItemDbo& dbo) {
+    GameContext* context = GameContext::Instance();
+    const GameGeneralConfig* general = context ? context->generalConfig : nullptr;
+    const ItemTemplate* tmpl = general ? general->GetItemPrefabById(dbo.typeOrId) : nullptr;
+    if (!tmpl || !tmpl->Config || !tmpl->Config->DataOf(dbo.level)) {
+        ZRKit::Log::Error(std::string(GameInventoryDbo::Key) + " holds \"" + dbo.typeOrId +
+                          "\" level " + std::to_string(dbo.level) +
+                          ", which is no item of the catalogue; it stays in the record and is "
+                          "not shown");
+        return false;
+    }
+    engine::GameObject* place = _place.Get();
+    GameBlockUpgradeableItem& item =
+        ItemFactory::CloneItem(*tmpl, dbo.level, place ? *place : gameObject());
+    item.IsCheckTapTip = false;  // no tap sparkle in the strip
+    item.FromDbo(dbo);
+    item.HideTapHint();
+    item.gameObject().transform.localScale = {BagLook::StripItemScale, BagLook::StripItemScale, 1};
+    _item = &item;
+    PutBack();
+    return true;
+}
+
+void GameItemQueueCell::Drag() {
+    if (engine::GameObject* mark = _status.Get()) mark->SetActive(false);
+}
+
+void GameItemQueueCell::PutBack() {
+    CanDrag = true;
+    GameBlockUpgradeableItem* item = _item.Get();
+    if (engine::GameObject* mark = _status.Get()) {
+        mark->SetActive(item && item->CheckInQuest());
+        mark->SetAsLastSibling();
+    }
+}
+
+void GameItemQueueCell::OnPointerDown(const engine::PointerEvent& e) {
+    if (GameInventoryItemList* list = _list.Get()) list->BeginDrag(*this, e.position);
+}
+
+void GameItemQueueCell::OnDrag(const engine::PointerEvent& e) {
+    GameInventoryItemList* list = _list.Get();
+    if (list && list->_dragItemOldParent.Get() == this) list->DragTo(e.position);
+}
+
+void GameItemQueueCell::OnPointerUp(const engine::PointerEvent& e) {
+    GameInventoryItemList* list = _list.Get();
+    if (list && list->_dragItemOldParent.Get() == this) list->EndDrag(e.position);
+}
+
+}  // namespace Game::Logics::Gameplay
