@@ -132,6 +132,7 @@ ScriptCommands ScriptCommands::Default() {
     // ---- Board commands (tap-cell, drag-cell): app/BoardScriptCommands.cpp defines
     //      AddBoardCommands; enable it with this one line.
     AddBoardCommands(c);
+    AddBagCommands(c);
     return c;
 }
 

@@ -39,10 +39,10 @@ GameInventoryCell& BuildSlot(engine::GameObject& parent, GameInventory& popup) {
 
     engine::GameObject& buy = ui::Element(o, "BuyInfo", {SlotSize, SlotSize});
     ui::Label(buy, "Plus", "+", 50, p.textMuted, {SlotSize, 56}, {0, 16}).bold = true;
-    engine::Image& coin = ui::Emoji(buy, "Coin", "🪙", 26, {-24, -30});
+    engine::Image& coin = ui::Emoji(buy, "Coin", "🪙", 26, {-30, -30});
     coin.raycastTarget = false;
     engine::Text& cost = ui::Label(buy, "Cost", "", static_cast<float>(theme.font.caption) + 2,
-                                   p.textDark, {64, 30}, {14, -30});
+                                   p.textDark, {64, 30}, {17, -30});
     cost.bold = true;
     cost.alignment = engine::TextAnchor::MiddleLeft;
     std::vector<engine::Graphic*> shown;
