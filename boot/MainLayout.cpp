@@ -40,14 +40,14 @@ Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
     // The queue button and the bag strip belong to the bag, which sits above the board: they
     // are added here.
     Gameplay::GameItemQueue::Build(board.gameObject(), board);
-    Gameplay::GameInventoryItemList::Build(board.gameObject(), board);
+    auto& strip = Gameplay::GameInventoryItemList::Build(board.gameObject(), board);
 
     engine::Canvas& popupCanvas = ui::AddCanvas("Popup Root", PopupRootSortingOrder);
     engine::GameObject& popupRoot = popupCanvas.gameObject();
     popupRoot.tag = UIManager::TagPopupCanvas;
-    // Drawn in this order: the transition covers the screens, the alert and the toast stay
-    // readable above it.
-    // The bag popup, then the item detail panel above it (it opens from the bag's slots).
+    // Drawn in this order: the bag popup, the item detail panel above it (it opens from the
+    // bag's slots), the transition covering the screens, the alert and the toast readable above
+    // it.
     Gameplay::GameInventory::Build(popupRoot);
     Gameplay::GameItemDetail::Build(popupRoot);
     auto& translation = Global::BuildCommonTranslation(popupRoot);
@@ -56,6 +56,7 @@ Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
 
     // The hall before the UI manager: its back button hears Esc after the popups do.
     Hall::HallCtl& hall = Hall::BuildHallScreen(uiRoot, board.gameObject(), translation, tip);
+    hall._inventoryItemBar = &strip.gameObject();
 
     scene.CreateObject("UIManager").AddComponent<UIManager>();
     UIManager::Pool();  // the "UI" pool of pooled UI objects

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
 #include "engine/input/Input.h"
+#include "gameplay/bag/GameInventory.h"
 #include "gameplay/board/BoardGuide.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
@@ -10,6 +11,7 @@
 #include "global/Context.h"
 #include "global/GuideStatus.h"
 #include "hall/ComingSoon.h"
+#include "kit/Log.h"
 
 namespace Game::Logics::Hall {
 namespace {
@@ -184,7 +186,10 @@ void HallCtl::OnTodo() {
 }
 
 void HallCtl::OnInventory() {
-    SayComingSoon("hall.screen.bag");
+    if (Gameplay::GameInventory* bag = Gameplay::GameInventory::Find())
+        bag->Show();
+    else
+        ZRKit::Log::Error("HallCtl: the scene has no bag popup");
 }
 
 void HallCtl::OnCatManual() {

@@ -154,7 +154,6 @@ TEST_F(HallViews, ButtonsOfScreensStillToComeSayItInTheToast) {
         const char* en;
     } cases[] = {
         {"UI Root/Hall/HallButtons/BtnShop", "商店即将开放", "Shop — coming soon!"},
-        {"UI Root/Hall/HallButtons/BtnInventory", "背包即将开放", "Bag — coming soon!"},
         {"UI Root/Hall/HallButtons/BtnTodo", "任务清单即将开放", "Quest list — coming soon!"},
         {"UI Root/Hall/HallButtons/BtnCatManual", "猫咪图鉴即将开放", "Cat book — coming soon!"},
         {"UI Root/Hall/HallButtons/BtnSignIn", "每日签到即将开放", "Daily sign-in — coming soon!"},
