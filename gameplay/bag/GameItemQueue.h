@@ -27,7 +27,7 @@ class GameItemQueue : public ZRKit::ZRBehavior {
     static constexpr float Size = 92;  // the bubble's diameter, canvas units
     // From the board's centre: just above the board's upper left corner, clear of the cells
     // and of the item status bar under the board.
-    static constexpr engine::Vec2 Position{-296, 451};
+    static constexpr engine::Vec2 Position{-296, 455};
 
     engine::Ref<GameBlockUpgradeableItem> _item;  // the item shown, or none
     engine::Ref<GameBoard> _board;

@@ -12,7 +12,7 @@ inline constexpr float CellPitch = CellSize + CellGap;
 inline constexpr float Padding = 14;    // board panel around the grid
 inline constexpr float ItemSize = 100;  // an item's rect; it sits in its cell at ItemScale
 inline constexpr float ItemScale = 0.8f;
-inline constexpr engine::Vec2 BoardCentre{0, 71};  // from the canvas centre (y up)
+inline constexpr engine::Vec2 BoardCentre{0, 67};  // from the canvas centre (y up)
 // Under the board: the bag strip's band (gaps included), then the item status bar.
 inline constexpr float StripBand = 96;
 

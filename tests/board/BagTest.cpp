@@ -334,3 +334,29 @@ TEST_F(Bag, QuestsTakeItemsFromTheBoardFirstThenFromTheBag) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BagFromTheHall, TheHallsBagButtonOpensThePopupAndCloseOrEscShutsIt) {
+    testsupport::TempFolder saves;
+    BoardGame game(saves.path(), {}, BoardGame::View::Hall);
+    auto& d = game.driver();
+    GameInventory& popup = *GameInventory::Find();
+    EXPECT_FALSE(popup.gameObject().activeSelf());
+    ASSERT_TRUE(d.TapObject("UI Root/Hall/HallButtons/BtnInventory"));
+    game.Wait(0.4);
+    EXPECT_TRUE(popup.shown());
+    EXPECT_TRUE(d.ShowsText("已使用 0/5 格"));
+    d.Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" / "bag_popup_hall.png");
+    ASSERT_TRUE(d.TapObject("Popup Root/GameInventory/Panel/BtnClose"));
+    game.Wait(0.5);
+    EXPECT_FALSE(popup.gameObject().activeSelf());
+
+    ASSERT_TRUE(d.TapObject("UI Root/Hall/HallButtons/BtnInventory"));
+    game.Wait(0.4);
+    d.engine().Service<engine::Input>().PushEscape();
+    game.Wait(0.5);
+    EXPECT_FALSE(popup.gameObject().activeSelf());
+}
+
+}  // namespace
