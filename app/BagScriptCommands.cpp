@@ -1,9 +1,9 @@
 // The bag's script commands, on strip places and board cells rather than canvas points:
 //   drag-to-bag COL ROW          drags the board cell (COL, ROW) onto the bag strip
 //   drag-from-bag INDEX COL ROW  drags strip item INDEX (0 = left) up onto the board cell
-//   open-bag                     opens the bag popup, as the hall's bag button does
 // Taps reach the strip, the popup and the detail panel by tap-object, e.g.
 //   tap-object UI Root/Board/InventoryItemList/List/Cell0
+//   tap-object UI Root/Hall/HallButtons/BtnInventory
 //   tap-object Popup Root/GameInventory/Panel/Slots/Slot0/BtnInfo
 // The drags go through the real input, as a finger would.
 #include <stdexcept>
@@ -13,7 +13,6 @@
 #include "app/Session.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiSystem.h"
-#include "gameplay/bag/GameInventory.h"
 #include "gameplay/bag/GameInventoryItemList.h"
 #include "gameplay/bag/GameItemQueueCell.h"
 #include "gameplay/board/GameBoard.h"
@@ -22,14 +21,7 @@ namespace App {
 namespace {
 
 using Game::Logics::Gameplay::GameBoard;
-using Game::Logics::Gameplay::GameInventory;
 using Game::Logics::Gameplay::GameInventoryItemList;
-
-GameBoard& Board() {
-    auto* board = engine::FindObjectOfType<GameBoard>();
-    if (!board) throw std::runtime_error("the screen shows no board");
-    return *board;
-}
 
 engine::Vec2 Centre(const engine::GameObject& o) {
     return engine::Engine::Current().Service<engine::UiSystem>().CanvasRectOf(o).center();
@@ -57,7 +49,7 @@ void AddBagCommands(ScriptCommands& c) {
     c.Add("drag-to-bag", {"drag-to-bag COL ROW", CheckToBag, [](Session& s, const ScriptLine& l) {
                               CheckToBag(l);
                               auto [col, row] = Cell(l, 0);
-                              GameBoard& board = Board();
+                              GameBoard& board = ShownBoard();
                               auto* strip = board.inventoryItemList.Get();
                               if (!strip) throw std::runtime_error("the board has no bag strip");
                               engine::Vec2 a = board.CellCanvasPoint(col, row);
@@ -69,7 +61,7 @@ void AddBagCommands(ScriptCommands& c) {
                CheckFromBag(l);
                auto index = static_cast<std::size_t>(BoardCell(l.args[0], "INDEX", 1000));
                auto [col, row] = Cell(l, 1);
-               GameBoard& board = Board();
+               GameBoard& board = ShownBoard();
                auto* strip = dynamic_cast<GameInventoryItemList*>(board.inventoryItemList.Get());
                auto* cell = strip ? strip->Cell(index) : nullptr;
                if (!cell) throw std::runtime_error("the bag strip has no item " + l.args[0]);
@@ -77,13 +69,6 @@ void AddBagCommands(ScriptCommands& c) {
                engine::Vec2 b = board.CellCanvasPoint(col, row);
                s.Drag(a.x, a.y, b.x, b.y);
            }});
-    c.Add("open-bag", {"open-bag", [](const ScriptLine& l) { ExpectArgs(l, 0, "no arguments"); },
-                       [](Session& s, const ScriptLine&) {
-                           GameInventory* bag = GameInventory::Find();
-                           if (!bag) throw std::runtime_error("the scene has no bag popup");
-                           bag->Show();
-                           s.Wait(0.4);
-                       }});
 }
 
 }  // namespace App

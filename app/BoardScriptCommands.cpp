@@ -17,7 +17,9 @@ using Game::Logics::Gameplay::GameBoard;
 
 constexpr int Cols = GameBoard::MaxCol, Rows = GameBoard::MaxRow;
 
-GameBoard& Board() {
+}  // namespace
+
+GameBoard& ShownBoard() {
     auto* board = engine::FindObjectOfType<GameBoard>();
     if (!board) throw std::runtime_error("the screen shows no board");
     auto* hall = Game::Logics::Global::Context::hallCtl.Get();
@@ -27,8 +29,6 @@ GameBoard& Board() {
             "UI Root/Hall/HallButtons/BtnBoard goes to the board)");
     return *board;
 }
-
-}  // namespace
 
 int BoardCell(const std::string& text, const char* what, int count) {
     int v = 0;
@@ -63,13 +63,13 @@ void AddBoardCommands(ScriptCommands& c) {
     c.Add("tap-cell", {"tap-cell COL ROW", [](const ScriptLine& l) { TapCell(l); },
                        [](Session& s, const ScriptLine& l) {
                            auto [col, row] = TapCell(l);
-                           engine::Vec2 p = Board().CellCanvasPoint(col, row);
+                           engine::Vec2 p = ShownBoard().CellCanvasPoint(col, row);
                            s.Tap(p.x, p.y);
                        }});
     c.Add("drag-cell", {"drag-cell C1 R1 C2 R2", [](const ScriptLine& l) { DragCells(l); },
                         [](Session& s, const ScriptLine& l) {
                             auto [from, to] = DragCells(l);
-                            GameBoard& board = Board();
+                            GameBoard& board = ShownBoard();
                             engine::Vec2 a = board.CellCanvasPoint(from.first, from.second);
                             engine::Vec2 b = board.CellCanvasPoint(to.first, to.second);
                             s.Drag(a.x, a.y, b.x, b.y);

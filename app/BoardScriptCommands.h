@@ -9,10 +9,17 @@
 
 #include "app/Script.h"
 
+namespace Game::Logics::Gameplay {
+class GameBoard;
+}
+
 namespace App {
 
 // A grid coordinate: a whole number from 0 to `count` - 1; throws std::invalid_argument
 // naming `what` otherwise.
 int BoardCell(const std::string& text, const char* what, int count);
+// The board, when the screen shows it; throws std::runtime_error saying how to get there
+// otherwise.
+Game::Logics::Gameplay::GameBoard& ShownBoard();
 
 }  // namespace App

@@ -67,7 +67,7 @@ std::string ObjectPath(const ScriptLine& line);
 
 // The board's commands (tap-cell, drag-cell), defined beside the board's script support.
 void AddBoardCommands(ScriptCommands& commands);
-// The bag's commands (drag-to-bag, drag-from-bag, open-bag), in app/BagScriptCommands.cpp.
+// The bag's commands (drag-to-bag, drag-from-bag), in app/BagScriptCommands.cpp.
 void AddBagCommands(ScriptCommands& commands);
 
 }  // namespace App

@@ -6,10 +6,12 @@
 #include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/StateReport.h"
 #include "engine/i18n/Localization.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/bag/BagLook.h"
+#include "gameplay/bag/BagReport.h"
 #include "gameplay/bag/GameItemQueueCell.h"
 #include "gameplay/board/BoardLook.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
@@ -34,6 +36,8 @@ bool SameKind(const GameBlockItem& a, const GameBlockItem& b) {
 }  // namespace
 
 void GameInventoryItemList::Awake() {
+    _reportId = engine::Engine::Current().Service<engine::StateReport>().Add(
+        "bag", [this] { return BagReport(*this); });
     ListenEvent(ZRKit::GameEvent::GameplayInventoryRefresh, [this](const std::any& param) {
         // The popup took this item out of the bag: its strip copy goes too.
         const auto* left = std::any_cast<GameBlockItem*>(&param);
@@ -54,6 +58,8 @@ void GameInventoryItemList::Start() {
 
 void GameInventoryItemList::OnDestroy() {
     RemoveListenEvent(ZRKit::GameEvent::GameplayInventoryRefresh);
+    if (auto* report = engine::Engine::Current().FindService<engine::StateReport>())
+        report->Remove(_reportId);
     ZRBehavior::OnDestroy();
 }
 

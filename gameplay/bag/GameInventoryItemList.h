@@ -87,6 +87,7 @@ class GameInventoryItemList : public InventoryStrip {
     void ReturnToCell(GameBlockUpgradeableItem& item, GameItemQueueCell& cell);
 
     std::vector<engine::Ref<GameItemQueueCell>> _cells;  // in the order of `_items`
+    int _reportId = 0;
 };
 
 }  // namespace Game::Logics::Gameplay

@@ -32,6 +32,8 @@ void GameItemDetailContentCell::InitUI(const ItemTemplate& prefab, int level, bo
     item.HideTapHint();
     item.gameObject().transform.localScale = {BagLook::DetailItemScale, BagLook::DetailItemScale,
                                               1};
+    // The cell shows the level in its own badge.
+    if (engine::GameObject* badge = item._badge.Get()) badge->SetActive(false);
     _item = &item;
     if (engine::Text* index = _textIndex.Get()) index->text = std::to_string(level);
     if (engine::Text* name = _textName.Get()) name->text = item.ItemName();
