@@ -95,6 +95,32 @@ void ResizeBagWindow(const BagWindow& w, float height) {
     }
 }
 
+void BagWindow::Open() {
+    engine::GameObject* frame = root.Get();
+    if (!frame) return;
+    shown = true;
+    frame->SetActive(true);
+    frame->SetAsLastSibling();
+    if (engine::GameObject* p = panel.Get())
+        if (auto* anim = p->GetComponent<ZRKit::UI::UIPopupAnim>())
+            anim->Show(ZRKit::UI::UIPopupAnim::ShowSeconds);
+}
+
+void BagWindow::Close() {
+    engine::GameObject* frame = root.Get();
+    if (!shown || !frame) return;
+    shown = false;
+    // The frame owns the window and its animation: while it lives, so does this.
+    auto hidden = [this, alive = root] {
+        if (alive && !shown) alive->SetActive(false);
+    };
+    auto* anim = panel ? panel->GetComponent<ZRKit::UI::UIPopupAnim>() : nullptr;
+    if (anim)
+        anim->Hide(ZRKit::UI::UIPopupAnim::HideSeconds).OnCompleted(hidden);
+    else
+        hidden();
+}
+
 engine::Text& BuildSectionHeading(engine::GameObject& parent, const std::string& name, Vec2 at,
                                   float width) {
     const auto& theme = ZRKit::UI::Theme::Get();

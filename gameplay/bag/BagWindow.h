@@ -19,6 +19,13 @@ struct BagWindow {
     engine::Ref<engine::GameObject> window, shadow, border, ribbon;
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Button> close;  // object "Panel/BtnClose"
+    bool shown = false;                 // opened and not closing
+
+    // Activates the frame in front of the other popups and scales the window in (0.3 s).
+    void Open();
+    // Scales the window out (0.4 s), then deactivates the frame unless it was opened again.
+    // Nothing happens while it is not shown.
+    void Close();
 };
 
 // Builds the frame named `name` under `parent`, with a window of `size`.

@@ -122,30 +122,13 @@ void GameInventory::OnDestroy() {
     ZRBehavior::OnDestroy();
 }
 
-ZRKit::UI::UIPopupAnim* GameInventory::Anim() {
-    if (!_popupAnim) _popupAnim = gameObject().GetComponentInChildren<ZRKit::UI::UIPopupAnim>(true);
-    return _popupAnim.Get();
-}
-
 void GameInventory::Show() {
-    _shown = true;
-    gameObject().SetActive(true);
-    gameObject().SetAsLastSibling();
-    if (auto* anim = Anim()) anim->Show(ZRKit::UI::UIPopupAnim::ShowSeconds);
+    _window.Open();
     Init();
 }
 
 void GameInventory::OnClose() {
-    if (!_shown) return;
-    _shown = false;
-    engine::Ref<GameInventory> self(this);
-    auto hidden = [self] {
-        if (self && !self->_shown) self->gameObject().SetActive(false);
-    };
-    if (auto* anim = Anim())
-        anim->Hide(ZRKit::UI::UIPopupAnim::HideSeconds).OnCompleted(hidden);
-    else
-        hidden();
+    _window.Close();
 }
 
 void GameInventory::Init() {

@@ -12,7 +12,6 @@
 #include "gameplay/bag/BagWindow.h"
 #include "kit/ZRBehavior.h"
 #include "kit/ui/IEscapeClosable.h"
-#include "kit/ui/UIPopupAnim.h"
 
 namespace engine {
 class GameObject;
@@ -29,7 +28,6 @@ class GameInventory : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosabl
     engine::Ref<engine::GameObject> _panel;
     engine::Ref<engine::Text> _textUsage;
     engine::Ref<engine::Text> _textHint;
-    engine::Ref<ZRKit::UI::UIPopupAnim> _popupAnim;  // found among the children on first use
     std::vector<engine::Ref<GameInventoryCell>> _cells;
     BagWindow _window;
 
@@ -44,21 +42,18 @@ class GameInventory : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosabl
     void OnClose();
     // Rebuilds every slot from the bag record.
     void Init();
-    bool shown() const { return _shown; }
+    bool shown() const { return _window.shown; }
     // Slot `i` (0 = top left; the buy slot comes last), or null.
     GameInventoryCell* Cell(std::size_t i) const;
 
-    bool IsOpenForEscape() const override { return _shown; }
+    bool IsOpenForEscape() const override { return _window.shown; }
     void CloseForEscape() override { OnClose(); }
 
     void Awake() override;
     void OnDestroy() override;
 
   private:
-    ZRKit::UI::UIPopupAnim* Anim();
     void Layout(std::size_t slots);
-    bool _shown = false;
-    bool _listening = false;
 };
 
 }  // namespace Game::Logics::Gameplay

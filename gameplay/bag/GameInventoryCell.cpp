@@ -10,11 +10,11 @@
 #include "engine/ui/Text.h"
 #include "gameplay/bag/BagLook.h"
 #include "gameplay/bag/GameInventory.h"
+#include "gameplay/bag/StoredItem.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/ItemDetailPanel.h"
-#include "gameplay/board/ItemFactory.h"
 #include "global/CommonTip.h"
 #include "global/Context.h"
 #include "kit/Log.h"
@@ -50,21 +50,14 @@ void GameInventoryCell::Init(const GameInventoryCellData& data) {
     }
     if (!data.itemDbo) return;
     const GameUpgradeableItemDbo& dbo = *data.itemDbo;
-    GameContext* context = GameContext::Instance();
-    const GameGeneralConfig* general = context ? context->generalConfig : nullptr;
-    const ItemTemplate* tmpl = general ? general->GetItemPrefabById(dbo.typeOrId) : nullptr;
-    if (!tmpl || !tmpl->Config || !tmpl->Config->DataOf(dbo.level)) {
+    engine::GameObject* place = _place.Get();
+    GameBlockUpgradeableItem* item =
+        CloneStoredItem(dbo, place ? *place : gameObject(), BagLook::SlotItemScale);
+    if (!item) {
         ZRKit::Log::Error(std::string(NoTemplateLog) + dbo.typeOrId);
         return;
     }
-    engine::GameObject* place = _place.Get();
-    GameBlockUpgradeableItem& item =
-        ItemFactory::CloneItem(*tmpl, dbo.level, place ? *place : gameObject());
-    item.IsCheckTapTip = false;
-    item.FromDbo(dbo);
-    item.HideTapHint();
-    item.gameObject().transform.localScale = {BagLook::SlotItemScale, BagLook::SlotItemScale, 1};
-    _item = &item;
+    _item = item;
     if (engine::GameObject* info = _btnInfo.Get()) {
         info->SetActive(true);
         info->SetAsLastSibling();

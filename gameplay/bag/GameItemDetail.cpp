@@ -106,39 +106,22 @@ GameItemDetailContentCell& GameItemDetailContentCell::Build(engine::GameObject& 
     return cell;
 }
 
-ZRKit::UI::UIPopupAnim* GameItemDetail::Anim() {
-    if (!_popupAnim) _popupAnim = gameObject().GetComponentInChildren<ZRKit::UI::UIPopupAnim>(true);
-    return _popupAnim.Get();
-}
-
 void GameItemDetail::Show(int level, const GameUpgradeableConfig& config) {
     const GameUpgradeableData* d = config.DataOf(level);
     if (!d) return;  // a level outside the chain has nothing to show
     _config = &config;
     _level = level;
-    if (auto* anim = Anim()) anim->Show(ZRKit::UI::UIPopupAnim::ShowSeconds);
+    _window.Open();
     if (engine::Text* title = _textTitle.Get())
         title->text = ZRKit::StringEx::ToLocalization(d->name);
     if (auto* basic = _basicContent.Get()) basic->Init(level, config);
     if (auto* contain = _containContent.Get()) contain->Init(config, *d);
     if (auto* source = _sourceContent.Get()) source->Init(config, *d);
-    _shown = true;
-    gameObject().SetActive(true);
-    gameObject().SetAsLastSibling();
     Layout();
 }
 
 void GameItemDetail::OnClose() {
-    if (!_shown) return;
-    _shown = false;
-    engine::Ref<GameItemDetail> self(this);
-    auto hidden = [self] {
-        if (self && !self->_shown) self->gameObject().SetActive(false);
-    };
-    if (auto* anim = Anim())
-        anim->Hide(ZRKit::UI::UIPopupAnim::HideSeconds).OnCompleted(hidden);
-    else
-        hidden();
+    _window.Close();
 }
 
 void GameItemDetail::Layout() {

@@ -11,7 +11,6 @@
 #include "gameplay/bag/BagWindow.h"
 #include "gameplay/board/ItemDetailPanel.h"
 #include "kit/ui/IEscapeClosable.h"
-#include "kit/ui/UIPopupAnim.h"
 
 namespace engine {
 class Text;
@@ -30,7 +29,6 @@ class GameItemDetail : public ItemDetailPanel, public ZRKit::UI::IEscapeClosable
     engine::Ref<GameItemDetailBasicContent> _basicContent;
     engine::Ref<GameItemDetailContainContent> _containContent;
     engine::Ref<GameItemDetailSourceContent> _sourceContent;
-    engine::Ref<ZRKit::UI::UIPopupAnim> _popupAnim;  // found among the children on first use
     BagWindow _window;
 
     // Builds the panel (inactive) under `popupRoot` and sets GameContext::itemDetail.
@@ -39,18 +37,16 @@ class GameItemDetail : public ItemDetailPanel, public ZRKit::UI::IEscapeClosable
     void Show(int level, const GameUpgradeableConfig& config) override;
     // Plays the hide animation, then deactivates the panel.
     void OnClose();
-    bool shown() const { return _shown; }
+    bool shown() const { return _window.shown; }
     // What the panel shows now.
     const GameUpgradeableConfig* config() const { return _config; }
     int level() const { return _level; }
 
-    bool IsOpenForEscape() const override { return _shown; }
+    bool IsOpenForEscape() const override { return _window.shown; }
     void CloseForEscape() override { OnClose(); }
 
   private:
-    ZRKit::UI::UIPopupAnim* Anim();
     void Layout();
-    bool _shown = false;
     const GameUpgradeableConfig* _config = nullptr;
     int _level = 0;
 };

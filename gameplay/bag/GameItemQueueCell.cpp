@@ -6,32 +6,24 @@
 #include "engine/GameObject.h"
 #include "gameplay/bag/BagLook.h"
 #include "gameplay/bag/GameInventoryItemList.h"
+#include "gameplay/bag/StoredItem.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
-#include "gameplay/board/GameContext.h"
-#include "gameplay/board/ItemFactory.h"
 #include "kit/Log.h"
 
 namespace Game::Logics::Gameplay {
 
 bool GameItemQueueCell::Init(const GameUpgradeableItemDbo& dbo) {
-    GameContext* context = GameContext::Instance();
-    const GameGeneralConfig* general = context ? context->generalConfig : nullptr;
-    const ItemTemplate* tmpl = general ? general->GetItemPrefabById(dbo.typeOrId) : nullptr;
-    if (!tmpl || !tmpl->Config || !tmpl->Config->DataOf(dbo.level)) {
+    engine::GameObject* place = _place.Get();
+    GameBlockUpgradeableItem* item =
+        CloneStoredItem(dbo, place ? *place : gameObject(), BagLook::StripItemScale);
+    if (!item) {
         ZRKit::Log::Error(std::string(GameInventoryDbo::Key) + " holds \"" + dbo.typeOrId +
                           "\" level " + std::to_string(dbo.level) +
                           ", which is no item of the catalogue; it stays in the record and is "
                           "not shown");
         return false;
     }
-    engine::GameObject* place = _place.Get();
-    GameBlockUpgradeableItem& item =
-        ItemFactory::CloneItem(*tmpl, dbo.level, place ? *place : gameObject());
-    item.IsCheckTapTip = false;  // no tap sparkle in the strip
-    item.FromDbo(dbo);
-    item.HideTapHint();
-    item.gameObject().transform.localScale = {BagLook::StripItemScale, BagLook::StripItemScale, 1};
-    _item = &item;
+    _item = item;
     PutBack();
     return true;
 }
