@@ -54,6 +54,7 @@ const char* UsageText() {
            "script commands (canvas points: 720 x 1280, origin top-left, y down):\n"
            "  wait SECONDS | clock +SECONDS | background SECONDS | tap X Y | drag X1 Y1 X2 Y2\n"
            "  tap-cell COL ROW | drag-cell C1 R1 C2 R2 (board cells: COL 0-6, ROW 0-8)\n"
+           "  drag-to-bag COL ROW | drag-from-bag INDEX COL ROW (the bag strip, INDEX 0 = left)\n"
            "  tap-object PATH (names from the root,\n"
            "    e.g. UI Root/Board/ItemStatusBar/Card/BtnBuy/Face)\n"
            "  screenshot NAME | state | back | quit\n";
