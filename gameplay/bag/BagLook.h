@@ -17,7 +17,7 @@ inline constexpr engine::Vec2 StripSize{692, 80};
 inline constexpr float StripIcon = 60;   // the bag picture at the strip's left end
 inline constexpr float StripCell = 58;   // one strip cell's square
 inline constexpr float StripPitch = 62;  // between two strip cells' centres
-inline constexpr float StripItemScale = 0.55f;
+inline constexpr float StripItemScale = 0.54f;
 
 // ---- the bag popup ----
 inline constexpr int SlotColumns = 5;

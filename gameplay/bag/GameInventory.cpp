@@ -87,10 +87,12 @@ GameInventory& GameInventory::Build(engine::GameObject& popupRoot) {
     engine::Text& usage = ui::Label(panel, "Usage", "", static_cast<float>(theme.font.body),
                                     p.textMuted, {PopupWidth - 80, 40});
     usage.raycastTarget = false;
+    usage.wrap = false;
     engine::Text& hint =
         ui::Label(panel, "Hint", terms.Text("bag.popup.hint"),
                   static_cast<float>(theme.font.caption) + 2, p.textMuted, {PopupWidth - 80, 40});
     hint.raycastTarget = false;
+    hint.wrap = false;
     engine::GameObject& slots = ui::Element(panel, "Slots", {SlotColumns * SlotPitch, SlotPitch});
 
     auto& popup = w.root->AddComponent<GameInventory>();

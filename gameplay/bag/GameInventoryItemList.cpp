@@ -146,12 +146,16 @@ void GameInventoryItemList::UpdateEmpty() {
 void GameInventoryItemList::Arrange() {
     engine::GameObject* list = _itemList.Get();
     if (!list) return;
-    const float left = -list->rect.size.x * 0.5f + BagLook::StripPitch * 0.5f;
+    // Closer together when more cells are stored than the strip holds at full pitch.
+    const float width = list->rect.size.x;
+    const float pitch =
+        _cells.empty() ? BagLook::StripPitch
+                       : std::min(BagLook::StripPitch, width / static_cast<float>(_cells.size()));
+    const float left = -width * 0.5f + pitch * 0.5f;
     for (std::size_t i = 0; i < _cells.size(); ++i)
         if (GameItemQueueCell* c = _cells[i].Get()) {
             c->gameObject().name = "Cell" + std::to_string(i);
-            c->gameObject().transform.localPosition = {
-                left + BagLook::StripPitch * static_cast<float>(i), 0, 0};
+            c->gameObject().transform.localPosition = {left + pitch * static_cast<float>(i), 0, 0};
         }
 }
 

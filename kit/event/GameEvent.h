@@ -23,13 +23,13 @@ enum class GameEvent : int {
     HallCheckNextGuide = 208,  // nothing
     HallCheckSignInTip = 209,  // nothing
 
-    GameplayQuestOpen = 300,            // the opened quest's config (const GameQuestConfig*)
-    GameplayQuestCompleted = 301,       // the completed quest component (GameQuest*)
-    GameplaySaleItem = 302,             // nothing
-    GameplayMarkBoardSaveData = 303,    // nothing
-    GameplayCharacterShow = 304,        // never sent
-    GameplayInventoryRefresh = 305,     // the item put back from the bag, or nothing
-    GameplayQuestUpdate = 306,          // nothing
+    GameplayQuestOpen = 300,          // the opened quest's config (const GameQuestConfig*)
+    GameplayQuestCompleted = 301,     // the completed quest component (GameQuest*)
+    GameplaySaleItem = 302,           // nothing
+    GameplayMarkBoardSaveData = 303,  // nothing
+    GameplayCharacterShow = 304,      // never sent
+    GameplayInventoryRefresh = 305,   // the item put back from the bag (GameBlockItem*), or nothing
+    GameplayQuestUpdate = 306,        // nothing
     GameplayItemStatusBarUpdate = 307,  // nothing
     GameplayItemQueueRefresh = 308,     // nothing: the queue button shows its first waiting item
 
