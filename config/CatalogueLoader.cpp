@@ -41,6 +41,7 @@ void CatalogueLoader::Run() {
     ReadStartBoard();
     ReadBubble();
     CheckCurrencies();
+    ReadShop();
 }
 
 // The scalar settings and the names in allItems; the other references wait for the templates.

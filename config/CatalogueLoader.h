@@ -49,6 +49,8 @@ class CatalogueLoader {
     void ReadStartBoard();
     void ReadBubble();
     void CheckCurrencies();
+    void ReadShop();
+    GameShopGoodsConfig ReadShopGoods(const engine::JsonIn& node);
 
     // The template named by `node` (a string in allItems); with `needChain`, one that builds
     // leveled items. Fails on the node otherwise.

@@ -7,6 +7,7 @@
 //   items/templates/<name>.json     item templates, one per name in allItems
 //   items/chains/*.json             chains (GameUpgradeableConfig), by GUID
 //   items/effects/P_ItemEffectBubble.json  the bubble over a temporary duplicate
+//   config/GameShopConfig.json      the shop's categories and goods lines
 // The catalogue owns every object; the pointers between them stay valid while it lives.
 // Read-only once loaded, except the weighted choice's reordering of spawn lists.
 #pragma once
@@ -21,6 +22,7 @@
 #include "config/GameExpConfig.h"
 #include "config/GameGeneralConfig.h"
 #include "config/GameProp.h"
+#include "config/GameShopConfig.h"
 #include "config/GameUpgradeableConfig.h"
 #include "config/ItemTemplate.h"
 #include "config/StartBoardLayout.h"
@@ -37,6 +39,7 @@ class GameCatalogue {
     static constexpr const char* TemplatesFolder = "items/templates";
     static constexpr const char* ChainsFolder = "items/chains";
     static constexpr const char* BubbleAddress = "items/effects/P_ItemEffectBubble";
+    static constexpr const char* ShopAddress = "config/GameShopConfig";
 
     // Loads and checks every asset above from engine::Assets. Throws engine::ContentError with
     // the first problem (and how many more there are) when anything is wrong.
@@ -50,6 +53,7 @@ class GameCatalogue {
     GameExpConfig expConfig;
     StartBoardLayout startBoard;
     BubbleLook duplicateBubble;
+    GameShopConfig shopConfig;
 
     const std::vector<std::unique_ptr<ItemTemplate>>& templates() const { return templates_; }
     const std::vector<std::unique_ptr<GameUpgradeableConfig>>& chains() const { return chains_; }

@@ -29,6 +29,7 @@ void CheckRecordShapes(const engine::JsonIn& document) {
     DboUtils::CheckShape<Gameplay::GameItemQueueDbo>(document, Gameplay::GameItemQueueDbo::Key);
     DboUtils::CheckShape<Gameplay::GameItemUnlockDbo>(document, Gameplay::GameItemUnlockDbo::Key);
     DboUtils::CheckShape<Gameplay::GameInventoryDbo>(document, Gameplay::GameInventoryDbo::Key);
+    DboUtils::CheckShape<Gameplay::GameShopDbo>(document, Gameplay::GameShopDbo::Key);
 }
 
 }  // namespace
@@ -108,6 +109,7 @@ void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBa
     inventoryDbo = Gameplay::GameInventoryDbo::Load();
     inventoryDbo.Init(bag);
     itemUnlockDbo = Gameplay::GameItemUnlockDbo::Load();
+    shopDbo = Gameplay::GameShopDbo::Load();
 
     // 6. The version check. What it asks for runs here once the quest and character records
     // exist.

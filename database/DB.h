@@ -19,6 +19,7 @@
 #include "database/bag/GameItemQueueDbo.h"
 #include "database/board/GameItemUnlockDbo.h"
 #include "database/guide/GuideDbo.h"
+#include "database/shop/GameShopDbo.h"
 #include "engine/save/SaveStore.h"
 
 namespace Game::Logics::Database {
@@ -32,6 +33,8 @@ class DB {
     static inline GameBagDbo bagDbo;  // never stored
     static inline Gameplay::GameInventoryDbo inventoryDbo;
     static inline Gameplay::GameItemUnlockDbo itemUnlockDbo;
+    // The shop's draws and stocks; its draws are made by the shop when it is built.
+    static inline Gameplay::GameShopDbo shopDbo;
     // True when a record was written to the memory copy after the last write to disk.
     static inline bool IsDirty = false;
 

@@ -1,0 +1,61 @@
+// The shop's save record, stored under "GameShopDbo": the current draw of every category and
+// the remaining stock of the lines bought from since their draw (a line without an entry has
+// its full configured stock). The draws and refresh rules that change it live in shop/.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "config/GameShopConfig.h"
+#include "engine/Json.h"
+
+namespace Game::Logics::Gameplay {
+
+struct GameShopGoods {
+    std::string id;  // the goods line
+    int stock = 0;   // units left
+};
+
+struct GameShopInfo {
+    GameShopCategory category = GameShopCategory::DailyDeals;
+    // When the current draw was made (free-ad offers: when the offer was last claimed), in
+    // Unix seconds.
+    std::int64_t startTime = 0;
+    // The free ad-paid hand refresh of the day is still available.
+    bool firstRefresh = true;
+    std::vector<std::string> goodsIds;  // the drawn line ids, in draw order
+};
+
+struct GameShopDbo {
+    static constexpr const char* Key = "GameShopDbo";
+
+    std::map<std::string, GameShopGoods> goodsMap;
+    std::map<GameShopCategory, GameShopInfo> shopInfos;
+    // The local day (days since 1970-01-01 in the device's zone) whose day change the record
+    // last applied; 0 before the first. The shop is built after the database's start-up day
+    // check, so it applies a missed day change itself by comparing this with today.
+    std::int64_t dayIndex = 0;
+
+    // The info of `category`, or null.
+    GameShopInfo* FindShopInfo(GameShopCategory category);
+    const GameShopInfo* FindShopInfo(GameShopCategory category) const;
+    // The remaining stock of line `id`; false (and -1) when the line has no entry.
+    bool TryGetStock(const std::string& id, int& stock) const;
+    void AddOrUpdateStock(const std::string& id, int stock);
+    // Adds or replaces the info of its category.
+    void UpdateShopInfo(GameShopInfo info);
+    // Drops the stock entries of `ids`.
+    void RemoveStockData(const std::vector<std::string>& ids);
+
+    // Writes the record and marks the database dirty.
+    void Save() const;
+    // The stored record, or a fresh one.
+    static GameShopDbo Load();
+
+    engine::Json ToJson() const;
+    static GameShopDbo FromJson(const engine::JsonIn& in);
+};
+
+}  // namespace Game::Logics::Gameplay

@@ -1,0 +1,24 @@
+// The clock texts of the shop's categories: the time to the next local midnight for EveryDay
+// draws, the time left of an Interval draw and of a claimed free-ad offer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "database/shop/GameShopDbo.h"
+
+namespace Game::Logics::Shop {
+
+class GameShopClock {
+  public:
+    // Seconds from `now` to the next local midnight.
+    static std::int64_t UntilMidnight(std::int64_t now);
+    // "{hh}:{mm}后刷新" while an hour or more is left, else "mm:ss".
+    static std::string EveryDayText(std::int64_t now);
+    // max(startTime + minutes × 60 − now, 0).
+    static std::int64_t Left(const Gameplay::GameShopInfo& info, int minutes, std::int64_t now);
+    // "mm:ss后刷新" under an hour, else "hh:mm后刷新".
+    static std::string LeftText(std::int64_t left);
+};
+
+}  // namespace Game::Logics::Shop
