@@ -7,6 +7,7 @@
 #include "gameplay/bag/GameItemQueue.h"
 #include "gameplay/board/BoardScreen.h"
 #include "gameplay/board/GameBoard.h"
+#include "gameplay/board/GameContext.h"
 #include "global/CommonAlert.h"
 #include "global/CommonBuild.h"
 #include "global/CommonTip.h"
@@ -17,6 +18,9 @@
 #include "kit/ui/SafeAreaPanel.h"
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIManager.h"
+#include "shop/GameShop.h"
+#include "shop/GameShopAdFreeMore.h"
+#include "shop/GameShopScreen.h"
 
 namespace Game::Logics::Boot {
 
@@ -57,6 +61,16 @@ Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
     // The hall before the UI manager: its back button hears Esc after the popups do.
     Hall::HallCtl& hall = Hall::BuildHallScreen(uiRoot, board.gameObject(), translation, tip);
     hall._inventoryItemBar = &strip.gameObject();
+    // The shop covers the hall and the board but not the status bar, which stays on top; its
+    // choice popup sits under the alert and the toast.
+    engine::GameObject& hallRoot = hall.gameObject();
+    Shop::GameShop& shop = Shop::BuildShopScreen(hallRoot);
+    if (engine::GameObject* basicUi = hallRoot.Find("BasicUi")) basicUi->SetAsLastSibling();
+    Shop::BuildShopAdFreeMore(popupRoot).gameObject().SetSiblingIndex(1);
+    if (auto* context = Gameplay::GameContext::Instance()) {
+        context->shop = engine::Ref<Global::ShopViews>(&shop);
+        shop._statusBar = hall.statusBar;
+    }
 
     scene.CreateObject("UIManager").AddComponent<UIManager>();
     UIManager::Pool();  // the "UI" pool of pooled UI objects

@@ -178,7 +178,8 @@ void HallCtl::CheckSignInTip() {
 }
 
 void HallCtl::OnShop() {
-    SayComingSoon("hall.screen.shop");
+    if (auto* context = Gameplay::GameContext::Instance())
+        if (Global::ShopViews* shop = context->shop.Get()) shop->ShowGameShop();
 }
 
 void HallCtl::OnTodo() {

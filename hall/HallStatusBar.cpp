@@ -153,16 +153,25 @@ void HallStatusBar::UpdateExp(int val) {
     SetNumber(_textLevel, player.level);
 }
 
+namespace {
+
+Global::ShopViews* Shop() {
+    auto* context = Gameplay::GameContext::Instance();
+    return context ? context->shop.Get() : nullptr;
+}
+
+}  // namespace
+
 void HallStatusBar::OnOpenEnergyShop() {
-    SayComingSoon("hall.screen.energyShop");
+    if (Global::ShopViews* shop = Shop()) shop->ShowEnergyShop();
 }
 
 void HallStatusBar::OnOpenDiamondShop() {
-    SayComingSoon("hall.screen.diamondShop");
+    if (Global::ShopViews* shop = Shop()) shop->ShowDiamondShop();
 }
 
 void HallStatusBar::OnOpenGoldShop() {
-    SayComingSoon("hall.screen.goldShop");
+    if (Global::ShopViews* shop = Shop()) shop->ShowGoldShop();
 }
 
 void HallStatusBar::OnOpenLevelDetail() {

@@ -56,7 +56,8 @@ class HallStatusBar : public Global::StatusBarTargets {
     // and the level.
     void UpdateExp(int val);
 
-    // Button handlers: the shop's pages and the level popup (each says it is coming).
+    // Button handlers: the shop's energy, diamond and gold pages, and the level popup (which
+    // says it is coming).
     void OnOpenEnergyShop();
     void OnOpenDiamondShop();
     void OnOpenGoldShop();

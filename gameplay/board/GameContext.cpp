@@ -7,6 +7,7 @@ void GameContext::SetCatalogue(std::shared_ptr<GameCatalogue> loaded) {
     generalConfig = catalogue ? &catalogue->generalConfig : nullptr;
     expConfig = catalogue ? &catalogue->expConfig : nullptr;
     bagConfig = catalogue ? &catalogue->bagConfig : nullptr;
+    shopConfig = catalogue ? &catalogue->shopConfig : nullptr;
 }
 
 void GameContext::EnsureLoaded() {
@@ -18,7 +19,8 @@ void GameContext::Awake() {
 }
 
 void GameContext::Start() {
-    // The quest category, then the shop, are initialised here once they exist.
+    // The quest category is initialised here once it exists, then the shop.
+    if (Global::ShopViews* s = shop.Get()) s->Init();
 }
 
 }  // namespace Game::Logics::Gameplay

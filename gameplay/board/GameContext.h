@@ -8,6 +8,7 @@
 
 #include "config/GameCatalogue.h"
 #include "engine/Ref.h"
+#include "global/ShopViews.h"
 #include "kit/pattern/MonoSingleton.h"
 
 namespace Game::Logics::Gameplay {
@@ -31,6 +32,10 @@ class GameContext : public ZRKit::Pattern::MonoSingleton<GameContext> {
     // set when they are built.
     engine::Ref<engine::GameObject> inventory;
     engine::Ref<ItemDetailPanel> itemDetail;
+    // The shop's configuration (part of the catalogue).
+    const GameShopConfig* shopConfig = nullptr;
+    // The shop screen (set when the main scene is built); Start builds its cells.
+    engine::Ref<Global::ShopViews> shop;
 
     // Set by the tutorial: while true the hall shows its tip over the board (default false).
     bool noAllowMerge = false;

@@ -1,0 +1,141 @@
+#include "shop/GameShop.h"
+
+#include <algorithm>
+
+#include "database/DB.h"
+#include "engine/Engine.h"
+#include "engine/StateReport.h"
+#include "engine/input/Input.h"
+#include "engine/ui/LayoutElement.h"
+#include "gameplay/board/GameContext.h"
+#include "kit/util/Utils.h"
+#include "shop/GameShopCategoryCell.h"
+#include "shop/GameShopDraws.h"
+
+namespace Game::Logics::Shop {
+namespace {
+
+using Database::DB;
+using Gameplay::GameShopRefreshType;
+
+const char* CategoryName(GameShopCategory c) {
+    return Gameplay::GameShopCategoryNames.begin()[static_cast<int>(c)].data();
+}
+
+}  // namespace
+
+void GameShop::Awake() {
+    _escapeListener = engine::Engine::Current().Service<engine::Input>().AddEscapeListener(
+        [self = engine::Ref<GameShop>(this)] {
+            if (!self || !self->IsShown()) return false;
+            self->Hide();
+            return true;
+        });
+    // What the screen shows, for scripts: whether the shop is open and its visible cards.
+    _reportId = engine::Engine::Current().Service<engine::StateReport>().Add("shop", [this] {
+        engine::Json cards = engine::Json::array();
+        for (const auto& cell : _cells)
+            if (cell && IsShown() && cell->transform().localScale.x != 0)
+                cards.push_back(CategoryName(cell->Category()));
+        return engine::Json{{"shown", IsShown()}, {"cards", cards}};
+    });
+}
+
+void GameShop::OnDestroy() {
+    auto& engine = engine::Engine::Current();
+    if (auto* input = engine.FindService<engine::Input>())
+        input->RemoveEscapeListener(_escapeListener);
+    if (auto* report = engine.FindService<engine::StateReport>()) report->Remove(_reportId);
+    if (_built) RemoveListenEvent(ZRKit::GameEvent::SystemDayChanged);
+    ShopViews::OnDestroy();
+}
+
+void GameShop::Init() {
+    auto* context = Gameplay::GameContext::Instance();
+    if (_built || !context || !context->shopConfig) return;
+    _built = true;
+    const Gameplay::GameShopConfig& config = *context->shopConfig;
+    // The record's draws: a day change missed while the game was closed, then every category
+    // without a draw.
+    GameShopDraws::Init(DB::shopDbo, config, ZRKit::Utils::GetTimeStamp(),
+                        engine::Random::Global());
+    engine::GameObject* container = _categoryContainer.Get();
+    if (container)
+        for (const auto& child : container->children())
+            engine::Destroy(*child);
+    _cells.clear();
+    for (const auto& category : config.gameShopCategories) {
+        const CellPrefab& prefab = category.IsFreeAd() ? _freeAdCellPrefab : _cellPrefab;
+        if (!prefab || !container) continue;
+        GameShopCategoryCellBase& cell = prefab(*container);
+        cell.gameObject().SetActive(true);
+        cell.Init(category);
+        _cells.emplace_back(&cell);
+    }
+    ListenEvent(ZRKit::GameEvent::SystemDayChanged, [this](const std::any&) { OnDayChanged(); });
+}
+
+void GameShop::OnDayChanged() {
+    auto* context = Gameplay::GameContext::Instance();
+    if (!context || !context->shopConfig) return;
+    GameShopDraws::DayChanged(DB::shopDbo, *context->shopConfig, ZRKit::Utils::GetTimeStamp(),
+                              engine::Random::Global());
+    // The cards show the new day at once: new daily draws, the ad refresh back.
+    for (const auto& ref : _cells)
+        if (auto* cell = dynamic_cast<GameShopCategoryCell*>(ref.Get())) {
+            cell->UpdateRefreshBtn();
+            if (cell->_categoryConfig &&
+                cell->_categoryConfig->refreshType == GameShopRefreshType::EveryDay)
+                cell->RefreshGoods();
+        }
+}
+
+GameShopCategoryCellBase* GameShop::CellOf(GameShopCategory category) const {
+    for (const auto& cell : _cells)
+        if (cell && cell->Category() == category) return cell.Get();
+    return nullptr;
+}
+
+void GameShop::ShowShop(std::initializer_list<GameShopCategory> categories) {
+    for (const auto& ref : _cells) {
+        GameShopCategoryCellBase* cell = ref.Get();
+        if (!cell) continue;
+        const bool shown =
+            std::find(categories.begin(), categories.end(), cell->Category()) != categories.end();
+        engine::GameObject& o = cell->gameObject();
+        auto* element = o.GetComponent<engine::LayoutElement>();
+        if (!element) element = &o.AddComponent<engine::LayoutElement>();
+        element->ignoreLayout = !shown;
+        const float scale = shown ? 1.0f : 0.0f;
+        o.transform.localScale = {scale, scale, 1};
+    }
+    gameObject().transform.localScale = {1, 1, 1};
+    if (engine::ScrollList* scroll = _scroll.Get()) {
+        scroll->StopMovement();
+        if (scroll->content) scroll->content->transform.localPosition.y = 0;
+    }
+}
+
+void GameShop::ShowGameShop() {
+    ShowShop({GameShopCategory::FlashSale, GameShopCategory::DailyDeals,
+              GameShopCategory::AdFreeGold, GameShopCategory::AdFreeDiamond});
+}
+
+void GameShop::ShowDiamondShop() {
+    ShowShop({GameShopCategory::FlashSale, GameShopCategory::DailyDeals,
+              GameShopCategory::AdFreeGold, GameShopCategory::AdFreeDiamond});
+}
+
+void GameShop::ShowGoldShop() {
+    ShowShop({GameShopCategory::GoldBuy});
+}
+
+void GameShop::ShowEnergyShop() {
+    ShowShop({GameShopCategory::EnergyBuy});
+}
+
+void GameShop::Hide() {
+    gameObject().transform.localScale = {0, 0, 1};
+}
+
+}  // namespace Game::Logics::Shop

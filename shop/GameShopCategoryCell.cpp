@@ -1,0 +1,147 @@
+#include "shop/GameShopCategoryCell.h"
+
+#include "database/DB.h"
+#include "engine/Engine.h"
+#include "gameplay/board/GameContext.h"
+#include "kit/Log.h"
+#include "kit/util/Utils.h"
+#include "shop/GameShopClock.h"
+#include "shop/GameShopDraws.h"
+#include "shop/GameShopGoodsCell.h"
+#include "shop/GameShopPurchase.h"
+#include "shop/ShopLook.h"
+#include "shop/ShopWidgets.h"
+
+namespace Game::Logics::Shop {
+namespace {
+
+using Database::DB;
+using Gameplay::GameShopRefreshType;
+using namespace ShopLook;
+
+void SetShown(engine::GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+const GameShopConfig* Config() {
+    auto* context = Gameplay::GameContext::Instance();
+    return context ? context->shopConfig : nullptr;
+}
+
+}  // namespace
+
+Gameplay::GameShopCategory GameShopCategoryCell::Category() const {
+    return _categoryConfig ? _categoryConfig->category : GameShopCategory::DailyDeals;
+}
+
+void GameShopCategoryCell::Init(const Gameplay::GameShopCategoryConfig& config) {
+    AddInterval(TickSeconds, [this] { OnTime(); });
+    _categoryConfig = &config;
+    gameObject().name = Gameplay::GameShopCategoryNames.begin()[static_cast<int>(config.category)];
+    if (engine::Text* t = _textName.Get()) t->text = config.title;
+    UpdateRefreshBtn();
+    RefreshGoods();
+    UpdateRefreshTime();
+}
+
+void GameShopCategoryCell::UpdateRefreshBtn() {
+    if (!_categoryConfig) return;
+    if (!_categoryConfig->manualRefresh) {
+        SetShown(_refreshPanel.Get(), false);
+        return;
+    }
+    if (engine::Text* t = _textPrice.Get()) t->text = std::to_string(_categoryConfig->refreshCost);
+    SetShown(_btnRefresh.Get(), true);
+    const GameShopInfo* info = DB::shopDbo.FindShopInfo(_categoryConfig->category);
+    SetShown(ButtonHolder(_btnAdRefresh.Get()), info && info->firstRefresh);
+    SetShown(_refreshPanel.Get(), true);
+}
+
+void GameShopCategoryCell::RefreshGoods() {
+    engine::GameObject* container = _cellContainer.Get();
+    if (!_categoryConfig || !container) return;
+    const GameShopInfo* info = DB::shopDbo.FindShopInfo(_categoryConfig->category);
+    const std::vector<std::string> ids = info ? info->goodsIds : std::vector<std::string>{};
+    if (static_cast<int>(ids.size()) < _categoryConfig->refreshNum)
+        ZRKit::Log::Error("刷新数量>商品列表");
+    for (const auto& child : container->children())
+        if (!child->destroyRequested()) {
+            child->SetActive(false);
+            engine::Destroy(*child);
+        }
+    int shown = 0;
+    for (const std::string& id : ids) {
+        if (shown >= _categoryConfig->refreshNum) break;
+        const GameShopGoodsConfig* line = _categoryConfig->FindGoods(id);
+        if (!line) continue;
+        GameShopGoodsCell& cell = BuildGoodsCell(*container, *line);
+        const int col = shown % Columns, row = shown / Columns;
+        cell.transform().localPosition = {(static_cast<float>(col) - 1) * GoodsPitchX,
+                                          -GoodsSize.y / 2 - static_cast<float>(row) * GoodsPitchY,
+                                          0};
+        ++shown;
+    }
+    FitHeight(shown);
+}
+
+void GameShopCategoryCell::FitHeight(int count) {
+    const int rows = std::max(1, (count + Columns - 1) / Columns);
+    const float height = HeaderHeight + static_cast<float>(rows) * GoodsPitchY + CardBottom - 16;
+    engine::GameObject& root = gameObject();
+    root.rect.size = {CardWidth, height};
+    for (const char* part : {"Shadow", "Face"})
+        if (engine::GameObject* o = root.Find(part)) o->rect.size = {CardWidth, height};
+    // The header and the goods hang from the top edge.
+    if (engine::GameObject* o = root.Find("Header")) o->transform.localPosition.y = height / 2;
+    if (engine::GameObject* o = root.Find("Goods"))
+        o->transform.localPosition.y = height / 2 - HeaderHeight;
+}
+
+void GameShopCategoryCell::UpdateRefreshTime() {
+    if (!_categoryConfig) return;
+    const std::int64_t now = ZRKit::Utils::GetTimeStamp();
+    std::string text;
+    if (_categoryConfig->refreshType == GameShopRefreshType::EveryDay) {
+        text = GameShopClock::EveryDayText(now);
+    } else if (const GameShopInfo* info = DB::shopDbo.FindShopInfo(_categoryConfig->category)) {
+        const std::int64_t left = GameShopClock::Left(*info, _categoryConfig->refreshTime, now);
+        if (left <= 0) {
+            ResetGoods();
+            return;  // the new draw's clock, shown by ResetGoods' call below
+        }
+        text = GameShopClock::LeftText(left);
+    }
+    if (engine::Text* t = _refreshTime.Get()) t->text = text;
+}
+
+void GameShopCategoryCell::OnRefresh() {
+    if (!_categoryConfig) return;
+    if (DB::player.diamond < _categoryConfig->refreshCost) {
+        GameShopPurchase::Tip(GameShopPurchase::Term("shop.tip.noDiamondRefresh"));
+        return;
+    }
+    DB::player.ChangeDiamond(-_categoryConfig->refreshCost, true);
+    DB::player.Save();
+    ResetGoods();
+}
+
+void GameShopCategoryCell::OnAdRefresh() {
+    if (!_categoryConfig) return;
+    GameShopInfo* info = DB::shopDbo.FindShopInfo(_categoryConfig->category);
+    if (!info || !info->firstRefresh) return;
+    info->firstRefresh = false;
+    DB::shopDbo.Save();
+    UpdateRefreshBtn();
+    ResetGoods();
+}
+
+void GameShopCategoryCell::ResetGoods() {
+    const GameShopConfig* config = Config();
+    if (!_categoryConfig || !config) return;
+    GameShopDraws::RefreshGoods(DB::shopDbo, *config, _categoryConfig->category,
+                                ZRKit::Utils::GetTimeStamp(), engine::Random::Global());
+    RefreshGoods();
+    UpdateRefreshTime();
+}
+
+}  // namespace Game::Logics::Shop

@@ -1,0 +1,48 @@
+// A category card: the title, the clock of the next draw, the hand-refresh panel (diamonds,
+// and once a day an ad) and one goods cell per drawn line, three to a row. Its one-second
+// clock runs from the moment the shop is built, shown or not, so an Interval draw renews in
+// the background.
+#pragma once
+
+#include "engine/Ref.h"
+#include "engine/ui/Text.h"
+#include "global/CommonAdButton.h"
+#include "shop/GameShopCategoryCellBase.h"
+
+namespace Game::Logics::Shop {
+
+class GameShopCategoryCell : public GameShopCategoryCellBase {
+  public:
+    static constexpr float TickSeconds = 1.0f;
+
+    engine::Ref<engine::GameObject> _cellContainer;
+    engine::Ref<engine::Text> _textName;
+    engine::Ref<engine::Text> _refreshTime;
+    engine::Ref<engine::GameObject> _btnRefresh;
+    engine::Ref<Global::CommonAdButton> _btnAdRefresh;
+    engine::Ref<engine::Text> _textPrice;
+    engine::Ref<engine::GameObject> _refreshPanel;
+    const Gameplay::GameShopCategoryConfig* _categoryConfig = nullptr;
+
+    Gameplay::GameShopCategory Category() const override;
+    void Init(const Gameplay::GameShopCategoryConfig& config) override;
+    // The refresh panel: shown with manualRefresh, the ad option while firstRefresh holds.
+    void UpdateRefreshBtn();
+    // Rebuilds the goods cells from the category's draw.
+    void RefreshGoods();
+    // The clock; an Interval draw that has run out is renewed and redisplayed.
+    void UpdateRefreshTime();
+    void OnTime() { UpdateRefreshTime(); }
+    // The diamond refresh button: refreshCost diamonds ("钻石不足！" without them).
+    void OnRefresh();
+    // The end of the ad of the ad refresh: the day's free refresh is used.
+    void OnAdRefresh();
+    // A new draw, displayed.
+    void ResetGoods();
+
+  private:
+    // Gives the card the height of its rows of goods.
+    void FitHeight(int count);
+};
+
+}  // namespace Game::Logics::Shop

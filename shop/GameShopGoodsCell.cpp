@@ -1,0 +1,166 @@
+#include "shop/GameShopGoodsCell.h"
+
+#include "config/GameProp.h"
+#include "config/GameUpgradeableConfig.h"
+#include "config/ItemTemplate.h"
+#include "database/DB.h"
+#include "engine/Engine.h"
+#include "engine/i18n/Localization.h"
+#include "gameplay/board/GameBlockUpgradeableItem.h"
+#include "gameplay/board/ItemFactory.h"
+#include "kit/ui/Theme.h"
+#include "sdk/analytics/AnalyticsEvent.h"
+#include "shop/GameShopPurchase.h"
+#include "shop/ShopWidgets.h"
+
+namespace Game::Logics::Shop {
+namespace {
+
+using Database::DB;
+using Gameplay::ShopGoodsType;
+
+engine::Text* TextAt(engine::GameObject* root, std::string_view path) {
+    engine::GameObject* o = root ? root->Find(path) : nullptr;
+    return o ? o->GetComponent<engine::Text>() : nullptr;
+}
+
+void SetShown(engine::GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+// Units left read in the card's brown; sold out in the theme's red.
+engine::Color RemainColor(int stock) {
+    const auto& p = ZRKit::UI::Theme::Get().palette;
+    return stock > 0 ? p.textMuted : p.bad;
+}
+
+std::string ItemName(const GameShopGoodsConfig& line) {
+    const auto* chain = line.item ? line.item->Config : nullptr;
+    const auto* data = chain ? chain->DataOf(line.level) : nullptr;
+    return data ? engine::Localization::Get().Text(data->name) : std::string();
+}
+
+}  // namespace
+
+int GameShopGoodsCell::GetStock() const {
+    return _goodsConfig ? GameShopGoodsRules::Stock(DB::shopDbo, *_goodsConfig) : 0;
+}
+
+ShopBuyWay GameShopGoodsCell::GetBuyWay() const {
+    if (!_goodsConfig) return ShopBuyWay::Gold;
+    return GameShopGoodsRules::Of(DB::shopDbo, *_goodsConfig).buyWay;
+}
+
+bool GameShopGoodsCell::IsFree() const {
+    return !_goodsConfig || _goodsConfig->price <= 0;
+}
+
+bool GameShopGoodsCell::CanBuy() const {
+    return GameShopPurchase::CanBuy(GetBuyWay(), _price);
+}
+
+void GameShopGoodsCell::Init(const GameShopGoodsConfig& goodsConfig) {
+    _goodsConfig = &goodsConfig;
+    const GoodsState s = GameShopGoodsRules::Of(DB::shopDbo, goodsConfig);
+    _price = s.price;
+    const std::string price =
+        goodsConfig.price == 0 ? GameShopPurchase::Term("shop.free") : std::to_string(s.price);
+    if (engine::Text* t = _textPrice.Get()) t->text = price;
+
+    GoodsBackground bg = _bgSprites[0];
+    engine::GameObject* buy = ButtonHolder(_btnBuy.Get());
+    engine::GameObject* ad = ButtonHolder(_btnAd.Get());
+    switch (s.buyWay) {
+        case ShopBuyWay::Gold:
+        case ShopBuyWay::Diamond:
+            SetShown(ad, false);
+            if (_btnBuy)
+                _btnBuy->ChangeType(s.buyWay == ShopBuyWay::Gold ? Global::CurrencyType::Gold
+                                                                 : Global::CurrencyType::Diamond);
+            SetShown(buy, !s.soldOut);
+            break;
+        case ShopBuyWay::Ad:
+            SetShown(buy, false);
+            SetShown(ad, !s.soldOut);
+            bg = _bgSprites[1];
+            break;
+    }
+    if (engine::Image* img = _imgBg.Get()) {
+        img->VerticalGradient(bg.top, bg.bottom);
+        if (engine::GameObject* rim = img->gameObject().Find("Rim"))
+            if (auto* r = rim->GetComponent<engine::Image>()) r->color = bg.rim;
+    }
+    if (goodsConfig.goodsType == ShopGoodsType::Prop)
+        InitProp(s.stock);
+    else
+        InitMergeItem(s.stock);
+}
+
+std::string GameShopGoodsCell::RemainText(int stock) const {
+    if (stock <= 0) return GameShopPurchase::Term("shop.soldOut");
+    return engine::Localization::Get().Format("shop.remain", {{"count", std::to_string(stock)}});
+}
+
+void GameShopGoodsCell::InitMergeItem(int stock) {
+    SetShown(_propInof.Get(), false);
+    engine::GameObject* info = _mergeItemInfo.Get();
+    if (!info) return;
+    info->SetActive(true);
+    engine::GameObject* place = info->Find("Icon_Place");
+    if (place && !_item && _goodsConfig->item) {
+        for (const auto& child : place->children())
+            engine::Engine::Current().Destroy(*child);
+        auto& item =
+            Gameplay::ItemFactory::CloneItem(*_goodsConfig->item, _goodsConfig->level, *place);
+        item.transform().localScale = {1, 1, 1};
+        _item = &item;
+    }
+    if (engine::Text* t = TextAt(info, "Text_Remain")) {
+        t->text = RemainText(stock);
+        t->color = RemainColor(stock);
+    }
+}
+
+void GameShopGoodsCell::InitProp(int stock) {
+    SetShown(_mergeItemInfo.Get(), false);
+    engine::GameObject* info = _propInof.Get();
+    if (!info) return;
+    info->SetActive(true);
+    const Gameplay::GameProp* prop = _goodsConfig->prop;
+    if (engine::GameObject* place = info->Find("Icon_Place"))
+        if (auto* img = place->GetComponent<engine::Image>(); img && prop)
+            img->sprite = EmojiSprite(prop->iconBig.empty() ? prop->icon : prop->iconBig);
+    if (engine::Text* t = TextAt(info, "Text_Num"))
+        t->text = "x" + std::to_string(_goodsConfig->propNum);
+    if (engine::Text* t = TextAt(info, "Text_Remain")) {
+        t->text = RemainText(stock);
+        t->color = RemainColor(stock);
+    }
+}
+
+void GameShopGoodsCell::OnBuy() {
+    if (!_goodsConfig) return;
+    if (!GameShopPurchase::Buy(*_goodsConfig)) return;
+    Init(*_goodsConfig);
+    GameShopPurchase::Tip(GameShopPurchase::Term("shop.tip.bought"));
+}
+
+void GameShopGoodsCell::OnAdBuy() {
+    if (!_goodsConfig) return;
+    const bool prop = _goodsConfig->goodsType == ShopGoodsType::Prop;
+    std::string name =
+        prop ? (_goodsConfig->prop ? _goodsConfig->prop->id : "") : ItemName(*_goodsConfig);
+    SDK::AnalyticsEvent::ShopAdCount(
+        {{"goodsType", std::string(Gameplay::ShopGoodsTypeNames.begin()[prop ? 1 : 0])},
+         {"name", name}});
+}
+
+void GameShopGoodsCell::OnShowItemDetail() {
+    if (!_goodsConfig || !_goodsConfig->item || !_goodsConfig->item->Config) return;
+    const auto* data = _goodsConfig->item->Config->DataOf(_goodsConfig->level);
+    if (!data) return;
+    auto& terms = engine::Localization::Get();
+    GameShopPurchase::Tip(terms.Text(data->name) + "：" + terms.Text(data->desc));
+}
+
+}  // namespace Game::Logics::Shop
