@@ -1,6 +1,6 @@
 // The hall on the real main scene: the game opens on the map, the board button and the back
 // button (and Esc) switch the views behind the transition, the buttons of screens still to come
-// say so, and a script reaches the hall's buttons by name and reads the view in its state.
+// say so (the shop and the status bar's "+" buttons open the shop: tests/shop), and a script reaches the hall's buttons by name and reads the view in its state.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -153,18 +153,11 @@ TEST_F(HallViews, ButtonsOfScreensStillToComeSayItInTheToast) {
         const char* zh;
         const char* en;
     } cases[] = {
-        {"UI Root/Hall/HallButtons/BtnShop", "商店即将开放", "Shop — coming soon!"},
         {"UI Root/Hall/HallButtons/BtnTodo", "任务清单即将开放", "Quest list — coming soon!"},
         {"UI Root/Hall/HallButtons/BtnCatManual", "猫咪图鉴即将开放", "Cat book — coming soon!"},
         {"UI Root/Hall/HallButtons/BtnSignIn", "每日签到即将开放", "Daily sign-in — coming soon!"},
         {"UI Root/Hall/BasicUi/StatusBar/Level", "等级奖励即将开放",
          "Level rewards — coming soon!"},
-        {"UI Root/Hall/BasicUi/StatusBar/Energy/BtnAdd", "体力商店即将开放",
-         "Energy shop — coming soon!"},
-        {"UI Root/Hall/BasicUi/StatusBar/Gold/BtnAdd", "金币商店即将开放",
-         "Gold shop — coming soon!"},
-        {"UI Root/Hall/BasicUi/StatusBar/Diamond/BtnAdd", "钻石商店即将开放",
-         "Diamond shop — coming soon!"},
     };
     auto& terms = engine::Localization::Get();
     for (const Case& c : cases) {

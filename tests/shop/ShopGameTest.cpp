@@ -1,0 +1,354 @@
+// The shop on the real main scene, as a player uses it: opened from the hall and the status
+// bar, buying with gold, diamonds and ads, prices doubling and stock running out, the clocks of
+// daily and interval draws (also across a closed game), the hand refresh, the free-ad offers
+// and their return, no network, and the record across a restart.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+#include "board/BoardGame.h"
+#include "database/DB.h"
+#include "engine/Engine.h"
+#include "engine/StateReport.h"
+#include "engine/input/Input.h"
+#include "engine/net/Reachability.h"
+#include "engine/ui/Text.h"
+#include "gameplay/board/GameContext.h"
+#include "kit/util/Utils.h"
+#include "shop/GameShop.h"
+#include "shop/GameShopAdFreeMore.h"
+#include "shop/GameShopCategoryCell.h"
+#include "shop/GameShopClock.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using boardtest::BoardGame;
+using Game::Logics::Database::DB;
+using Game::Logics::Gameplay::GameShopCategory;
+using Game::Logics::Gameplay::GameShopInfo;
+using Game::Logics::Shop::GameShop;
+using Game::Logics::Shop::GameShopCategoryCell;
+using Game::Logics::Shop::GameShopClock;
+
+constexpr const char* Shop = "UI Root/Hall/Shop";
+// 2026-01-10 12:00 in the tests' zone (UTC+8).
+constexpr double Jan10Noon = 1768017600;
+
+std::string Card(const char* category) {
+    return std::string(Shop) + "/Scroll/Content/" + category;
+}
+std::string Line(const char* category, const std::string& id) {
+    return Card(category) + "/Goods/" + id;
+}
+
+struct ShopGame : ::testing::Test {
+    testsupport::TempFolder saves;
+    std::unique_ptr<BoardGame> game;
+
+    void SetUp() override { Start(Jan10Noon); }
+    void Start(double clock) {
+        game.reset();
+        game = std::make_unique<BoardGame>(saves.path(),
+                                           engine::testkit::DriverOptions{.clockStart = clock},
+                                           BoardGame::View::Hall);
+        SetNetwork(true);
+    }
+    // Closes the game (saving) and starts it again `seconds` later.
+    void Restart(double seconds) {
+        DB::ForceSave();
+        const double now = d().clock().Now();
+        Start(now + seconds);
+    }
+    engine::testkit::Driver& d() { return game->driver(); }
+    GameShop& shop() { return *engine::FindObjectOfType<GameShop>(); }
+    void SetNetwork(bool on) {
+        engine::Engine::Current().Service<engine::Reachability>().Force(on);
+        d().StepSeconds(1.1);  // the main scene's check of the network flag
+    }
+    // Puts the lines `ids` in the draw of `category` and shows them.
+    void Draw(GameShopCategory category, std::vector<std::string> ids) {
+        DB::shopDbo.FindShopInfo(category)->goodsIds = std::move(ids);
+        auto* cell = dynamic_cast<GameShopCategoryCell*>(shop().CellOf(category));
+        ASSERT_NE(cell, nullptr);
+        cell->RefreshGoods();
+        d().Step(2);
+    }
+    bool Tap(const std::string& path) {
+        auto tapped = d().TapObject(path);
+        EXPECT_TRUE(tapped) << tapped.error;
+        d().StepSeconds(0.2);
+        return static_cast<bool>(tapped);
+    }
+    std::string Text(const std::string& path) {
+        engine::GameObject* o = d().FindObject(path);
+        auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text : "<none>";
+    }
+    bool Shown(const std::string& path) {
+        engine::GameObject* o = d().FindObject(path);
+        return o && o->activeInHierarchy();
+    }
+    int Stock(const std::string& id) {
+        int stock = 0;
+        return DB::shopDbo.TryGetStock(id, stock) ? stock : -1;
+    }
+    std::vector<std::string> Ids(GameShopCategory c) {
+        return DB::shopDbo.FindShopInfo(c)->goodsIds;
+    }
+    engine::Json ShownCards() {
+        return engine::Engine::Current().Service<engine::StateReport>().Collect()["shop"]["cards"];
+    }
+};
+
+TEST_F(ShopGame, EachEntryShowsItsCardsAtTheTopOfTheList) {
+    ASSERT_TRUE(Tap("UI Root/Hall/HallButtons/BtnShop"));
+    EXPECT_EQ(ShownCards(),
+              engine::Json({"FlashSale", "DailyDeals", "AdFreeGold", "AdFreeDiamond"}));
+    d().Screenshot(MR_BINARY_DIR "/screens/shop_main.png");
+    ASSERT_TRUE(Tap(std::string(Shop) + "/BtnClose"));
+    EXPECT_FALSE(shop().IsShown());
+    ASSERT_TRUE(Tap("UI Root/Hall/BasicUi/StatusBar/Energy/BtnAdd"));
+    EXPECT_EQ(ShownCards(), engine::Json({"EnergyBuy"}));
+    // At the top: the energy card sits right under the title.
+    EXPECT_TRUE(d().ShowsText("体力补给"));
+    d().Screenshot(MR_BINARY_DIR "/screens/shop_energy.png");
+    ASSERT_TRUE(Tap("UI Root/Hall/BasicUi/StatusBar/Gold/BtnAdd"));
+    EXPECT_EQ(ShownCards(), engine::Json({"GoldBuy"}));
+    ASSERT_TRUE(Tap("UI Root/Hall/BasicUi/StatusBar/Diamond/BtnAdd"));
+    EXPECT_EQ(ShownCards(),
+              engine::Json({"FlashSale", "DailyDeals", "AdFreeGold", "AdFreeDiamond"}));
+    // Esc closes it.
+    engine::Engine::Current().Service<engine::Input>().PushEscape();
+    d().Step(1);
+    EXPECT_FALSE(shop().IsShown());
+}
+
+TEST_F(ShopGame, GoldBuysQueueTheItemAndThePriceDoublesUntilSoldOut) {
+    DB::player.gold = 200;
+    ASSERT_TRUE(Tap("UI Root/Hall/HallButtons/BtnShop"));
+    Draw(GameShopCategory::DailyDeals, {"daily.flower.2", "daily.flowerpot.2"});
+    const std::string line = Line("DailyDeals", "daily.flower.2");
+    EXPECT_EQ(Text(line + "/BtnBuy/Face/Text_Price"), "15");
+    EXPECT_EQ(Text(line + "/MergeItemInfo/Text_Remain"), "剩余3个");
+
+    struct Step {
+        int goldAfter;
+        const char* nextPrice;
+        const char* remain;
+    } steps[] = {{185, "30", "剩余2个"}, {155, "60", "剩余1个"}, {95, "120", "已售罄"}};
+    int queued = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.remain);
+        ASSERT_TRUE(Tap(line + "/BtnBuy/Face"));
+        EXPECT_TRUE(d().ShowsText("购买成功！"));
+        EXPECT_EQ(DB::player.gold, s.goldAfter);
+        ASSERT_EQ(DB::itemQueueDbo.itemConfigs.size(), static_cast<std::size_t>(++queued));
+        EXPECT_EQ(DB::itemQueueDbo.itemConfigs.back().level, 2);
+        EXPECT_EQ(Text(line + "/BtnBuy/Face/Text_Price"), s.nextPrice);
+        EXPECT_EQ(Text(line + "/MergeItemInfo/Text_Remain"), s.remain);
+        d().StepSeconds(2);  // the toast goes
+    }
+    EXPECT_EQ(Stock("daily.flower.2"), 0);
+    // Sold out: no buy control, and the cell stays with its label.
+    EXPECT_FALSE(Shown(line + "/BtnBuy"));
+    EXPECT_TRUE(Shown(line));
+    // The record says so after a restart.
+    Restart(60);
+    EXPECT_EQ(Stock("daily.flower.2"), 0);
+    EXPECT_EQ(DB::itemQueueDbo.itemConfigs.size(), 3u);
+    EXPECT_EQ(DB::player.gold, 95);
+}
+
+TEST_F(ShopGame, TooLittleMoneyOrNoNetworkShowsTheMessageAndChangesNothing) {
+    ASSERT_TRUE(Tap("UI Root/Hall/HallButtons/BtnShop"));
+    Draw(GameShopCategory::FlashSale, {"flash.flower.5", "flash.flower.4", "flash.detergent.2"});
+    Draw(GameShopCategory::DailyDeals, {"daily.flower.3"});
+    struct Case {
+        const char* name;
+        int gold, diamond;
+        bool network;
+        std::string button;
+        const char* message;
+    } cases[] = {
+        {"diamonds short", 500, 11, true, Line("FlashSale", "flash.flower.5"), "钻石不足"},
+        {"gold short", 59, 100, true, Line("FlashSale", "flash.flower.4"), "金币不足"},
+        {"diamonds offline", 500, 100, false, Line("FlashSale", "flash.flower.5"),
+         "当前无网络，请连接网络！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetNetwork(c.network);
+        DB::player.gold = c.gold;
+        DB::player.diamond = c.diamond;
+        ASSERT_TRUE(Tap(c.button + "/BtnBuy/Face"));
+        EXPECT_TRUE(d().ShowsText(c.message));
+        EXPECT_EQ(DB::player.gold, c.gold);
+        EXPECT_EQ(DB::player.diamond, c.diamond);
+        EXPECT_TRUE(DB::itemQueueDbo.itemConfigs.empty());
+        EXPECT_TRUE(DB::shopDbo.goodsMap.empty());
+        d().StepSeconds(2);
+    }
+    // Offline, gold still buys.
+    DB::player.gold = 100;
+    ASSERT_TRUE(Tap(Line("DailyDeals", "daily.flower.3") + "/BtnBuy/Face"));
+    EXPECT_EQ(DB::player.gold, 70);
+    EXPECT_EQ(Stock("daily.flower.3"), 1);
+    // Offline, the ad way says so too and gives nothing.
+    ASSERT_TRUE(Tap(Line("FlashSale", "flash.detergent.2") + "/BtnAd/Face"));
+    EXPECT_TRUE(d().ShowsText("当前无网络，请连接网络！"));
+    EXPECT_EQ(Stock("flash.detergent.2"), -1);
+}
+
+TEST_F(ShopGame, AnAdLineSellsForAnAdOnItsOwnBackgroundAndTheFirstUnitOfAnAdFirstLineToo) {
+    DB::player.gold = 500;
+    ASSERT_TRUE(Tap("UI Root/Hall/HallButtons/BtnShop"));
+    Draw(GameShopCategory::FlashSale, {"flash.detergent.2", "flash.flowerpot.3"});
+    const std::string ad = Line("FlashSale", "flash.detergent.2");
+    EXPECT_TRUE(Shown(ad + "/BtnAd"));
+    EXPECT_FALSE(Shown(ad + "/BtnBuy"));
+    ASSERT_TRUE(Tap(ad + "/BtnAd/Face"));
+    ASSERT_TRUE(game->WatchAd());
+    EXPECT_EQ(Stock("flash.detergent.2"), 0);
+    EXPECT_EQ(DB::itemQueueDbo.itemConfigs.size(), 1u);
+    EXPECT_EQ(Text(ad + "/MergeItemInfo/Text_Remain"), "已售罄");
+    EXPECT_FALSE(Shown(ad + "/BtnAd"));
+
+    // byAdBuyCount 1: the first unit for an ad, the next for gold at the doubled price.
+    const std::string first = Line("FlashSale", "flash.flowerpot.3");
+    EXPECT_TRUE(Shown(first + "/BtnAd"));
+    ASSERT_TRUE(Tap(first + "/BtnAd/Face"));
+    ASSERT_TRUE(game->WatchAd());
+    EXPECT_EQ(DB::player.gold, 500);
+    EXPECT_TRUE(Shown(first + "/BtnBuy"));
+    EXPECT_EQ(Text(first + "/BtnBuy/Face/Text_Price"), "100");
+    ASSERT_TRUE(Tap(first + "/BtnBuy/Face"));
+    EXPECT_EQ(DB::player.gold, 400);
+    EXPECT_EQ(Stock("flash.flowerpot.3"), 1);
+    d().Screenshot(MR_BINARY_DIR "/screens/shop_bought.png");
+}
+
+TEST_F(ShopGame, DailyDrawsRenewAtMidnightAndNotBefore) {
+    ASSERT_TRUE(Tap("UI Root/Hall/HallButtons/BtnShop"));
+    DB::player.gold = 100;
+    Draw(GameShopCategory::DailyDeals, {"daily.flower.2", "daily.flower.3"});
+    ASSERT_TRUE(Tap(Line("DailyDeals", "daily.flower.2") + "/BtnBuy/Face"));
+    DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->firstRefresh = false;
+    const std::string clock = Card("DailyDeals") + "/Header/Clock/Text_Time";
+    EXPECT_EQ(Text(clock), "11:59后刷新");  // the game started at noon, a few seconds ago
+    const auto toMidnight = GameShopClock::UntilMidnight(ZRKit::Utils::GetTimeStamp());
+    d().MoveClock(static_cast<double>(toMidnight) - 60);  // 23:59
+    d().StepSeconds(1.5);
+    EXPECT_EQ(Text(clock).rfind("00:5", 0), 0u) << Text(clock);
+    EXPECT_EQ(Stock("daily.flower.2"), 2);
+    EXPECT_EQ(Ids(GameShopCategory::DailyDeals).size(), 2u);
+    d().MoveClock(60);  // past midnight
+    d().StepSeconds(1.5);
+    EXPECT_EQ(Stock("daily.flower.2"), -1);
+    EXPECT_EQ(Ids(GameShopCategory::DailyDeals).size(), 4u);
+    // The interval draw keeps its lines and gets its free ad refresh back.
+    EXPECT_TRUE(DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->firstRefresh);
+    EXPECT_TRUE(Shown(Card("FlashSale") + "/Header/RefreshPanel/BtnAdRefresh"));
+    // The card shows the new draw at once.
+    for (const auto& id : Ids(GameShopCategory::DailyDeals))
+        EXPECT_TRUE(d().FindObject(Line("DailyDeals", id))) << id;
+}
+
+TEST_F(ShopGame, AnIntervalDrawRenewsAfterItsTimeAlsoWhileTheGameWasClosed) {
+    const std::vector<std::string> first = Ids(GameShopCategory::FlashSale);
+    const auto startTime = DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->startTime;
+    ASSERT_TRUE(Tap("UI Root/Hall/HallButtons/BtnShop"));
+    const std::string clock = Card("FlashSale") + "/Header/Clock/Text_Time";
+    EXPECT_EQ(Text(clock), "03:59后刷新");
+    d().MoveClock(4 * 3600 - 30);
+    d().StepSeconds(1.5);
+    EXPECT_EQ(DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->startTime, startTime);
+    EXPECT_EQ(Text(clock), "00:28后刷新");
+    d().MoveClock(30);
+    d().StepSeconds(1.5);
+    const auto renewed = DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->startTime;
+    EXPECT_GT(renewed, startTime);
+    EXPECT_EQ(Text(clock), "03:59后刷新");
+
+    // Closed for five hours (the same day): the draw renews when the game starts again.
+    DB::shopDbo.AddOrUpdateStock(Ids(GameShopCategory::FlashSale)[0], 0);
+    Restart(5 * 3600);
+    d().StepSeconds(1.5);
+    EXPECT_GT(DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->startTime, renewed);
+    EXPECT_TRUE(DB::shopDbo.goodsMap.empty());
+    (void)first;
+}
+
+TEST_F(ShopGame, AHandRefreshCostsItsDiamondsAndTheDailyAdRefreshIsUsedOnce) {
+    ASSERT_TRUE(Tap("UI Root/Hall/HallButtons/BtnShop"));
+    const std::string panel = Card("FlashSale") + "/Header/RefreshPanel";
+    EXPECT_EQ(Text(panel + "/BtnRefresh/Face/Text_Price"), "10");
+    DB::player.diamond = 9;
+    ASSERT_TRUE(Tap(panel + "/BtnRefresh/Face"));
+    EXPECT_TRUE(d().ShowsText("钻石不足！"));
+    EXPECT_EQ(DB::player.diamond, 9);
+
+    DB::player.diamond = 25;
+    std::set<std::vector<std::string>> draws{Ids(GameShopCategory::FlashSale)};
+    const auto before = DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->startTime;
+    d().MoveClock(90);
+    ASSERT_TRUE(Tap(panel + "/BtnRefresh/Face"));
+    EXPECT_EQ(DB::player.diamond, 15);
+    EXPECT_GT(DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->startTime, before);
+    draws.insert(Ids(GameShopCategory::FlashSale));
+
+    ASSERT_TRUE(Tap(panel + "/BtnAdRefresh/Face"));
+    ASSERT_TRUE(game->WatchAd());
+    EXPECT_EQ(DB::player.diamond, 15);
+    EXPECT_FALSE(DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->firstRefresh);
+    EXPECT_FALSE(Shown(panel + "/BtnAdRefresh"));
+    draws.insert(Ids(GameShopCategory::FlashSale));
+    EXPECT_GE(draws.size(), 2u);  // the refreshes drew anew
+    // A de-duplicating draw: never two lines of one chain.
+    for (const auto& ids : draws) {
+        std::set<std::string> chains;
+        for (const auto& id : ids)
+            EXPECT_TRUE(chains.insert(id.substr(0, id.rfind('.'))).second) << id;
+    }
+}
+
+TEST_F(ShopGame, AFreeAdOfferPaysAfterTheAdAndReturnsAfterItsTime) {
+    shop().ShowShop({GameShopCategory::AdFreeGold});
+    d().Step(2);
+    const std::string card = Card("AdFreeGold");
+    EXPECT_EQ(Text(card + "/RewardPanel/Reward_0/Text_Num"), "100");
+    EXPECT_EQ(Text(card + "/RewardPanel/Reward_1/Text_Num"), "300");
+    const int gold = DB::player.gold;
+
+    // The plain reward.
+    ASSERT_TRUE(Tap(card + "/BtnAd/Face"));
+    ASSERT_TRUE(game->WatchAd());
+    d().StepSeconds(0.5);
+    EXPECT_TRUE(Shown("Popup Root/ShopAdFreeMore/Panel"));
+    d().Screenshot(MR_BINARY_DIR "/screens/shop_free_more.png");
+    ASSERT_TRUE(Tap("Popup Root/ShopAdFreeMore/Panel/Window/BtnTake/Face"));
+    EXPECT_EQ(DB::player.gold, gold + 100);
+    EXPECT_TRUE(d().ShowsText("恭喜获得100金币"));
+    EXPECT_EQ(Stock("free.gold.100"), 0);
+    EXPECT_FALSE(Shown(card + "/BtnAd"));
+    d().StepSeconds(1.5);
+    EXPECT_EQ(Text(card + "/Text_TimeTip"), "29:59后刷新");
+
+    // Back after 30 minutes, this time across a restart; then the larger reward.
+    Restart(30 * 60 + 5);
+    shop().ShowShop({GameShopCategory::AdFreeGold});
+    d().StepSeconds(1.5);
+    EXPECT_TRUE(Shown(card + "/BtnAd"));
+    EXPECT_TRUE(Shown(card + "/RewardPanel"));
+    ASSERT_TRUE(Tap(card + "/BtnAd/Face"));
+    ASSERT_TRUE(game->WatchAd());
+    d().StepSeconds(0.5);
+    ASSERT_TRUE(Tap("Popup Root/ShopAdFreeMore/Panel/Window/BtnMore/Face"));
+    ASSERT_TRUE(game->WatchAd());
+    EXPECT_EQ(DB::player.gold, gold + 400);
+    d().StepSeconds(0.5);
+    EXPECT_FALSE(Shown("Popup Root/ShopAdFreeMore/Panel"));
+}
+
+}  // namespace
