@@ -1,6 +1,7 @@
 // The hall on the real main scene: the game opens on the map, the board button and the back
 // button (and Esc) switch the views behind the transition, the buttons of screens still to come
-// say so (the shop and the status bar's "+" buttons open the shop: tests/shop), and a script reaches the hall's buttons by name and reads the view in its state.
+// say so (the shop and the status bar's "+" buttons open the shop: tests/shop), and a script
+// reaches the hall's buttons by name and reads the view in its state.
 #include <gtest/gtest.h>
 
 #include <sstream>
