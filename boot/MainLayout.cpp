@@ -54,6 +54,7 @@ Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
     // it.
     Gameplay::GameInventory::Build(popupRoot);
     Gameplay::GameItemDetail::Build(popupRoot);
+    Shop::BuildShopAdFreeMore(popupRoot);  // the shop's choice after a free-ad offer's ad
     auto& translation = Global::BuildCommonTranslation(popupRoot);
     auto& alert = Global::BuildCommonAlert(popupRoot);
     auto& tip = Global::BuildCommonTip(popupRoot);
@@ -66,7 +67,6 @@ Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
     engine::GameObject& hallRoot = hall.gameObject();
     Shop::GameShop& shop = Shop::BuildShopScreen(hallRoot);
     if (engine::GameObject* basicUi = hallRoot.Find("BasicUi")) basicUi->SetAsLastSibling();
-    Shop::BuildShopAdFreeMore(popupRoot).gameObject().SetSiblingIndex(1);
     if (auto* context = Gameplay::GameContext::Instance()) {
         context->shop = engine::Ref<Global::ShopViews>(&shop);
         shop._statusBar = hall.statusBar;

@@ -7,6 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/board/ItemDetailPanel.h"
 #include "gameplay/board/ItemFactory.h"
 #include "kit/ui/Theme.h"
 #include "sdk/analytics/AnalyticsEvent.h"
@@ -157,6 +159,12 @@ void GameShopGoodsCell::OnAdBuy() {
 
 void GameShopGoodsCell::OnShowItemDetail() {
     if (!_goodsConfig || !_goodsConfig->item || !_goodsConfig->item->Config) return;
+    if (auto* context = Gameplay::GameContext::Instance())
+        if (Gameplay::ItemDetailPanel* detail = context->itemDetail.Get()) {
+            detail->Show(_goodsConfig->level, *_goodsConfig->item->Config);
+            return;
+        }
+    // Without the detail panel, the toast names the item.
     const auto* data = _goodsConfig->item->Config->DataOf(_goodsConfig->level);
     if (!data) return;
     auto& terms = engine::Localization::Get();

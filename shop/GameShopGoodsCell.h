@@ -52,7 +52,7 @@ class GameShopGoodsCell : public ZRKit::ZRBehavior {
     void OnBuy();
     // The ad button was pressed: the analytics event of an ad purchase.
     void OnAdBuy();
-    // The item's info button: its name and description.
+    // The item's info button: the item detail panel for the line's chain and level.
     void OnShowItemDetail();
     void InitMergeItem(int stock);
     void InitProp(int stock);

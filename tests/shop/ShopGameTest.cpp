@@ -15,6 +15,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/ui/Text.h"
 #include "gameplay/board/GameContext.h"
+#include "gameplay/board/ItemDetailPanel.h"
 #include "kit/util/Utils.h"
 #include "shop/GameShop.h"
 #include "shop/GameShopAdFreeMore.h"
@@ -227,6 +228,13 @@ TEST_F(ShopGame, AnAdLineSellsForAnAdOnItsOwnBackgroundAndTheFirstUnitOfAnAdFirs
     EXPECT_EQ(DB::player.gold, 400);
     EXPECT_EQ(Stock("flash.flowerpot.3"), 1);
     d().Screenshot(MR_BINARY_DIR "/screens/shop_bought.png");
+
+    // The item's info button opens the item detail panel over the shop.
+    ASSERT_TRUE(Tap(first + "/MergeItemInfo/BtnInfo"));
+    d().StepSeconds(0.5);
+    auto* detail = Game::Logics::Gameplay::GameContext::Instance()->itemDetail.Get();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->gameObject().activeInHierarchy());
 }
 
 TEST_F(ShopGame, DailyDrawsRenewAtMidnightAndNotBefore) {
