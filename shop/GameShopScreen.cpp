@@ -133,9 +133,9 @@ GameShopFreeAdCell& BuildFreeAdCell(GameObject& container) {
     cell._imgShopIcon = &ui::Emoji(root, "Img_ShopIcon", "💰", 120, {-235, -4});
     cell._imgShopIcon->raycastTarget = false;
     cell._textCategoryTitle = &ShopText(root, "Text_Title", "", 32, engine::Color::White(),
-                                        {300, 44}, {-10, 72}, 3, p.accentDark);
+                                        {300, 44}, {-30, 72}, 3, p.accentDark);
 
-    GameObject& rewards = ui::Element(root, "RewardPanel", {300, 120}, {-10, -22});
+    GameObject& rewards = ui::Element(root, "RewardPanel", {300, 120}, {-30, -22});
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? -75.0f : 75.0f;
         GameObject& slot = ui::Element(rewards, "Reward_" + std::to_string(i), {120, 120}, {x, 0});
@@ -233,7 +233,7 @@ GameShopAdFreeMore& BuildShopAdFreeMore(GameObject& popupRoot) {
         *c.text = &ShopText(box, "Text_Num", "", 34, engine::Color::White(), {190, 44}, {0, -36}, 3,
                             p.accentDark);
     }
-    ShopText(window, "Arrow", "➜", 40, p.accent, {60, 60}, {0, -8});
+    ui::Emoji(window, "Arrow", "➡️", 44, {0, -8}).raycastTarget = false;
     ShopText(window, "Text_Hint", GameShopPurchase::Term("shop.freeMore.hint"), 24, p.textMuted,
              {500, 40}, {0, -108});
 
