@@ -19,10 +19,6 @@ using Database::DB;
 using Gameplay::GameShopRefreshType;
 using namespace ShopLook;
 
-void SetShown(engine::GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
 const GameShopConfig* Config() {
     auto* context = Gameplay::GameContext::Instance();
     return context ? context->shopConfig : nullptr;

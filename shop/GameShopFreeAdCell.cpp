@@ -17,10 +17,6 @@ namespace {
 
 using Database::DB;
 
-void SetShown(engine::GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
 }  // namespace
 
 Gameplay::GameShopCategory GameShopFreeAdCell::Category() const {

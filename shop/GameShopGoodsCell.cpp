@@ -26,10 +26,6 @@ engine::Text* TextAt(engine::GameObject* root, std::string_view path) {
     return o ? o->GetComponent<engine::Text>() : nullptr;
 }
 
-void SetShown(engine::GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
 // Units left read in the card's brown; sold out in the theme's red.
 engine::Color RemainColor(int stock) {
     const auto& p = ZRKit::UI::Theme::Get().palette;

@@ -48,6 +48,10 @@ engine::GameObject* ButtonHolder(engine::Component* face) {
     return holder ? holder : &face->gameObject();
 }
 
+void SetShown(engine::GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
 engine::Color Hex(const char* hex) {
     return ZRKit::UI::Theme::ParseColor(hex).value_or(engine::Color::White());
 }

@@ -30,6 +30,8 @@ void SetChildText(engine::GameObject& root, std::string_view path, const std::st
 // The object that holds a built button's face (`face`'s parent, which carries its shadow and
 // base): what is shown and hidden. Null for null.
 engine::GameObject* ButtonHolder(engine::Component* face);
+// Activates or deactivates `o`, if there is one.
+void SetShown(engine::GameObject* o, bool shown);
 // The colour of "#RRGGBB".
 engine::Color Hex(const char* hex);
 
