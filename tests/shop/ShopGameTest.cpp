@@ -4,6 +4,8 @@
 // and their return, no network, and the record across a restart.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 
@@ -215,6 +217,13 @@ TEST_F(ShopGame, AnAdLineSellsForAnAdOnItsOwnBackgroundAndTheFirstUnitOfAnAdFirs
     EXPECT_EQ(DB::itemQueueDbo.itemConfigs.size(), 1u);
     EXPECT_EQ(Text(ad + "/MergeItemInfo/Text_Remain"), "已售罄");
     EXPECT_FALSE(Shown(ad + "/BtnAd"));
+    // The ad purchase is reported with the line's kind and the item's name.
+    {
+        std::ifstream file(saves.path() / "analytics.log");
+        std::string log((std::istreambuf_iterator<char>(file)), {});
+        EXPECT_NE(log.find(R"("event":"Event_BuyGoodsInShop_Ad")"), std::string::npos) << log;
+        EXPECT_NE(log.find(R"("goodsType":"MergeItem")"), std::string::npos) << log;
+    }
 
     // byAdBuyCount 1: the first unit for an ad, the next for gold at the doubled price.
     const std::string first = Line("FlashSale", "flash.flowerpot.3");
