@@ -10,6 +10,7 @@
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/ItemDetailPanel.h"
 #include "gameplay/board/ItemFactory.h"
+#include "global/CommonBuild.h"
 #include "kit/ui/Theme.h"
 #include "sdk/analytics/AnalyticsEvent.h"
 #include "shop/GameShopPurchase.h"
@@ -24,6 +25,17 @@ using Gameplay::ShopGoodsType;
 engine::Text* TextAt(engine::GameObject* root, std::string_view path) {
     engine::GameObject* o = root ? root->Find(path) : nullptr;
     return o ? o->GetComponent<engine::Text>() : nullptr;
+}
+
+// Gives a built button (`face` on its holder, with "Base" under it) the colours of `look`.
+void PaintButton(engine::Component& face, const Global::ButtonLook& look) {
+    if (auto* img = face.gameObject().GetComponent<engine::Image>())
+        img->VerticalGradient(look.top, look.bottom);
+    if (engine::GameObject* holder = face.gameObject().parent())
+        if (engine::GameObject* base = holder->Find("Base"))
+            if (auto* img = base->GetComponent<engine::Image>()) img->color = look.outline;
+    if (engine::GameObject* label = face.gameObject().Find("Text_Price"))
+        if (auto* t = label->GetComponent<engine::Text>()) t->outlineColor = look.outline;
 }
 
 // Units left read in the card's brown; sold out in the theme's red.
@@ -72,9 +84,13 @@ void GameShopGoodsCell::Init(const GameShopGoodsConfig& goodsConfig) {
         case ShopBuyWay::Gold:
         case ShopBuyWay::Diamond:
             SetShown(ad, false);
-            if (_btnBuy)
-                _btnBuy->ChangeType(s.buyWay == ShopBuyWay::Gold ? Global::CurrencyType::Gold
-                                                                 : Global::CurrencyType::Diamond);
+            if (_btnBuy) {
+                const bool gold = s.buyWay == ShopBuyWay::Gold;
+                _btnBuy->ChangeType(gold ? Global::CurrencyType::Gold
+                                         : Global::CurrencyType::Diamond);
+                // Diamond prices on the blue of diamond payments, gold ones on green.
+                PaintButton(*_btnBuy, gold ? Global::GreenButton() : Global::BlueButton());
+            }
             SetShown(buy, !s.soldOut);
             break;
         case ShopBuyWay::Ad:
