@@ -34,7 +34,7 @@ void GameShopCategoryCell::Init(const Gameplay::GameShopCategoryConfig& config) 
     AddInterval(TickSeconds, [this] { OnTime(); });
     _categoryConfig = &config;
     gameObject().name = Gameplay::GameShopCategoryNames.begin()[static_cast<int>(config.category)];
-    if (engine::Text* t = _textName.Get()) t->text = config.title;
+    if (engine::Text* t = _textName.Get()) t->text = GameShopPurchase::CategoryTitle(config);
     UpdateRefreshBtn();
     RefreshGoods();
     UpdateRefreshTime();

@@ -20,6 +20,13 @@ std::string GameShopPurchase::Term(std::string_view key) {
     return engine::Localization::Get().Text(key);
 }
 
+std::string GameShopPurchase::CategoryTitle(const Gameplay::GameShopCategoryConfig& config) {
+    std::string key = "shop.category.";
+    key += Gameplay::GameShopCategoryNames.begin()[static_cast<int>(config.category)];
+    engine::Localization& terms = engine::Localization::Get();
+    return terms.Has(key) ? terms.Text(key) : config.title;
+}
+
 void GameShopPurchase::Tip(const std::string& text) {
     if (Global::CommonTip* tip = Global::Context::tip.Get()) tip->Show(text);
 }

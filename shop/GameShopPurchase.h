@@ -33,6 +33,9 @@ class GameShopPurchase {
     static void TakeFreeOffer(const GameShopCategoryConfig& category, std::int64_t now);
     // The term of the shop's table `key`, formatted.
     static std::string Term(std::string_view key);
+    // A category's header: its term "shop.category.<Category>" in the current language, else
+    // the configured title as stored.
+    static std::string CategoryTitle(const Gameplay::GameShopCategoryConfig& config);
     // Shows `text` in the toast.
     static void Tip(const std::string& text);
 };

@@ -15,6 +15,7 @@ engine::Text& ShopText(engine::GameObject& parent, const std::string& name, cons
     engine::Text& t = ui::Label(parent, name, text, fontSize, color, box, at);
     t.bold = true;
     t.raycastTarget = false;
+    t.minFontSize = fontSize * 0.55f;  // a longer translation shrinks instead of splitting a word
     if (outline > 0) {
         t.outline = outline;
         t.outlineColor = outlineColor;

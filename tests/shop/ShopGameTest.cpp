@@ -13,6 +13,7 @@
 #include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
+#include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/net/Reachability.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,7 @@
 #include "shop/GameShopAdFreeMore.h"
 #include "shop/GameShopCategoryCell.h"
 #include "shop/GameShopClock.h"
+#include "shop/GameShopPurchase.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -126,6 +128,22 @@ TEST_F(ShopGame, EachEntryShowsItsCardsAtTheTopOfTheList) {
     engine::Engine::Current().Service<engine::Input>().PushEscape();
     d().Step(1);
     EXPECT_FALSE(shop().IsShown());
+}
+
+TEST_F(ShopGame, CategoryHeadersAreTermsOfBothLanguages) {
+    using Game::Logics::Shop::GameShopPurchase;
+    engine::Localization& terms = engine::Localization::Get();
+    const engine::Language was = terms.language();
+    for (const auto& config :
+         Game::Logics::Gameplay::GameContext::Instance()->shopConfig->gameShopCategories) {
+        terms.SetLanguage(engine::Language::Chinese);
+        EXPECT_EQ(GameShopPurchase::CategoryTitle(config), config.title);  // the stored title
+        terms.SetLanguage(engine::Language::English);
+        std::string english = GameShopPurchase::CategoryTitle(config);
+        EXPECT_NE(english, config.title);
+        EXPECT_FALSE(english.empty());
+    }
+    terms.SetLanguage(was);
 }
 
 TEST_F(ShopGame, GoldBuysQueueTheItemAndThePriceDoublesUntilSoldOut) {
