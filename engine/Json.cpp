@@ -62,11 +62,11 @@ std::size_t JsonIn::Size() const {
 
 void JsonIn::ForEach(const std::function<void(const JsonIn&)>& fn) const {
     std::size_t n = Size();
-    for (std::size_t i = 0; i < n; ++i) fn(At(i));
+    for (std::size_t i = 0; i < n; ++i)
+        fn(At(i));
 }
 
-void JsonIn::ForEachMember(
-    const std::function<void(const std::string&, const JsonIn&)>& fn) const {
+void JsonIn::ForEachMember(const std::function<void(const std::string&, const JsonIn&)>& fn) const {
     if (!value_->is_object()) Fail("an object");
     for (auto it = value_->begin(); it != value_->end(); ++it)
         fn(it.key(), JsonIn(it.value(), file_, path_ + "/" + Escape(it.key())));
@@ -78,6 +78,9 @@ bool JsonIn::AsBool() const {
 }
 
 std::int64_t JsonIn::AsInt64() const {
+    if (value_->is_number_unsigned() &&
+        value_->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+        Fail("an integer in the 64-bit range");
     if (value_->is_number_integer()) return value_->get<std::int64_t>();
     if (value_->is_number_float()) {
         double d = value_->get<double>();
@@ -98,13 +101,20 @@ double JsonIn::AsDouble() const {
     return value_->get<double>();
 }
 
+float JsonIn::AsFloat() const {
+    double v = AsDouble();
+    if (std::abs(v) > std::numeric_limits<float>::max()) Fail("a number in the range of a float");
+    return static_cast<float>(v);
+}
+
 std::string JsonIn::AsString() const {
     if (!value_->is_string()) Fail("a string");
     return value_->get<std::string>();
 }
 
 int JsonIn::AsIntIn(int min, int max) const {
-    if (!value_->is_number_integer()) Fail("an integer " + std::to_string(min) + ".." + std::to_string(max));
+    if (!value_->is_number_integer())
+        Fail("an integer " + std::to_string(min) + ".." + std::to_string(max));
     int v = AsInt();
     if (v < min || v > max) Fail("an integer " + std::to_string(min) + ".." + std::to_string(max));
     return v;
@@ -126,30 +136,6 @@ int JsonIn::AsEnum(std::initializer_list<std::string_view> names) const {
 void JsonIn::Fail(std::string_view expected) const {
     throw ContentError(file_ + ": " + (path_.empty() ? "/" : path_) + ": expected " +
                        std::string(expected) + ", found " + Describe(*value_));
-}
-
-Json ParseJson(std::string_view text, const std::string& file) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        // Turn the byte offset into a line and column.
-        std::size_t offset = e.byte == 0 ? 0 : e.byte - 1;
-        if (offset > text.size()) offset = text.size();
-        int line = 1, col = 1;
-        for (std::size_t i = 0; i < offset; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                col = 1;
-            } else {
-                ++col;
-            }
-        }
-        std::string what = e.what();
-        auto pos = what.find("syntax error");
-        throw ContentError(file + ":" + std::to_string(line) + ":" + std::to_string(col) +
-                           ": not valid JSON (" +
-                           (pos == std::string::npos ? what : what.substr(pos)) + ")");
-    }
 }
 
 }  // namespace engine

@@ -20,12 +20,12 @@ using Json = nlohmann::json;
 
 // Thrown for content that is missing, malformed or not what the reader expected.
 class ContentError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class JsonIn {
-public:
+  public:
     JsonIn(const Json& value, std::string file, std::string path = "")
         : value_(&value), file_(std::move(file)), path_(std::move(path)) {}
 
@@ -55,7 +55,7 @@ public:
     std::int64_t AsInt64() const;
     int AsInt() const;
     double AsDouble() const;
-    float AsFloat() const { return static_cast<float>(AsDouble()); }
+    float AsFloat() const;
     std::string AsString() const;
     // An integer in [min, max].
     int AsIntIn(int min, int max) const;
@@ -73,13 +73,21 @@ public:
     // Throws a ContentError "file: path: expected <what>, found <value>".
     [[noreturn]] void Fail(std::string_view expected) const;
 
-private:
+  private:
     const Json* value_;
     std::string file_;
     std::string path_;
 };
 
-// Parses `text`; a syntax error becomes a ContentError naming `file`, the line and column.
+// Deepest nesting of arrays and objects a file may have; far above what any real content or
+// save needs, far below what would exhaust the stack of the recursive copy and dump.
+inline constexpr int kMaxJsonDepth = 256;
+
+// Parses `text`. A syntax error, nesting deeper than kMaxJsonDepth or a number out of the range
+// of a double becomes a ContentError naming `file`, the line and column (and the path of the
+// value for a number):
+//   assets/config/GameBagConfig.json:4:20: /bagCells/0/price: the number 1e400 is out of range
+// The nesting is measured before parsing, without recursion.
 Json ParseJson(std::string_view text, const std::string& file);
 
 }  // namespace engine

@@ -185,9 +185,15 @@ void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
         if (InventoryStrip* strip = inventoryItemList.Get(); strip && strip->InBox(e.position))
             PutInventory();
         engine::Ref<GameBoardBlock> mergedOn(target);
-        PutBack([this, hasMerge, mergeLevel, mergedOn] {
+        auto afterRelease = [this, hasMerge, mergeLevel, mergedOn] {
             AfterRelease(hasMerge, mergeLevel, mergedOn);
-        });
+        };
+        // A tap that selects never moved the block: there is no flight to wait for, so the
+        // block takes the next tap at once instead of ignoring taps for the length of one.
+        if (!dragged && held->gameObject().WorldPosition() == _dragOriginPos)
+            afterRelease();
+        else
+            PutBack(std::move(afterRelease));
     }
     _dragTarget.Reset();
 }

@@ -147,7 +147,7 @@ TEST_F(Moves, FoggedCellsSelectOrIgnoreTaps) {
 TEST_F(Moves, ASecondTapOnTheSelectedCellUsesItInsteadOfFlyingBack) {
     GameBoardBlock* seed = game.At(0, 0);
     game.Tap(0, 0);
-    EXPECT_FALSE(seed->CanDrag);  // selected, and flying home from where it stands
+    EXPECT_TRUE(seed->CanDrag);  // selected where it stands: nothing to fly, the next tap counts
     game.Wait(0.2);
     game.Tap(0, 0);
     EXPECT_TRUE(seed->CanDrag);  // the spawn path: no flight

@@ -113,6 +113,21 @@ TEST_F(Spawner, SpawnsUntilItCoolsDownThenDiamondsAndAnAdSpeedItUp) {
     EXPECT_EQ(Seed()._startSpawnCountTime, 0);  // a speed-up starts no recovery
 }
 
+TEST_F(Spawner, EveryTapCountsHoweverFastTheyCome) {
+    // A player taps a spawner in quick bursts: the first tap selects, and each of the next six,
+    // 0.05 s apart, makes an item at once (the selecting tap moved nothing, so nothing holds
+    // the block back).
+    int items = Items(), energy = DB::player.energy;
+    for (int i = 0; i < 7; ++i) {
+        game->Tap(SeedCol, SeedRow);
+        game->Wait(0.05);
+    }
+    game->Wait(1);
+    EXPECT_EQ(Items(), items + 6);
+    EXPECT_EQ(DB::player.energy, energy - 6);
+    EXPECT_TRUE(Seed().IsCd());
+}
+
 TEST_F(Spawner, ASpeedUpGivesMinBasicCountTapsAndAnAdHalfOfThemRoundedUp) {
     struct Case {
         int spawnCount, minBasicCount;
