@@ -69,10 +69,26 @@ void CheckCatalogueTerms(const GameCatalogue& catalogue, std::vector<std::string
     }
 }
 
+std::shared_ptr<GameCatalogue> LoadGameContent(std::vector<std::string>& problems) {
+    Try(problems, [] { ZRKit::Profiles::General::GameGeneralSettings::Load(); });
+    auto catalogue = GameCatalogue::Load(problems);
+    // The proof of play needs a whole catalogue: on broken content it would only repeat the
+    // faults above as levels that cannot be had.
+    if (problems.empty()) CheckEveryLevelReachable(*catalogue, problems);
+    CheckCatalogueTerms(*catalogue, problems);
+    return catalogue;
+}
+
+std::shared_ptr<GameCatalogue> LoadGameContent() {
+    std::vector<std::string> problems;
+    auto catalogue = LoadGameContent(problems);
+    if (!problems.empty()) ThrowContentProblems(problems);
+    return catalogue;
+}
+
 std::vector<std::string> CheckAllContent() {
     std::vector<std::string> problems;
     engine::Assets::ClearCache();
-    Try(problems, [] { ZRKit::Profiles::General::GameGeneralSettings::Load(); });
     Try(problems, [] { ZRKit::UI::Theme::Load(); });
     Try(problems, [] {
         // The UI sprites bake their emoji through an engine's text system.
@@ -80,11 +96,7 @@ std::vector<std::string> CheckAllContent() {
         if (!engine::Engine::HasCurrent()) own.emplace();
         ZRKit::Asset::LoadSpriteList("ui_atlas");
     });
-    auto catalogue = GameCatalogue::Load(problems);
-    // The proof of play needs a whole catalogue: on broken content it would only repeat the
-    // faults above as levels that cannot be had.
-    if (problems.empty()) CheckEveryLevelReachable(*catalogue, problems);
-    CheckCatalogueTerms(*catalogue, problems);
+    LoadGameContent(problems);
     return problems;
 }
 

@@ -3,6 +3,7 @@
 // had in play, and a Chinese and an English text for every term key the catalogue uses.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,19 @@ namespace Game::Logics::Gameplay {
 
 class GameCatalogue;
 
+// What the game reads and checks as the board starts: the build profile, the catalogue, the
+// proof that every level of every chain can be had, and a text in both languages for every
+// term key it uses. The checker runs the very same, so the two
+// refuse the same content in the same words. Problems are collected in `problems`; what could
+// not be read is left out of the catalogue.
+std::shared_ptr<GameCatalogue> LoadGameContent(std::vector<std::string>& problems);
+// The same for the game: throws engine::ContentError with the first problem (and how many more
+// there are) when anything is wrong.
+std::shared_ptr<GameCatalogue> LoadGameContent();
+
 // Every problem found in engine::Assets' folder, one message each naming the file and the path
-// inside it. Empty when the content is sound.
+// inside it: the game's content above, plus the theme and the UI atlas (which the game reads
+// with the same readers when it first draws). Empty when the content is sound.
 std::vector<std::string> CheckAllContent();
 
 // The term keys of `catalogue` missing from the term tables assets/i18n/zh.json and en.json.

@@ -13,14 +13,16 @@ std::shared_ptr<GameCatalogue> GameCatalogue::Load(std::vector<std::string>& pro
 std::shared_ptr<GameCatalogue> GameCatalogue::Load() {
     std::vector<std::string> problems;
     auto catalogue = Load(problems);
-    if (!problems.empty()) {
-        std::string message = problems.front();
-        if (problems.size() > 1)
-            message += " (and " + std::to_string(problems.size() - 1) +
-                       " more problems; tools/content_check lists them all)";
-        throw engine::ContentError(message);
-    }
+    if (!problems.empty()) ThrowContentProblems(problems);
     return catalogue;
+}
+
+void ThrowContentProblems(const std::vector<std::string>& problems) {
+    std::string message = problems.empty() ? "content problems" : problems.front();
+    if (problems.size() > 1)
+        message += " (and " + std::to_string(problems.size() - 1) +
+                   " more problems; tools/content_check lists them all)";
+    throw engine::ContentError(message);
 }
 
 const ItemTemplate* GameCatalogue::FindTemplate(std::string_view name) const {

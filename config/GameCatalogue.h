@@ -71,4 +71,7 @@ class GameCatalogue {
     std::vector<std::unique_ptr<GameProp>> props_;
 };
 
+// Throws engine::ContentError with the first of `problems` and how many more there are.
+[[noreturn]] void ThrowContentProblems(const std::vector<std::string>& problems);
+
 }  // namespace Game::Logics::Gameplay

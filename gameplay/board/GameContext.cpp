@@ -1,5 +1,7 @@
 #include "gameplay/board/GameContext.h"
 
+#include "gameplay/board/config/ContentCheck.h"
+
 namespace Game::Logics::Gameplay {
 
 void GameContext::SetCatalogue(std::shared_ptr<GameCatalogue> loaded) {
@@ -11,7 +13,7 @@ void GameContext::SetCatalogue(std::shared_ptr<GameCatalogue> loaded) {
 }
 
 void GameContext::EnsureLoaded() {
-    if (!catalogue) SetCatalogue(GameCatalogue::Load());
+    if (!catalogue) SetCatalogue(LoadGameContent());
 }
 
 void GameContext::Awake() {
