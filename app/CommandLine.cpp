@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/Numbers.h"
+#include "engine/Clock.h"
 #include "engine/i18n/Language.h"
 #include "sdk/PlatformSettings.h"
 
@@ -88,6 +89,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--clock") {
             double v = ParseNumber(a, value());
             if (v < 0) throw UsageError("--clock must be seconds since 1970, got a negative time");
+            if (v > engine::kLatestClockSeconds)
+                throw UsageError("--clock must be a time from 1970 to 9999, got " + args[i]);
             o.clock = v;
         } else if (a == "--screenshot-dir") {
             const std::string& v = value();

@@ -1,12 +1,16 @@
 #include "app/Script.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <utility>
 
+#include "app/CommandLine.h"
 #include "app/Numbers.h"
 #include "app/Session.h"
+#include "engine/Clock.h"
 #include "engine/Math.h"
 #include "engine/render/Viewport.h"
 
@@ -17,6 +21,16 @@ double ScriptNumber(const std::string& text, const char* what) {
     if (!v)
         throw std::invalid_argument(std::string(what) + " must be a number, got \"" + text + "\"");
     return *v;
+}
+
+double ClockMove(const std::string& text) {
+    double v = ScriptNumber(text, "SECONDS");
+    if (std::abs(v) > engine::kLatestClockSeconds)
+        throw std::invalid_argument(
+            "SECONDS must be within " +
+            std::to_string(static_cast<std::int64_t>(engine::kLatestClockSeconds)) +
+            " (a clock reads from 1970 to 9999), got " + text);
+    return v;
 }
 
 void ExpectArgs(const ScriptLine& line, std::size_t count, const char* usage) {
@@ -60,6 +74,7 @@ std::string ObjectPath(const ScriptLine& line) {
 namespace {
 
 constexpr float W = engine::kCanvasSize.x, H = engine::kCanvasSize.y;
+constexpr std::int64_t kMaxWaitFrames = 2147483647;
 
 // The point of "tap X Y", checked.
 engine::Vec2 TapPoint(const ScriptLine& l) {
@@ -77,6 +92,10 @@ std::pair<engine::Vec2, engine::Vec2> DragPoints(const ScriptLine& l) {
 }  // namespace
 
 ScriptCommands ScriptCommands::Default() {
+    return Default(Options{}.dt);
+}
+
+ScriptCommands ScriptCommands::Default(float frameSeconds) {
     ScriptCommands c;
     c.Add("tap", {"tap X Y", [](const ScriptLine& l) { TapPoint(l); },
                   [](Session& s, const ScriptLine& l) {
@@ -101,24 +120,32 @@ ScriptCommands ScriptCommands::Default() {
                ScreenshotFileName(l.args[0]);
            },
            [](Session& s, const ScriptLine& l) { s.Screenshot(ScreenshotFileName(l.args[0])); }});
+    // The longest wait: as many frames as the frame counter of a wait holds.
+    const double longestWait = kMaxWaitFrames * static_cast<double>(frameSeconds);
     c.Add("wait", {"wait SECONDS",
-                   [](const ScriptLine& l) {
+                   [longestWait, frameSeconds](const ScriptLine& l) {
                        ExpectArgs(l, 1, "wait SECONDS");
-                       if (ScriptNumber(l.args[0], "SECONDS") < 0)
-                           throw std::invalid_argument("SECONDS must not be negative");
+                       double v = ScriptNumber(l.args[0], "SECONDS");
+                       if (v < 0) throw std::invalid_argument("SECONDS must not be negative");
+                       if (v > longestWait)
+                           throw std::invalid_argument(
+                               "SECONDS must be at most " +
+                               std::to_string(static_cast<std::int64_t>(longestWait)) + " (" +
+                               std::to_string(kMaxWaitFrames) + " frames of " +
+                               std::to_string(frameSeconds) + " s), got " + l.args[0]);
                    },
                    [](Session& s, const ScriptLine& l) { s.Wait(std::stod(l.args[0])); }});
     c.Add("clock", {"clock +SECONDS",
                     [](const ScriptLine& l) {
                         ExpectArgs(l, 1, "clock +SECONDS (or -SECONDS)");
-                        ScriptNumber(l.args[0], "SECONDS");
+                        ClockMove(l.args[0]);
                     },
                     [](Session& s, const ScriptLine& l) { s.MoveClock(std::stod(l.args[0])); }});
     c.Add("background",
           {"background SECONDS",
            [](const ScriptLine& l) {
                ExpectArgs(l, 1, "background SECONDS");
-               if (ScriptNumber(l.args[0], "SECONDS") < 0)
+               if (ClockMove(l.args[0]) < 0)
                    throw std::invalid_argument("SECONDS must not be negative");
            },
            [](Session& s, const ScriptLine& l) { s.Background(std::stod(l.args[0])); }});

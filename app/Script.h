@@ -35,7 +35,9 @@ struct ScriptCommand {
 
 class ScriptCommands {
   public:
-    // The built-in commands.
+    // The built-in commands, for frames of `frameSeconds` (the run's --dt; a wait may last at
+    // most 2^31 - 1 frames). Without it, the default frame length.
+    static ScriptCommands Default(float frameSeconds);
     static ScriptCommands Default();
     void Add(const std::string& name, ScriptCommand command) {
         commands_[name] = std::move(command);
@@ -55,6 +57,8 @@ std::vector<ScriptLine> LoadScript(const std::filesystem::path& path,
 
 // Argument helpers for checks (throw std::invalid_argument naming the argument).
 double ScriptNumber(const std::string& text, const char* what);
+// Seconds the clock moves by: a number within what a clock can read (±kLatestClockSeconds).
+double ClockMove(const std::string& text);
 void ExpectArgs(const ScriptLine& line, std::size_t count, const char* usage);
 // A canvas coordinate: a number from 0 to `size` (720 across, 1280 down).
 float CanvasCoordinate(const std::string& text, const char* what, float size);

@@ -61,7 +61,7 @@ Session::Session(const Options& options, std::ostream& out, engine::RunnerOption
     report.Add("frame", [this] { return engine::Json(frames_); });
     report.Add("time", [] { return engine::Json(engine::Time::time()); });
     report.Add("clock",
-               [this] { return engine::Json(static_cast<std::int64_t>(engine().clock().Now())); });
+               [this] { return engine::Json(engine::ClockSeconds(engine().clock().Now())); });
     // The game's own clock: the network time once it is synchronised, else the device clock.
     report.Add("gameClock", [] { return engine::Json(ZRKit::Utils::GetTimeStamp()); });
     report.Add("scene", [this] {
@@ -126,8 +126,8 @@ bool Session::finished() const {
 
 void Session::Wait(double seconds) {
     if (driver_) {
-        int n = static_cast<int>(std::ceil(seconds / options_.dt - 1e-6));
-        for (int i = 0; i < n && !finished(); ++i)
+        auto n = static_cast<std::int64_t>(std::ceil(seconds / options_.dt - 1e-6));
+        for (std::int64_t i = 0; i < n && !finished(); ++i)
             Frame();
         return;
     }

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         }
         if (options.headless && !options.script && !options.frames)
             throw UsageError("--headless needs --frames N or --script FILE (it would never end)");
-        ScriptCommands commands = ScriptCommands::Default();
+        ScriptCommands commands = ScriptCommands::Default(options.dt);
         std::vector<ScriptLine> script;
         if (options.script) script = LoadScript(*options.script, commands);
         Session session(options, std::cout);

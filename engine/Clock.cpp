@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <stdexcept>
+#include <string>
 
 #include <time.h>
 
@@ -56,10 +58,47 @@ double WallSeconds() {
 }
 }  // namespace
 
+std::int64_t ClockSeconds(double unixSeconds) {
+    if (!(unixSeconds > 0)) return 0;
+    if (unixSeconds > kLatestClockSeconds) unixSeconds = kLatestClockSeconds;
+    return static_cast<std::int64_t>(unixSeconds);
+}
+
+namespace {
+
+// `wall`, or std::out_of_range when a clock cannot read it.
+double CheckedWall(double wall) {
+    if (!(wall >= 0 && wall <= kLatestClockSeconds))
+        throw std::out_of_range("the clock would read " + std::to_string(wall) +
+                                " s, outside 1970-01-01 to 9999-12-31 (0 to " +
+                                std::to_string(static_cast<std::int64_t>(kLatestClockSeconds)) +
+                                " s)");
+    return wall;
+}
+
+}  // namespace
+
+ManualClock::ManualClock(double startUnixSeconds, bool followFrames)
+    : wall_(CheckedWall(startUnixSeconds)), followFrames_(followFrames) {}
+
+void ManualClock::Elapse(double seconds) {
+    wall_ = CheckedWall(wall_ + seconds);
+    mono_ += seconds;
+}
+
+void ManualClock::MoveWall(double seconds) {
+    wall_ = CheckedWall(wall_ + seconds);
+}
+
 SystemClock::SystemClock() = default;
 void SystemClock::StartAt(double unixSeconds) {
     wallShift_ = unixSeconds - WallSeconds();
 }
+void SystemClock::MoveWall(double seconds) {
+    CheckedWall(Now() + seconds);
+    wallShift_ += seconds;
+}
+
 double SystemClock::Now() const {
     return WallSeconds() + wallShift_;
 }

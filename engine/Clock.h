@@ -8,6 +8,14 @@
 
 namespace engine {
 
+// The latest wall-clock time a device clock can sensibly show, 9999-12-31 23:59:59 UTC. A clock
+// reads from 0 (1970) to this; moves beyond are refused, so no time outside it is ever saved.
+inline constexpr double kLatestClockSeconds = 253402300799.0;
+
+// Whole seconds of a clock reading, held to 0..kLatestClockSeconds (NaN reads 0), so the cast to
+// an integer is always defined.
+std::int64_t ClockSeconds(double unixSeconds);
+
 // A local calendar time.
 struct CivilTime {
     int year = 1970, month = 1, day = 1;  // month 1..12, day 1..31
@@ -49,7 +57,9 @@ class SystemClock final : public Clock {
     void StartAt(double unixSeconds);
     double Now() const override;
     double Monotonic() const override;
-    void MoveWall(double seconds) override { wallShift_ += seconds; }
+    // Throws std::out_of_range, changing nothing, when the wall time would leave
+    // 0..kLatestClockSeconds.
+    void MoveWall(double seconds) override;
 
   private:
     double wallShift_ = 0;
@@ -58,21 +68,19 @@ class SystemClock final : public Clock {
 // A clock that moves only when told: by frames (OnFrame), by Elapse (wall and real time, as
 // when the device sleeps in the background) and by MoveWall (the user changes the date).
 // With `followFrames` false it stands in for the machine's clock in tests of the production
-// runner: frames do not move it, only the time the test lets pass (Elapse) does.
+// runner: frames do not move it, only the time the test lets pass (Elapse) does. Each move
+// throws std::out_of_range, changing nothing, when the wall time would leave
+// 0..kLatestClockSeconds.
 class ManualClock final : public Clock {
   public:
-    explicit ManualClock(double startUnixSeconds, bool followFrames = true)
-        : wall_(startUnixSeconds), followFrames_(followFrames) {}
+    explicit ManualClock(double startUnixSeconds, bool followFrames = true);
     double Now() const override { return wall_; }
     double Monotonic() const override { return mono_; }
     void OnFrame(double dt) override {
         if (followFrames_) Elapse(dt);
     }
-    void Elapse(double seconds) {
-        wall_ += seconds;
-        mono_ += seconds;
-    }
-    void MoveWall(double seconds) override { wall_ += seconds; }
+    void Elapse(double seconds);
+    void MoveWall(double seconds) override;
 
   private:
     double wall_;

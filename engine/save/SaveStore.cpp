@@ -22,7 +22,7 @@ std::string Errno(const std::string& what) {
 }
 
 std::int64_t NowSeconds() {
-    if (Engine::HasCurrent()) return static_cast<std::int64_t>(Engine::Current().clock().Now());
+    if (Engine::HasCurrent()) return ClockSeconds(Engine::Current().clock().Now());
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }

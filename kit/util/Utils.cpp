@@ -61,7 +61,8 @@ engine::CivilTime Utils::GetNow() {
 }
 
 std::int64_t Utils::GetTimeStamp() {
-    return static_cast<std::int64_t>(std::trunc(GetNowSeconds()));
+    // Held to the range of a clock: a wrong network answer never becomes a saved time.
+    return engine::ClockSeconds(GetNowSeconds());
 }
 
 engine::CivilTime Utils::GetDateTime(std::int64_t seconds) {

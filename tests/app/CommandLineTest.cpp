@@ -43,6 +43,7 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--dt", "0"}, "--dt must be above 0"},
         {{"--colour"}, "unknown option \"--colour\""},
         {{"--clock", "-5"}, "--clock must be seconds since 1970"},
+        {{"--clock", "1e19"}, "--clock must be a time from 1970 to 9999, got 1e19"},
         {{"--lang", "fr"}, "--lang must be zh or en, got \"fr\""},
         {{"--time-server", "time.example"}, "--time-server must be HOST:PORT"},
         {{"--time-server", "127.0.0.1:70000"}, "with a port 1-65535, got \"127.0.0.1:70000\""},
@@ -71,6 +72,12 @@ TEST(Script, BadLinesStopWithTheirNumberBeforeAnythingRuns) {
         {"wait soon\n", "demo.txt:1: wait: SECONDS must be a number, got \"soon\""},
         {"state\nbackground -3\n", "demo.txt:2: background: SECONDS must not be negative"},
         {"quit now\n", "demo.txt:1: quit: expected no arguments"},
+        // Numbers past what the frame counter or a 64-bit clock can hold.
+        {"wait 1\nwait 3.6e7\n",
+         "demo.txt:2: wait: SECONDS must be at most 35791395 (2147483647 frames of 0.016667 s)"},
+        {"clock +1e19\n", "demo.txt:1: clock: SECONDS must be within 253402300799"},
+        {"clock -3e11\n", "demo.txt:1: clock: SECONDS must be within 253402300799"},
+        {"background 1e300\n", "demo.txt:1: background: SECONDS must be within 253402300799"},
     };
     for (const auto& c : cases) {
         try {
@@ -81,6 +88,30 @@ TEST(Script, BadLinesStopWithTheirNumberBeforeAnythingRuns) {
         }
     }
     EXPECT_EQ(ParseScript("wait 1\r\nclock +3600\nstate\n", "ok.txt", commands).size(), 3u);
+    // The frame limit follows the frame length.
+    EXPECT_NO_THROW(ParseScript("wait 3.6e7\n", "long.txt", ScriptCommands::Default(1.0f)));
+}
+
+TEST(Session, AClockMovedOutOfItsRangeStopsAtItsLineAndIsNeverSaved) {
+    auto dir = std::filesystem::path(MR_BINARY_DIR) / "test-save" / "clock-range";
+    std::filesystem::remove_all(dir);
+    Options o = scripttest::Headless(dir, "far.txt");
+    auto commands = ScriptCommands::Default();
+    // Each move is fine alone; together they would take the clock past the year 9999.
+    auto script = ParseScript("wait 3\nclock +200000000000\nclock +200000000000\nwait 2\n",
+                              "far.txt", commands);
+    std::ostringstream out;
+    try {
+        Session session(o, out);
+        session.Run(script, commands);
+        ADD_FAILURE() << "ran to the end";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("far.txt:3: clock: ", 0), 0u) << e.what();
+    }
+    auto saved = engine::Json::parse(std::ifstream(dir / "save.json"));
+    std::int64_t login = saved["KeyPlayerDBO"]["lastLoginTime"].get<std::int64_t>();
+    EXPECT_GE(login, 1767225600);
+    EXPECT_LE(login, 1767225600 + 200000000000 + 10);
 }
 
 TEST(Session, AScriptBootsToTheMainSceneAndPrintsOneJsonLinePerState) {
