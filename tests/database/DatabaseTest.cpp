@@ -192,6 +192,30 @@ TEST(DatabaseSave, DamagedFileIsKeptAndTheBackupUsed) {
     EXPECT_EQ(SavedPlayer(dir)["gold"], 777);
 }
 
+TEST(DatabaseSave, ASaveNestedTooDeepIsDamageAndEveryLaterStartPlays) {
+    testsupport::TempFolder dir;
+    std::string deep = R"({"KeyPlayerDBO": {"gold": 5}, "GameBoardDbo": {"blocks": )" +
+                       std::string(50000, '[') + std::string(50000, ']') + "}}";
+    dir.Write("save.json", deep);
+    dir.Write("save.json.bak",
+              R"({"KeyPlayerDBO": {"gold": 777}, "appDbo": {"localVer": "0.0.2"}})");
+    for (int start = 0; start < 2; ++start) {
+        Session run(dir, Local(2026, 2, 2));
+        EXPECT_EQ(DB::player.gold, 777);
+        if (start == 0) {
+            ASSERT_EQ(DB::LoadProblems().size(), 2u);
+            EXPECT_NE(DB::LoadProblems()[0].find("nested deeper than 256 levels"),
+                      std::string::npos)
+                << DB::LoadProblems()[0];
+            EXPECT_NE(DB::LoadNotice().find("已恢复上一次的存档"), std::string::npos);
+        }
+        DB::SaveAll();
+    }
+    auto kept = dir.Files("save.json.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(dir.Read(kept[0]), deep);
+}
+
 TEST(DatabaseSave, UnreadableFileWithoutBackupStartsANewGameAndSaysSo) {
     testsupport::TempFolder dir;
     dir.Write("save.json", "{\"KeyPlayerDBO\": {\"gold\": 5");

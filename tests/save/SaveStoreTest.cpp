@@ -84,6 +84,12 @@ TEST(SaveStore, DamagedFileIsKeptAsideAndTheBackupRestored) {
         {"not an object", "[1, 2, 3]", "expected an object of records"},
         {"record of the wrong shape", R"({"KeyPlayerDBO": {"gold": "lots"}})",
          "/KeyPlayerDBO/gold: expected an integer"},
+        // Would overflow the stack of the recursive copy and dump if it were parsed.
+        {"nested 50,000 levels deep",
+         "{\"KeyPlayerDBO\": " + std::string(50000, '[') + std::string(50000, ']') + "}",
+         "save.json:1:273: nested deeper than 256 levels"},
+        {"a number beyond a double", R"({"KeyPlayerDBO": {"gold": 1e400}})",
+         "save.json:1:27: /KeyPlayerDBO/gold: the number 1e400 is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
