@@ -180,8 +180,8 @@ void CatalogueLoader::CheckCurrencies() {
         const GameUpgradeableConfig* chain = cat_.FindChain(c.id);
         std::string what = "the " + std::string(c.name) + " chain (" + std::string(c.id) + ")";
         if (!chain) {
-            problems_.push_back(std::string(GameCatalogue::ChainsFolder) + ": " + what +
-                                " is missing");
+            problems_.push_back(Assets::DisplayName(GameCatalogue::ChainsFolder, "/") + ": " +
+                                what + " is missing");
             continue;
         }
         if (!cat_.generalConfig.GetItemPrefabById(c.id))
