@@ -1,6 +1,6 @@
 #include "gameplay/board/GameContext.h"
 
-#include "gameplay/board/config/ContentCheck.h"
+#include "config/ContentCheck.h"
 
 namespace Game::Logics::Gameplay {
 

@@ -8,7 +8,7 @@
 
 #include "app/Session.h"
 #include "engine/Assets.h"
-#include "gameplay/board/config/ContentCheck.h"
+#include "config/ContentCheck.h"
 #include "support/TempFolder.h"
 #include "tests/app/ScriptRun.h"
 

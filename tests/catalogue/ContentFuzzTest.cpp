@@ -16,7 +16,7 @@
 
 #include "catalogue/ContentMutation.h"
 #include "engine/Assets.h"
-#include "gameplay/board/config/ContentCheck.h"
+#include "config/ContentCheck.h"
 #include "support/TempFolder.h"
 
 namespace {
