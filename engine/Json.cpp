@@ -6,7 +6,15 @@
 namespace engine {
 namespace {
 
-std::string Escape(std::string_view key) {
+std::string Describe(const Json& v) {
+    std::string text = v.dump();
+    if (text.size() > 60) text = text.substr(0, 57) + "...";
+    return text;
+}
+
+}  // namespace
+
+std::string JsonPointerToken(std::string_view key) {
     std::string out;
     for (char c : key) {
         if (c == '~')
@@ -19,14 +27,6 @@ std::string Escape(std::string_view key) {
     return out;
 }
 
-std::string Describe(const Json& v) {
-    std::string text = v.dump();
-    if (text.size() > 60) text = text.substr(0, 57) + "...";
-    return text;
-}
-
-}  // namespace
-
 bool JsonIn::Has(std::string_view key) const {
     return value_->is_object() && value_->contains(key);
 }
@@ -38,14 +38,14 @@ JsonIn JsonIn::operator[](std::string_view key) const {
         throw ContentError(file_ + ": " + (path_.empty() ? "/" : path_) + ": missing member \"" +
                            std::string(key) + "\"");
     }
-    return JsonIn(*it, file_, path_ + "/" + Escape(key));
+    return JsonIn(*it, file_, path_ + "/" + JsonPointerToken(key));
 }
 
 std::optional<JsonIn> JsonIn::Optional(std::string_view key) const {
     if (!value_->is_object()) Fail("an object");
     auto it = value_->find(key);
     if (it == value_->end()) return std::nullopt;
-    return JsonIn(*it, file_, path_ + "/" + Escape(key));
+    return JsonIn(*it, file_, path_ + "/" + JsonPointerToken(key));
 }
 
 JsonIn JsonIn::At(std::size_t index) const {
@@ -69,7 +69,7 @@ void JsonIn::ForEach(const std::function<void(const JsonIn&)>& fn) const {
 void JsonIn::ForEachMember(const std::function<void(const std::string&, const JsonIn&)>& fn) const {
     if (!value_->is_object()) Fail("an object");
     for (auto it = value_->begin(); it != value_->end(); ++it)
-        fn(it.key(), JsonIn(it.value(), file_, path_ + "/" + Escape(it.key())));
+        fn(it.key(), JsonIn(it.value(), file_, path_ + "/" + JsonPointerToken(it.key())));
 }
 
 bool JsonIn::AsBool() const {

@@ -79,6 +79,9 @@ class JsonIn {
     std::string path_;
 };
 
+// `key` as one token of a JSON pointer: "~" becomes "~0" and "/" becomes "~1".
+std::string JsonPointerToken(std::string_view key);
+
 // Deepest nesting of arrays and objects a file may have; far above what any real content or
 // save needs, far below what would exhaust the stack of the recursive copy and dump.
 inline constexpr int kMaxJsonDepth = 256;

@@ -47,19 +47,6 @@ std::size_t TooDeepAt(std::string_view text, int limit) {
     return std::string_view::npos;
 }
 
-std::string EscapeKey(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
-
 // Builds the document through nlohmann's DOM builder and tracks where in it the parser is.
 class TrackingBuilder {
   public:
@@ -131,7 +118,7 @@ class TrackingBuilder {
         for (std::size_t i = 0; i < frames_.size(); ++i) {
             const Frame& f = frames_[i];
             std::size_t index = i + 1 < frames_.size() ? f.next - 1 : f.next;
-            path += "/" + (f.array ? std::to_string(index) : EscapeKey(f.key));
+            path += "/" + (f.array ? std::to_string(index) : JsonPointerToken(f.key));
         }
         return path.empty() ? "/" : path;
     }
