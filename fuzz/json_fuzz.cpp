@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes through the JSON parser the game reads every file with, then
 // through the content readers' accessors on every value. Only a ContentError may come out;
-// the address and undefined-behaviour sanitizers catch the rest.
+// the address sanitizer catches the rest.
 //   build/fuzz/fuzz/fuzz_json -max_total_time=600 build/fuzz/corpus-json assets/config
 #include <cstddef>
 #include <cstdint>
