@@ -1,5 +1,7 @@
 #include "engine/testing/Driver.h"
 
+#include <stdexcept>
+
 #include <cmath>
 
 namespace engine::testkit {
@@ -56,7 +58,12 @@ bool Driver::StepUntil(const std::function<bool()>& done, double maxSeconds) {
 
 void Driver::Background(double seconds) {
     engine_->SetPaused(true);
-    clock_->Elapse(seconds);
+    try {
+        clock_->Elapse(seconds);
+    } catch (const std::out_of_range&) {
+        engine_->SetPaused(false);  // a move the clock refuses leaves the game running
+        throw;
+    }
     engine_->SetPaused(false);
     Step();
 }
