@@ -53,7 +53,7 @@ struct Spawner : ::testing::Test {
     // Selects the cell, then taps it `times` more, letting each product land.
     void Use(int col, int row, int times) {
         game->Tap(col, row);
-        game->Wait(0.2);  // the selected block settles back into its cell
+        game->Wait(0.2);  // a pause between selecting and using, as a player makes
         for (int i = 0; i < times; ++i) {
             game->Tap(col, row);
             game->Wait(0.7);
