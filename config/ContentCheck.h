@@ -23,7 +23,8 @@ std::shared_ptr<GameCatalogue> LoadGameContent();
 
 // Every problem found in engine::Assets' folder, one message each naming the file and the path
 // inside it: the game's content above, plus the theme and the UI atlas (which the game reads
-// with the same readers when it first draws). Empty when the content is sound.
+// with the same readers when it first draws). Empty when the content is sound. The outside
+// services' settings are added above this layer (SDK::CheckAllContentAndServices).
 std::vector<std::string> CheckAllContent();
 
 // The term keys of `catalogue` missing from the term tables assets/i18n/zh.json and en.json.

@@ -3,10 +3,8 @@
 // and exits with 1 when there is any, 0 when the content is sound.
 #include <iostream>
 
-#include "config/ContentCheck.h"
 #include "engine/Assets.h"
-#include "engine/Json.h"
-#include "sdk/PlatformSettings.h"
+#include "sdk/ServiceContentCheck.h"
 
 int main(int argc, char** argv) {
     if (argc > 2) {
@@ -14,13 +12,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (argc == 2) engine::Assets::SetRoot(argv[1]);
-    auto problems = Game::Logics::Gameplay::CheckAllContent();
-    // The outside services' settings live above the configuration layer; checked here too.
-    try {
-        Game::Logics::SDK::PlatformSettings::Load();
-    } catch (const engine::ContentError& e) {
-        problems.push_back(e.what());
-    }
+    auto problems = Game::Logics::SDK::CheckAllContentAndServices();
     for (const auto& p : problems)
         std::cout << p << "\n";
     if (!problems.empty()) {

@@ -1,8 +1,7 @@
 #include "engine/testing/Driver.h"
 
-#include <stdexcept>
-
 #include <cmath>
+#include <stdexcept>
 
 namespace engine::testkit {
 

@@ -8,7 +8,7 @@
 
 #include "app/Session.h"
 #include "engine/Assets.h"
-#include "config/ContentCheck.h"
+#include "sdk/ServiceContentCheck.h"
 #include "support/TempFolder.h"
 #include "tests/app/ScriptRun.h"
 
@@ -59,6 +59,8 @@ TEST(ContentAgreement, TheGameRefusesWhatTheCheckerRefusesInTheSameWords) {
          edit([](Json& j) { j["dataList"][0]["spawnCount"] = "many"; })},
         {"a template nested 50,000 levels deep", "items/templates/Drawer.json",
          [](std::string& t) { t = std::string(50000, '[') + std::string(50000, ']'); }},
+        {"a bad test ad mode", "Profiles/PlatformSettings.json",
+         edit([](Json& j) { j["testAdNetwork"]["mode"] = "sometimes"; })},
         {"a number beyond a double", "config/GameBagConfig.json",
          [](std::string& t) { t.replace(t.find_first_of("0123456789"), 1, "1e400"); }},
     };
@@ -71,7 +73,7 @@ TEST(ContentAgreement, TheGameRefusesWhatTheCheckerRefusesInTheSameWords) {
         dir.Write(std::string("assets/") + c.file, text);
         engine::Assets::SetRoot(dir / "assets");
 
-        std::vector<std::string> problems = Game::Logics::Gameplay::CheckAllContent();
+        std::vector<std::string> problems = Game::Logics::SDK::CheckAllContentAndServices();
         ASSERT_FALSE(problems.empty());
         std::string refusal = GameRefusal(dir / "save");
         engine::Assets::SetRoot(RealAssets);

@@ -15,8 +15,9 @@
 #include <random>
 
 #include "catalogue/ContentMutation.h"
-#include "engine/Assets.h"
 #include "config/ContentCheck.h"
+#include "engine/Assets.h"
+#include "sdk/ServiceContentCheck.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST(ContentFuzz, DamagedFilesAreNamedAndNeverCrash) {
             dir.Write(file, m.text);
             std::vector<std::string> problems;
             try {
-                problems = Game::Logics::Gameplay::CheckAllContent();
+                problems = Game::Logics::SDK::CheckAllContentAndServices();
                 // The game's own start-up load stops with a content error or not at all.
                 Game::Logics::Gameplay::LoadGameContent();
             } catch (const engine::ContentError&) {
