@@ -6,6 +6,8 @@
 
 namespace Game::Logics::Global {
 
+unsigned CommonAdButton::s_latestRequest = 0;
+
 void CommonAdButton::Awake() {
     ListenEvent(
         ZRKit::GameEvent::AdSomeoneCompleted, [this](const std::any& p) { AdCompleted(p); }, 0);
@@ -24,13 +26,19 @@ void CommonAdButton::OnDestroy() {
 
 void CommonAdButton::OnShowAd() {
     _isShowAd = true;
-    // Without an ad the manager tells the player; the button keeps waiting as after a failed ad.
-    SDK::AdManager::ShowAd(SDK::AdManager::AdDefaultID);
+    _request = ++s_latestRequest;
+    // Without an ad the manager has told the player; nothing is coming for this request.
+    if (SDK::AdManager::ShowAd(SDK::AdManager::AdDefaultID) != SDK::AdShowResult::Shown)
+        _isShowAd = false;
 }
 
 void CommonAdButton::AdCompleted(const std::any& payload) {
     const auto* result = std::any_cast<SDK::AdResult>(&payload);
     if (!result || !_isShowAd || result->resultCode != 0) return;
+    if (_request != s_latestRequest) {  // another button's ad: this request was given up
+        _isShowAd = false;
+        return;
+    }
     onAdCompleted.Invoke();
     _isShowAd = false;
 }

@@ -36,6 +36,8 @@ class AdManager {
     static IAdChanel* adapter() { return _adChanel.get(); }
     // Drops the adapter (a new run in the same process).
     static void Reset() { _adChanel.reset(); }
+    // Uses `adapter` as it is (a test's own network).
+    static void Use(std::shared_ptr<IAdChanel> adapter) { _adChanel = std::move(adapter); }
 
   private:
     static inline std::shared_ptr<IAdChanel> _adChanel;

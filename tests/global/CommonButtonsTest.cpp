@@ -40,7 +40,14 @@ void AdFinished(int code) {
 
 }  // namespace
 
-TEST(CommonAdButton, OnlyThePressedButtonIsRewardedAndAFailureKeepsItWaiting) {
+// An ad network that always has an ad; the test finishes the ads itself.
+struct AlwaysReady : Game::Logics::SDK::IAdChanel {
+    void Init() override {}
+    bool IsReady(const std::string&) override { return true; }
+    void Show(const std::string&) override {}
+};
+
+TEST(CommonAdButton, OnlyTheLatestRequestIsRewardedAndAFailureKeepsItWaiting) {
     testsupport::GameUiScene s([](engine::GameObject& popupRoot) {
         BuildAdButton(popupRoot, "SpeedUp", "免费加速", {280, 96}, {0, 100});
         BuildAdButton(popupRoot, "Unlock", "免费解锁", {280, 96}, {0, -100});
@@ -56,14 +63,20 @@ TEST(CommonAdButton, OnlyThePressedButtonIsRewardedAndAFailureKeepsItWaiting) {
 
     AdFinished(0);  // nobody asked
     EXPECT_EQ(speedUps + unlocks, 0);
+    // No ad could be shown: the player is told, and a later ad of someone else pays nothing.
     ASSERT_TRUE(s.driver.TapObject("Popup Root/SpeedUp"));
     s.driver.StepSeconds(0.3);
     EXPECT_TRUE(s.driver.ShowsText("当前无网络，请连接网络！"));
     ZRKit::Net::NetState::HasNetwork = true;
     ASSERT_TRUE(s.driver.TapObject("Popup Root/SpeedUp"));
     s.driver.StepSeconds(0.3);
-    EXPECT_TRUE(s.driver.ShowsText("广告尚未就绪"));  // no ad network in this scene
+    EXPECT_TRUE(s.driver.ShowsText("广告尚未就绪"));  // no ad network in this scene yet
     s.driver.Screenshot(MR_BINARY_DIR "/screens/ad_buttons.png");
+    AdFinished(0);
+    EXPECT_EQ(speedUps, 0);
+
+    AdManager::Use(std::make_shared<AlwaysReady>());
+    ASSERT_TRUE(s.driver.TapObject("Popup Root/SpeedUp"));
     AdFinished(0);
     EXPECT_EQ(speedUps, 1);
     EXPECT_EQ(unlocks, 0);
@@ -77,6 +90,19 @@ TEST(CommonAdButton, OnlyThePressedButtonIsRewardedAndAFailureKeepsItWaiting) {
     AdFinished(0);
     EXPECT_EQ(unlocks, 1);
     EXPECT_EQ(speedUps, 1);
+
+    // A failed ad leaves its button waiting; when another button asks, one watched ad pays
+    // only that one.
+    ASSERT_TRUE(s.driver.TapObject("Popup Root/Unlock"));
+    AdFinished(1);
+    ASSERT_TRUE(s.driver.TapObject("Popup Root/SpeedUp"));
+    AdFinished(0);
+    EXPECT_EQ(speedUps, 2);
+    EXPECT_EQ(unlocks, 1);
+    AdFinished(0);
+    EXPECT_EQ(unlocks, 1);
+
+    AdManager::Reset();
     ZRKit::Net::NetState::HasNetwork = false;
 }
 
