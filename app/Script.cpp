@@ -3,8 +3,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "app/CommandLine.h"
@@ -12,6 +10,7 @@
 #include "app/Session.h"
 #include "engine/Clock.h"
 #include "engine/Math.h"
+#include "engine/RegularFile.h"
 #include "engine/render/Viewport.h"
 
 namespace App {
@@ -207,11 +206,12 @@ std::vector<ScriptLine> ParseScript(const std::string& text, const std::string& 
 
 std::vector<ScriptLine> LoadScript(const std::filesystem::path& path,
                                    const ScriptCommands& commands) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(path.string() + ": cannot read the script file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseScript(text.str(), path.string(), commands);
+    engine::FileRead read = engine::ReadRegularFile(path);
+    if (read.status == engine::FileRead::Missing)
+        throw ScriptError(path.string() + ": cannot read the script file (it does not exist)");
+    if (read.status != engine::FileRead::Ok)
+        throw ScriptError(read.problem + "; a script must be a regular file");
+    return ParseScript(read.bytes, path.string(), commands);
 }
 
 }  // namespace App

@@ -190,7 +190,7 @@ void Session::Background(double seconds) {
 }
 
 void Session::PrintState() {
-    out_ << engine().Service<engine::StateReport>().Collect().dump() << std::endl;
+    out_ << engine().Service<engine::StateReport>().Line() << std::endl;
 }
 
 void Session::Finish() {

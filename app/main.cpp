@@ -9,6 +9,16 @@
 #include "app/Script.h"
 #include "app/Session.h"
 #include "engine/Json.h"
+#include "engine/text/Utf8.h"
+
+namespace {
+
+// A message for the terminal; bytes quoted from a bad file may not be valid UTF-8.
+std::string Text(const std::exception& e) {
+    return engine::text::ValidUtf8(e.what());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace App;
@@ -31,19 +41,19 @@ int main(int argc, char** argv) {
         session.Run(script, commands);
         return 0;
     } catch (const UsageError& e) {
-        std::cerr << "merge-rooms: " << e.what() << "\n(see merge-rooms --help)\n";
+        std::cerr << "merge-rooms: " << Text(e) << "\n(see merge-rooms --help)\n";
         return 2;
     } catch (const WindowError& e) {
-        std::cerr << "merge-rooms: " << e.what() << "\n";
+        std::cerr << "merge-rooms: " << Text(e) << "\n";
         return 3;
     } catch (const ScriptError& e) {
-        std::cerr << "merge-rooms: " << e.what() << "\n";
+        std::cerr << "merge-rooms: " << Text(e) << "\n";
         return 2;
     } catch (const engine::ContentError& e) {
-        std::cerr << "merge-rooms: bad game content: " << e.what() << "\n";
+        std::cerr << "merge-rooms: bad game content: " << Text(e) << "\n";
         return 1;
     } catch (const std::exception& e) {
-        std::cerr << "merge-rooms: " << e.what() << "\n";
+        std::cerr << "merge-rooms: " << Text(e) << "\n";
         return 1;
     }
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "database/DB.h"
+#include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "global/CommonAlert.h"
 #include "global/Context.h"
@@ -27,9 +28,11 @@ void Main::Awake() {
     // The boot order is fixed: each later module adds its step in its place.
     ZRKit::ZRGlobal::UIGrayMaterial = _grayMat;  // 1. the grey material
     const Gameplay::GameContext& context = Configured();
-    Database::DB::Init(*context.generalConfig, *context.bagConfig);  // 2. the save database
-    Global::Context::LoadAtlas();                                    // 3. the UI atlas
-    AddInterval(TickSeconds, [this] { Tick(); });                    // 6. housekeeping
+    // 2. the save database, which refuses a save that lost the board's record
+    Database::DB::Init(*context.generalConfig, *context.bagConfig,
+                       Gameplay::GameBoard::CheckStoredRecord);
+    Global::Context::LoadAtlas();                  // 3. the UI atlas
+    AddInterval(TickSeconds, [this] { Tick(); });  // 6. housekeeping
 }
 
 void Main::Start() {

@@ -19,6 +19,20 @@ namespace {
 using ZRKit::Log;
 using ZRKit::Utils;
 
+// A save file is written only after the player's record exists, and the game never stores an
+// empty record: a file without records, without the player's, or with an empty one lost them
+// (a truncated write, a flipped byte in a key) and would silently start the player anew.
+void CheckRecordsPresent(const engine::JsonIn& document) {
+    const engine::Json& doc = document.raw();
+    if (doc.empty()) document.Fail("the records of a saved game");
+    for (const auto& [key, value] : doc.items())
+        if (value.is_object() && value.empty())
+            document[key].Fail("a record with its fields (an empty record lost them)");
+    if (!doc.contains(PlayerDbo::Key))
+        throw engine::ContentError(document.file() + ": /" + PlayerDbo::Key +
+                                   ": missing; every saved game holds the player's record");
+}
+
 // Every record this game stores must read back as its type; one that does not makes the whole
 // file damaged (it is kept aside and the backup is tried).
 void CheckRecordShapes(const engine::JsonIn& document) {
@@ -44,11 +58,15 @@ engine::SaveStore& DB::Settings() {
     return *settings_;
 }
 
-void DB::OpenSaveFile() {
+void DB::OpenSaveFile(const RecordCheck& aboveChecks) {
     settings_ = std::make_unique<engine::SaveStore>(saveFolder_);
     IsDirty = false;
     lastWriteError_.clear();
-    const auto& report = settings_->Open(CheckRecordShapes);
+    const auto& report = settings_->Open([&](const engine::JsonIn& document) {
+        CheckRecordsPresent(document);
+        CheckRecordShapes(document);
+        if (aboveChecks) aboveChecks(document);
+    });
     for (const auto& problem : report.problems)
         Log::Error(problem);
     if (!report.clean()) Log::Error(LoadNotice());
@@ -84,8 +102,9 @@ DB::VersionCheck DB::CheckVersion(const std::string& localVer, const std::string
     return *current > *stored ? VersionCheck::Revalidate : VersionCheck::None;
 }
 
-void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBagConfig& bag) {
-    OpenSaveFile();                              // 1. the save file
+void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBagConfig& bag,
+              const RecordCheck& aboveChecks) {
+    OpenSaveFile(aboveChecks);                   // 1. the save file
     PlayerDbo::SetMaxEnergy(general.maxEnergy);  // 2. the general configuration
 
     bool exists = PlayerDbo::Exists();  // 3. the player

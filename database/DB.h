@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,11 +45,16 @@ class DB {
     // The save file's memory copy, created on first use in the save folder.
     static engine::SaveStore& Settings();
 
+    // Checks a layer above the database makes of the stored records (the board's, say):
+    // throws ContentError naming the file, the record and what is wrong.
+    using RecordCheck = std::function<void(const engine::JsonIn& document)>;
+
     // The boot sequence (once, from the main scene's boot). `general` gives a new player's
     // gold, diamonds and energy, the energy cap and the energy regeneration time; `bag` the
-    // free slots of a new bag.
-    static void Init(const Gameplay::GameGeneralConfig& general,
-                     const Gameplay::GameBagConfig& bag);
+    // free slots of a new bag. A save file that fails the database's own checks or
+    // `aboveChecks` is damaged: kept aside, the backup tried, the player told (LoadNotice).
+    static void Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBagConfig& bag,
+                     const RecordCheck& aboveChecks = {});
     static void MarkDirty() { IsDirty = true; }
     // Writes the file if dirty. A failed write is logged and stays dirty, so the next tick
     // tries again.
@@ -76,7 +82,7 @@ class DB {
                                      bool firstStart);
 
   private:
-    static void OpenSaveFile();
+    static void OpenSaveFile(const RecordCheck& aboveChecks);
     static void CheckPlayerOffline(const Gameplay::GameGeneralConfig& general);
     static void CheckEnergyRestoreTime(const Gameplay::GameGeneralConfig& general);
 

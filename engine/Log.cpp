@@ -1,11 +1,15 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <mutex>
+
+#include "engine/RegularFile.h"
+#include "engine/text/Utf8.h"
 
 namespace engine::log {
 namespace {
@@ -13,6 +17,8 @@ namespace {
 struct State {
     std::mutex mutex;
     std::ofstream file;
+    std::filesystem::path path;
+    std::uintmax_t fileBytes = 0;
     bool toStderr = true;
     Level stderrMinimum = Level::Info;
     std::map<int, Sink> sinks;
@@ -24,21 +30,55 @@ State& state() {
     return s;
 }
 
+// Opens the log file for appending; false (and a warning) when it is not a file one can append
+// to. Called with the lock held.
+bool OpenFile(State& s) {
+    if (std::string kind = NonRegularKind(s.path); !kind.empty()) {
+        std::cerr << "warning: the log file " << s.path.string() << " is " << kind
+                  << ", not a file; not writing to it\n";
+        return false;
+    }
+    s.file.open(s.path, std::ios::app);
+    if (!s.file) {
+        std::cerr << "warning: cannot write the log file " << s.path.string() << '\n';
+        return false;
+    }
+    std::error_code ec;
+    s.fileBytes = std::filesystem::file_size(s.path, ec);
+    if (ec) s.fileBytes = 0;
+    return true;
+}
+
+// Starts a new file once the current one is full, keeping the full one as "<name>.1".
+void RotateIfFull(State& s) {
+    if (s.fileBytes < MaxFileBytes) return;
+    s.file.close();
+    std::filesystem::path old = s.path;
+    old += ".1";
+    std::error_code ec;
+    std::filesystem::rename(s.path, old, ec);
+    OpenFile(s);
+}
+
 }  // namespace
 
 const char* LevelName(Level level) {
     switch (level) {
-        case Level::Info: return "info";
-        case Level::Warning: return "warning";
-        case Level::Error: return "error";
-        case Level::Exception: return "exception";
+        case Level::Info:
+            return "info";
+        case Level::Warning:
+            return "warning";
+        case Level::Error:
+            return "error";
+        case Level::Exception:
+            return "exception";
     }
     return "?";
 }
 
 void Write(Level level, std::string_view message) {
     auto& s = state();
-    std::string line(message);
+    std::string line = text::ValidUtf8(message);
     std::lock_guard lock(s.mutex);
     if (s.toStderr && level >= s.stderrMinimum) {
         if (level == Level::Info)
@@ -54,11 +94,16 @@ void Write(Level level, std::string_view message) {
         std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tm);
         s.file << stamp << ' ' << LevelName(level) << ' ' << line << '\n';
         s.file.flush();
+        s.fileBytes += std::strlen(stamp) + std::strlen(LevelName(level)) + line.size() + 3;
+        RotateIfFull(s);
     }
-    for (auto& [id, sink] : s.sinks) sink(level, line);
+    for (auto& [id, sink] : s.sinks)
+        sink(level, line);
 }
 
-void Exception(const std::exception& e) { Write(Level::Exception, e.what()); }
+void Exception(const std::exception& e) {
+    Write(Level::Exception, e.what());
+}
 
 void Exception(std::exception_ptr e) {
     try {
@@ -74,11 +119,11 @@ void SetFile(const std::filesystem::path& path) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     if (s.file.is_open()) s.file.close();
+    s.path = path;
     if (path.empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    s.file.open(path, std::ios::app);
-    if (!s.file) std::cerr << "warning: cannot write the log file " << path.string() << '\n';
+    if (OpenFile(s)) RotateIfFull(s);
 }
 
 void SetStderr(bool enabled, Level minimum) {

@@ -14,9 +14,14 @@ void StateReport::Remove(int id) {
     std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
 }
 
+std::string StateReport::Line() const {
+    return Collect().dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 Json StateReport::Collect() const {
     Json out = Json::object();
-    for (const Entry& e : entries_) out[e.name] = e.provider();
+    for (const Entry& e : entries_)
+        out[e.name] = e.provider();
     return out;
 }
 

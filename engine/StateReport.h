@@ -13,7 +13,7 @@ namespace engine {
 class Engine;
 
 class StateReport {
-public:
+  public:
     explicit StateReport(Engine&) {}
     using Provider = std::function<Json()>;
 
@@ -22,8 +22,11 @@ public:
     void Remove(int id);
     // Every section, by name.
     Json Collect() const;
+    // Collect() as one line of JSON; text that is not valid UTF-8 (bytes quoted from a damaged
+    // file) shows as U+FFFD.
+    std::string Line() const;
 
-private:
+  private:
     struct Entry {
         int id;
         std::string name;

@@ -3,14 +3,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -113,20 +113,17 @@ fs::path SaveStore::backupPath() const {
 bool SaveStore::TryLoad(const fs::path& file, const Validator& validate, bool& missing,
                         std::string& problem) {
     missing = false;
-    std::error_code ec;
-    if (!fs::exists(file, ec)) {
+    FileRead read = ReadRegularFile(file);
+    if (read.status == FileRead::Missing) {
         missing = true;
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problem = file.string() + ": cannot be opened";
+    if (read.status != FileRead::Ok) {
+        problem = read.problem;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        Json doc = ParseJson(text.str(), file.string());
+        Json doc = ParseJson(read.bytes, file.string());
         JsonIn root(doc, file.string());
         if (!doc.is_object()) root.Fail("an object of records keyed by name");
         if (validate) validate(root);
@@ -148,7 +145,7 @@ std::string SaveStore::KeepAside(const fs::path& file) {
     fs::path target = file;
     target += ".damaged-" + stamp;
     std::error_code ec;
-    for (int n = 2; fs::exists(target, ec); ++n) {
+    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) {
         target = file;
         target += ".damaged-" + stamp + "-" + std::to_string(n);
     }
@@ -156,8 +153,41 @@ std::string SaveStore::KeepAside(const fs::path& file) {
         writeBlocked_ = Errno("cannot move the damaged " + file.string() + " aside");
         return "";
     }
+    PruneDamagedCopies(file);
     SyncFolder(folder_);
     return target.filename().string();
+}
+
+void SaveStore::PruneDamagedCopies(const fs::path& file) {
+    // Copies are named <file>.damaged-<seconds>[-<n>]; the newest have the largest numbers.
+    const std::string prefix = file.filename().string() + ".damaged-";
+    struct Copy {
+        std::int64_t seconds;
+        int n;
+        fs::path path;
+    };
+    std::vector<Copy> copies;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        std::string rest = name.substr(prefix.size());
+        Copy c{0, 1, entry.path()};
+        std::size_t dash = rest.find('-', 1);
+        try {
+            c.seconds = std::stoll(rest.substr(0, dash));
+            if (dash != std::string::npos) c.n = std::stoi(rest.substr(dash + 1));
+        } catch (const std::exception&) {
+            continue;  // not a name this store gave
+        }
+        copies.push_back(std::move(c));
+    }
+    if (copies.size() <= KeptDamagedCopies) return;
+    std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
+        return a.seconds != b.seconds ? a.seconds > b.seconds : a.n > b.n;
+    });
+    for (std::size_t i = KeptDamagedCopies; i < copies.size(); ++i)
+        fs::remove_all(copies[i].path, ec);
 }
 
 const SaveStore::OpenReport& SaveStore::Open(const Validator& validate) {

@@ -6,9 +6,11 @@
 //   3. rename save.json.tmp over save.json and flush the folder.
 // A kill at any moment leaves the old or the new save.json whole.
 //
-// A file that cannot be read (not JSON, not an object of records, a record the validator
-// rejects) is never overwritten: it is moved aside as save.json.damaged-<unix seconds>, the
-// backup is tried next, and Open() reports what happened in words fit for the log and the player.
+// A file that cannot be read (not a regular file, not JSON, not an object of records, a record
+// the validator rejects) is never overwritten: it is moved aside as
+// save.json.damaged-<unix seconds>, the backup is tried next, and Open() reports what happened
+// in words fit for the log and the player. Only the newest KeptDamagedCopies copies of each
+// file are kept.
 // Main thread only.
 #pragma once
 
@@ -26,6 +28,8 @@ namespace engine {
 class SaveStore {
   public:
     static constexpr std::string_view FileName = "save.json";
+    // Damaged copies kept of save.json and of save.json.bak each; older ones are deleted.
+    static constexpr std::size_t KeptDamagedCopies = 5;
 
     // $XDG_DATA_HOME/merge-rooms, else $HOME/.local/share/merge-rooms, else ./merge-rooms.
     static std::filesystem::path DefaultFolder();
@@ -89,6 +93,7 @@ class SaveStore {
     bool TryLoad(const std::filesystem::path& file, const Validator& validate, bool& missing,
                  std::string& problem);
     std::string KeepAside(const std::filesystem::path& file);
+    void PruneDamagedCopies(const std::filesystem::path& file);
 
     std::filesystem::path folder_;
     std::map<std::string, Entry, std::less<>> records_;

@@ -40,6 +40,20 @@ char32_t Next(std::string_view s, std::size_t& at) {
     return cp;
 }
 
+std::string ValidUtf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t at = 0; at < s.size();) {
+        std::size_t start = at;
+        char32_t cp = Next(s, at);
+        if (cp == 0xFFFD && at - start == 1)
+            Append(out, cp);
+        else
+            out.append(s.substr(start, at - start));
+    }
+    return out;
+}
+
 void Append(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);

@@ -15,6 +15,10 @@ char32_t Next(std::string_view s, std::size_t& at);
 
 void Append(std::string& out, char32_t cp);
 
+// `s` with every malformed byte replaced by U+FFFD: any bytes become text that can be printed,
+// logged and put in JSON (a damaged file quoted in a message, say).
+std::string ValidUtf8(std::string_view s);
+
 // Characters that always show as emoji, or only with the emoji selector U+FE0F after them.
 bool IsEmojiPresentation(char32_t cp);
 bool IsEmojiCapable(char32_t cp);

@@ -6,6 +6,7 @@
 #include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
+#include "engine/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/board/BoardGuide.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
@@ -71,6 +72,15 @@ void GameBoard::Show() {
 }
 
 void GameBoard::Update() {
+    // A steady stream of changes keeps putting the delayed save off; the oldest change still
+    // gets its record in time.
+    if (_savePending && _loaded && GameBoardDbo::current &&
+        engine::Time::time() - _firstPendingTime >= MaxSaveWait) {
+        RemoveTimer(_saveHandle);
+        _isSaveData = false;
+        SaveData();
+        return;
+    }
     if (_isSaveData && _loaded && GameBoardDbo::current) {
         _saveHandle = AddTimeout(SaveDelay, [this] { SaveData(); });
         _isSaveData = false;
@@ -78,6 +88,7 @@ void GameBoard::Update() {
 }
 
 void GameBoard::RequestSave() {
+    if (!_savePending) _firstPendingTime = engine::Time::time();
     _isSaveData = true;
     _savePending = true;
     RemoveTimer(_saveHandle);
@@ -100,6 +111,18 @@ void GameBoard::SaveData() {
     for (auto& ref : _blocks)
         if (const GameBoardBlock* b = ref.Get()) record.blocks.push_back(b->BuildDbo());
     record.Save();
+}
+
+void GameBoard::CheckStoredRecord(const engine::JsonIn& document) {
+    // A saved game always holds its board with every cell; one without, or with no cells, lost
+    // it (cells that cannot be placed are the board's own business when it loads).
+    auto stored = document.Optional(GameBoardDbo::Key);
+    if (!stored)
+        throw engine::ContentError(document.file() + ": /" + GameBoardDbo::Key +
+                                   ": missing; every saved game holds the board");
+    auto blocks = stored->Optional("blocks");
+    if (!blocks || !blocks->IsArray() || blocks->Size() == 0)
+        (blocks ? *blocks : *stored).Fail("the board's cells");
 }
 
 GameBoardBlock* GameBoard::FindEmptyBlock() const {

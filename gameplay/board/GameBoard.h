@@ -43,6 +43,9 @@ class GameBoard : public ZRKit::ZRBehavior,
     static constexpr float DragThreshold = 50;  // for drags out of the bag strip
     static constexpr float SaveDelay = 1.0f;    // seconds after the last save request
     static constexpr float SaveInterval = 5.0f;
+    // Seconds a change waits at most for its record, however often the player keeps changing
+    // the board: with the database's 1-second file tick a change is on disk within 5 s.
+    static constexpr float MaxSaveWait = SaveInterval - 1.0f;
     static constexpr float MergeTipInterval = 2.0f;
     // Told to the player when cells of the saved board could not be placed: the count, and the
     // items lost from them when they can be named.
@@ -119,7 +122,8 @@ class GameBoard : public ZRKit::ZRBehavior,
     void StopMatchTip();
 
     // ---- saving ----
-    // Asks for a save: the record is written SaveDelay after the last request.
+    // Asks for a save: the record is written SaveDelay after the last request, and no later
+    // than MaxSaveWait after the first request that is still unwritten.
     void RequestSave();
     // Writes every block into the record now (the delayed save).
     void SaveData();
@@ -132,6 +136,11 @@ class GameBoard : public ZRKit::ZRBehavior,
     bool isShowMergeTip() const { return _isShowMergeTip; }
     // What the board shows, one entry per grid place (the "board" section of the state).
     engine::Json Report() const;
+
+    // The save database's check of a whole save file (DB::Init): a saved game holds the board's
+    // record with its cells; throws ContentError naming what is missing. (Cells that cannot be
+    // placed are set aside one by one when the board loads.)
+    static void CheckStoredRecord(const engine::JsonIn& document);
 
     void Awake() override;
     void Update() override;
@@ -178,7 +187,8 @@ class GameBoard : public ZRKit::ZRBehavior,
     engine::Ref<GameBoardBlock> _dragTarget;
     engine::Vec3 _dragOriginPos;
     bool _isSaveData = false;
-    bool _savePending = false;  // a save was requested and has not been written yet
+    bool _savePending = false;     // a save was requested and has not been written yet
+    double _firstPendingTime = 0;  // frame time of the oldest unwritten save request
     bool _isShowMergeTip = false;
     bool _isDragging = false;
     bool _loaded = false;

@@ -3,14 +3,18 @@
 // aside, and entries of the board record that cannot be placed are set aside one by one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
 #include "engine/Json.h"
+#include "engine/Time.h"
 #include "support/TempFolder.h"
 
 using namespace boardtest;
@@ -190,6 +194,112 @@ TEST(BoardSave, TheSetAsideFileKeepsOnlyTheNewestEntries) {
     ASSERT_EQ(aside.size(), 200u);
     EXPECT_EQ(aside.front()["entry"], 1);  // the oldest went
     EXPECT_EQ(aside.back()["entry"]["itemDbo"]["typeOrId"], "nope");
+}
+
+TEST(BoardSave, ASaveThatLostItsBoardIsDamagedAndTheBackupIsRestored) {
+    // Without its board, a returning player's save would silently start a new board, and its
+    // next write would replace the good backup.
+    testsupport::TempFolder saves;
+    struct Case {
+        const char* what;
+        std::function<void(engine::Json&)> damage;
+        const char* reported;
+    };
+    std::vector<Case> cases = {
+        {"no cells", [](engine::Json& d) { d["GameBoardDbo"]["blocks"] = engine::Json::array(); },
+         "/GameBoardDbo/blocks: expected the board's cells"},
+        {"empty record", [](engine::Json& d) { d["GameBoardDbo"] = engine::Json::object(); },
+         "/GameBoardDbo: expected a record with its fields"},
+        {"renamed record",
+         [](engine::Json& d) {
+             d["GameBJardDbo"] = d["GameBoardDbo"];
+             d.erase("GameBoardDbo");
+         },
+         "/GameBoardDbo: missing"},
+    };
+    {
+        BoardGame first(saves.path());
+        first.Drag(2, 0, 3, 0);  // a merge the backup keeps
+        first.Wait(2.2);
+    }
+    std::string good = saves.Read("save.json");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Json doc = engine::Json::parse(good);
+        c.damage(doc);
+        for (const auto& name : saves.Files("save.json"))
+            std::filesystem::remove(saves / name);
+        saves.Write("save.json", doc.dump());
+        saves.Write("save.json.bak", good);
+        BoardGame game(saves.path(), {}, BoardGame::View::Hall);  // the alert covers the hall
+        EXPECT_TRUE(game.driver().Logged(c.reported));
+        game.Wait(0.3);
+        EXPECT_TRUE(game.driver().ShowsText("已恢复上一次的存档"));  // the player is told
+        EXPECT_EQ(game.Cell(3, 0), "Flower:2");                      // the backup's board
+        auto aside = saves.Files("save.json.damaged-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(saves.Read(aside[0]), doc.dump());
+        game.Wait(1.1);  // written again: the backup still holds the good board
+        EXPECT_EQ(engine::Json::parse(saves.Read("save.json.bak"))["GameBoardDbo"],
+                  engine::Json::parse(good)["GameBoardDbo"]);
+    }
+}
+
+// The board by grid place: what each cell holds, in the saved record's terms.
+std::map<std::string, std::string> ByPlace(const engine::Json& blocks) {
+    std::map<std::string, std::string> places;
+    for (const auto& b : blocks)
+        places[b["index"].dump()] = b["itemDbo"].dump() + b["fogItemDbo"].dump();
+    return places;
+}
+
+TEST(BoardSave, AStreamOfChangesIsOnDiskWithinFiveSeconds) {
+    // A move every half second for 20 s keeps asking for a save; a kill at any moment may lose
+    // only the last 5 s of what the screen showed. The moves walk the board through states
+    // that do not come back, so an old file cannot pass for a new one.
+    testsupport::TempFolder saves;
+    BoardGame game(saves.path());
+    std::mt19937 random(7);
+    std::vector<std::pair<double, std::map<std::string, std::string>>> shown;
+    auto showNow = [&] {
+        engine::Json blocks = engine::Json::array();
+        for (const auto& ref : game.board().blocks())
+            blocks.push_back(ref.Get()->BuildDbo().ToJson());
+        shown.emplace_back(engine::Time::time(), ByPlace(blocks));
+    };
+    showNow();
+    double worst = 0;
+    for (int move = 0; move < 40; ++move) {
+        std::vector<std::pair<int, int>> items, empty;
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 7; ++col) {
+                GameBoardBlock* b = game.At(col, row);
+                if (b->IsEmpty())
+                    empty.emplace_back(col, row);
+                else if (!b->IsLock() && b->CanDrag)
+                    items.emplace_back(col, row);
+            }
+        auto [c1, r1] = items[random() % items.size()];
+        auto [c2, r2] = empty[random() % empty.size()];
+        game.Drag(c1, r1, c2, r2);
+        for (int f = 0; f < 18; ++f) {
+            game.driver().Step();
+            showNow();
+            if (!saves.Exists("save.json")) continue;
+            // What a kill now would leave: the newest shown state it matches.
+            auto onDisk =
+                ByPlace(engine::Json::parse(saves.Read("save.json"))["GameBoardDbo"]["blocks"]);
+            double now = engine::Time::time(), lost = now;
+            for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+                if (it->second == onDisk) {
+                    lost = now - it->first;
+                    break;
+                }
+            worst = std::max(worst, lost);
+        }
+    }
+    EXPECT_LE(worst, 5.0);
+    EXPECT_GT(worst, 1.0);  // the file did lag behind the screen: the walk kept changing it
 }
 
 }  // namespace

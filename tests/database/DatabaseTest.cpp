@@ -83,7 +83,7 @@ TEST(DatabaseBoot, VersionCheckComparesNumbersPartByPart) {
 
 TEST(DatabaseBoot, StoresTheRunningVersion) {
     testsupport::TempFolder dir;
-    dir.Write("save.json", R"({"appDbo": {"localVer": "0.0.1"}, "KeyPlayerDBO": {}})");
+    dir.Write("save.json", R"({"appDbo": {"localVer": "0.0.1"}, "KeyPlayerDBO": {"gold": 9}})");
     Session run(dir, Local(2026, 5, 1));
     EXPECT_TRUE(run.driver().Logged("本地版本=0.0.1, 新版本=0.0.2"));
     EXPECT_EQ(DB::appDbo.localVer, "0.0.2");
