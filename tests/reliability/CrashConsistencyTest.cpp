@@ -1,0 +1,175 @@
+// Crash consistency of the save: the real game plays a scripted session that keeps moving items
+// on the board and is killed with SIGKILL at random moments. After every kill save.json and its
+// backup hold every record, the next start reports no damage and shows what the file held, and
+// the file is at most 5 s of shown play behind the screen at the kill.
+//
+// Short form here (MR_CRASH_KILLS kills, 24 by default); the long form is
+//   MR_CRASH_KILLS=1000 ctest --test-dir build/release -R CrashConsistency
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Json.h"
+#include "reliability/GameProcess.h"
+#include "support/TempFolder.h"
+
+using engine::Json;
+using reliability::GameProcess;
+
+namespace {
+
+constexpr int Cols = 7;
+constexpr int Cells = 7 * 9;
+constexpr double MaxLostSeconds = 5.0;
+
+// A board by grid place (row * 7 + col): "<chain>:<level>", or "-" for an empty cell.
+using Places = std::map<int, std::string>;
+
+Places FromRecord(const Json& blocks) {
+    Places p;
+    for (const Json& b : blocks) {
+        int place = static_cast<int>(b["index"]["y"].get<double>()) * Cols +
+                    static_cast<int>(b["index"]["x"].get<double>());
+        const Json& item = b["itemDbo"];
+        p[place] = item.is_null() ? "-"
+                                  : item["typeOrId"].get<std::string>() + ":" +
+                                        std::to_string(item["level"].get<int>());
+    }
+    return p;
+}
+
+Places FromReport(const Json& cells) {
+    Places p;
+    for (const Json& c : cells)
+        p[c["row"].get<int>() * Cols + c["col"].get<int>()] =
+            c["item"].is_null()
+                ? "-"
+                : c["item"].get<std::string>() + ":" + std::to_string(c["level"].get<int>());
+    return p;
+}
+
+// A session of `moves` drags, half a second apart, each followed by `state`: an item that no
+// fog covers onto an empty, open cell, picked at random on the board `blocks` (the stored
+// record) as it changes move by move.
+std::string MakeScript(const Json& blocks, std::mt19937& random, int moves) {
+    std::vector<int> items, empty;
+    for (const Json& b : blocks) {
+        if (!b["fogItemDbo"].is_null()) continue;
+        int place = static_cast<int>(b["index"]["y"].get<double>()) * Cols +
+                    static_cast<int>(b["index"]["x"].get<double>());
+        (b["itemDbo"].is_null() ? empty : items).push_back(place);
+    }
+    std::string script = "wait 3\nstate\n";
+    for (int m = 0; m < moves && !items.empty() && !empty.empty(); ++m) {
+        int& from = items[random() % items.size()];
+        int& to = empty[random() % empty.size()];
+        script += "drag-cell " + std::to_string(from % Cols) + " " + std::to_string(from / Cols) +
+                  " " + std::to_string(to % Cols) + " " + std::to_string(to / Cols) +
+                  "\nwait 0.5\nstate\n";
+        std::swap(from, to);
+    }
+    return script;
+}
+
+struct Shown {
+    double time;
+    Places board;
+};
+
+std::vector<std::string> Args(const testsupport::TempFolder& dir) {
+    return {"--headless",
+            "--script",
+            (dir / "session.txt").string(),
+            "--save-dir",
+            (dir / "save").string(),
+            "--seed",
+            "1",
+            "--clock",
+            "1767225600"};
+}
+
+// Every record a saved game holds, readable; the board with every cell.
+void ExpectWhole(const testsupport::TempFolder& dir, const std::string& name) {
+    SCOPED_TRACE(name);
+    if (!dir.Exists(name)) return;
+    Json doc;
+    ASSERT_NO_THROW(doc = Json::parse(dir.Read(name)));
+    for (const char* key : {"KeyPlayerDBO", "appDbo", "GameBoardDbo", "itemUnlockDbo"})
+        EXPECT_TRUE(doc.contains(key) && !doc[key].empty()) << key;
+    EXPECT_EQ(doc["GameBoardDbo"]["blocks"].size(), static_cast<std::size_t>(Cells));
+}
+
+TEST(CrashConsistency, KilledAtRandomMomentsTheSaveStaysWholeAndAtMostFiveSecondsBehind) {
+    const char* env = std::getenv("MR_CRASH_KILLS");
+    const int kills = env ? std::atoi(env) : 24;
+    testsupport::TempFolder dir;
+    std::mt19937 random(2026);
+
+    // A first start lays out the board and saves it.
+    dir.Write("session.txt", "wait 3\n");
+    {
+        GameProcess first(Args(dir), dir / "stderr.txt");
+        ASSERT_EQ(first.Wait(), 0) << dir.Read("stderr.txt");
+    }
+    int killed = 0;
+    double worstLag = 0;
+    for (int round = 0; round < kills; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Json stored = Json::parse(dir.Read("save/save.json"))["GameBoardDbo"]["blocks"];
+        dir.Write("session.txt", MakeScript(stored, random, 60));
+        GameProcess game(Args(dir), dir / "stderr.txt");
+
+        // The start after a kill: no damage reported, the board as the file held it.
+        auto first = game.ReadLine();
+        ASSERT_TRUE(first) << dir.Read("stderr.txt");
+        Json state = Json::parse(*first);
+        EXPECT_TRUE(state["save"]["problems"].empty()) << state["save"]["problems"].dump();
+        EXPECT_EQ(FromReport(state["board"]["cells"]), FromRecord(stored));
+
+        std::vector<Shown> shown{
+            {state["time"].get<double>(), FromReport(state["board"]["cells"])}};
+        const int linesBeforeKill = 4 + static_cast<int>(random() % 48);
+        for (int i = 0; i < linesBeforeKill; ++i)
+            if (auto line = game.ReadLine()) {
+                Json s = Json::parse(*line);
+                shown.push_back({s["time"].get<double>(), FromReport(s["board"]["cells"])});
+            }
+        game.KillAfterBytes(random() % 40000);
+        if (game.Wait() == 128 + 9) ++killed;
+        while (auto line = game.ReadLine(1000)) {
+            Json s = Json::parse(*line);
+            shown.push_back({s["time"].get<double>(), FromReport(s["board"]["cells"])});
+        }
+
+        ExpectWhole(dir, "save/save.json");
+        ExpectWhole(dir, "save/save.json.bak");
+        // The screen at the kill was at least the last line; the file must match what it showed
+        // at some moment of the last 5 s before that.
+        Places onDisk =
+            FromRecord(Json::parse(dir.Read("save/save.json"))["GameBoardDbo"]["blocks"]);
+        const double last = shown.back().time;
+        double lag = -1;
+        for (std::size_t i = shown.size(); i-- > 0;) {
+            // Board i stayed on screen until the next line's time.
+            double until = i + 1 < shown.size() ? shown[i + 1].time : last;
+            if (shown[i].board == onDisk) {
+                lag = last - until;
+                break;
+            }
+        }
+        ASSERT_GE(lag, 0) << "the saved board was never on screen";
+        EXPECT_LE(lag, MaxLostSeconds);
+        worstLag = std::max(worstLag, lag);
+    }
+    std::printf("crash consistency: %d kills (%d while running), worst loss %.2f s of play\n",
+                kills, killed, worstLag);
+    EXPECT_GE(killed, kills * 3 / 4);  // the kills did hit running sessions
+}
+
+}  // namespace
