@@ -141,38 +141,41 @@ bool SaveStore::TryLoad(const fs::path& file, const Validator& validate, bool& m
 }
 
 std::string SaveStore::KeepAside(const fs::path& file) {
-    std::string stamp = std::to_string(NowSeconds());
+    // A copy taken in the same second as an earlier one gets the next number, so the names
+    // always sort from oldest to newest.
+    const std::int64_t stamp = NowSeconds();
+    int n = 0;
+    for (const DamagedCopy& c : DamagedCopies(file))
+        if (c.seconds == stamp) n = std::max(n, c.n);
     fs::path target = file;
-    target += ".damaged-" + stamp;
-    std::error_code ec;
-    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) {
-        target = file;
-        target += ".damaged-" + stamp + "-" + std::to_string(n);
-    }
+    target += ".damaged-" + std::to_string(stamp) + (n > 0 ? "-" + std::to_string(n + 1) : "");
     if (::rename(file.c_str(), target.c_str()) != 0) {
         writeBlocked_ = Errno("cannot move the damaged " + file.string() + " aside");
         return "";
     }
-    PruneDamagedCopies(file);
+    std::vector<DamagedCopy> copies = DamagedCopies(file);
+    if (copies.size() > KeptDamagedCopies) {
+        std::sort(copies.begin(), copies.end(), [](const DamagedCopy& a, const DamagedCopy& b) {
+            return a.seconds != b.seconds ? a.seconds > b.seconds : a.n > b.n;
+        });
+        std::error_code ec;
+        for (std::size_t i = KeptDamagedCopies; i < copies.size(); ++i)
+            fs::remove_all(copies[i].path, ec);
+    }
     SyncFolder(folder_);
     return target.filename().string();
 }
 
-void SaveStore::PruneDamagedCopies(const fs::path& file) {
-    // Copies are named <file>.damaged-<seconds>[-<n>]; the newest have the largest numbers.
+std::vector<SaveStore::DamagedCopy> SaveStore::DamagedCopies(const fs::path& file) const {
+    // Copies are named <file>.damaged-<seconds>[-<n>], n from 2.
     const std::string prefix = file.filename().string() + ".damaged-";
-    struct Copy {
-        std::int64_t seconds;
-        int n;
-        fs::path path;
-    };
-    std::vector<Copy> copies;
+    std::vector<DamagedCopy> copies;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder_, ec)) {
         std::string name = entry.path().filename().string();
         if (name.rfind(prefix, 0) != 0) continue;
         std::string rest = name.substr(prefix.size());
-        Copy c{0, 1, entry.path()};
+        DamagedCopy c{0, 1, entry.path()};
         std::size_t dash = rest.find('-', 1);
         try {
             c.seconds = std::stoll(rest.substr(0, dash));
@@ -182,12 +185,7 @@ void SaveStore::PruneDamagedCopies(const fs::path& file) {
         }
         copies.push_back(std::move(c));
     }
-    if (copies.size() <= KeptDamagedCopies) return;
-    std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
-        return a.seconds != b.seconds ? a.seconds > b.seconds : a.n > b.n;
-    });
-    for (std::size_t i = KeptDamagedCopies; i < copies.size(); ++i)
-        fs::remove_all(copies[i].path, ec);
+    return copies;
 }
 
 const SaveStore::OpenReport& SaveStore::Open(const Validator& validate) {

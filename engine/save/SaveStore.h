@@ -14,6 +14,7 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -93,7 +94,12 @@ class SaveStore {
     bool TryLoad(const std::filesystem::path& file, const Validator& validate, bool& missing,
                  std::string& problem);
     std::string KeepAside(const std::filesystem::path& file);
-    void PruneDamagedCopies(const std::filesystem::path& file);
+    struct DamagedCopy {
+        std::int64_t seconds;  // when it was kept aside
+        int n;                 // its number within that second, from 1
+        std::filesystem::path path;
+    };
+    std::vector<DamagedCopy> DamagedCopies(const std::filesystem::path& file) const;
 
     std::filesystem::path folder_;
     std::map<std::string, Entry, std::less<>> records_;

@@ -1,5 +1,6 @@
 // The command line and scripts: good input runs, bad input stops with a message that names it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "app/Session.h"
 #include "engine/Json.h"
 #include "engine/Scene.h"
+#include "support/TempFolder.h"
 #include "tests/app/ScriptRun.h"
 
 using namespace App;
@@ -112,6 +114,28 @@ TEST(Session, AClockMovedOutOfItsRangeStopsAtItsLineAndIsNeverSaved) {
     std::int64_t login = saved["KeyPlayerDBO"]["lastLoginTime"].get<std::int64_t>();
     EXPECT_GE(login, 1767225600);
     EXPECT_LE(login, 1767225600 + 200000000000 + 10);
+}
+
+TEST(Script, OnlyARegularFileIsReadAsAScript) {
+    // A FIFO with no writer would block the start; a device would never end.
+    testsupport::TempFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo.txt").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir / "folder.txt");
+    const std::pair<std::string, std::string> cases[] = {
+        {(dir / "fifo.txt").string(), "not a regular file (a FIFO)"},
+        {(dir / "folder.txt").string(), "not a regular file (a folder)"},
+        {"/dev/zero", "not a regular file (a character device)"},
+        {(dir / "none.txt").string(), "cannot read the script file (it does not exist)"},
+    };
+    for (const auto& [path, message] : cases) {
+        try {
+            LoadScript(path, ScriptCommands::Default());
+            ADD_FAILURE() << "read " << path;
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(path + ": " + message), std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST(Session, AScriptBootsToTheMainSceneAndPrintsOneJsonLinePerState) {

@@ -1,6 +1,11 @@
 // The save store: records keyed by name in save.json, atomic writes that keep the previous
 // file as save.json.bak, and damaged files kept aside and reported, never overwritten.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
 
 #include "engine/save/SaveStore.h"
 #include "support/TempFolder.h"
@@ -169,4 +174,50 @@ TEST(SaveStore, DefaultFolderFollowsXdgDataHome) {
     EXPECT_EQ(SaveStore::DefaultFolder().filename(), "merge-rooms");
     EXPECT_NE(SaveStore::DefaultFolder().string().find(".local/share"), std::string::npos);
     if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+TEST(SaveStore, OnlyTheNewestDamagedCopiesAreKept) {
+    TempFolder dir;
+    for (int i = 0; i < 8; ++i) {
+        dir.Write("save.json", "{broken " + std::to_string(i));
+        SaveStore(dir.path()).Open();
+    }
+    auto kept = Damaged(dir, "save.json");
+    ASSERT_EQ(kept.size(), SaveStore::KeptDamagedCopies);
+    std::set<std::string> bytes;
+    for (const auto& name : kept)
+        bytes.insert(dir.Read(name));
+    EXPECT_EQ(bytes, (std::set<std::string>{"{broken 3", "{broken 4", "{broken 5", "{broken 6",
+                                            "{broken 7"}));
+}
+
+TEST(SaveStore, SomethingOtherThanAFileInPlaceOfTheSaveIsSetAsideNotRead) {
+    // A FIFO would block the start on its open, a device would be read forever.
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* reported;
+    };
+    std::vector<Case> cases = {
+        {"FIFO", [](const auto& p) { ::mkfifo(p.c_str(), 0644); }, "not a regular file (a FIFO)"},
+        {"folder", [](const auto& p) { std::filesystem::create_directory(p); },
+         "not a regular file (a folder)"},
+        {"device", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "not a regular file (a character device)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        c.make(dir / "save.json");
+        dir.Write("save.json.bak", R"({"KeyPlayerDBO": {"gold": 7}})");
+        SaveStore store(dir.path());
+        const auto& report = store.Open();
+        EXPECT_EQ(report.source, SaveStore::Source::Backup);
+        ASSERT_FALSE(report.problems.empty());
+        EXPECT_NE(report.problems[0].find(c.reported), std::string::npos) << report.problems[0];
+        EXPECT_EQ(Damaged(dir, "save.json").size(), 1u);
+        store.Set("appDbo", Json{{"localVer", "1"}});
+        EXPECT_TRUE(store.Write()) << store.lastError();
+        EXPECT_EQ(dir.Read("save.json.bak"), R"({"KeyPlayerDBO": {"gold": 7}})");
+    }
 }

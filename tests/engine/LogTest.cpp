@@ -1,0 +1,60 @@
+// The log file: lines are valid UTF-8 whatever bytes a message quotes, and the file is rotated
+// once it reaches its limit, keeping one older file.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Log.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+struct LogFile {
+    explicit LogFile(const std::filesystem::path& path) {
+        engine::log::SetStderr(false);
+        engine::log::SetFile(path);
+    }
+    ~LogFile() {
+        engine::log::SetFile({});
+        engine::log::SetStderr(true);
+    }
+};
+
+TEST(LogFile, MalformedBytesOfAMessageAreWrittenAsReplacementCharacters) {
+    testsupport::TempFolder dir;
+    {
+        LogFile log(dir / "merge-rooms.log");
+        engine::log::Error("save.json: last read: '\"\xff\xfe' and 金币");
+    }
+    std::string text = dir.Read("merge-rooms.log");
+    EXPECT_NE(text.find("last read: '\"\xEF\xBF\xBD\xEF\xBF\xBD' and 金币"), std::string::npos)
+        << text;
+}
+
+TEST(LogFile, AFullFileIsRotatedKeepingOneOlderFile) {
+    testsupport::TempFolder dir;
+    const std::string line(1000, 'x');
+    {
+        LogFile log(dir / "merge-rooms.log");
+        for (int i = 0; i < 2500; ++i)  // about 2.5 MB: two rotations
+            engine::log::Info(line);
+    }
+    EXPECT_EQ(dir.Files("merge-rooms.log"),
+              (std::vector<std::string>{"merge-rooms.log", "merge-rooms.log.1"}));
+    EXPECT_LE(std::filesystem::file_size(dir / "merge-rooms.log"), engine::log::MaxFileBytes);
+    EXPECT_LE(std::filesystem::file_size(dir / "merge-rooms.log.1"),
+              engine::log::MaxFileBytes + 2000);
+    EXPECT_GE(std::filesystem::file_size(dir / "merge-rooms.log.1"), engine::log::MaxFileBytes);
+}
+
+TEST(LogFile, AFifoInPlaceOfTheLogIsNotOpened) {
+    testsupport::TempFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "merge-rooms.log").c_str(), 0644), 0);
+    LogFile log(dir / "merge-rooms.log");  // would block here if it opened the FIFO to write
+    engine::log::Info("still running");
+}
+
+}  // namespace
