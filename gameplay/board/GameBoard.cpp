@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "database/DB.h"
+#include "database/board/GameItemUnlockDbo.h"
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
 #include "engine/Time.h"
@@ -114,8 +115,8 @@ void GameBoard::SaveData() {
 }
 
 void GameBoard::CheckStoredRecord(const engine::JsonIn& document) {
-    // A saved game always holds its board with every cell; one without, or with no cells, lost
-    // it (cells that cannot be placed are the board's own business when it loads).
+    // A saved game always holds its board; one without it, or without cells, lost it (cells
+    // that cannot be placed are set aside one by one when the board loads).
     auto stored = document.Optional(GameBoardDbo::Key);
     if (!stored)
         throw engine::ContentError(document.file() + ": /" + GameBoardDbo::Key +
@@ -123,6 +124,11 @@ void GameBoard::CheckStoredRecord(const engine::JsonIn& document) {
     auto blocks = stored->Optional("blocks");
     if (!blocks || !blocks->IsArray() || blocks->Size() == 0)
         (blocks ? *blocks : *stored).Fail("the board's cells");
+    // The board records its items as discovered when it is first laid out, before the first
+    // write: a saved game without that record lost it.
+    if (!document.Has(GameItemUnlockDbo::Key))
+        throw engine::ContentError(document.file() + ": /" + GameItemUnlockDbo::Key +
+                                   ": missing; every saved game holds the discovered items");
 }
 
 GameBoardBlock* GameBoard::FindEmptyBlock() const {

@@ -138,8 +138,9 @@ class GameBoard : public ZRKit::ZRBehavior,
     engine::Json Report() const;
 
     // The save database's check of a whole save file (DB::Init): a saved game holds the board's
-    // record with its cells; throws ContentError naming what is missing. (Cells that cannot be
-    // placed are set aside one by one when the board loads.)
+    // record with its cells and the record of discovered items; throws ContentError naming
+    // what is missing. (Cells that cannot be placed are set aside one by one when the board
+    // loads.)
     static void CheckStoredRecord(const engine::JsonIn& document);
 
     void Awake() override;

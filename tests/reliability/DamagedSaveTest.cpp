@@ -96,6 +96,7 @@ std::vector<Damage> Table(const std::string& good) {
         Doc("empty board record", [](Json& d) { d["GameBoardDbo"] = Json::object(); }),
         Doc("board without cells", [](Json& d) { d["GameBoardDbo"]["blocks"] = Json::array(); }),
         Doc("empty discovery record", [](Json& d) { d["itemUnlockDbo"] = Json::object(); }),
+        Doc("discovery record missing", [](Json& d) { d.erase("itemUnlockDbo"); }),
         Doc("a cell of the wrong type", [](Json& d) { d["GameBoardDbo"]["blocks"][0] = 7; }),
         {"a FIFO",
          [](const testsupport::TempFolder& dir, const std::string&) {
