@@ -27,6 +27,7 @@ namespace {
 constexpr int Cols = 7;
 constexpr int Cells = 7 * 9;
 constexpr double MaxLostSeconds = 5.0;
+constexpr const char* BoardButton = "UI Root/Hall/HallButtons/BtnBoard";  // the hall's way in
 
 // A board by grid place (row * 7 + col): "<chain>:<level>", or "-" for an empty cell.
 using Places = std::map<int, std::string>;
@@ -65,7 +66,7 @@ std::string MakeScript(const Json& blocks, std::mt19937& random, int moves) {
                     static_cast<int>(b["index"]["x"].get<double>());
         (b["itemDbo"].is_null() ? empty : items).push_back(place);
     }
-    std::string script = "wait 3\nstate\n";
+    std::string script = "wait 3\nstate\ntap-object " + std::string(BoardButton) + "\nwait 1.5\n";
     for (int m = 0; m < moves && !items.empty() && !empty.empty(); ++m) {
         int& from = items[random() % items.size()];
         int& to = empty[random() % empty.size()];

@@ -26,10 +26,18 @@ namespace {
 std::string PlayedSave(const testsupport::TempFolder& dir) {
     std::ostringstream out;
     App::Session session(scripttest::Headless(dir.path(), "played.txt"), out);
-    session.Run(App::ParseScript("wait 3\ndrag-cell 2 0 3 0\nwait 2.2\ntap-cell 0 0\nwait 0.5\n"
-                                 "tap-cell 0 0\nwait 2.2\n",
-                                 "played.txt", App::ScriptCommands::Default()),
-                App::ScriptCommands::Default());
+    const std::string script =
+        "wait 3\n"
+        "tap-object UI Root/Hall/HallButtons/BtnBoard\n"
+        "wait 1.5\n"
+        "drag-cell 2 0 3 0\n"
+        "wait 2.2\n"
+        "tap-cell 0 0\n"
+        "wait 0.5\n"
+        "tap-cell 0 0\n"
+        "wait 2.2\n";
+    const auto commands = App::ScriptCommands::Default();
+    session.Run(App::ParseScript(script, "played.txt", commands), commands);
     return dir.Read("save.json");
 }
 

@@ -17,6 +17,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ using Game::Logics::Gameplay::GameBoard;
 
 namespace {
 
+constexpr const char* BoardButton = "UI Root/Hall/HallButtons/BtnBoard";
+
 class Monkey {
   public:
     explicit Monkey(const testsupport::TempFolder& dir) : dir_(dir) { Start(1767225600); }
@@ -46,6 +49,8 @@ class Monkey {
     const std::vector<std::string>& violations() const { return violations_; }
     int violationCount() const { return violationCount_; }
     int restarts() const { return restarts_; }
+    // Restarts before which the board differed from the one before: the play reached it.
+    int boardChanges() const { return boardChanges_; }
 
     // One random action of a player (or of the device).
     void Act() {
@@ -63,6 +68,8 @@ class Monkey {
             session_->MoveClock(static_cast<double>(1 + random_() % 7200));
         } else if (roll < 86) {
             session_->Background(static_cast<double>(1 + random_() % 3600));
+        } else if (roll < 90) {
+            ShowBoard();  // back from wherever the taps led
         } else {
             session_->Wait(static_cast<double>(1 + random_() % 90) / 60.0);
         }
@@ -72,6 +79,8 @@ class Monkey {
     // Quits as the player closes the game, starts again from the saved file and compares.
     void Restart() {
         Json before = Snapshot();
+        if (before["board"] != lastBoard_) ++boardChanges_;
+        lastBoard_ = before["board"];
         double now = session_->engine().clock().Now();
         session_->Run(App::ParseScript("quit\n", "monkey.txt", App::ScriptCommands::Default()),
                       App::ScriptCommands::Default());
@@ -107,7 +116,16 @@ class Monkey {
                 return board_ && board_->loaded();
             },
             10);
-        session_->Wait(0.1);
+        ShowBoard();
+    }
+
+    // The hall's board button, when nothing covers it (a popup, or the board already shown).
+    void ShowBoard() {
+        try {
+            session_->TapObject(BoardButton);
+            session_->Wait(1.5);
+        } catch (const std::runtime_error&) {
+        }
     }
 
     std::pair<int, int> Cell() {
@@ -184,6 +202,8 @@ class Monkey {
     std::mt19937 random_{20261223};
     std::int64_t base_ = 0, frames_ = 0;
     int restarts_ = 0;
+    int boardChanges_ = 0;
+    Json lastBoard_;
     int violationCount_ = 0;
     std::vector<std::string> violations_;
 };
@@ -201,9 +221,10 @@ TEST(Monkey, RandomPlayKeepsEveryInvariantFrameAfterFrame) {
             nextRestart = monkey.frames() + 3000;
         }
     }
-    std::printf("monkey: %lld frames, %d restarts, %d violations\n",
-                static_cast<long long>(monkey.frames()), monkey.restarts(),
+    std::printf("monkey: %lld frames, %d restarts (%d after the board changed), %d violations\n",
+                static_cast<long long>(monkey.frames()), monkey.restarts(), monkey.boardChanges(),
                 monkey.violationCount());
+    EXPECT_GE(monkey.boardChanges(), monkey.restarts() / 2);
     for (const auto& v : monkey.violations())
         ADD_FAILURE() << v;
     EXPECT_EQ(monkey.violationCount(), 0);
