@@ -1,5 +1,5 @@
 // Crash consistency of the save: the real game plays a scripted session that keeps moving items
-// on the board and is killed with SIGKILL at random moments. After every kill save.json and its
+// on the board and is killed with SIGKILL at random moments (every sixth kill while it starts). After every kill save.json and its
 // backup hold every record, the next start reports no damage and shows what the file held, and
 // the file is at most 5 s of shown play behind the screen at the kill.
 //
@@ -125,6 +125,16 @@ TEST(CrashConsistency, KilledAtRandomMomentsTheSaveStaysWholeAndAtMostFiveSecond
         Json stored = Json::parse(dir.Read("save/save.json"))["GameBoardDbo"]["blocks"];
         dir.Write("session.txt", MakeScript(stored, random, 60));
         GameProcess game(Args(dir), dir / "stderr.txt");
+        if (round % 6 == 5) {
+            // A kill while the game starts: the file holds what it held.
+            game.KillAfterBytes(0);
+            if (game.Wait() == 128 + 9) ++killed;
+            ExpectWhole(dir, "save/save.json");
+            ExpectWhole(dir, "save/save.json.bak");
+            EXPECT_EQ(FromRecord(Json::parse(dir.Read("save/save.json"))["GameBoardDbo"]["blocks"]),
+                      FromRecord(stored));
+            continue;
+        }
 
         // The start after a kill: no damage reported, the board as the file held it.
         auto first = game.ReadLine();
@@ -135,7 +145,7 @@ TEST(CrashConsistency, KilledAtRandomMomentsTheSaveStaysWholeAndAtMostFiveSecond
 
         std::vector<Shown> shown{
             {state["time"].get<double>(), FromReport(state["board"]["cells"])}};
-        const int linesBeforeKill = 4 + static_cast<int>(random() % 48);
+        const int linesBeforeKill = static_cast<int>(random() % 52);
         for (int i = 0; i < linesBeforeKill; ++i)
             if (auto line = game.ReadLine()) {
                 Json s = Json::parse(*line);
