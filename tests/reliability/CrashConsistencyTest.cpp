@@ -1,7 +1,8 @@
 // Crash consistency of the save: the real game plays a scripted session that keeps moving items
-// on the board and is killed with SIGKILL at random moments (every sixth kill while it starts). After every kill save.json and its
-// backup hold every record, the next start reports no damage and shows what the file held, and
-// the file is at most 5 s of shown play behind the screen at the kill.
+// on the board and is killed with SIGKILL at random moments (every sixth kill while it starts).
+// After every kill save.json and its backup hold every record, the next start reports no
+// damage and shows what the file held, and the file is at most 5 s of shown play behind the
+// screen at the kill.
 //
 // Short form here (MR_CRASH_KILLS kills, 24 by default); the long form is
 //   MR_CRASH_KILLS=1000 ctest --test-dir build/release -R CrashConsistency
