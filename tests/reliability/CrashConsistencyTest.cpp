@@ -4,13 +4,13 @@
 // damage and shows what the file held, and the file is at most 5 s of shown play behind the
 // screen at the kill.
 //
-// Short form here (MR_CRASH_KILLS kills, 24 by default); the long form is
+// Short form here (MR_CRASH_KILLS kills, 24 by default, 8 in the sanitizer build); the long
+// form is
 //   MR_CRASH_KILLS=1000 ctest --test-dir build/release -R CrashConsistency
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
@@ -18,6 +18,7 @@
 
 #include "engine/Json.h"
 #include "reliability/GameProcess.h"
+#include "reliability/SoakLength.h"
 #include "support/TempFolder.h"
 
 using engine::Json;
@@ -108,8 +109,7 @@ void ExpectWhole(const testsupport::TempFolder& dir, const std::string& name) {
 }
 
 TEST(CrashConsistency, KilledAtRandomMomentsTheSaveStaysWholeAndAtMostFiveSecondsBehind) {
-    const char* env = std::getenv("MR_CRASH_KILLS");
-    const int kills = env ? std::atoi(env) : 24;
+    const int kills = static_cast<int>(reliability::SoakLength("MR_CRASH_KILLS", 24, 8));
     testsupport::TempFolder dir;
     std::mt19937 random(2026);
 

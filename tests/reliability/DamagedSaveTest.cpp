@@ -14,6 +14,7 @@
 
 #include "app/Session.h"
 #include "engine/Json.h"
+#include "gameplay/board/GameBoard.h"
 #include "support/TempFolder.h"
 #include "tests/app/ScriptRun.h"
 
@@ -39,6 +40,18 @@ std::string PlayedSave(const testsupport::TempFolder& dir) {
     const auto commands = App::ScriptCommands::Default();
     session.Run(App::ParseScript(script, "played.txt", commands), commands);
     return dir.Read("save.json");
+}
+
+// Runs frames until the main scene's board has loaded its record, and a few more so that the
+// start's alert shows.
+void WaitForTheBoard(App::Session& session) {
+    session.driver().StepUntil(
+        [] {
+            auto* board = engine::FindObjectOfType<Game::Logics::Gameplay::GameBoard>();
+            return board && board->loaded();
+        },
+        10);
+    session.Wait(0.5);
 }
 
 struct Damage {
@@ -158,7 +171,7 @@ TEST(DamagedSave, EveryKindOfDamageIsKeptAsideTheBackupRestoredAndThePlayerTold)
     {
         std::ostringstream out;
         App::Session again(scripttest::Headless(played.path()), out);
-        again.Wait(3);
+        WaitForTheBoard(again);
         again.PrintState();
         goodBoard = Json::parse(out.str())["board"]["cells"];
     }
@@ -173,7 +186,7 @@ TEST(DamagedSave, EveryKindOfDamageIsKeptAsideTheBackupRestoredAndThePlayerTold)
 
         std::ostringstream out;
         App::Session session(scripttest::Headless(dir.path()), out);
-        session.Wait(3);
+        WaitForTheBoard(session);
         ASSERT_NO_THROW(session.PrintState());
         Json state;
         ASSERT_NO_THROW(state = Json::parse(out.str())) << "the state line is not valid JSON";

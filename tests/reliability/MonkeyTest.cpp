@@ -6,13 +6,12 @@
 //   - energy at or above the cap has no restore period running, and none starts in the future;
 //   - after a restart the board, the queue and the player's currencies are what they were.
 // Reported as frames run and violations found. Short form here (MR_MONKEY_FRAMES frames, 20,000
-// by default); the long form is
+// by default, 6,000 in the sanitizer build); the long form is
 //   MR_MONKEY_FRAMES=1000000 ctest --test-dir build/release -R Monkey
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <random>
 #include <set>
@@ -29,6 +28,7 @@
 #include "engine/Json.h"
 #include "gameplay/board/GameBlockItem.h"
 #include "gameplay/board/GameBoard.h"
+#include "reliability/SoakLength.h"
 #include "support/TempFolder.h"
 #include "tests/app/ScriptRun.h"
 
@@ -209,8 +209,7 @@ class Monkey {
 };
 
 TEST(Monkey, RandomPlayKeepsEveryInvariantFrameAfterFrame) {
-    const char* env = std::getenv("MR_MONKEY_FRAMES");
-    const std::int64_t frames = env ? std::atoll(env) : 20000;
+    const std::int64_t frames = reliability::SoakLength("MR_MONKEY_FRAMES", 20000, 6000);
     testsupport::TempFolder dir;
     Monkey monkey(dir);
     std::int64_t nextRestart = 3000;
