@@ -45,12 +45,11 @@ std::string PlayedSave(const testsupport::TempFolder& dir) {
 // Runs frames until the main scene's board has loaded its record, and a few more so that the
 // start's alert shows.
 void WaitForTheBoard(App::Session& session) {
-    session.driver().StepUntil(
-        [] {
-            auto* board = engine::FindObjectOfType<Game::Logics::Gameplay::GameBoard>();
-            return board && board->loaded();
-        },
-        10);
+    for (int frame = 0; frame < 600; ++frame) {
+        auto* board = engine::FindObjectOfType<Game::Logics::Gameplay::GameBoard>();
+        if (board && board->loaded()) break;
+        session.Frame();
+    }
     session.Wait(0.5);
 }
 
@@ -193,7 +192,7 @@ TEST(DamagedSave, EveryKindOfDamageIsKeptAsideTheBackupRestoredAndThePlayerTold)
         // The backup's game, and the player is told.
         EXPECT_EQ(state["board"]["cells"], goodBoard);
         EXPECT_FALSE(state["save"]["problems"].empty());
-        EXPECT_TRUE(session.driver().ShowsText("已恢复上一次的存档"));
+        EXPECT_NE(state["screen"]["texts"].dump().find("已恢复上一次的存档"), std::string::npos);
         // The damaged thing is kept aside as it was.
         auto kept = dir.Files("save.json.damaged-");
         ASSERT_EQ(kept.size(), 1u);

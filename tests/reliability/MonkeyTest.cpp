@@ -110,12 +110,11 @@ class Monkey {
         o.seed = 1 + restarts_;
         session_ = std::make_unique<App::Session>(o, out_);
         session_->engine().AddPhaseHook(engine::FramePhase::Render, [this](float) { Check(); });
-        session_->driver().StepUntil(
-            [this] {
-                board_ = engine::FindObjectOfType<GameBoard>();
-                return board_ && board_->loaded();
-            },
-            10);
+        for (int frame = 0; frame < 600; ++frame) {
+            board_ = engine::FindObjectOfType<GameBoard>();
+            if (board_ && board_->loaded()) break;
+            session_->Frame();
+        }
         ShowBoard();
     }
 
