@@ -53,10 +53,7 @@ bool OpenFile(State& s) {
 void RotateIfFull(State& s) {
     if (s.fileBytes < MaxFileBytes) return;
     s.file.close();
-    std::filesystem::path old = s.path;
-    old += ".1";
-    std::error_code ec;
-    std::filesystem::rename(s.path, old, ec);
+    RotateWhenFull(s.path, MaxFileBytes);
     OpenFile(s);
 }
 

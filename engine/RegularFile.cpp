@@ -27,6 +27,14 @@ std::string NonRegularKind(const std::filesystem::path& path) {
     return KindOf(st.st_mode);
 }
 
+void RotateWhenFull(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) < maxBytes || ec) return;
+    std::filesystem::path older = path;
+    older += ".1";
+    std::filesystem::rename(path, older, ec);
+}
+
 FileRead ReadRegularFile(const std::filesystem::path& path) {
     FileRead result;
     // O_NONBLOCK: opening a FIFO does not wait for a writer; O_NOCTTY: a terminal device does

@@ -7,6 +7,7 @@
 //   else Report(read.problem);  // "…/save.json: not a regular file (a FIFO)"
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -25,6 +26,10 @@ struct FileRead {
 };
 
 FileRead ReadRegularFile(const std::filesystem::path& path);
+
+// When the file at `path` holds `maxBytes` or more, renames it to "<path>.1" (replacing the
+// older one) so that the next write begins a new file. For logs that must not grow forever.
+void RotateWhenFull(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 // "a FIFO", "a folder", "a character device", ... for what stands at `path`; empty when it is
 // a regular file or nothing.

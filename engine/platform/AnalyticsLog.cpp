@@ -3,6 +3,9 @@
 #include <fstream>
 #include <mutex>
 
+#include "engine/Log.h"
+#include "engine/RegularFile.h"
+
 namespace engine {
 namespace {
 
@@ -39,6 +42,10 @@ bool AnalyticsLog::Write(double unixSeconds, const std::string& sink, const std:
                  {"attributes", attributes.is_null() ? Json::object() : attributes}};
     std::lock_guard lock(file().lock);
     if (file().path.empty()) return false;
+    // A FIFO in the file's place would block the game on the open; a device would swallow
+    // every line.
+    if (!NonRegularKind(file().path).empty()) return false;
+    RotateWhenFull(file().path, log::MaxFileBytes);
     std::ofstream out(file().path, std::ios::app | std::ios::binary);
     out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     return static_cast<bool>(out);

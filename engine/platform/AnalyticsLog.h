@@ -1,7 +1,9 @@
 // The desktop stand-in for the analytics services: every reported event becomes one JSON line
 // {"time": unix seconds, "sink": "engine"|"umeng", "event": name, "attributes": {...}} appended
 // to one file (analytics.log beside the save file), so a designer can read a session's events.
-// Thread-safe; with no file set, events are dropped.
+// Thread-safe; with no file set, events are dropped. Like the engine log it never grows past
+// log::MaxFileBytes (the full file becomes "analytics.log.1"), and something other than a
+// regular file in its place is not written to.
 #pragma once
 
 #include <filesystem>

@@ -1,5 +1,5 @@
-// The log file: lines are valid UTF-8 whatever bytes a message quotes, and the file is rotated
-// once it reaches its limit, keeping one older file.
+// The log files: lines are valid UTF-8 whatever bytes a message quotes, each file is rotated
+// once it reaches its limit, keeping one older file, and a FIFO in a file's place is not opened.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -55,6 +56,22 @@ TEST(LogFile, AFifoInPlaceOfTheLogIsNotOpened) {
     ASSERT_EQ(::mkfifo((dir / "merge-rooms.log").c_str(), 0644), 0);
     LogFile log(dir / "merge-rooms.log");  // would block here if it opened the FIFO to write
     engine::log::Info("still running");
+}
+
+TEST(AnalyticsFile, ItIsRotatedWhenFullAndAFifoInItsPlaceIsNotOpened) {
+    testsupport::TempFolder dir;
+    engine::AnalyticsLog::SetFile(dir / "analytics.log");
+    const engine::Json attributes = {{"note", std::string(1000, 'x')}};
+    for (int i = 0; i < 1100; ++i)  // about 1.1 MB
+        ASSERT_TRUE(engine::AnalyticsLog::Write(1767225600, "engine", "e", attributes));
+    EXPECT_EQ(dir.Files("analytics.log"),
+              (std::vector<std::string>{"analytics.log", "analytics.log.1"}));
+    EXPECT_LE(std::filesystem::file_size(dir / "analytics.log"), engine::log::MaxFileBytes);
+
+    ASSERT_EQ(::mkfifo((dir / "fifo.log").c_str(), 0644), 0);
+    engine::AnalyticsLog::SetFile(dir / "fifo.log");
+    EXPECT_FALSE(engine::AnalyticsLog::Write(1767225600, "engine", "e", {}));  // no hang
+    engine::AnalyticsLog::SetFile({});
 }
 
 }  // namespace
