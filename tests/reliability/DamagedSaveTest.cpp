@@ -1,7 +1,8 @@
 // Damaged saves: a table of ways a real save.json can be damaged, each put in place of the file
 // of a played session while its good backup stays beside it. The game never crashes or hangs,
 // keeps the damaged bytes (or the thing in the file's place) aside, restores the backup, tells
-// the player, and its state line stays valid JSON and UTF-8.
+// the player, and its state line stays valid JSON and UTF-8. A damaged cell of an otherwise
+// sound file costs only that cell: the board sets its entry aside and says what was lost.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -58,6 +59,9 @@ struct Damage {
     // Puts the damaged thing in place of save.json in `dir`, given the good save's text;
     // returns the bytes it wrote (empty when it is not a file).
     std::function<std::string(const testsupport::TempFolder& dir, const std::string& good)> apply;
+    // A damaged cell of a sound board costs only that cell (the board sets it aside when it
+    // loads): its grid place, or -1 when the whole file is damaged.
+    int cell = -1;
 };
 
 Damage Bytes(std::string what, std::function<std::string(std::string)> change) {
@@ -74,6 +78,15 @@ Damage Doc(std::string what, std::function<void(Json&)> change) {
         change(doc);
         return doc.dump();
     });
+}
+
+// A damage of one board cell, the entry at `index` of the stored list (the played board's
+// cells never moved, so that is also its grid place).
+Damage CellDoc(std::string what, std::size_t index, std::function<void(Json&)> change) {
+    Damage d = Doc(std::move(what),
+                   [index, change](Json& doc) { change(doc["GameBoardDbo"]["blocks"][index]); });
+    d.cell = static_cast<int>(index);
+    return d;
 }
 
 std::vector<Damage> Table(const std::string& good) {
@@ -117,7 +130,7 @@ std::vector<Damage> Table(const std::string& good) {
         Doc("board without cells", [](Json& d) { d["GameBoardDbo"]["blocks"] = Json::array(); }),
         Doc("empty discovery record", [](Json& d) { d["itemUnlockDbo"] = Json::object(); }),
         Doc("discovery record missing", [](Json& d) { d.erase("itemUnlockDbo"); }),
-        Doc("a cell of the wrong type", [](Json& d) { d["GameBoardDbo"]["blocks"][0] = 7; }),
+        CellDoc("a cell of the wrong type", 0, [](Json& c) { c = 7; }),
         {"a FIFO",
          [](const testsupport::TempFolder& dir, const std::string&) {
              ::mkfifo((dir / "save.json").c_str(), 0644);
@@ -152,14 +165,12 @@ std::vector<Damage> Table(const std::string& good) {
             for (const auto& [field, value] : c[part].items()) {
                 std::string p = part, f = field;
                 Json wrong = value.is_string() ? Json(5) : Json("x");
-                t.push_back(Doc(
-                    "a cell's " + p + "." + f + " of the wrong type",
-                    [i, p, f, wrong](Json& d) { d["GameBoardDbo"]["blocks"][i][p][f] = wrong; }));
+                t.push_back(CellDoc("a cell's " + p + "." + f + " of the wrong type", i,
+                                    [p, f, wrong](Json& c) { c[p][f] = wrong; }));
             }
         break;
     }
-    t.push_back(Doc("a cell's index of the wrong type",
-                    [](Json& d) { d["GameBoardDbo"]["blocks"][0]["index"] = "x"; }));
+    t.push_back(CellDoc("a cell's index of the wrong type", 0, [](Json& c) { c["index"] = "x"; }));
     return t;
 }
 
@@ -189,6 +200,26 @@ TEST(DamagedSave, EveryKindOfDamageIsKeptAsideTheBackupRestoredAndThePlayerTold)
         ASSERT_NO_THROW(session.PrintState());
         Json state;
         ASSERT_NO_THROW(state = Json::parse(out.str())) << "the state line is not valid JSON";
+        if (damage.cell >= 0) {
+            // The rest of the file is sound: every other cell is placed, the damaged one is
+            // emptied, its entry kept beside the save, and the player told what was lost.
+            Json expected = goodBoard;
+            Json& emptied = expected[static_cast<std::size_t>(damage.cell)];
+            emptied = Json{{"col", emptied["col"]},
+                           {"row", emptied["row"]},
+                           {"fog", nullptr},
+                           {"item", nullptr}};
+            EXPECT_EQ(state["board"]["cells"], expected);
+            EXPECT_TRUE(state["save"]["problems"].empty());
+            EXPECT_NE(state["screen"]["texts"].dump().find("棋盘存档有1格损坏"), std::string::npos);
+            Json aside = Json::parse(dir.Read("board-set-aside.json"))["entries"];
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(aside[0]["entry"],
+                      Json::parse(
+                          bytes)["GameBoardDbo"]["blocks"][static_cast<std::size_t>(damage.cell)]);
+            EXPECT_TRUE(dir.Files("save.json.damaged-").empty());
+            continue;
+        }
         // The backup's game, and the player is told.
         EXPECT_EQ(state["board"]["cells"], goodBoard);
         EXPECT_FALSE(state["save"]["problems"].empty());
