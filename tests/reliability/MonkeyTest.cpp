@@ -1,10 +1,12 @@
 // A monkey soak of the real game: random taps, drags, clock moves, trips to the background and
 // restarts from the saved file, headless, with invariants checked every frame:
 //   - the board has 63 cells on distinct grid places, no item in two cells, every item of a
-//     known chain and level, every queued item of a level that exists;
+//     known chain and level, every queued item of a level that exists, the bag within its
+//     slots;
 //   - gold, diamonds, energy and experience are never negative, the level at least 1;
 //   - energy at or above the cap has no restore period running, and none starts in the future;
-//   - after a restart the board, the queue and the player's currencies are what they were.
+//   - after a restart the board, the queue, the bag and the player's currencies are what they
+//     were.
 // Reported as frames run and violations found. Short form here (MR_MONKEY_FRAMES frames, 20,000
 // by default, 6,000 in the sanitizer build); the long form is
 //   MR_MONKEY_FRAMES=1000000 ctest --test-dir build/release -R Monkey
@@ -96,7 +98,7 @@ class Monkey {
                       std::to_string(is));
         before["player"].erase("energy");
         after["player"].erase("energy");
-        for (const char* part : {"board", "queue", "player"})
+        for (const char* part : {"board", "queue", "bag", "player"})
             if (before[part] != after[part])
                 Violation(std::string("after a restart the ") + part + " differs: was " +
                           before[part].dump().substr(0, 300) + ", is " +
@@ -144,6 +146,7 @@ class Monkey {
         const PlayerDbo& p = DB::player;
         return Json{{"board", board_->Report()["cells"]},
                     {"queue", DB::itemQueueDbo.ToJson()},
+                    {"bag", DB::inventoryDbo.ToJson()},
                     {"player", Json{{"gold", p.gold},
                                     {"diamond", p.diamond},
                                     {"energy", p.energy},
