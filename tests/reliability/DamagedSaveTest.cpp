@@ -116,6 +116,18 @@ std::vector<Damage> Table(const std::string& good) {
                   auto at = s.find("\"localVer\":\"") + 12;
                   return s.insert(at, "\xff\xfe\xc3(");
               }),
+        Bytes("nested 50,000 levels deep",
+              [](std::string s) {
+                  auto at = s.find("\"localVer\":") + 11;
+                  return s.insert(at, std::string(50000, '[') + std::string(50000, ']') + ",");
+              }),
+        Bytes("a number beyond a double",
+              [](std::string s) {
+                  auto at = s.find("\"gold\":") + 7;
+                  return s.insert(at, "1e400,\"goldWas\":");
+              }),
+        Doc("a time past any clock",
+            [](Json& d) { d["KeyPlayerDBO"]["lastLoginTime"] = 18446744073709551615ull; }),
         Doc("no records", [](Json& d) { d = Json::object(); }),
         Doc("not an object", [](Json& d) { d = Json::array({d}); }),
         Doc("player record missing", [](Json& d) { d.erase("KeyPlayerDBO"); }),
