@@ -84,6 +84,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             auto language = engine::ParseLanguage(v);
             if (!language) throw UsageError("--lang must be zh or en, got " + Quoted(v));
             o.lang = std::string(engine::LanguageCode(*language));
+            o.langGiven = true;
         } else if (a == "--seed") {
             o.seed = static_cast<std::uint64_t>(ParseWhole(a, value(), 0));
         } else if (a == "--clock") {

@@ -23,8 +23,9 @@ struct Options {
     bool headless = false;                         // no window; frames stepped at --dt
     std::optional<std::filesystem::path> saveDir;  // default: $XDG_DATA_HOME/merge-rooms
     std::string lang = "zh";                       // the language of the texts: zh or en
-    std::optional<std::uint64_t> seed;             // default: from the clock
-    std::optional<double> clock;                   // device clock start (unix seconds); default now
+    bool langGiven = false;  // --lang was given: it wins over the saved choice for this run
+    std::optional<std::uint64_t> seed;  // default: from the clock
+    std::optional<double> clock;        // device clock start (unix seconds); default now
     std::optional<std::filesystem::path> script;
     std::optional<std::int64_t> frames;                  // stop after this many frames
     float dt = 1.0f / 60.0f;                             // seconds per frame when headless

@@ -77,7 +77,9 @@ Session::Session(const Options& options, std::ostream& out, engine::RunnerOption
         return screen;
     });
 
-    engine::Localization::Get().SetLanguage(*engine::ParseLanguage(options_.lang));
+    // A language given on the command line wins over the player's saved choice for this run.
+    if (options_.langGiven)
+        engine::Localization::Get().PinLanguage(*engine::ParseLanguage(options_.lang));
     if (options_.offline) engine().Service<engine::Reachability>().Force(false);
     // The outside services start from their settings, then the command line's choices.
     Game::Logics::SDK::PlatformSettings::Reset();

@@ -7,6 +7,7 @@
 #include "gameplay/board/GameContext.h"
 #include "global/CommonAlert.h"
 #include "global/Context.h"
+#include "global/GameSettings.h"
 #include "kit/ZRGlobal.h"
 #include "kit/net/NetState.h"
 #include "sdk/SDK.h"
@@ -28,9 +29,11 @@ void Main::Awake() {
     // The boot order is fixed: each later module adds its step in its place.
     ZRKit::ZRGlobal::UIGrayMaterial = _grayMat;  // 1. the grey material
     const Gameplay::GameContext& context = Configured();
-    // 2. the save database, which refuses a save that lost the board's record
+    // 2. the save database, which refuses a save that lost the board's record, and the
+    //    player's settings
     Database::DB::Init(*context.generalConfig, *context.bagConfig,
                        Gameplay::GameBoard::CheckStoredRecord);
+    Global::GameSettings::ApplySaved();
     Global::Context::LoadAtlas();                  // 3. the UI atlas
     AddInterval(TickSeconds, [this] { Tick(); });  // 6. housekeeping
 }

@@ -14,6 +14,7 @@
 #include "global/CommonTranslation.h"
 #include "global/Context.h"
 #include "hall/HallCtl.h"
+#include "hall/HallPopups.h"
 #include "hall/HallScreen.h"
 #include "kit/ui/SafeAreaPanel.h"
 #include "kit/ui/Theme.h"
@@ -56,6 +57,7 @@ Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
     Gameplay::GameItemDetail::Build(popupRoot);
     Shop::BuildShopAdFreeMore(popupRoot);  // the shop's choice after a free-ad offer's ad
     auto& translation = Global::BuildCommonTranslation(popupRoot);
+    engine::GameObject& hallPopups = ui::Stretched(popupRoot, "HallPopups");
     auto& alert = Global::BuildCommonAlert(popupRoot);
     auto& tip = Global::BuildCommonTip(popupRoot);
 
@@ -71,6 +73,8 @@ Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
         context->shop = engine::Ref<Global::ShopViews>(&shop);
         shop._statusBar = hall.statusBar;
     }
+    // The hall's popups draw under the alert and the toast.
+    Hall::BuildHallPopups(hallPopups, hall);
 
     scene.CreateObject("UIManager").AddComponent<UIManager>();
     UIManager::Pool();  // the "UI" pool of pooled UI objects

@@ -38,6 +38,8 @@ void CatalogueLoader::Run() {
     ReadProps();
     ReadBag();
     ReadExp();
+    CheckExpLevels();
+    ReadSignIn();
     ReadStartBoard();
     ReadBubble();
     CheckCurrencies();

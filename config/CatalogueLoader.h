@@ -45,6 +45,9 @@ class CatalogueLoader {
     void ReadProps();
     void ReadBag();
     void ReadExp();
+    // The experience table covers every level from 1 to its last without a gap.
+    void CheckExpLevels();
+    void ReadSignIn();
     GameReward ReadReward(const engine::JsonIn& node);
     void ReadStartBoard();
     void ReadBubble();

@@ -2,6 +2,7 @@
 //   config/GameGeneralConfig.json   general settings; allItems names every template
 //   config/GameBagConfig.json       bag slots
 //   config/GameExpConfig.json       experience table
+//   config/ActivitySignInConfig.json  the days of the sign-in cycle
 //   config/props/*.json             currency descriptions (GameProp), by id
 //   config/StartBoard.json          the board of a new game
 //   items/templates/<name>.json     item templates, one per name in allItems
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/ActivitySignInConfig.h"
 #include "config/BubbleLook.h"
 #include "config/GameBagConfig.h"
 #include "config/GameExpConfig.h"
@@ -34,6 +36,7 @@ class GameCatalogue {
     static constexpr const char* GeneralAddress = "config/GameGeneralConfig";
     static constexpr const char* BagAddress = "config/GameBagConfig";
     static constexpr const char* ExpAddress = "config/GameExpConfig";
+    static constexpr const char* SignInAddress = "config/ActivitySignInConfig";
     static constexpr const char* StartBoardAddress = "config/StartBoard";
     static constexpr const char* PropsFolder = "config/props";
     static constexpr const char* TemplatesFolder = "items/templates";
@@ -51,6 +54,7 @@ class GameCatalogue {
     GameGeneralConfig generalConfig;
     GameBagConfig bagConfig;
     GameExpConfig expConfig;
+    ActivitySignInConfig signInConfig;
     StartBoardLayout startBoard;
     BubbleLook duplicateBubble;
     GameShopConfig shopConfig;

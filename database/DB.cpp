@@ -44,6 +44,8 @@ void CheckRecordShapes(const engine::JsonIn& document) {
     DboUtils::CheckShape<Gameplay::GameItemUnlockDbo>(document, Gameplay::GameItemUnlockDbo::Key);
     DboUtils::CheckShape<Gameplay::GameInventoryDbo>(document, Gameplay::GameInventoryDbo::Key);
     DboUtils::CheckShape<Gameplay::GameShopDbo>(document, Gameplay::GameShopDbo::Key);
+    DboUtils::CheckShape<GameActivityDbo>(document, GameActivityDbo::Key);
+    DboUtils::CheckShape<GameSettingsDbo>(document, GameSettingsDbo::Key);
 }
 
 }  // namespace
@@ -129,6 +131,8 @@ void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBa
     inventoryDbo.Init(bag);
     itemUnlockDbo = Gameplay::GameItemUnlockDbo::Load();
     shopDbo = Gameplay::GameShopDbo::Load();
+    activityDbo = GameActivityDbo::Load();
+    settingsDbo = GameSettingsDbo::Load();
 
     // 6. The version check. What it asks for runs here once the quest and character records
     // exist.
@@ -181,8 +185,9 @@ void DB::CheckDayChanged() {
 }
 
 void DB::DayChanged() {
-    // The analytics trace, then the character, shop and sign-in records' day change, run here
-    // once those exist.
+    // The analytics trace, then the character and shop records' day change, run here once
+    // those exist.
+    activityDbo.DayChanged();
     ZRKit::EventManager::Notify(ZRKit::GameEvent::SystemDayChanged);
 }
 

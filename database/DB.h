@@ -16,10 +16,12 @@
 #include "database/AppDbo.h"
 #include "database/GameBagDbo.h"
 #include "database/PlayerDbo.h"
+#include "database/activity/GameActivityDbo.h"
 #include "database/bag/GameInventoryDbo.h"
 #include "database/bag/GameItemQueueDbo.h"
 #include "database/board/GameItemUnlockDbo.h"
 #include "database/guide/GuideDbo.h"
+#include "database/settings/GameSettingsDbo.h"
 #include "database/shop/GameShopDbo.h"
 #include "engine/save/SaveStore.h"
 
@@ -36,6 +38,8 @@ class DB {
     static inline Gameplay::GameItemUnlockDbo itemUnlockDbo;
     // The shop's draws and stocks; its draws are made by the shop when it is built.
     static inline Gameplay::GameShopDbo shopDbo;
+    static inline GameActivityDbo activityDbo;
+    static inline GameSettingsDbo settingsDbo;
     // True when a record was written to the memory copy after the last write to disk.
     static inline bool IsDirty = false;
 

@@ -1,5 +1,6 @@
 #include "hall/HallCtl.h"
 
+#include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
 #include "engine/input/Input.h"
@@ -11,6 +12,8 @@
 #include "global/Context.h"
 #include "global/GuideStatus.h"
 #include "hall/ComingSoon.h"
+#include "hall/HallSettings.h"
+#include "hall/HallSignIn.h"
 #include "kit/Log.h"
 
 namespace Game::Logics::Hall {
@@ -59,7 +62,10 @@ void HallCtl::OnDestroy() {
 }
 
 void HallCtl::Init() {
-    if (HallStatusBar* bar = statusBar.Get()) bar->Init();
+    if (HallStatusBar* bar = statusBar.Get()) {
+        bar->levelDetail = levelDetail;
+        bar->Init();
+    }
 
     Global::Context::statusBar = statusBar;
     Global::Context::tip = _commonTip;
@@ -169,12 +175,15 @@ void HallCtl::CheckGuide() {
 }
 
 void HallCtl::ShowPopupUI() {
-    // The game keeps no sign-in record in this build, so there is no unused sign-in to offer.
+    if (Global::GuideStatus::StrongMachineRunning()) return;
+    if (Database::DB::activityDbo.signIn.isUsed) return;
+    HallSignIn* popup = signIn.Get();
+    // Once a day: a popup already open (the hall shown again the same day) stays as it is.
+    if (popup && !popup->isOpen()) popup->Show();
 }
 
 void HallCtl::CheckSignInTip() {
-    // No sign-in record: no unused sign-in of today to point at.
-    SetShown(_imgSignInTip, false);
+    SetShown(_imgSignInTip, !Database::DB::activityDbo.signIn.isUsed);
 }
 
 void HallCtl::OnShop() {
@@ -198,7 +207,11 @@ void HallCtl::OnCatManual() {
 }
 
 void HallCtl::OnShowSignIn() {
-    SayComingSoon("hall.screen.signIn");
+    if (HallSignIn* popup = signIn.Get()) popup->Show();
+}
+
+void HallCtl::OnSettings() {
+    if (HallSettings* popup = settings.Get()) popup->Show();
 }
 
 }  // namespace Game::Logics::Hall

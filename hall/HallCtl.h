@@ -23,6 +23,10 @@ class GameBoard;
 
 namespace Game::Logics::Hall {
 
+class HallPlayerLevelDetail;
+class HallSettings;
+class HallSignIn;
+
 class HallCtl : public Global::HallViews {
   public:
     // Seconds between the end of the covering animation and the start of the uncovering one.
@@ -45,6 +49,9 @@ class HallCtl : public Global::HallViews {
     engine::Ref<HallStatusBar> statusBar;
     engine::Ref<Global::CommonTip> _commonTip;
     engine::Ref<engine::GameObject> _imgSignInTip;  // the red dot on the sign-in button
+    engine::Ref<HallPlayerLevelDetail> levelDetail;
+    engine::Ref<HallSignIn> signIn;
+    engine::Ref<HallSettings> settings;
 
     // Starts the status bar, registers the shared screens in Context, runs the tutorial and
     // sign-in checks and listens to the hall events. Does not switch views.
@@ -70,6 +77,7 @@ class HallCtl : public Global::HallViews {
     void OnInventory();
     void OnCatManual();
     void OnShowSignIn();
+    void OnSettings();
     void OnBack() { ShowHall(nullptr); }
 
     void Awake() override;

@@ -32,6 +32,8 @@ inline constexpr float HallButtonSize = 92;
 inline constexpr float HallButtonPitch = 140;
 inline constexpr engine::Vec2 PlayButtonAt{0, -420};
 inline constexpr engine::Vec2 PlayButtonSize{340, 108};
+inline constexpr float SettingsButtonSize = 72;
+inline constexpr engine::Vec2 SettingsButtonAt{300, 500};
 
 // ---- the room area (the map's place) ----
 inline constexpr engine::Vec2 RoomAt{0, 96};

@@ -78,6 +78,10 @@ void BuildHallButtons(GameObject& panel, HallCtl& hall) {
         OnClick(button, hall, e.handler);
         x += HallButtonPitch;
     }
+    // The settings gear sits in the room's top-right corner, under the status bar.
+    OnClick(RoundButton(panel, "BtnSettings", "⚙️", "", SettingsButtonSize, SettingsButtonAt,
+                        p.panelAlt),
+            hall, &HallCtl::OnSettings);
     hall._btnShop = panel.Find("BtnShop");
     hall._imgSignInTip = &SignInDot(*panel.Find("BtnSignIn"));
 }

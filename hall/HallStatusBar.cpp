@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "gameplay/board/GameContext.h"
 #include "hall/ComingSoon.h"
+#include "hall/HallPlayerLevelDetail.h"
 #include "kit/util/Utils.h"
 
 namespace Game::Logics::Hall {
@@ -175,7 +176,7 @@ void HallStatusBar::OnOpenGoldShop() {
 }
 
 void HallStatusBar::OnOpenLevelDetail() {
-    SayComingSoon("hall.screen.levelDetail");
+    if (HallPlayerLevelDetail* detail = levelDetail.Get()) detail->Show();
 }
 
 }  // namespace Game::Logics::Hall

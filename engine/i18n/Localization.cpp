@@ -24,6 +24,12 @@ const std::string* Localization::Find(std::string_view key, Language language) c
     return term ? &term->text : nullptr;
 }
 
+void Localization::SetLanguage(Language language) {
+    if (language == language_) return;
+    language_ = language;
+    ++revision_;
+}
+
 std::string Localization::Text(std::string_view key) {
     const std::string* text = Find(key, language_);
     if (text && !text->empty()) return *text;

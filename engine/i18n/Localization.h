@@ -32,8 +32,18 @@ class Localization {
     // The current engine's texts.
     static Localization& Get();
 
-    void SetLanguage(Language language) { language_ = language; }
+    // Switches the texts; every LocalizedText re-reads its term at its next frame.
+    void SetLanguage(Language language);
     Language language() const { return language_; }
+    // Counts the switches of language (starts at 0), so a shown text knows it is stale.
+    int revision() const { return revision_; }
+    // The language chosen for this run from outside (the command line): the saved choice of
+    // the player does not replace it at start-up.
+    void PinLanguage(Language language) {
+        SetLanguage(language);
+        pinned_ = true;
+    }
+    bool pinned() const { return pinned_; }
 
     // The text of `key` in the current language; the key itself (and one warning per key and
     // language) when there is none or it is empty.
@@ -54,6 +64,8 @@ class Localization {
   private:
     TermTable chinese_, english_;
     Language language_ = Language::Chinese;
+    int revision_ = 0;
+    bool pinned_ = false;
     std::set<std::string, std::less<>> warned_;
 };
 

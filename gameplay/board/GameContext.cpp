@@ -8,6 +8,7 @@ void GameContext::SetCatalogue(std::shared_ptr<GameCatalogue> loaded) {
     catalogue = std::move(loaded);
     generalConfig = catalogue ? &catalogue->generalConfig : nullptr;
     expConfig = catalogue ? &catalogue->expConfig : nullptr;
+    signInConfig = catalogue ? &catalogue->signInConfig : nullptr;
     bagConfig = catalogue ? &catalogue->bagConfig : nullptr;
     shopConfig = catalogue ? &catalogue->shopConfig : nullptr;
 }

@@ -1,5 +1,5 @@
 // The gameplay context: the scene's one holder of the configuration assets (the catalogue, the
-// general settings, the bag and experience tables) and the two switches the tutorial sets.
+// general settings, the bag, experience and sign-in tables) and the two switches the tutorial sets.
 // Every other part of the game reaches the configuration through GameContext::Instance().
 // Main-scene screens (board, quests, shop, ...) are added here as they exist.
 #pragma once
@@ -24,6 +24,7 @@ class GameContext : public ZRKit::Pattern::MonoSingleton<GameContext> {
     const GameGeneralConfig* generalConfig = nullptr;
     const GameExpConfig* expConfig = nullptr;
     const GameBagConfig* bagConfig = nullptr;
+    const ActivitySignInConfig* signInConfig = nullptr;
 
     // The board and the item status bar under it (set when the board screen is built).
     engine::Ref<GameBoard> gameBoard;

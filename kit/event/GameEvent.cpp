@@ -33,6 +33,7 @@ const char* GameEventName(GameEvent e) {
         MR_EVENT(SystemDayChanged)
         MR_EVENT(SystemTimeSync)
         MR_EVENT(SystemEnterForeground)
+        MR_EVENT(SystemLanguageChanged)
         MR_EVENT(GuideEventChecker)
 #undef MR_EVENT
     }

@@ -36,6 +36,7 @@ enum class GameEvent : int {
     SystemDayChanged = 400,       // nothing
     SystemTimeSync = 401,         // nothing
     SystemEnterForeground = 402,  // seconds spent in the background (float)
+    SystemLanguageChanged = 403,  // nothing: shown texts are read again in the new language
 
     GuideEventChecker = 600,  // the tutorial event name (std::string)
 };
