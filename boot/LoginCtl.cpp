@@ -1,6 +1,7 @@
 #include "boot/LoginCtl.h"
 
 #include "engine/Engine.h"
+#include "engine/i18n/Localization.h"
 #include "kit/Log.h"
 #include "kit/net/NetState.h"
 #include "sdk/analytics/AnalyticsEvent.h"
@@ -35,12 +36,14 @@ engine::Routine LoginCtl::LoadLoop(std::string key) {
         if (load->status == engine::SceneLoad::Status::Succeeded) co_return;
         ZRKit::Log::Error("LoadScene - fail! \"" + key + "\"");
         if (_curRetryCount > 4) {
+            auto& terms = engine::Localization::Get();
+            const std::string netError = terms.Text(NetErrorTip), retry = terms.Text(RetryTitle);
             if (askRetry) {
-                co_await engine::Nested(askRetry(NetErrorTip, RetryTitle));
+                co_await engine::Nested(askRetry(netError, retry));
             } else if (Global::CommonAlert::current) {
-                co_await engine::Nested(Global::CommonAlert::Show(NetErrorTip, RetryTitle));
+                co_await engine::Nested(Global::CommonAlert::Show(netError, retry));
             } else {
-                ZRKit::Log::Error(NetErrorTip);
+                ZRKit::Log::Error(netError);
                 co_await engine::WaitRealSeconds{RetryDelaySeconds};
             }
             _curRetryCount = 0;

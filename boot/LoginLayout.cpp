@@ -1,5 +1,6 @@
 #include "boot/SceneLayouts.h"
 #include "engine/Scene.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "global/CommonBuild.h"
 #include "kit/ui/Theme.h"
@@ -15,10 +16,10 @@ void BuildLoginLayout(engine::Scene& /*scene*/) {
     engine::GameObject& root = canvas.gameObject();
     BuildWarmBackground(root);
     BuildGameTitle(root);
-    engine::Text& hint =
-        ui::Label(root, "Hint", "正在进入小屋…", static_cast<float>(theme.font.body), p.textMuted,
-                  {600, 60}, {0, -420});
+    engine::Text& hint = ui::Label(root, "Hint", "", static_cast<float>(theme.font.body),
+                                   p.textMuted, {600, 60}, {0, -420});
     hint.raycastTarget = false;
+    engine::LocalizedText::Attach(hint, "login.hint");
 
     engine::Canvas& popups = ui::AddCanvas("LoginPopups", 100);
     Global::BuildCommonAlert(popups.gameObject());

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "database/DB.h"
+#include "engine/i18n/Localization.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "global/CommonAlert.h"
@@ -42,7 +43,9 @@ void Main::Start() {
     if (Hall::HallCtl* hall = _hallCtl.Get()) hall->Init();  // 4. the hall
     SDK::SDK::Init();                                        // 5. the channel SDK and the ads
     const std::string notice = Database::DB::LoadNotice();
-    if (!notice.empty()) Global::CommonAlert::Show(notice, std::function<void()>{}, "知道了");
+    if (!notice.empty())
+        Global::CommonAlert::Show(notice, std::function<void()>{},
+                                  engine::Localization::Get().Text("common.button.gotIt"));
 }
 
 void Main::Tick() {

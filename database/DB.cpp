@@ -8,6 +8,7 @@
 #include "database/board/GameBoardDbo.h"
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
+#include "engine/i18n/Localization.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
 #include "kit/util/Utils.h"
@@ -87,8 +88,8 @@ std::string DB::LoadNotice() {
     const auto& report = Settings().report();
     if (report.clean()) return "";
     if (report.source == engine::SaveStore::Source::Backup)
-        return "存档文件无法读取，已恢复上一次的存档。原文件已保留在存档目录中。";
-    return "存档文件无法读取，已开始新的游戏。原文件已保留在存档目录中。";
+        return engine::Localization::Get().Text("save.notice.restored");
+    return engine::Localization::Get().Text("save.notice.newGame");
 }
 
 DB::VersionCheck DB::CheckVersion(const std::string& localVer, const std::string& appVersion,

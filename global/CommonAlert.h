@@ -25,8 +25,8 @@ namespace Game::Logics::Global {
 
 class CommonAlert : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosable {
   public:
-    static constexpr const char* NetErrorTip = "网络不给力，请检查网络状况后重试！";
-    static constexpr const char* RetryTitle = "重试";
+    static constexpr const char* NetErrorTip = "common.netError";  // term keys
+    static constexpr const char* RetryTitle = "common.button.retry";
     static constexpr float DimSeconds = 0.2f;  // the dim fades in and out this fast
 
     // The last alert created (empty once its scene is gone).

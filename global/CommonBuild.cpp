@@ -1,7 +1,9 @@
 #include "global/CommonBuild.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "global/CommonAdButton.h"
 #include "global/CommonAlert.h"
@@ -20,6 +22,10 @@ using engine::Vec2;
 
 const ZRKit::UI::Theme& T() {
     return ZRKit::UI::Theme::Get();
+}
+
+std::string Term(const char* key) {
+    return engine::Localization::Get().Text(key);
 }
 
 constexpr Vec2 kAlertSize{600, 450};
@@ -110,11 +116,12 @@ CommonAlert& BuildCommonAlert(GameObject& parent) {
     ribbon.shape.gradient = {true, p.accentLight, p.accent, -90};
     ribbon.raycastTarget = false;
     engine::Text& title =
-        ui::Label(ribbon.gameObject(), "Title", "提示", static_cast<float>(theme.font.heading) + 4,
+        ui::Label(ribbon.gameObject(), "Title", "", static_cast<float>(theme.font.heading) + 4,
                   p.textLight, ribbonSize);
     title.bold = true;
     title.outline = 3;
     title.outlineColor = p.accentDark;
+    engine::LocalizedText::Attach(title, "common.alert.title");
     alert._textTitle = title;
 
     engine::Text& content = ui::Label(panel, "Content", "", static_cast<float>(theme.font.body) + 2,
@@ -126,10 +133,10 @@ CommonAlert& BuildCommonAlert(GameObject& parent) {
     GameObject& buttons = ui::Element(panel, "Buttons", {kAlertSize.x, kAlertButton.y},
                                       {0, -kAlertSize.y * 0.5f + 66});
     float x = (kAlertButton.x + kButtonGap) * 0.5f;
-    engine::Button& cancel =
-        BuildButton(buttons, "Cancel", "取消", kAlertButton, {-x, 0}, GreyButton());
-    engine::Button& confirm =
-        BuildButton(buttons, "Confirm", "确定", kAlertButton, {x, 0}, GreenButton());
+    engine::Button& cancel = BuildButton(buttons, "Cancel", Term("common.button.cancel"),
+                                         kAlertButton, {-x, 0}, GreyButton());
+    engine::Button& confirm = BuildButton(buttons, "Confirm", Term("common.button.confirm"),
+                                          kAlertButton, {x, 0}, GreenButton());
     alert._btnCancel = cancel.gameObject().parent();
     alert._btnConfirm = confirm.gameObject().parent();
     alert._textCanelTitle = cancel.gameObject().Find("Label")->GetComponent<engine::Text>();
@@ -180,13 +187,13 @@ CommonTranslation& BuildCommonTranslation(GameObject& parent) {
     badge.Circle();
     badge.raycastTarget = false;
     ui::Emoji(badge.gameObject(), "Cat", "🐱", 140);
-    engine::Text& loading =
-        ui::Label(root, "Loading", "加载中…", static_cast<float>(T().font.heading), p.textLight,
-                  {400, 60}, {0, -130});
+    engine::Text& loading = ui::Label(root, "Loading", "", static_cast<float>(T().font.heading),
+                                      p.textLight, {400, 60}, {0, -130});
     loading.bold = true;
     loading.outline = 2;
     loading.outlineColor = p.accentDark;
     loading.raycastTarget = false;
+    engine::LocalizedText::Attach(loading, "common.loading");
     CommonTranslation& translation = root.AddComponent<CommonTranslation>();
     translation._skeletonGraphic = skeleton;
     translation._cover = group;

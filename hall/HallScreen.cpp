@@ -1,6 +1,7 @@
 #include "hall/HallScreen.h"
 
 #include "engine/i18n/Localization.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "global/CommonBuild.h"
 #include "hall/HallCtl.h"
@@ -39,6 +40,12 @@ engine::Button& IconPill(GameObject& panel, const std::string& name, const char*
     return button;
 }
 
+// The caption at `path` under `button` follows the language.
+void Localize(GameObject& button, const char* path, const char* key) {
+    if (GameObject* o = button.Find(path))
+        if (auto* t = o->GetComponent<engine::Text>()) engine::LocalizedText::Attach(*t, key);
+}
+
 // The red dot on the sign-in button's shoulder.
 GameObject& SignInDot(GameObject& button) {
     const auto& p = ZRKit::UI::Theme::Get().palette;
@@ -55,9 +62,10 @@ GameObject& SignInDot(GameObject& button) {
 
 void BuildHallButtons(GameObject& panel, HallCtl& hall) {
     const auto& p = ZRKit::UI::Theme::Get().palette;
-    OnClick(IconPill(panel, "BtnBoard", "🧩", Term("hall.button.board"), PlayButtonSize,
-                     PlayButtonAt, 40, Global::OrangeButton()),
-            hall, &HallCtl::OnShowBoard);
+    engine::Button& board = IconPill(panel, "BtnBoard", "🧩", Term("hall.button.board"),
+                                     PlayButtonSize, PlayButtonAt, 40, Global::OrangeButton());
+    Localize(board.gameObject(), "Label", "hall.button.board");
+    OnClick(board, hall, &HallCtl::OnShowBoard);
     struct Entry {
         const char* name;
         const char* emoji;
@@ -75,6 +83,7 @@ void BuildHallButtons(GameObject& panel, HallCtl& hall) {
     for (const Entry& e : entries) {
         engine::Button& button = RoundButton(panel, e.name, e.emoji, Term(e.caption),
                                              HallButtonSize, {x, HallRowY}, e.face);
+        Localize(button.gameObject(), "CaptionBg/Caption", e.caption);
         OnClick(button, hall, e.handler);
         x += HallButtonPitch;
     }
@@ -87,9 +96,10 @@ void BuildHallButtons(GameObject& panel, HallCtl& hall) {
 }
 
 void BuildGameButtons(GameObject& panel, HallCtl& hall) {
-    OnClick(IconPill(panel, "BtnBack", "🏠", Term("hall.button.back"), BackButtonSize, BackButtonAt,
-                     28, Global::OrangeButton()),
-            hall, &HallCtl::OnBack);
+    engine::Button& back = IconPill(panel, "BtnBack", "🏠", Term("hall.button.back"), BackButtonSize,
+                                    BackButtonAt, 28, Global::OrangeButton());
+    Localize(back.gameObject(), "Label", "hall.button.back");
+    OnClick(back, hall, &HallCtl::OnBack);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/i18n/Localization.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "hall/HallLook.h"
 #include "hall/HallScreen.h"
@@ -80,8 +81,10 @@ void Labels(GameObject& room) {
     SoftShadow(room, "TitleShadow", ribbon, ribbonAt, ribbon.y / 2);
     Quiet(ui::Panel(room, "TitleRibbon", ribbon, ribbonAt, p.accent, ribbon.y / 2))
         .VerticalGradient(p.accentLight, p.accent);
-    Caption(room, "Title", terms.Text("hall.map.title"), static_cast<float>(theme.font.heading),
-            p.accentDark, ribbon, {ribbonAt.x, ribbonAt.y + 1});
+    engine::LocalizedText::Attach(
+        Caption(room, "Title", terms.Text("hall.map.title"), static_cast<float>(theme.font.heading),
+                p.accentDark, ribbon, {ribbonAt.x, ribbonAt.y + 1}),
+        "hall.map.title");
     const Vec2 note{520, 52};
     const Vec2 noteAt{0, -RoomSize.y / 2 + 50};
     Quiet(ui::Panel(room, "NoteBg", note, noteAt, {1, 0.97f, 0.92f, 0.9f}, note.y / 2));
@@ -90,6 +93,7 @@ void Labels(GameObject& room) {
                   static_cast<float>(theme.font.caption) + 2, p.textDark, note, noteAt);
     text.wrap = false;
     text.raycastTarget = false;
+    engine::LocalizedText::Attach(text, "hall.map.note");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "database/DB.h"
+#include "engine/i18n/Localization.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/BoardGuide.h"
@@ -24,7 +25,7 @@ namespace {
 
 // Where the tap hint stands among the item's children (below the ring at 101).
 constexpr int TapHintSiblingIndex = 100;
-constexpr const char* NoEnergyTip = "体力不足";
+constexpr const char* NoEnergyTip = "common.noEnergy";  // term key
 
 std::int64_t Now() {
     return ZRKit::Utils::GetTimeStamp();
@@ -76,7 +77,8 @@ std::optional<SpawnInfo> GameBlockUpgradeableItem::Spawn() {
     if (IsCd() || d->spawnData.empty()) return std::nullopt;
     auto& player = Database::DB::player;
     if (d->isCostEnergy && !player.HasEnoughEnergy(1)) {
-        if (auto* tip = Global::Context::tip.Get()) tip->Show(NoEnergyTip);
+        if (auto* tip = Global::Context::tip.Get())
+            tip->Show(engine::Localization::Get().Text(NoEnergyTip));
         return std::nullopt;
     }
     ++_curSpawnCount;

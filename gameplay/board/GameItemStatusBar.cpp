@@ -1,5 +1,7 @@
 #include "gameplay/board/GameItemStatusBar.h"
 
+#include "engine/i18n/Localization.h"
+
 #include <array>
 
 #include "database/DB.h"
@@ -23,8 +25,12 @@ namespace {
 
 using Global::CurrencyType;
 
-void Tip(const char* msg) {
-    if (auto* tip = Global::Context::tip.Get()) tip->Show(msg);
+std::string Term(const char* key) {
+    return engine::Localization::Get().Text(key);
+}
+
+void Tip(const char* key) {
+    if (auto* tip = Global::Context::tip.Get()) tip->Show(Term(key));
 }
 
 void SetShown(engine::GameObject* o, bool shown) {
@@ -83,10 +89,18 @@ void GameItemStatusBar::Awake() {
     ListenEvent(ZRKit::GameEvent::GameplayItemStatusBarUpdate, [this](const std::any&) {
         if (_showsBlock) UpdateUI(_block.Get());
     });
+    // The item's name and description are read again in the new language.
+    ListenEvent(ZRKit::GameEvent::SystemLanguageChanged, [this](const std::any&) {
+        if (_showsBlock)
+            UpdateUI(_block.Get());
+        else
+            InitDefault();
+    });
 }
 
 void GameItemStatusBar::OnDestroy() {
     RemoveListenEvent(ZRKit::GameEvent::GameplayItemStatusBarUpdate);
+    RemoveListenEvent(ZRKit::GameEvent::SystemLanguageChanged);
     ZRBehavior::OnDestroy();
 }
 
@@ -99,7 +113,7 @@ void GameItemStatusBar::SetText(Global::CommonCurrencyButton& button, const char
 void GameItemStatusBar::InitDefault() {
     _showsBlock = false;
     if (auto* t = _textName.Get()) t->text.clear();
-    if (auto* t = _textDesc.Get()) t->text = DefaultDesc;
+    if (auto* t = _textDesc.Get()) t->text = Term(DefaultDesc);
     SetShown(_btnInfo.Get(), false);
     SetShown(Holder(_btnBuy.Get()), false);
     SetShown(Holder(_btnSpeed.Get()), false);
@@ -133,9 +147,9 @@ void GameItemStatusBar::UpdateUI(GameBoardBlock* block) {
     bool adShown =
         temp ? item->CanUnlockTempByAd() : item->CanSpeedUpByAd() && item->IsReady() && cd;
     SetShown(Holder(_btnAdSpeedUp.Get()), adShown);
-    if (auto* t = _textAdTitle.Get()) t->text = temp ? UnlockCaption : SpeedUpCaption;
+    if (auto* t = _textAdTitle.Get()) t->text = Term(temp ? UnlockCaption : SpeedUpCaption);
 
-    if (auto* t = _textName.Get()) t->text = item->ItemName() + (locked ? LockedSuffix : "");
+    if (auto* t = _textName.Get()) t->text = item->ItemName() + (locked ? Term(LockedSuffix) : "");
     if (auto* t = _textDesc.Get()) t->text = item->ItemDesc();
     SetShown(_btnInfo.Get(), true);
     if (auto* icon = _icon.Get()) {
@@ -156,7 +170,7 @@ void GameItemStatusBar::InitBuyButton(GameBoardBlock& block) {
     if (!buy || !item) return;
     bool unlock = IsUnlockMode(block);
     int price = unlock ? item->UnlockPrice() : item->SalePrice();
-    SetText(*buy, "Text_Op", unlock ? UnlockCaption : SellCaption);
+    SetText(*buy, "Text_Op", Term(unlock ? UnlockCaption : SellCaption));
     SetText(*buy, "Text_Currency", std::to_string(price));
     buy->ChangeType(unlock ? CurrencyType::Diamond : CurrencyType::Gold);
     SetShown(Holder(buy), price > 0);

@@ -24,13 +24,14 @@ class GameBoardBlock;
 
 class GameItemStatusBar : public ZRKit::ZRBehavior {
   public:
-    static constexpr const char* DefaultDesc = "点击一个物品，获取它更多的信息。";
-    static constexpr const char* LockedSuffix = "(锁定)";
-    static constexpr const char* NoNetworkTip = "当前无网络，请连接网络！";
-    static constexpr const char* NoDiamondTip = "钻石不足";
-    static constexpr const char* SellCaption = "出售";
-    static constexpr const char* UnlockCaption = "解锁";
-    static constexpr const char* SpeedUpCaption = "加速";
+    // Term keys of the bar's texts.
+    static constexpr const char* DefaultDesc = "board.statusBar.hint";
+    static constexpr const char* LockedSuffix = "board.statusBar.locked";
+    static constexpr const char* NoNetworkTip = "common.noNetwork";
+    static constexpr const char* NoDiamondTip = "common.noDiamond";
+    static constexpr const char* SellCaption = "board.button.sell";
+    static constexpr const char* UnlockCaption = "board.button.unlock";
+    static constexpr const char* SpeedUpCaption = "board.button.speedUp";
     static constexpr const char* OpenTimeFormat = "{0}m";  // whole minutes of the opening
     static constexpr const char* OpenSecondsTerm = "board.open.seconds";  // below a minute
     // The question before a spawner or a chest is sold, and its two answers.

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/i18n/Localization.h"
 #include "engine/text/TextSystem.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
@@ -28,6 +30,18 @@ constexpr int IconPixels = 192;
 
 engine::SpritePtr EmojiSprite(const char* emoji) {
     return engine::Engine::Current().Service<engine::TextSystem>().Emoji(emoji, IconPixels);
+}
+
+std::string Term(const char* key) {
+    return engine::Localization::Get().Text(key);
+}
+
+// The button's caption "Text_Op" follows the language.
+void Localize(GameObject& button, const char* key) {
+    for (const auto& child : button.children())
+        if (child->name == "Text_Op")
+            if (auto* t = child->GetComponent<engine::Text>())
+                engine::LocalizedText::Attach(*t, key);
 }
 
 engine::Text& Caption(GameObject& parent, const std::string& name, const std::string& text,
@@ -135,14 +149,17 @@ GameItemStatusBar& BuildItemStatusBar(GameObject& parent, Vec2 position) {
     desc.raycastTarget = false;
     desc.minFontSize = desc.fontSize * 0.6f;
 
-    auto& buy = PriceButton(card, "BtnBuy", GameItemStatusBar::SellCaption, "Text_Op", 172,
+    auto& buy = PriceButton(card, "BtnBuy", Term(GameItemStatusBar::SellCaption), "Text_Op", 172,
                             Global::OrangeButton(), "🪙");
-    auto& speed = PriceButton(card, "BtnSpeed", GameItemStatusBar::SpeedUpCaption, "Text_Op", 156,
-                              Global::BlueButton(), "💎");
-    auto& open =
-        PriceButton(card, "BtnOpen", "开启", "Text_Op", 172, Global::GreenButton(), "⏱️");
-    Global::CommonAdButton& ad = Global::BuildAdButton(
-        card, "BtnAd", GameItemStatusBar::SpeedUpCaption, {150, ButtonHeight}, {0, ButtonRow});
+    auto& speed = PriceButton(card, "BtnSpeed", Term(GameItemStatusBar::SpeedUpCaption), "Text_Op",
+                              156, Global::BlueButton(), "💎");
+    auto& open = PriceButton(card, "BtnOpen", Term("board.button.open"), "Text_Op", 172,
+                             Global::GreenButton(), "⏱️");
+    Localize(speed.gameObject(), GameItemStatusBar::SpeedUpCaption);
+    Localize(open.gameObject(), "board.button.open");
+    Global::CommonAdButton& ad =
+        Global::BuildAdButton(card, "BtnAd", Term(GameItemStatusBar::SpeedUpCaption),
+                              {150, ButtonHeight}, {0, ButtonRow});
     engine::Text* adTitle = nullptr;
     if (GameObject* label = ad.gameObject().Find("Label")) {
         adTitle = label->GetComponent<engine::Text>();
@@ -151,9 +168,9 @@ GameItemStatusBar& BuildItemStatusBar(GameObject& parent, Vec2 position) {
 
     engine::Image& tip = ui::Panel(card, "OpenTip", {300, 52}, {0, ButtonRow}, p.panelAlt, 26);
     tip.raycastTarget = false;
-    engine::Text& tipText =
-        ui::Label(tip.gameObject(), "Text", "⏳ 已有物品正在开启", 24, p.textMuted, {300, 52});
+    engine::Text& tipText = ui::Label(tip.gameObject(), "Text", "", 24, p.textMuted, {300, 52});
     tipText.raycastTarget = false;
+    engine::LocalizedText::Attach(tipText, "board.openingElsewhere");
 
     auto& bar = root.AddComponent<GameItemStatusBar>();
     bar._board = parent.GetComponent<GameBoard>();

@@ -29,11 +29,27 @@ BoardGame::BoardGame(const std::filesystem::path& saveDir, engine::testkit::Driv
     board_ = engine::FindObjectOfType<GameBoard>();
     if (!board_) throw std::runtime_error("the main scene has no board");
     driver_->StepUntil([this] { return board_->loaded(); }, 2);
+<<<<<<< HEAD
     Settle();  // the ad network's first load
+=======
+    driver_->Step(1);
+    if (view != View::Opening) CloseSignIn();
+>>>>>>> e7c1786 (Every player-facing text is a term that follows a live language switch; tests close the day's sign-in)
     if (view == View::Board) ShowBoard();
 }
 
+void BoardGame::CloseSignIn() {
+    engine::GameObject* popup = driver_->FindObject("Popup Root/HallPopups/HallSignIn");
+    if (!popup || !popup->activeSelf()) return;
+    driver_->StepSeconds(0.35);  // the popup has scaled in
+    auto tapped = driver_->TapObject(SignInClose);
+    if (!tapped) throw std::runtime_error(tapped.error);
+    if (!driver_->StepUntil([popup] { return !popup->activeSelf(); }, 2))
+        throw std::runtime_error("the sign-in popup did not close");
+}
+
 void BoardGame::ShowBoard() {
+    CloseSignIn();
     auto tapped = driver_->TapObject(BoardButton);
     if (!tapped) throw std::runtime_error(tapped.error);
     auto* hall = engine::FindObjectOfType<Game::Logics::Hall::HallCtl>();

@@ -23,8 +23,10 @@ class BoardGame {
     static constexpr const char* BoardButton = "UI Root/Hall/HallButtons/BtnBoard";
 
     // Where the session stands once booted: on the board (the player tapped the hall's board
-    // button and the switch is over) or still on the hall, as the game opens.
-    enum class View { Board, Hall };
+    // button and the switch is over), on the hall with the day's sign-in popup closed, or on
+    // the hall exactly as the game opens (the sign-in popup open when the day offers one).
+    enum class View { Board, Hall, Opening };
+    static constexpr const char* SignInClose = "Popup Root/HallPopups/HallSignIn/Panel/BtnClose";
 
     // Boots the game saving into `saveDir` (which may hold the save of an earlier run), with
     // the driver's clock and frame settings (a restart passes a later clockStart).
@@ -37,6 +39,8 @@ class BoardGame {
 
     // Taps the hall's board button and steps until the board view is shown.
     void ShowBoard();
+    // Closes the sign-in popup when it is open, as a player who claims nothing.
+    void CloseSignIn();
     void Tap(int col, int row);
     void Drag(int c1, int r1, int c2, int r2);
     // Lets animations and delayed work run.

@@ -41,7 +41,7 @@ TEST(BoardScript, AScriptedDragMergesAndStateReportsTheBoard) {
     {
         Session session(o, out);
         auto script = ParseScript(
-            "wait 3\ntap-object UI Root/Hall/HallButtons/BtnBoard\nwait 1.5\n"
+            "wait 3\ntap-object Popup Root/HallPopups/HallSignIn/Panel/BtnClose\nwait 0.5\ntap-object UI Root/Hall/HallButtons/BtnBoard\nwait 1.5\n"
             "drag-cell 2 0 3 0\nwait 0.5\ntap-cell 3 0\nstate\n",
             "s.txt", ScriptCommands::Default());
         session.Run(script, ScriptCommands::Default());

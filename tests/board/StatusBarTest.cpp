@@ -13,6 +13,7 @@
 #include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/i18n/Localization.h"
 #include "engine/net/Reachability.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameItemStatusBar.h"
@@ -28,6 +29,10 @@ using Game::Logics::Gameplay::GameItemStatusBar;
 using Game::Logics::Global::CurrencyType;
 
 namespace {
+
+std::string Term(const char* key) {
+    return engine::Localization::Get().Text(key);
+}
 
 constexpr const char* Card = "UI Root/Board/ItemStatusBar/Card/";
 const std::string BuyButton = std::string(Card) + "BtnBuy/Face";
@@ -74,7 +79,7 @@ struct StatusBar : ::testing::Test {
 };
 
 TEST_F(StatusBar, ShowsTheHintUntilAnItemIsSelectedAndTheItemAfter) {
-    EXPECT_TRUE(game.driver().ShowsText(GameItemStatusBar::DefaultDesc));
+    EXPECT_TRUE(game.driver().ShowsText(Term(GameItemStatusBar::DefaultDesc)));
     EXPECT_FALSE(Shown("BtnBuy"));
     EXPECT_FALSE(Shown("IconFrame/BtnInfo"));
     std::string name = game.Item(2, 0)->ItemName();
@@ -99,7 +104,7 @@ TEST_F(StatusBar, ShowsTheHintUntilAnItemIsSelectedAndTheItemAfter) {
     // A merge resets the bar.
     game.Drag(2, 0, 3, 0);
     EXPECT_EQ(TextOf("Text_Name"), "");
-    EXPECT_EQ(TextOf("Text_Desc"), GameItemStatusBar::DefaultDesc);
+    EXPECT_EQ(TextOf("Text_Desc"), Term(GameItemStatusBar::DefaultDesc));
 }
 
 TEST_F(StatusBar, SellingPaysTheGoldEmptiesTheCellAndHidesTheMarker) {
@@ -109,7 +114,7 @@ TEST_F(StatusBar, SellingPaysTheGoldEmptiesTheCellAndHidesTheMarker) {
     EXPECT_EQ(DB::player.gold, gold + 1);
     EXPECT_EQ(game.Cell(2, 0), "-");
     EXPECT_FALSE(game.board()._indicator->gameObject().activeSelf());
-    EXPECT_TRUE(game.driver().ShowsText(GameItemStatusBar::DefaultDesc));
+    EXPECT_TRUE(game.driver().ShowsText(Term(GameItemStatusBar::DefaultDesc)));
     game.Wait(1.1);  // the board saves a second after the sale; the player record at once
     EXPECT_EQ(DB::Settings().Find("KeyPlayerDBO")->at("gold"), gold + 1);
     engine::Json board = engine::Json::parse(game.StoredBoard());
@@ -179,7 +184,7 @@ TEST_F(StatusBar, AHalfFoggedItemIsUnlockedForDiamondsOnlyWithANetwork) {
         SetNetwork(c.network);
         DB::player.diamond = c.diamonds;
         TapButton(BuyButton);
-        EXPECT_TRUE(game.driver().ShowsText(c.told));
+        EXPECT_TRUE(game.driver().ShowsText(Term(c.told)));
         EXPECT_EQ(DB::player.diamond, c.diamonds);
         EXPECT_EQ(game.Cell(0, 3), "Flower:2~");
     }
@@ -187,7 +192,7 @@ TEST_F(StatusBar, AHalfFoggedItemIsUnlockedForDiamondsOnlyWithANetwork) {
     TapButton(BuyButton);
     EXPECT_EQ(DB::player.diamond, 50 - price);
     EXPECT_EQ(game.Cell(0, 3), "Flower:2");
-    EXPECT_EQ(TextOf("Text_Desc"), GameItemStatusBar::DefaultDesc);
+    EXPECT_EQ(TextOf("Text_Desc"), Term(GameItemStatusBar::DefaultDesc));
     game.Wait(1.1);
     EXPECT_EQ(game.Item(0, 3)->_look->color.r, 1.0f);
     EXPECT_EQ(DB::Settings().Find("KeyPlayerDBO")->at("diamond"), 50 - price);
@@ -268,7 +273,7 @@ TEST_F(StatusBar, DiamondsEndAnOpeningOnlyWithANetworkAndEnoughOfThem) {
         SetNetwork(c.network);
         DB::player.diamond = c.diamonds;
         TapButton(speed);
-        EXPECT_TRUE(game.driver().ShowsText(c.told));
+        EXPECT_TRUE(game.driver().ShowsText(Term(c.told)));
         EXPECT_EQ(DB::player.diamond, c.diamonds);
         EXPECT_FALSE(game.Item(0, 2)->IsReady());
     }
@@ -360,7 +365,7 @@ TEST_F(StatusBar, RefreshesOnCountdownEndsAndFallsBackForEmptyOrFullyFoggedCells
     EXPECT_EQ(TextOf("BtnBuy/Face/Text_Currency"), "7");
     for (GameBoardBlock* b : {game.At(1, 0), game.At(0, 5)}) {
         bar.UpdateUI(b);
-        EXPECT_EQ(TextOf("Text_Desc"), GameItemStatusBar::DefaultDesc);
+        EXPECT_EQ(TextOf("Text_Desc"), Term(GameItemStatusBar::DefaultDesc));
         EXPECT_FALSE(Shown("BtnBuy"));
     }
     EXPECT_EQ(bar._block.Get(), game.At(2, 0));  // kept for the next refresh

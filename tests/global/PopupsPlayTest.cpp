@@ -6,6 +6,7 @@
 #include "boot/LoginCtl.h"
 #include "boot/Scenes.h"
 #include "database/DB.h"
+#include "engine/i18n/Localization.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/UiSystem.h"
 #include "global/CommonAlert.h"
@@ -88,7 +89,11 @@ TEST(PopupsPlay, TheSixthFailedLoadAsksThePlayerAndTheConfirmRetriesAtOnce) {
     d.StepSeconds(1);
     EXPECT_TRUE(d.ShowsText("正在进入小屋"));
     d.Screenshot(MR_BINARY_DIR "/screens/login.png");
-    ASSERT_TRUE(d.StepUntil([&] { return d.ShowsText(Global::CommonAlert::NetErrorTip); }, 30));
+    ASSERT_TRUE(d.StepUntil(
+        [&] {
+            return d.ShowsText(engine::Localization::Get().Text(Global::CommonAlert::NetErrorTip));
+        },
+        30));
     EXPECT_EQ(game.scene(), Boot::LoginSceneName);
     EXPECT_EQ(d.CountLogged("LoadScene - fail! \"main_scene\""), 6);
     EXPECT_TRUE(d.Logged("下载失败开始重试：5/5"));

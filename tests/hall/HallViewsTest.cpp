@@ -156,9 +156,6 @@ TEST_F(HallViews, ButtonsOfScreensStillToComeSayItInTheToast) {
     } cases[] = {
         {"UI Root/Hall/HallButtons/BtnTodo", "任务清单即将开放", "Quest list — coming soon!"},
         {"UI Root/Hall/HallButtons/BtnCatManual", "猫咪图鉴即将开放", "Cat book — coming soon!"},
-        {"UI Root/Hall/HallButtons/BtnSignIn", "每日签到即将开放", "Daily sign-in — coming soon!"},
-        {"UI Root/Hall/BasicUi/StatusBar/Level", "等级奖励即将开放",
-         "Level rewards — coming soon!"},
     };
     auto& terms = engine::Localization::Get();
     for (const Case& c : cases) {
@@ -173,8 +170,8 @@ TEST_F(HallViews, ButtonsOfScreensStillToComeSayItInTheToast) {
     }
     terms.SetLanguage(engine::Language::Chinese);
     EXPECT_EQ(View(), "map");  // none of them switched the view
-    // No sign-in record yet, so no red dot asks for one.
-    EXPECT_FALSE(d.FindObject("UI Root/Hall/HallButtons/BtnSignIn/SignInTip")->activeSelf());
+    // Today's sign-in is still unclaimed, so the red dot asks for it.
+    EXPECT_TRUE(d.FindObject("UI Root/Hall/HallButtons/BtnSignIn/SignInTip")->activeSelf());
 }
 
 TEST_F(HallViews, TheHallEventsHideTheBarsAndTheTutorialCheckShowsTheShopWhenNoSectionRuns) {
@@ -200,7 +197,7 @@ TEST(HallScript, AScriptTapsTheHallButtonsByNameAndStateTellsTheView) {
     testsupport::TempFolder saves;
     std::ostringstream out;
     const std::string text =
-        "wait 3\nstate\ntap-object UI Root/Hall/HallButtons/BtnBoard\nwait 1.5\nstate\n"
+        "wait 3\ntap-object Popup Root/HallPopups/HallSignIn/Panel/BtnClose\nwait 0.5\nstate\ntap-object UI Root/Hall/HallButtons/BtnBoard\nwait 1.5\nstate\n"
         "back\nwait 1.5\nstate\ntap-object UI Root/Hall/HallButtons/BtnBoard\nwait 1.5\n"
         "tap-object UI Root/Hall/GameButtons/BtnBack\nwait 1.5\nstate\ntap-cell 0 0\n";
     std::string error;
