@@ -42,8 +42,8 @@ void BoardGame::CloseSignIn() {
     engine::GameObject* popup = driver_->FindObject("Popup Root/HallPopups/HallSignIn");
     if (!popup || !popup->activeSelf()) return;
     driver_->StepSeconds(0.35);  // the popup has scaled in
-    auto tapped = driver_->TapObject(SignInClose);
-    if (!tapped) throw std::runtime_error(tapped.error);
+    // An alert above it (a damaged save) is answered first; the popup waits.
+    if (!driver_->TapObject(SignInClose)) return;
     if (!driver_->StepUntil([popup] { return !popup->activeSelf(); }, 2))
         throw std::runtime_error("the sign-in popup did not close");
 }

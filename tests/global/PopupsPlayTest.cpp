@@ -44,6 +44,10 @@ TEST(PopupsPlay, TheMainSceneShowsTheAlertAndAToastAboveTheBoard) {
     ASSERT_TRUE(game.ReachMain());
     game.driver.Step(2);
     auto& d = game.driver;
+    // The day's sign-in opens on a new game's first hall; the player closes it.
+    d.StepSeconds(0.4);
+    ASSERT_TRUE(d.TapObject("Popup Root/HallPopups/HallSignIn/Panel/BtnClose"));
+    d.StepSeconds(0.5);
     ASSERT_TRUE(ZRKit::UI::UIManager::uiRoot);
     ASSERT_TRUE(ZRKit::UI::UIManager::uiPopupRoot);
     ASSERT_TRUE(Global::Context::tip);

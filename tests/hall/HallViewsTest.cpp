@@ -197,8 +197,12 @@ TEST(HallScript, AScriptTapsTheHallButtonsByNameAndStateTellsTheView) {
     testsupport::TempFolder saves;
     std::ostringstream out;
     const std::string text =
-        "wait 3\ntap-object Popup Root/HallPopups/HallSignIn/Panel/BtnClose\nwait 0.5\nstate\ntap-object UI Root/Hall/HallButtons/BtnBoard\nwait 1.5\nstate\n"
-        "back\nwait 1.5\nstate\ntap-object UI Root/Hall/HallButtons/BtnBoard\nwait 1.5\n"
+        "wait 3\ntap-object Popup Root/HallPopups/HallSignIn/Panel/BtnClose\nwait "
+        "0.5\nstate\ntap-object UI Root/Hall/HallButtons/BtnBoard\nwait 1.5\nstate\n"
+        "back\nwait 1.5\nstate\n"
+        // Back on the map the unclaimed sign-in opens again.
+        "tap-object Popup Root/HallPopups/HallSignIn/Panel/BtnClose\nwait 0.5\n"
+        "tap-object UI Root/Hall/HallButtons/BtnBoard\nwait 1.5\n"
         "tap-object UI Root/Hall/GameButtons/BtnBack\nwait 1.5\nstate\ntap-cell 0 0\n";
     std::string error;
     {
@@ -216,7 +220,7 @@ TEST(HallScript, AScriptTapsTheHallButtonsByNameAndStateTellsTheView) {
         if (!line.empty() && line[0] == '{') views.push_back(engine::Json::parse(line)["view"]);
     EXPECT_EQ(views, (std::vector<std::string>{"map", "board", "map", "map"}));
     EXPECT_EQ(error,
-              "s.txt:14: tap-cell: the board is not shown (the hall shows the map; tap-object "
+              "s.txt:18: tap-cell: the board is not shown (the hall shows the map; tap-object "
               "UI Root/Hall/HallButtons/BtnBoard goes to the board)");
 }
 
