@@ -10,7 +10,7 @@ GameSettingsDbo GameSettingsDbo::Load() {
 }
 
 void GameSettingsDbo::Save() const {
-    DboUtils::Save(Key, *this, false);
+    DboUtils::Save(Key, *this, true);
 }
 
 engine::Json GameSettingsDbo::ToJson() const {

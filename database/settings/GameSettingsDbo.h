@@ -15,7 +15,7 @@ struct GameSettingsDbo {
     bool soundOn = true;
 
     static GameSettingsDbo Load();
-    // Writes the record and marks the database dirty.
+    // Writes the record and the save file now (a choice is rare and should survive a kill).
     void Save() const;
 
     engine::Json ToJson() const;

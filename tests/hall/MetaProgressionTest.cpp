@@ -1,0 +1,197 @@
+// The hall's meta progression on the real main scene: the level popup levels up and pays the
+// level's rewards, the daily sign-in offers one day of its cycle per calendar day, and the
+// settings switch the language of every visible text while the game runs.
+#include <gtest/gtest.h>
+
+#include "board/BoardGame.h"
+#include "database/DB.h"
+#include "engine/Json.h"
+#include "engine/i18n/Localization.h"
+#include "gameplay/board/GameContext.h"
+#include "kit/event/EventManager.h"
+#include "sdk/AdManager.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using boardtest::BoardGame;
+using Game::Logics::Database::DB;
+
+constexpr const char* LevelBadge = "UI Root/Hall/BasicUi/StatusBar/Level";
+constexpr const char* LevelUp = "Popup Root/HallPopups/HallPlayerLevelDetail/Panel/BtnLevelUp/Face";
+constexpr const char* SignIn = "Popup Root/HallPopups/HallSignIn";
+constexpr const char* Claim = "Popup Root/HallPopups/HallSignIn/Panel/BtnSignIn/Face";
+constexpr const char* AdClaim = "Popup Root/HallPopups/HallSignIn/Panel/BtnAd/Face";
+constexpr double Day = 24 * 3600;
+
+int Need(int level) {
+    return Game::Logics::Gameplay::GameContext::Instance()->expConfig->GetNextExp(level);
+}
+
+bool SignInOpen(engine::testkit::Driver& d) {
+    engine::GameObject* popup = d.FindObject(SignIn);
+    return popup && popup->activeSelf();
+}
+
+// The sign-in record as written in the save file.
+engine::Json StoredSignIn(const testsupport::TempFolder& saves) {
+    return engine::Json::parse(saves.Read("save.json"))["activityDbo"]["signIn"];
+}
+
+TEST(LevelDetail, EnoughExperienceLevelsUpOnceAndPaysTheLevelLeft) {
+    testsupport::TempFolder saves;
+    BoardGame game(saves.path(), {}, BoardGame::View::Hall);
+    auto& d = game.driver();
+    const int need = Need(3);
+    DB::player.level = 3;
+    DB::player.exp = need + 50;
+    const int gold = DB::player.gold;
+    const auto queued = DB::itemQueueDbo.itemConfigs.size();
+    const auto& rewards =
+        Game::Logics::Gameplay::GameContext::Instance()->expConfig->FindExpConfig(3)->rewards;
+    ASSERT_TRUE(d.TapObject(LevelBadge));
+    d.StepSeconds(0.4);
+    EXPECT_TRUE(d.ShowsText(std::to_string(need + 50) + "/" + std::to_string(need)));
+    ASSERT_TRUE(d.TapObject(LevelUp));
+    EXPECT_EQ(DB::player.level, 4);  // at once
+    EXPECT_EQ(DB::player.exp, 50);
+    EXPECT_EQ(DB::player.gold, gold);  // the gold is still flying
+    d.StepSeconds(1.2);
+    int goldReward = 0;
+    std::size_t items = 0;
+    for (const auto& r : rewards) {
+        if (r.rewardType == Game::Logics::Gameplay::RewardType::Item)
+            ++items;
+        else if (r.prop->type == Game::Logics::Gameplay::PropType::Gold)
+            goldReward += r.rewardNum;
+    }
+    EXPECT_EQ(DB::player.gold, gold + goldReward);
+    EXPECT_EQ(DB::itemQueueDbo.itemConfigs.size(), queued + items);
+    // 50 of the next level's need is not enough: the grey button does nothing.
+    ASSERT_GT(Need(4), 50);
+    d.TapObject(LevelUp);
+    d.StepSeconds(0.2);
+    EXPECT_EQ(DB::player.level, 4);
+    EXPECT_EQ(DB::player.exp, 50);
+}
+
+TEST(LevelDetail, TheLastLevelOfTheTableGoesNoFurther) {
+    testsupport::TempFolder saves;
+    BoardGame game(saves.path(), {}, BoardGame::View::Hall);
+    auto& d = game.driver();
+    const auto& table = Game::Logics::Gameplay::GameContext::Instance()->expConfig->expConfigs;
+    DB::player.level = table.back().level;
+    DB::player.exp = table.back().exp * 3;
+    ASSERT_TRUE(d.TapObject(LevelBadge));
+    d.StepSeconds(0.4);
+    d.TapObject(LevelUp);
+    d.StepSeconds(0.2);
+    EXPECT_EQ(DB::player.level, table.back().level);
+    EXPECT_TRUE(d.ShowsText("已达到最高等级"));
+}
+
+TEST(SignIn, OneClaimADayThroughTheCycleAndEveryClaimIsOnDiskAtOnce) {
+    testsupport::TempFolder saves;
+    engine::testkit::DriverOptions options;
+    double clock = options.clockStart;
+    {
+        BoardGame game(saves.path(), options, BoardGame::View::Opening);
+        auto& d = game.driver();
+        ASSERT_TRUE(SignInOpen(d));  // a new game's first hall
+        EXPECT_TRUE(d.FindObject("UI Root/Hall/HallButtons/BtnSignIn/SignInTip")->activeSelf());
+        d.StepSeconds(0.4);
+        const int gold = DB::player.gold;
+        ASSERT_TRUE(d.TapObject(Claim));
+        EXPECT_EQ(DB::player.gold, gold + 50);  // day 1
+        d.StepSeconds(0.35);
+        EXPECT_TRUE(d.ShowsText("领取成功！"));
+        EXPECT_EQ(StoredSignIn(saves)["day"], 1);  // written at once, before any tick
+        EXPECT_EQ(StoredSignIn(saves)["isUsed"], true);
+        EXPECT_FALSE(d.FindObject("UI Root/Hall/HallButtons/BtnSignIn/SignInTip")->activeSelf());
+        // A second tap on the grey button claims nothing.
+        d.TapObject(Claim);
+        EXPECT_EQ(DB::player.gold, gold + 50);
+    }  // killed right after the claim
+    {
+        BoardGame game(saves.path(), options, BoardGame::View::Opening);
+        EXPECT_FALSE(SignInOpen(game.driver()));  // the same day: not offered again
+        EXPECT_EQ(DB::activityDbo.signIn.day, 1);
+    }
+    // Two days missed: the next day still waits.
+    clock += 3 * Day;
+    options.clockStart = clock;
+    {
+        BoardGame game(saves.path(), options, BoardGame::View::Opening);
+        auto& d = game.driver();
+        ASSERT_TRUE(SignInOpen(d));
+        EXPECT_EQ(DB::activityDbo.signIn.day, 1);
+        d.StepSeconds(0.4);
+        // The ad claims day 2 twice and advances once.
+        const int energy = DB::player.energy;
+        ASSERT_TRUE(d.TapObject(AdClaim));
+        ZRKit::EventManager::Notify(ZRKit::GameEvent::AdSomeoneCompleted,
+                                    Game::Logics::SDK::AdResult{"", 0});
+        EXPECT_EQ(DB::player.energy, energy + 2 * 20);
+        EXPECT_EQ(DB::activityDbo.signIn.day, 2);
+        // The day changes while the game runs: the open popup offers day 3 at once.
+        d.MoveClock(Day);
+        d.StepSeconds(1.1);
+        EXPECT_FALSE(DB::activityDbo.signIn.isUsed);
+        EXPECT_TRUE(d.FindObject("UI Root/Hall/HallButtons/BtnSignIn/SignInTip")->activeSelf());
+        clock += Day;
+        // Days 3 to 7, one a day.
+        for (int day = 3; day <= 7; ++day) {
+            ASSERT_TRUE(SignInOpen(d));
+            d.StepSeconds(0.4);
+            ASSERT_TRUE(d.TapObject(Claim));
+            EXPECT_EQ(DB::activityDbo.signIn.day, day);
+            d.MoveClock(day < 7 ? Day : 0);
+            if (day < 7) {
+                clock += Day;
+                d.StepSeconds(1.1);
+            }
+        }
+        // After the seventh claim every cell is received until the next day.
+        EXPECT_EQ(DB::activityDbo.signIn.day, 7);
+        EXPECT_TRUE(
+            d.FindObject(std::string(SignIn) + "/Panel/Days/Day7/Image_Received")->activeSelf());
+        d.MoveClock(Day);
+        d.StepSeconds(1.1);
+        EXPECT_EQ(DB::activityDbo.signIn.day, 0);
+        EXPECT_FALSE(
+            d.FindObject(std::string(SignIn) + "/Panel/Days/Day1/Image_Received")->activeSelf());
+    }
+}
+
+TEST(Settings, EnglishSwitchesTheVisibleTextsAtOnceAndIsKept) {
+    testsupport::TempFolder saves;
+    {
+        BoardGame game(saves.path());
+        auto& d = game.driver();
+        game.Tap(0, 0);  // an item on the board: its name shows in the status bar
+        d.StepSeconds(0.3);
+        const std::string zhName = engine::Localization::Get().Text("item.seedbag.1.name");
+        EXPECT_TRUE(d.ShowsText(zhName));
+        ASSERT_TRUE(d.TapObject("UI Root/Hall/GameButtons/BtnBack"));
+        d.StepSeconds(1.5);
+        game.CloseSignIn();  // offered again on the way back to the hall
+        ASSERT_TRUE(d.TapObject("UI Root/Hall/HallButtons/BtnSettings"));
+        d.StepSeconds(0.4);
+        EXPECT_TRUE(d.ShowsText("设置"));
+        ASSERT_TRUE(d.TapObject("Popup Root/HallPopups/HallSettings/Panel/BtnEnglish/Face"));
+        d.Step(2);
+        EXPECT_TRUE(d.ShowsText("Settings"));  // the open popup
+        EXPECT_TRUE(d.ShowsText("Merge"));     // the hall
+        EXPECT_FALSE(d.ShowsText("设置"));
+        EXPECT_FALSE(d.ShowsText(zhName));
+        EXPECT_EQ(DB::settingsDbo.language, "en");
+    }
+    BoardGame game(saves.path());  // the choice is kept
+    EXPECT_EQ(engine::Localization::Get().language(), engine::Language::English);
+    game.Tap(0, 0);
+    game.Wait(0.3);
+    EXPECT_TRUE(game.driver().ShowsText(engine::Localization::Get().Text("item.seedbag.1.name")));
+    engine::Localization::Get().SetLanguage(engine::Language::Chinese);
+}
+
+}  // namespace
