@@ -1,7 +1,6 @@
 #include "global/CommonAdButton.h"
 
 #include "engine/GameObject.h"
-#include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
 #include "sdk/ad/AdManager.h"
 

@@ -29,12 +29,8 @@ BoardGame::BoardGame(const std::filesystem::path& saveDir, engine::testkit::Driv
     board_ = engine::FindObjectOfType<GameBoard>();
     if (!board_) throw std::runtime_error("the main scene has no board");
     driver_->StepUntil([this] { return board_->loaded(); }, 2);
-<<<<<<< HEAD
     Settle();  // the ad network's first load
-=======
-    driver_->Step(1);
     if (view != View::Opening) CloseSignIn();
->>>>>>> e7c1786 (Every player-facing text is a term that follows a live language switch; tests close the day's sign-in)
     if (view == View::Board) ShowBoard();
 }
 

@@ -8,8 +8,6 @@
 #include "engine/Json.h"
 #include "engine/i18n/Localization.h"
 #include "gameplay/board/GameContext.h"
-#include "kit/event/EventManager.h"
-#include "sdk/AdManager.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -129,8 +127,7 @@ TEST(SignIn, OneClaimADayThroughTheCycleAndEveryClaimIsOnDiskAtOnce) {
         // The ad claims day 2 twice and advances once.
         const int energy = DB::player.energy;
         ASSERT_TRUE(d.TapObject(AdClaim));
-        ZRKit::EventManager::Notify(ZRKit::GameEvent::AdSomeoneCompleted,
-                                    Game::Logics::SDK::AdResult{"", 0});
+        ASSERT_TRUE(game.WatchAd());
         EXPECT_EQ(DB::player.energy, energy + 2 * 20);
         EXPECT_EQ(DB::activityDbo.signIn.day, 2);
         // The day changes while the game runs: the open popup offers day 3 at once.
