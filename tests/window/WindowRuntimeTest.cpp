@@ -98,7 +98,11 @@ TEST(WindowRuntime, AStallAndAMinimisedMinuteCountAsTheTimeTheyTook) {
         if (!board) board = engine::FindObjectOfType<GameBoard>();
     }
     ASSERT_TRUE(board && board->loaded()) << "the main scene did not come up";
-    // The game opens on the hall; its board button leads to the board.
+    // The game opens on the hall with the day's sign-in; closed, the board button leads to
+    // the board.
+    run.session->Wait(0.4);
+    run.session->TapObject("Popup Root/HallPopups/HallSignIn/Panel/BtnClose");
+    run.session->Wait(0.5);
     run.session->TapObject("UI Root/Hall/HallButtons/BtnBoard");
     auto* hall = engine::FindObjectOfType<Game::Logics::Hall::HallCtl>();
     ASSERT_NE(hall, nullptr);
