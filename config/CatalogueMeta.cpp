@@ -22,8 +22,8 @@ void CatalogueLoader::CheckExpLevels() {
     for (int level = 1; level <= last; ++level)
         if (!cat_.expConfig.FindExpConfig(level))
             problems_.push_back(Assets::DisplayName(GameCatalogue::ExpAddress) +
-                                " /expConfigs: no entry for level " + std::to_string(level) +
-                                " (every level from 1 to " + std::to_string(last) + " needs one)");
+                                ": /expConfigs: expected an entry for every level from 1 to " +
+                                std::to_string(last) + ", missing " + std::to_string(level));
 }
 
 void CatalogueLoader::ReadSignIn() {

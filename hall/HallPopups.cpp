@@ -75,7 +75,7 @@ void BuildDayCell(GameObject& days, int index, Vec2 size, Vec2 at) {
 HallSignIn& BuildHallSignIn(GameObject& popupRoot) {
     PopupWindow w = BuildPopupWindow(popupRoot, "HallSignIn", SignInSize, "signin.title");
     HallSignIn& signIn = w.root.AddComponent<HallSignIn>();
-    GameObject& days = ui::Element(w.panel, "Days", {SignInSize.x - 40, 760}, {0, 90});
+    GameObject& days = ui::Element(w.panel, "Days", {SignInSize.x - 40, 760}, {0, 40});
     for (int i = 0; i < 6; ++i) {
         const float x = static_cast<float>(i % 3 - 1) * DayPitch;
         const float y = i < 3 ? 250.0f : 2.0f;

@@ -22,6 +22,7 @@ TEST(CommandLine, ParsesEveryFlagOfThisVersion) {
                           "1767225600", "--save-dir", "/tmp/x", "--script", "s.txt", "--lang", "en",
                           "--time-server", "127.0.0.1:1230", "--test-ads", "noFill"});
     EXPECT_EQ(o.lang, "en");
+    EXPECT_TRUE(o.langGiven);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(*o.frames, 300);
     EXPECT_FLOAT_EQ(o.dt, 0.02f);

@@ -178,6 +178,21 @@ TEST(BrokenContent, IsRefusedWithFileAndPath) {
          [](Json& j) { j["expConfigs"][0]["rewards"][0]["prop"] = "Stars"; },
          "assets/config/GameExpConfig.json: /expConfigs/0/rewards/0/prop: expected the id of a "
          "currency"},
+        {"a level missing from the experience table", "config/GameExpConfig.json",
+         [](Json& j) { j["expConfigs"].erase(4); },
+         "assets/config/GameExpConfig.json: /expConfigs: expected an entry for every level from 1 "
+         "to 30, missing 5"},
+        {"six sign-in days", "config/ActivitySignInConfig.json",
+         [](Json& j) { j["signInList"].erase(6); },
+         "assets/config/ActivitySignInConfig.json: /signInList: expected at least 7 days"},
+        {"a sign-in day without rewards", "config/ActivitySignInConfig.json",
+         [](Json& j) { j["signInList"][2]["rewards"] = Json::array(); },
+         "assets/config/ActivitySignInConfig.json: /signInList/2/rewards: expected at least one "
+         "reward"},
+        {"a sign-in item past its chain", "config/ActivitySignInConfig.json",
+         [](Json& j) { j["signInList"][4]["rewards"][0]["itemLevel"] = 99; },
+         "assets/config/ActivitySignInConfig.json: /signInList/4/rewards/0/itemLevel: expected a "
+         "level of"},
         {"no fog template", "config/GameGeneralConfig.json",
          [](Json& j) { j["allItems"].erase(j["allItems"].size() - 1); },
          "assets/config/GameGeneralConfig.json: /allItems: expected a list that holds the fog's "
@@ -251,6 +266,9 @@ TEST(BrokenContent, MissingTermAndBadProfileAreReported) {
     Json en = Json::parse(dir.Read("i18n/en.json"));
     en.erase("item.drawer.2.desc");
     dir.Write("i18n/en.json", en.dump(2));
+    Json signIn = Json::parse(dir.Read("i18n/en/signin.json"));
+    signIn.erase("signin.toast.claimed");  // a term of the game's screens in Chinese only
+    dir.Write("i18n/en/signin.json", signIn.dump(2));
     Json profile = Json::parse(dir.Read("Profiles/GameGeneralSettings.json"));
     profile["adChannel"] = "Unity";
     dir.Write("Profiles/GameGeneralSettings.json", profile.dump(2));
@@ -265,6 +283,7 @@ TEST(BrokenContent, MissingTermAndBadProfileAreReported) {
                        "assets/items/chains/Drawer.json /dataList/1/desc)"),
               std::string::npos)
         << all;
+    EXPECT_NE(all.find("\"signin.toast.claimed\""), std::string::npos) << all;
     EXPECT_NE(all.find("assets/Profiles/GameGeneralSettings.json: /adChannel"), std::string::npos)
         << all;
     EXPECT_NE(all.find("assets/ui_atlas.json: /sprites/10/shape"), std::string::npos) << all;

@@ -3,12 +3,17 @@
 // settings switch the language of every visible text while the game runs.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/Session.h"
+
 #include "board/BoardGame.h"
 #include "database/DB.h"
 #include "engine/Json.h"
 #include "engine/i18n/Localization.h"
 #include "gameplay/board/GameContext.h"
 #include "support/TempFolder.h"
+#include "tests/app/ScriptRun.h"
 
 namespace {
 
@@ -189,6 +194,33 @@ TEST(Settings, EnglishSwitchesTheVisibleTextsAtOnceAndIsKept) {
     game.Wait(0.3);
     EXPECT_TRUE(game.driver().ShowsText(engine::Localization::Get().Text("item.seedbag.1.name")));
     engine::Localization::Get().SetLanguage(engine::Language::Chinese);
+}
+
+}  // namespace
+
+namespace {
+
+// The texts a script's "state" line says are on screen.
+std::string ScreenTexts(const testsupport::TempFolder& saves, bool langGiven) {
+    App::Options options = scripttest::Headless(saves.path());
+    options.lang = "zh";
+    options.langGiven = langGiven;
+    std::ostringstream out;
+    {
+        App::Session session(options, out);
+        auto commands = App::ScriptCommands::Default();
+        session.Run(App::ParseScript("wait 3\nstate\n", "s.txt", commands), commands);
+    }
+    return out.str();
+}
+
+TEST(Settings, LangOnTheCommandLineWinsForThatRunOnly) {
+    testsupport::TempFolder saves;
+    saves.Write("save.json", R"({"settingsDbo": {"language": "en", "soundOn": true}})");
+    EXPECT_NE(ScreenTexts(saves, true).find("去合成"), std::string::npos);  // --lang zh
+    const std::string saved = ScreenTexts(saves, false);                    // the saved choice
+    EXPECT_NE(saved.find("Merge"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("去合成"), std::string::npos);
 }
 
 }  // namespace
