@@ -51,7 +51,7 @@ class GameBoard : public ZRKit::ZRBehavior,
     // items lost from them when they can be named.
     static constexpr const char* DamagedCellsTerm = "board.damaged.cells";
     static constexpr const char* DamagedItemsTerm = "board.damaged.items";
-    static constexpr const char* DamagedConfirm = "知道了";
+    static constexpr const char* DamagedConfirm = "common.button.gotIt";  // term key
     static constexpr float LiftScale = 1.15f;  // a dragged item's size, times its rest size
 
     engine::Ref<GameBlockSelectedIndicator> _indicator;

@@ -101,7 +101,8 @@ void GameBoard::PlaceStoredBoard(const engine::Json& list) {
     std::string notice = items.empty()
                              ? terms.Format(DamagedCellsTerm, {{"count", count}})
                              : terms.Format(DamagedItemsTerm, {{"count", count}, {"items", items}});
-    Global::CommonAlert::Show(notice, std::function<void()>{}, DamagedConfirm);
+    Global::CommonAlert::Show(notice, std::function<void()>{},
+                              engine::Localization::Get().Text(DamagedConfirm));
     // The placed board is stored at once: the damaged entries live on in the set-aside file.
     SaveData();
 }

@@ -1,6 +1,7 @@
 #include "sdk/ad/AdManager.h"
 
 #include "config/GameGeneralSettings.h"
+#include "engine/i18n/Localization.h"
 #include "kit/Log.h"
 #include "kit/net/NetState.h"
 #include "sdk/SdkTip.h"
@@ -59,11 +60,11 @@ bool AdManager::IsReady(const std::string& adPlacementId) {
 
 AdShowResult AdManager::ShowAd(const std::string& placementId) {
     if (!ZRKit::Net::NetState::HasNetwork) {
-        SdkTip::Show(NoNetworkTip);
+        SdkTip::Show(engine::Localization::Get().Text(NoNetworkTip));
         return AdShowResult::NoNetwork;
     }
     if (!IsReady(placementId)) {
-        SdkTip::Show(NotReadyTip);
+        SdkTip::Show(engine::Localization::Get().Text(NotReadyTip));
         return AdShowResult::NotReady;
     }
     _adChanel->Show(placementId);

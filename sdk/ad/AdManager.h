@@ -21,8 +21,8 @@ class AdManager {
   public:
     // The game's one rewarded placement; every caller passes it.
     static constexpr const char* AdDefaultID = "rewardedVideo";
-    static constexpr const char* NoNetworkTip = "当前无网络，请连接网络！";
-    static constexpr const char* NotReadyTip = "广告尚未就绪";
+    static constexpr const char* NoNetworkTip = "common.noNetwork";  // term keys
+    static constexpr const char* NotReadyTip = "sdk.ad.notReady";
 
     // Creates the adapter of GameGeneralSettings.adChannel and starts it.
     static void Init();

@@ -38,6 +38,9 @@ struct Profiles {
         general["channelType"] = channelType;
         general["adChannel"] = adChannel;
         std::ofstream(to / "GameGeneralSettings.json") << general.dump();
+        // The tips the ad manager shows are terms.
+        std::filesystem::copy(shipped / "i18n", dir.path() / "i18n",
+                              std::filesystem::copy_options::recursive);
         engine::Assets::SetRoot(dir.path());
         GameGeneralSettings::Reset();
     }

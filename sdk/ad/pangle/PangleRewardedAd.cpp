@@ -1,5 +1,6 @@
 #include "sdk/ad/pangle/PangleRewardedAd.h"
 
+#include "engine/i18n/Localization.h"
 #include "kit/Log.h"
 #include "sdk/PlatformSettings.h"
 #include "sdk/SdkTip.h"
@@ -30,8 +31,10 @@ void PangleRewardedAd::Show(const std::string& placementId) {
 
 void PangleRewardedAd::OnError(int code, const std::string& message) {
     OnMainThread(weak_from_this(), [code, message](PangleRewardedAd& self) {
-        std::string text = "加载激励广告失败, Code: " + std::to_string(code) +
-                           " Message: " + message + " Id: " + self._placementId;
+        const std::string codeText = std::to_string(code);
+        std::string text = engine::Localization::Get().Format(
+            "sdk.ad.rewardedLoadFailed",
+            {{"code", codeText}, {"message", message}, {"id", self._placementId}});
         ZRKit::Log::Warning(text);
         SdkTip::Show(text);
         if (code != 0)

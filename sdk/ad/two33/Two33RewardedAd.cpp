@@ -1,5 +1,6 @@
 #include "sdk/ad/two33/Two33RewardedAd.h"
 
+#include "engine/i18n/Localization.h"
 #include "kit/Log.h"
 #include "sdk/PlatformSettings.h"
 #include "sdk/SdkTip.h"
@@ -24,7 +25,7 @@ class VideoCallback final : public ITwo33VideoCallback {
     void OnAdShowFailed(int code, const std::string& message) override {
         ZRKit::Loom::QueueOnMainThread([code, message] {
             std::string detail = "code=" + std::to_string(code) + " msg=" + message;
-            SdkTip::Show("广告加载失败" + detail);
+            SdkTip::Show(engine::Localization::Get().Text("sdk.ad.loadFailed") + detail);
             ZRKit::Log::Info("显示233乐园广告失败" + detail);
         });
     }
