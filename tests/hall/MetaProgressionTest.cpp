@@ -10,6 +10,7 @@
 #include "board/BoardGame.h"
 #include "database/DB.h"
 #include "engine/Json.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/i18n/Localization.h"
 #include "gameplay/board/GameContext.h"
 #include "support/TempFolder.h"
@@ -145,8 +146,13 @@ TEST(SignIn, OneClaimADayThroughTheCycleAndEveryClaimIsOnDiskAtOnce) {
         for (int day = 3; day <= 7; ++day) {
             ASSERT_TRUE(SignInOpen(d));
             d.StepSeconds(0.4);
+            const auto queued = DB::itemQueueDbo.itemConfigs.size();
             ASSERT_TRUE(d.TapObject(Claim));
             EXPECT_EQ(DB::activityDbo.signIn.day, day);
+            // Day 5 is an item: one of it waits in the item queue.
+            if (day == 5) {
+                EXPECT_EQ(DB::itemQueueDbo.itemConfigs.size(), queued + 1);
+            }
             d.MoveClock(day < 7 ? Day : 0);
             if (day < 7) {
                 clock += Day;
@@ -187,6 +193,14 @@ TEST(Settings, EnglishSwitchesTheVisibleTextsAtOnceAndIsKept) {
         EXPECT_FALSE(d.ShowsText("设置"));
         EXPECT_FALSE(d.ShowsText(zhName));
         EXPECT_EQ(DB::settingsDbo.language, "en");
+        // The sound switch mutes the sound effects and says so.
+        ASSERT_TRUE(d.TapObject("Popup Root/HallPopups/HallSettings/Panel/BtnSound/Face"));
+        d.Step(1);
+        EXPECT_TRUE(d.engine().Service<engine::SoundManager>().muted());
+        EXPECT_TRUE(d.ShowsText("Off"));
+        ASSERT_TRUE(d.TapObject("Popup Root/HallPopups/HallSettings/Panel/BtnSound/Face"));
+        EXPECT_FALSE(d.engine().Service<engine::SoundManager>().muted());
+        EXPECT_TRUE(DB::settingsDbo.soundOn);
     }
     BoardGame game(saves.path());  // the choice is kept
     EXPECT_EQ(engine::Localization::Get().language(), engine::Language::English);
