@@ -38,6 +38,8 @@ TEST(BagCommands, AScriptStoresAnItemTakesItOutAndTheStateTellsTheBag) {
     std::ostringstream out;
     const std::string script =
         "wait 4\n"
+        "tap-object Popup Root/HallPopups/HallSignIn/Panel/BtnClose\n"  // the day's sign-in
+        "wait 0.5\n"
         "tap-object UI Root/Hall/HallButtons/BtnBoard\n"
         "wait 2\n"
         "drag-to-bag 2 0\n"
@@ -52,7 +54,7 @@ TEST(BagCommands, AScriptStoresAnItemTakesItOutAndTheStateTellsTheBag) {
         s.Run(ParseScript(script, "s.txt", commands), commands);
         ADD_FAILURE() << "the run went on";
     } catch (const ScriptError& e) {
-        EXPECT_EQ(std::string(e.what()), "s.txt:10: drag-from-bag: the bag strip has no item 0");
+        EXPECT_EQ(std::string(e.what()), "s.txt:12: drag-from-bag: the bag strip has no item 0");
     }
     std::istringstream lines(out.str());
     std::string line;
