@@ -6,6 +6,7 @@
 #include "database/DB.h"
 #include "engine/GameObject.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/bag/BagLook.h"
 #include "gameplay/bag/BagWindow.h"
@@ -83,7 +84,7 @@ GameInventory& GameInventory::Build(engine::GameObject& popupRoot) {
     auto& terms = engine::Localization::Get();
     BagWindow w = BuildBagWindow(popupRoot, "GameInventory", {PopupWidth, 520});
     engine::GameObject& panel = *w.panel;
-    w.title->text = terms.Text("bag.title");
+    if (auto* t = w.title.Get()) engine::LocalizedText::Attach(*t, "bag.title");
     engine::Text& usage = ui::Label(panel, "Usage", "", static_cast<float>(theme.font.body),
                                     p.textMuted, {PopupWidth - 80, 40});
     usage.raycastTarget = false;
@@ -93,6 +94,7 @@ GameInventory& GameInventory::Build(engine::GameObject& popupRoot) {
                   static_cast<float>(theme.font.caption) + 2, p.textMuted, {PopupWidth - 80, 40});
     hint.raycastTarget = false;
     hint.wrap = false;
+    engine::LocalizedText::Attach(hint, "bag.popup.hint");
     engine::GameObject& slots = ui::Element(panel, "Slots", {SlotColumns * SlotPitch, SlotPitch});
 
     auto& popup = w.root->AddComponent<GameInventory>();

@@ -3,6 +3,7 @@
 #include "config/GameUpgradeableConfig.h"
 #include "engine/GameObject.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/bag/BagLook.h"
@@ -45,13 +46,12 @@ GameItemDetail& GameItemDetail::Build(engine::GameObject& popupRoot) {
     auto& detail = w.root->AddComponent<GameItemDetail>();
     detail._window = w;
     detail._textTitle = w.title;
-    auto& terms = engine::Localization::Get();
     detail._basicContent = &BuildSection<GameItemDetailBasicContent>(panel, "Basic", detail);
     auto& contain = BuildSection<GameItemDetailContainContent>(panel, "Contain", detail);
-    contain._textDesc->text = terms.Text("itemDetail.contain");
+    if (auto* t = contain._textDesc.Get()) engine::LocalizedText::Attach(*t, "itemDetail.contain");
     detail._containContent = &contain;
     auto& source = BuildSection<GameItemDetailSourceContent>(panel, "Source", detail);
-    source._textDesc->text = terms.Text("itemDetail.source");
+    if (auto* t = source._textDesc.Get()) engine::LocalizedText::Attach(*t, "itemDetail.source");
     detail._sourceContent = &source;
     engine::Ref<GameItemDetail> self(detail);
     w.close->onClick.AddListener([self] {

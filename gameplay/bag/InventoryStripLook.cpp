@@ -1,6 +1,7 @@
 // The look of the bag strip: a recessed band under the board with the bag's picture at its
 // left end, the stored items in slot-shaped cells, and a hint while the bag is empty.
 #include "engine/i18n/Localization.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/bag/BagLook.h"
 #include "gameplay/bag/GameInventoryItemList.h"
@@ -56,6 +57,7 @@ GameInventoryItemList& GameInventoryItemList::Build(GameObject& boardObject, Gam
                   {listX, 0});
     empty.alignment = engine::TextAnchor::MiddleLeft;
     empty.raycastTarget = false;
+    engine::LocalizedText::Attach(empty, "bag.strip.empty");
 
     auto& strip = root.AddComponent<GameInventoryItemList>();
     strip._itemList = &list;
