@@ -12,6 +12,8 @@
 #include "engine/Json.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "gameplay/board/GameContext.h"
 #include "support/TempFolder.h"
 #include "tests/app/ScriptRun.h"
@@ -73,6 +75,9 @@ TEST(LevelDetail, EnoughExperienceLevelsUpOnceAndPaysTheLevelLeft) {
     EXPECT_EQ(DB::itemQueueDbo.itemConfigs.size(), queued + items);
     // 50 of the next level's need is not enough: the grey button does nothing.
     ASSERT_GT(Need(4), 50);
+    auto* face = d.FindObject(LevelUp);
+    EXPECT_TRUE(face->GetComponent<engine::Image>()->greyed());
+    EXPECT_FALSE(face->GetComponent<engine::Button>()->interactable);
     d.TapObject(LevelUp);
     d.StepSeconds(0.2);
     EXPECT_EQ(DB::player.level, 4);
