@@ -21,6 +21,8 @@ TEST(ShopScript, AScriptOpensTheShopRefreshesADrawByHandAndClosesIt) {
     std::ostringstream out;
     const std::string script =
         "wait 4\n"
+        "tap-object Popup Root/HallPopups/HallSignIn/Panel/BtnClose\n"  // the day's sign-in
+        "wait 0.5\n"
         "state\n"
         "tap-object UI Root/Hall/HallButtons/BtnShop\n"
         "wait 0.5\n"

@@ -37,7 +37,7 @@ BoardGame::BoardGame(const std::filesystem::path& saveDir, engine::testkit::Driv
 void BoardGame::CloseSignIn() {
     engine::GameObject* popup = driver_->FindObject("Popup Root/HallPopups/HallSignIn");
     if (!popup || !popup->activeSelf()) return;
-    driver_->StepSeconds(0.35);  // the popup has scaled in
+    driver_->StepSeconds(0.3);  // the popup has scaled in
     // An alert above it (a damaged save) is answered first; the popup waits.
     if (!driver_->TapObject(SignInClose)) return;
     if (!driver_->StepUntil([popup] { return !popup->activeSelf(); }, 2))

@@ -296,7 +296,9 @@ TEST_F(ShopGame, AnIntervalDrawRenewsAfterItsTimeAlsoWhileTheGameWasClosed) {
     ASSERT_TRUE(Tap("UI Root/Hall/HallButtons/BtnShop"));
     const std::string clock = Card("FlashSale") + "/Header/Clock/Text_Time";
     EXPECT_EQ(Text(clock), "03:59后刷新");
-    d().MoveClock(4 * 3600 - 30);
+    // To about 30 seconds before the draw's end (the session's start, with the day's sign-in
+    // closed, took about a second).
+    d().MoveClock(4 * 3600 - 31);
     d().StepSeconds(1.5);
     EXPECT_EQ(DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->startTime, startTime);
     EXPECT_EQ(Text(clock), "00:28后刷新");
