@@ -68,7 +68,9 @@ std::string MakeScript(const Json& blocks, std::mt19937& random, int moves) {
                     static_cast<int>(b["index"]["x"].get<double>());
         (b["itemDbo"].is_null() ? empty : items).push_back(place);
     }
-    std::string script = "wait 3\nstate\ntap-object " + std::string(BoardButton) + "\nwait 1.5\n";
+    // Esc closes the day's sign-in when it is open (and does nothing on the map otherwise).
+    std::string script =
+        "wait 3\nstate\nback\nwait 0.5\ntap-object " + std::string(BoardButton) + "\nwait 1.5\n";
     for (int m = 0; m < moves && !items.empty() && !empty.empty(); ++m) {
         int& from = items[random() % items.size()];
         int& to = empty[random() % empty.size()];

@@ -30,6 +30,8 @@ std::string PlayedSave(const testsupport::TempFolder& dir) {
     App::Session session(scripttest::Headless(dir.path(), "played.txt"), out);
     const std::string script =
         "wait 3\n"
+        "back\n"  // closes the day's sign-in
+        "wait 0.5\n"
         "tap-object UI Root/Hall/HallButtons/BtnBoard\n"
         "wait 1.5\n"
         "drag-cell 2 0 3 0\n"
