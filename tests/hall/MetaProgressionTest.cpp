@@ -235,7 +235,10 @@ std::string ScreenTexts(const testsupport::TempFolder& saves, bool langGiven) {
 
 TEST(Settings, LangOnTheCommandLineWinsForThatRunOnly) {
     testsupport::TempFolder saves;
-    saves.Write("save.json", R"({"settingsDbo": {"language": "en", "soundOn": true}})");
+    ScreenTexts(saves, true);  // a played game, then English chosen in its settings
+    engine::Json save = engine::Json::parse(saves.Read("save.json"));
+    save["settingsDbo"] = {{"language", "en"}, {"soundOn", true}};
+    saves.Write("save.json", save.dump());
     EXPECT_NE(ScreenTexts(saves, true).find("去合成"), std::string::npos);  // --lang zh
     const std::string saved = ScreenTexts(saves, false);                    // the saved choice
     EXPECT_NE(saved.find("Merge"), std::string::npos) << saved;
