@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/input/Input.h"
+#include "engine/render/Display.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,7 @@ void SleepThread(double seconds) {
 
 Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
     if (!options_.clock) options_.clock = std::make_unique<SystemClock>();
+    machineSleep_ = !options_.sleep;
     if (!options_.sleep) options_.sleep = SleepThread;
     if (options_.clockStart) options_.clock->MoveWall(*options_.clockStart - options_.clock->Now());
     EngineOptions eo;
@@ -45,6 +47,15 @@ bool Runner::Frame() {
         dt = std::clamp(start - *lastFrame_, 0.001, static_cast<double>(options_.maxFrameSeconds));
     lastFrame_ = start;
     engine_->Frame(static_cast<float>(dt));
+    Renderer* screen = nullptr;
+    if (auto* display = engine_->FindService<Display>()) screen = display->renderer();
+    if (machineSleep_ && screen && !screen->lastFrameChanged() &&
+        !engine_->Service<Input>().pending()) {
+        // Nothing moved: sleep until the player does something or the timers are due.
+        const double left = start + options_.idleWaitSeconds - clock().Monotonic();
+        if (left > 0 && !screen->WaitForEvent(left)) Wait(left);
+        return true;
+    }
     // Vsync paces the presents; without it (or under a virtual display) never run faster than
     // one frame per frameSeconds.
     Wait(start + options_.frameSeconds - clock().Monotonic());

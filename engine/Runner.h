@@ -35,6 +35,10 @@ struct RunnerOptions {
     // and the real time since start-up are not held back).
     float maxFrameSeconds = 0.1f;
     float backgroundPollSeconds = 0.05f;  // how often the window is watched while minimised
+    // A window whose last frame changed nothing on screen waits this long for an event
+    // before the next frame (so the game's timers still run that often) instead of drawing
+    // at the full rate. Only on the machine's own sleep: an injected one keeps the rate.
+    float idleWaitSeconds = 0.08f;
 };
 
 class Runner {
@@ -50,7 +54,8 @@ class Runner {
     Clock& clock() { return engine_->clock(); }
 
     // One turn of the loop. In the foreground: a frame of the real time since the last one
-    // (held to maxFrameSeconds), then a wait for the rest of frameSeconds. In the background
+    // (held to maxFrameSeconds), then a wait for the rest of frameSeconds, or, when the frame
+    // showed nothing new, for the next window event up to idleWaitSeconds. In the background
     // (minimised) no frame runs: only the window's events are read, then a wait of
     // backgroundPollSeconds. True when a frame ran.
     bool Frame();
@@ -64,6 +69,7 @@ class Runner {
     RunnerOptions options_;
     std::unique_ptr<Engine> engine_;
     std::optional<double> lastFrame_;  // monotonic seconds of the last frame's start
+    bool machineSleep_ = false;        // the thread really sleeps (no injected sleep)
 };
 
 }  // namespace engine

@@ -54,6 +54,9 @@ class Input {
     bool pointerHeld() const { return held_; }
     Vec2 pointerPosition() const { return position_; }
 
+    // Events queued and not dispatched yet.
+    bool pending() const { return !queue_.empty(); }
+
     // Polls the source and dispatches every queued event (the Input phase calls this).
     void Dispatch();
 

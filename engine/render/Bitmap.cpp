@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
@@ -37,13 +38,21 @@ Rgba8 Bitmap::At(int x, int y) const {
     return pixel::Unpremultiply(raw(x, y));
 }
 
+std::uint64_t Bitmap::stamp() const {
+    static std::atomic<std::uint64_t> next{1};
+    if (stamp_ == 0) stamp_ = next.fetch_add(1, std::memory_order_relaxed);
+    return stamp_;
+}
+
 void Bitmap::Resize(int width, int height) {
+    stamp_ = 0;
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     pixels_.resize(static_cast<std::size_t>(width_) * height_);
 }
 
 void Bitmap::Fill(std::uint32_t value) {
+    stamp_ = 0;
     std::fill(pixels_.begin(), pixels_.end(), value);
 }
 

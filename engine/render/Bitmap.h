@@ -75,11 +75,17 @@ class Bitmap {
     bool empty() const { return width_ <= 0 || height_ <= 0; }
     std::size_t byteSize() const { return pixels_.size() * sizeof(std::uint32_t); }
 
-    std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    std::uint32_t* row(int y) {
+        stamp_ = 0;
+        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+    }
     const std::uint32_t* row(int y) const {
         return pixels_.data() + static_cast<std::size_t>(y) * width_;
     }
-    std::uint32_t* data() { return pixels_.data(); }
+    std::uint32_t* data() {
+        stamp_ = 0;
+        return pixels_.data();
+    }
     const std::uint32_t* data() const { return pixels_.data(); }
 
     // The premultiplied pixel at (x, y); (x, y) must lie inside.
@@ -92,8 +98,14 @@ class Bitmap {
     void Resize(int width, int height);
     void Fill(std::uint32_t value);
 
+    // A number naming the current content: it changes whenever the pixels may have changed
+    // (any writable access), and a copy shares it with its source. The renderer compares
+    // stamps to tell an unchanged image from a redrawn one. Never 0.
+    std::uint64_t stamp() const;
+
   private:
     int width_ = 0, height_ = 0;
+    mutable std::uint64_t stamp_ = 0;  // 0: not named since the last writable access
     std::vector<std::uint32_t> pixels_;
 };
 

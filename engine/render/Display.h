@@ -67,9 +67,11 @@ class Display {
     int framesDrawn() const { return framesDrawn_; }
     int captures() const { return captures_; }
 
+    // Draws the layers as they are now into `renderer` (one whole frame; no preparing).
+    void Draw(Renderer& renderer);
+
   private:
     void Prepare();
-    void Draw(Renderer& renderer);
     void OnRender();
 
     Engine& engine_;

@@ -116,12 +116,15 @@ void Blit(Bitmap& target, const IRect& clipIn, const Bitmap& source, const RectF
     const int xe = std::min(area.x1, static_cast<int>(std::floor(rect.right() - 0.5f)) + 1);
     if (xs >= xe) return;
     // The source position of a target pixel centre, minus half a pixel, in 16.16 fixed point,
-    // stepped across the row; held inside the source at the edges.
+    // stepped across the row from the rect's first pixel (so a pixel samples the same place
+    // whatever the clip); held inside the source at the edges.
     const float sx = source.width() / rect.w, sy = source.height() / rect.h;
     const int maxX = source.width() - 1, maxY = source.height() - 1;
-    const auto fxStart =
-        static_cast<std::int64_t>(std::lround(((xs + 0.5f - rect.x) * sx - 0.5f) * 65536.0f));
+    const int xFirst = static_cast<int>(std::ceil(rect.x - 0.5f));
     const auto fxStep = static_cast<std::int64_t>(std::lround(sx * 65536.0f));
+    const auto fxStart =
+        static_cast<std::int64_t>(std::lround(((xFirst + 0.5f - rect.x) * sx - 0.5f) * 65536.0f)) +
+        (xs - xFirst) * fxStep;
     const std::int64_t fxMax = static_cast<std::int64_t>(maxX) << 16;
     const bool plain = t.identity && !grey;
     for (int y = area.y0; y < area.y1; ++y) {

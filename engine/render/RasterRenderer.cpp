@@ -7,25 +7,39 @@
 #include "engine/render/Raster.h"
 
 namespace engine {
+namespace {
+
+// The pixels a draw over `r` (grown by `pad`) may touch, inside `clip`.
+IRect Bounds(const RectF& r, float pad, const IRect& clip) {
+    IRect cover{static_cast<int>(std::floor(r.x - pad)), static_cast<int>(std::floor(r.y - pad)),
+                static_cast<int>(std::ceil(r.right() + pad)),
+                static_cast<int>(std::ceil(r.bottom() + pad))};
+    return IRect::Intersect(cover, clip);
+}
+
+Color Opaque(Color c) {
+    c.a = 1;
+    return c;
+}
+
+}  // namespace
 
 void RasterRenderer::SetTargetSize(int pixelWidth, int pixelHeight) {
     viewport_ = Viewport::Fit(pixelWidth, pixelHeight, viewport_.canvas);
 }
 
 void RasterRenderer::BeginFrame(Color background, Color bars) {
-    target_.Resize(viewport_.pixelWidth, viewport_.pixelHeight);
-    IRect canvas = viewport_.CanvasPixels();
-    IRect all{0, 0, viewport_.pixelWidth, viewport_.pixelHeight};
-    if (canvas != all) {
-        Color opaqueBars = bars;
-        opaqueBars.a = 1;
-        target_.Fill(pixel::FromColor(opaqueBars));
+    if (frame_.width() != viewport_.pixelWidth || frame_.height() != viewport_.pixelHeight) {
+        frame_.Resize(viewport_.pixelWidth, viewport_.pixelHeight);
+        kept_ = false;
     }
-    Color opaque = background;
-    opaque.a = 1;
-    raster::Clear(target_, canvas, pixel::FromColor(opaque));
+    if (Opaque(background) != Opaque(background_) || Opaque(bars) != Opaque(bars_)) kept_ = false;
+    background_ = background;
+    bars_ = bars;
+    std::swap(current_, previous_);
+    current_.Clear();
     clips_.clear();
-    clips_.push_back(canvas);
+    clips_.push_back(viewport_.CanvasPixels());
     draws_ = 0;
     ++frames_;
 }
@@ -40,12 +54,19 @@ void RasterRenderer::FillShape(const RectF& rect, const ShapeStyle& style, Color
     float s = viewport_.scale;
     float pad = (style.softness * s) * 0.5f + 1;
     if (Culled({px.x - pad, px.y - pad, px.w + 2 * pad, px.h + 2 * pad})) return;
-    ShapeStyle scaled = style;
-    scaled.cornerRadius *= s;
-    scaled.thickness *= s;
-    scaled.softness *= s;
+    if (px.empty() || tint.a <= 0) return;
+    DrawCommand c;
+    c.rect = px;
+    c.style = style;
+    c.style.cornerRadius *= s;
+    c.style.thickness *= s;
+    c.style.softness *= s;
+    c.tint = tint;
+    c.grey = grey;
+    c.clip = clips_.back();
+    c.bounds = Bounds(px, pad + 1, c.clip);
     ++draws_;
-    raster::FillShape(target_, clips_.back(), px, scaled, tint, grey);
+    current_.Add(c);
 }
 
 void RasterRenderer::DrawSprite(const Sprite& sprite, const RectF& rect, Color tint, bool grey) {
@@ -58,21 +79,39 @@ void RasterRenderer::DrawSprite(const Sprite& sprite, const RectF& rect, Color t
         source = &sprite.bitmap();
     else
         source = sprite.CachedAt(w, h, frames_);
+    DrawCommand c;
+    c.tint = tint;
+    c.grey = grey;
+    c.clip = clips_.back();
     if (!source) {
         // The size is changing (an animation): sample the original.
-        raster::Blit(target_, clips_.back(), sprite.bitmap(), px, tint, grey);
-        return;
+        c.image = &sprite.bitmap();
+        c.rect = px;
+    } else {
+        c.image = source;
+        c.rect = {std::round(px.x + (px.w - w) * 0.5f), std::round(px.y + (px.h - h) * 0.5f),
+                  static_cast<float>(w), static_cast<float>(h)};
     }
-    RectF at{std::round(px.x + (px.w - w) * 0.5f), std::round(px.y + (px.h - h) * 0.5f),
-             static_cast<float>(w), static_cast<float>(h)};
-    raster::Blit(target_, clips_.back(), *source, at, tint, grey);
+    if (c.image->empty() || tint.a <= 0) return;
+    c.stamp = c.image->stamp();
+    c.bounds = Bounds(c.rect, 1, c.clip);
+    current_.Add(c);
 }
 
 void RasterRenderer::DrawBitmap(const Bitmap& bitmap, const RectF& rect, Color tint, bool grey) {
     RectF px = ToPixels(rect);
     if (Culled(px)) return;
     ++draws_;
-    raster::Blit(target_, clips_.back(), bitmap, px, tint, grey);
+    if (bitmap.empty() || tint.a <= 0) return;
+    DrawCommand c;
+    c.image = &bitmap;
+    c.stamp = bitmap.stamp();
+    c.rect = px;
+    c.tint = tint;
+    c.grey = grey;
+    c.clip = clips_.back();
+    c.bounds = Bounds(px, 1, c.clip);
+    current_.Add(c);
 }
 
 void RasterRenderer::PushClip(const RectF& rect) {
@@ -84,9 +123,34 @@ void RasterRenderer::PopClip() {
     if (clips_.size() > 1) clips_.pop_back();
 }
 
+void RasterRenderer::Redraw(const IRect& area) {
+    const IRect canvas = viewport_.CanvasPixels();
+    const IRect inside = IRect::Intersect(area, canvas);
+    if (inside != area) {
+        // The letterbox bars: the whole area first, the canvas part is cleared next.
+        raster::Clear(frame_, area, pixel::FromColor(Opaque(bars_)));
+    }
+    raster::Clear(frame_, inside, pixel::FromColor(Opaque(background_)));
+    for (const DrawCommand& c : current_.commands()) {
+        IRect clip = IRect::Intersect(c.bounds, area);
+        if (clip.empty()) continue;
+        if (c.image)
+            raster::Blit(frame_, clip, *c.image, c.rect, c.tint, c.grey);
+        else
+            raster::FillShape(frame_, clip, c.rect, c.style, c.tint, c.grey);
+    }
+}
+
 void RasterRenderer::EndFrame() {
-    std::swap(target_, frame_);
-    Present(frame_);
+    changed_.clear();
+    if (!kept_ || fullRedraw_) {
+        changed_.push_back({0, 0, viewport_.pixelWidth, viewport_.pixelHeight});
+        kept_ = true;
+    } else {
+        DrawList::Changed(previous_, current_, changed_);
+    }
+    for (const IRect& r : changed_) Redraw(r);
+    Present(frame_, changed_);
 }
 
 void RasterRenderer::SaveFrame(const std::filesystem::path& path) const {

@@ -1,12 +1,19 @@
 // The Renderer on the software rasteriser: draws a frame into a Bitmap of the target's pixel
 // size through a letterbox Viewport. The offscreen and the window backends both derive from
 // it, so a screenshot and the window show the very same pixels.
+//
+// Only what changed is redrawn. The draws of a frame are recorded and compared with the
+// last frame's at EndFrame (see DrawList); the kept frame is redrawn inside the rectangles
+// where a draw appeared, went, moved or changed (colour, clip, image content), with every
+// draw of the frame clipped to them, so the result is the full redraw's, pixel for pixel. A
+// frame that draws what the last one drew touches no pixel.
 #pragma once
 
 #include <cstdint>
 
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -23,26 +30,34 @@ class RasterRenderer : public Renderer {
     void EndFrame() override;
     const Bitmap& frame() const override { return frame_; }
     void SaveFrame(const std::filesystem::path& path) const override;
+    bool lastFrameChanged() const override { return !changed_.empty(); }
 
     // Draws reaching the rasteriser since the frame began (culled ones not counted).
     int drawCount() const { return draws_; }
+    // The pixel rectangles the last frame redrew (none when it showed the previous picture).
+    const std::vector<IRect>& changed() const { return changed_; }
+    // Redraws every frame whole (the reference the partial redraw is checked against).
+    void SetFullRedraw(bool full) { fullRedraw_ = full; }
 
   protected:
     // Sets the target size; takes effect at the next BeginFrame.
     void SetTargetSize(int pixelWidth, int pixelHeight);
-    // The frame being drawn (valid between BeginFrame and EndFrame).
-    Bitmap& target() { return target_; }
-    // Called by EndFrame after the frame is complete.
-    virtual void Present(const Bitmap& /*frame*/) {}
+    // Called by EndFrame after the frame is complete; `changed` are the rectangles redrawn.
+    virtual void Present(const Bitmap& /*frame*/, const std::vector<IRect>& /*changed*/) {}
 
   private:
     RectF ToPixels(const RectF& canvasRect) const { return viewport_.CanvasToPixel(canvasRect); }
     bool Culled(const RectF& pixelRect) const;
+    void Redraw(const IRect& area);
 
     Viewport viewport_;
-    Bitmap target_;  // drawn into
-    Bitmap frame_;   // the last finished frame
+    Bitmap frame_;  // the last finished frame, kept and redrawn where it changes
+    DrawList current_, previous_;
     std::vector<IRect> clips_;
+    std::vector<IRect> changed_;
+    Color background_, bars_;
+    bool kept_ = false;  // frame_ holds a finished frame of the viewport's size
+    bool fullRedraw_ = false;
     int draws_ = 0;
     std::uint64_t frames_ = 0;  // frames begun (sprites cache the sizes that stay)
 };

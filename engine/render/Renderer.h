@@ -41,6 +41,10 @@ class Renderer {
     // Ends the frame (a window shows it).
     virtual void EndFrame() = 0;
 
+    // False when the last frame showed exactly the picture before it (nothing was redrawn
+    // or presented).
+    virtual bool lastFrameChanged() const { return true; }
+
     // The pixels of the last finished frame, at the target's size.
     virtual const Bitmap& frame() const = 0;
     // Saves the last finished frame as PNG; throws std::runtime_error when it cannot.
@@ -49,6 +53,9 @@ class Renderer {
     // A backend with a platform window feeds its pointer, key and close events into `input`
     // here, once per frame, before the events are dispatched. Offscreen backends do nothing.
     virtual void PumpEvents(Input& /*input*/) {}
+    // Waits up to `seconds` for a platform event (left queued for PumpEvents). False when
+    // the backend has no events to wait for, so the caller sleeps instead.
+    virtual bool WaitForEvent(double /*seconds*/) { return false; }
 };
 
 }  // namespace engine

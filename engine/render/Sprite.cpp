@@ -12,9 +12,10 @@ Sprite::Sprite(std::string name, Bitmap bitmap)
 const Bitmap* Sprite::CachedAt(int width, int height, std::uint64_t frame) const {
     ++uses_;
     for (auto& s : scaled_)
-        if (s.width == width && s.height == height) {
-            s.lastUse = uses_;
-            return &s.bitmap;
+        if (s->width == width && s->height == height) {
+            s->lastUse = uses_;
+            s->lastFrame = frame;
+            return &s->bitmap;
         }
     if (width <= 0 || height <= 0) return nullptr;
     // Count the frames in a row this size is seen (several elements may show the sprite at
@@ -31,13 +32,15 @@ const Bitmap* Sprite::CachedAt(int width, int height, std::uint64_t frame) const
     c->last = frame;
     if (frame - c->first + 1 < kStableFrames) return nullptr;
     *c = {};
+    // The stalest copy gives way, unless this frame still draws it.
     if (scaled_.size() >= kMaxScaled) {
         auto oldest = std::min_element(scaled_.begin(), scaled_.end(),
-                                       [](auto& a, auto& b) { return a.lastUse < b.lastUse; });
-        scaled_.erase(oldest);
+                                       [](auto& a, auto& b) { return a->lastUse < b->lastUse; });
+        if ((*oldest)->lastFrame != frame) scaled_.erase(oldest);
     }
-    scaled_.push_back({width, height, uses_, Resample(bitmap_, width, height)});
-    return &scaled_.back().bitmap;
+    scaled_.push_back(std::make_unique<Scaled>(
+        Scaled{width, height, uses_, frame, Resample(bitmap_, width, height)}));
+    return &scaled_.back()->bitmap;
 }
 
 std::shared_ptr<const Sprite> Sprite::LoadPng(const std::string& path) {

@@ -25,8 +25,9 @@ class Sprite {
     // The sprite resampled to `width` x `height` pixels once that size has been asked for in
     // kStableFrames frames in a row (an element at rest); null while it is not, as during an
     // animation, when the caller samples the original, so a size that lasts a few frames
-    // costs no resampling and no allocation. `frame` counts the caller's frames. Main thread
-    // only.
+    // costs no resampling and no allocation. `frame` counts the caller's frames. A returned
+    // copy stays valid until a later frame (the renderer draws a frame's images at its end).
+    // Main thread only.
     const Bitmap* CachedAt(int width, int height, std::uint64_t frame) const;
     static constexpr std::uint64_t kStableFrames = 10;
 
@@ -37,6 +38,7 @@ class Sprite {
     struct Scaled {
         int width = 0, height = 0;
         std::uint64_t lastUse = 0;
+        std::uint64_t lastFrame = 0;
         Bitmap bitmap;
     };
     // A size asked for but not cached yet: the frames it has been seen in a row.
@@ -48,7 +50,7 @@ class Sprite {
 
     std::string name_;
     Bitmap bitmap_;
-    mutable std::vector<Scaled> scaled_;
+    mutable std::vector<std::unique_ptr<Scaled>> scaled_;
     mutable std::array<Candidate, 4> candidates_{};
     mutable std::uint64_t uses_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -15,6 +16,7 @@ struct WindowRenderer::Impl {
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;
     bool mouseDown = false;
+    bool mustPresent = true;  // the window shows nothing yet, or lost what it showed
 
     ~Impl() {
         if (texture) SDL_DestroyTexture(texture);
@@ -76,9 +78,14 @@ void WindowRenderer::BeginFrame(Color background, Color bars) {
     RasterRenderer::BeginFrame(background, bars);
 }
 
-void WindowRenderer::Present(const Bitmap& frame) {
+void WindowRenderer::Present(const Bitmap& frame, const std::vector<IRect>& changed) {
+    // An unchanged frame is not shown again, unless the window lost what it showed.
+    if (changed.empty() && !impl_->mustPresent) return;
+    bool whole = impl_->mustPresent;
+    impl_->mustPresent = false;
     if (!impl_->texture || impl_->textureWidth != frame.width() ||
         impl_->textureHeight != frame.height()) {
+        whole = true;
         if (impl_->texture) SDL_DestroyTexture(impl_->texture);
         impl_->texture =
             SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ABGR8888,
@@ -87,8 +94,16 @@ void WindowRenderer::Present(const Bitmap& frame) {
         impl_->textureHeight = frame.height();
         if (!impl_->texture) return;
     }
-    // Frames are opaque, so the premultiplied pixels are the colours shown.
-    SDL_UpdateTexture(impl_->texture, nullptr, frame.data(), frame.width() * 4);
+    // Frames are opaque, so the premultiplied pixels are the colours shown. Only the
+    // rectangles redrawn go to the texture.
+    if (whole) {
+        SDL_UpdateTexture(impl_->texture, nullptr, frame.data(), frame.width() * 4);
+    } else {
+        for (const IRect& r : changed) {
+            SDL_Rect area{r.x0, r.y0, r.width(), r.height()};
+            SDL_UpdateTexture(impl_->texture, &area, frame.row(r.y0) + r.x0, frame.width() * 4);
+        }
+    }
     SDL_RenderClear(impl_->renderer);
     SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
     SDL_RenderPresent(impl_->renderer);
@@ -103,6 +118,12 @@ Bitmap WindowRenderer::ReadBack() const {
                              out.width() * 4) != 0)
         return {};
     return out;
+}
+
+bool WindowRenderer::WaitForEvent(double seconds) {
+    int ms = static_cast<int>(std::ceil(seconds * 1000));
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+    return true;
 }
 
 void WindowRenderer::PumpEvents(Input& input) {
@@ -149,6 +170,10 @@ void WindowRenderer::PumpEvents(Input& input) {
                 break;
             }
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    impl_->mustPresent = true;
                 // A minimised window is the game in the background, as on a phone.
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) input.PushPause(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) input.PushPause(false);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/RasterRenderer.h"
 
@@ -31,6 +32,7 @@ class WindowRenderer : public RasterRenderer {
     bool drawsEveryFrame() const override { return true; }
     void BeginFrame(Color background, Color bars) override;
     void PumpEvents(Input& input) override;
+    bool WaitForEvent(double seconds) override;
 
     // The window's size in screen points and in pixels (larger on HiDPI screens).
     int windowWidth() const;
@@ -39,7 +41,7 @@ class WindowRenderer : public RasterRenderer {
     Bitmap ReadBack() const;
 
   private:
-    void Present(const Bitmap& frame) override;
+    void Present(const Bitmap& frame, const std::vector<IRect>& changed) override;
     void RefreshSize();
 
     struct Impl;

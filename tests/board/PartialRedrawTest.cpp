@@ -1,0 +1,119 @@
+// The renderer redraws only what changed since the last frame; a player must still see what a
+// whole redraw shows. A session on the main scene (merges, moves, spawns flying out, countdown
+// rings, the item status bar, popups, the hall and the board) is drawn every frame twice:
+// by a renderer that keeps its frame and redraws the changed rectangles, and by one that
+// redraws everything. The two frames are equal pixel for pixel, frame after frame.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "board/BoardGame.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "gameplay/board/GameSpawnCdFx.h"
+#include "support/TempFolder.h"
+
+using namespace boardtest;
+using Game::Logics::Gameplay::GameSpawnCdFx;
+
+namespace {
+
+struct PartialRedraw : ::testing::Test {
+    testsupport::TempFolder saves;
+    BoardGame game{saves.path()};
+    engine::SoftwareRenderer partial, full;
+    int hook = 0;
+    int frames = 0, idle = 0, mismatches = 0;
+    long long redrawnPixels = 0;
+    std::string firstMismatch;
+
+    PartialRedraw() {
+        full.SetFullRedraw(true);
+        engine::Engine& e = game.driver().engine();
+        hook = e.AddPhaseHook(engine::FramePhase::Render, [this](float) { Compare(); });
+    }
+    ~PartialRedraw() override { game.driver().engine().RemovePhaseHook(hook); }
+
+    void Compare() {
+        auto& display = game.driver().engine().Service<engine::Display>();
+        display.Draw(partial);
+        display.Draw(full);
+        ++frames;
+        if (!partial.lastFrameChanged()) ++idle;
+        for (const engine::IRect& r : partial.changed())
+            redrawnPixels += static_cast<long long>(r.width()) * r.height();
+        const engine::Bitmap& a = partial.frame();
+        const engine::Bitmap& b = full.frame();
+        if (std::memcmp(a.data(), b.data(), a.byteSize()) == 0) return;
+        if (mismatches++ > 0) return;
+        for (int y = 0; y < a.height() && firstMismatch.empty(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.raw(x, y) != b.raw(x, y)) {
+                    firstMismatch = "frame " + std::to_string(frames) + " pixel (" +
+                                    std::to_string(x) + ", " + std::to_string(y) + ")";
+                    break;
+                }
+    }
+    void Escape() { engine::Engine::Current().Service<engine::Input>().PushEscape(); }
+};
+
+TEST_F(PartialRedraw, EveryFrameOfAPlayedSessionEqualsTheWholeRedraw) {
+    game.Wait(0.5);
+    game.Tap(3, 0);          // selected: the status bar names the flower
+    game.Drag(2, 0, 3, 0);   // a merge
+    game.Wait(0.5);
+    game.Drag(0, 0, 1, 0);   // a move
+    game.Drag(1, 0, 6, 0);   // a drop on another item swaps the two in flight
+    game.Wait(0.6);
+    for (int i = 0; i < 3; ++i) {
+        game.Tap(1, 1);  // a spawner: items fly out, the energy counts down
+        game.Tap(1, 1);
+        game.Wait(0.4);
+    }
+    // Countdown rings on a few items, their time ticking.
+    int rings = 0;
+    for (int col = 0; col < 7 && rings < 4; ++col)
+        if (auto* item = game.Item(col, 2)) item->SpawnCdFx().Init(static_cast<float>(rings++), 90);
+    game.Wait(2.2);
+    game.Drag(2, 2, 5, 3);  // onto the fog's edge: flies back
+    game.Wait(0.6);
+    Escape();  // back to the hall: the view switch
+    game.Wait(1.5);
+    Escape();  // the hall's quit question, a popup
+    game.Wait(1.0);
+    Escape();  // closes it
+    game.Wait(1.0);
+    game.ShowBoard();
+    game.Wait(1.0);
+
+    EXPECT_EQ(mismatches, 0) << "first at " << firstMismatch;
+    EXPECT_GT(frames, 600);
+    // Most frames of a merge game redraw a part of the screen, some none at all.
+    EXPECT_GT(idle, 0);
+    EXPECT_LT(redrawnPixels, static_cast<long long>(frames) * 720 * 1280 / 2);
+}
+
+TEST_F(PartialRedraw, AQuietBoardRedrawsNothingAndARingOnlyWhereItTurns) {
+    game.Wait(3);
+    // The frames of a board at rest show the previous picture.
+    int before = idle;
+    game.driver().Step(2);
+    int quietFrames = idle - before;
+    auto* item = game.Item(2, 2);
+    ASSERT_NE(item, nullptr);
+    item->SpawnCdFx().Init(0, 3600);
+    game.Wait(0.5);
+    game.driver().Step();
+    // A turning ring redraws its own place only.
+    long long area = 0;
+    for (const engine::IRect& r : partial.changed())
+        area += static_cast<long long>(r.width()) * r.height();
+    EXPECT_EQ(quietFrames, 2);
+    EXPECT_LT(area, 720 * 1280 / 20);
+    EXPECT_EQ(mismatches, 0) << "first at " << firstMismatch;
+}
+
+}  // namespace
