@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 bool Same(const Gradient& a, const Gradient& b) {
-    return a.enabled == b.enabled && (!a.enabled || (a.start == b.start && a.end == b.end &&
-                                                     a.angle == b.angle));
+    return a.enabled == b.enabled &&
+           (!a.enabled || (a.start == b.start && a.end == b.end && a.angle == b.angle));
 }
 
 bool Same(const ShapeStyle& a, const ShapeStyle& b) {
@@ -32,15 +32,13 @@ long long Area(const IRect& r) {
 }
 
 IRect Union(const IRect& a, const IRect& b) {
-    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
-            std::max(a.y1, b.y1)};
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
 // Near enough to draw as one: overlapping or less than a few pixels apart.
 bool Near(const IRect& a, const IRect& b) {
     constexpr int kGap = 4;
-    return a.x0 <= b.x1 + kGap && b.x0 <= a.x1 + kGap && a.y0 <= b.y1 + kGap &&
-           b.y0 <= a.y1 + kGap;
+    return a.x0 <= b.x1 + kGap && b.x0 <= a.x1 + kGap && a.y0 <= b.y1 + kGap && b.y0 <= a.y1 + kGap;
 }
 
 }  // namespace
@@ -99,7 +97,8 @@ void DrawList::Changed(const DrawList& previous, const DrawList& next, std::vect
     // The old draws by hash, so a draw of the new frame finds its old self at once.
     auto& index = previous.index_;
     index.clear();
-    for (std::uint32_t i = 0; i < old.size(); ++i) index.emplace_back(old[i].Hash(), i);
+    for (std::uint32_t i = 0; i < old.size(); ++i)
+        index.emplace_back(old[i].Hash(), i);
     std::sort(index.begin(), index.end());
     // The first old draw at or after `from` equal to `c`, or old.size().
     auto find = [&](const DrawCommand& c, std::size_t from) -> std::size_t {
@@ -130,10 +129,12 @@ void DrawList::Changed(const DrawList& previous, const DrawList& next, std::vect
             AddMerged(out, now[i].bounds, kMaxRects);
             continue;
         }
-        for (; j < k; ++j) AddMerged(out, old[j].bounds, kMaxRects);
+        for (; j < k; ++j)
+            AddMerged(out, old[j].bounds, kMaxRects);
         j = k + 1;
     }
-    for (; j < old.size(); ++j) AddMerged(out, old[j].bounds, kMaxRects);
+    for (; j < old.size(); ++j)
+        AddMerged(out, old[j].bounds, kMaxRects);
 }
 
 }  // namespace engine

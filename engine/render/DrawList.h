@@ -36,7 +36,7 @@ class DrawList {
     // gives the same pixels as drawing `previous`. Draws both lists share in the same order
     // are unchanged; every other draw marks its bounds in the frame it belongs to.
     static void Changed(const DrawList& previous, const DrawList& next, std::vector<IRect>& out);
-    static constexpr std::size_t kMaxRects = 12;
+    static constexpr std::size_t kMaxRects = 32;
 
   private:
     std::vector<DrawCommand> commands_;

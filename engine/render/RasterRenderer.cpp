@@ -61,6 +61,10 @@ void RasterRenderer::FillShape(const RectF& rect, const ShapeStyle& style, Color
     c.style.cornerRadius *= s;
     c.style.thickness *= s;
     c.style.softness *= s;
+    // A radial fill (a countdown ring) turns by a whole step of 1/4096 of a turn, well under
+    // a pixel at its rim: a long countdown's ring stands still for many frames between steps.
+    if (c.style.fillMethod == FillMethod::Radial360)
+        c.style.fillAmount = std::round(c.style.fillAmount * 4096) / 4096;
     c.tint = tint;
     c.grey = grey;
     c.clip = clips_.back();
@@ -149,7 +153,8 @@ void RasterRenderer::EndFrame() {
     } else {
         DrawList::Changed(previous_, current_, changed_);
     }
-    for (const IRect& r : changed_) Redraw(r);
+    for (const IRect& r : changed_)
+        Redraw(r);
     Present(frame_, changed_);
 }
 

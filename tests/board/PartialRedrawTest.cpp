@@ -62,11 +62,11 @@ struct PartialRedraw : ::testing::Test {
 
 TEST_F(PartialRedraw, EveryFrameOfAPlayedSessionEqualsTheWholeRedraw) {
     game.Wait(0.5);
-    game.Tap(3, 0);          // selected: the status bar names the flower
-    game.Drag(2, 0, 3, 0);   // a merge
+    game.Tap(3, 0);         // selected: the status bar names the flower
+    game.Drag(2, 0, 3, 0);  // a merge
     game.Wait(0.5);
-    game.Drag(0, 0, 1, 0);   // a move
-    game.Drag(1, 0, 6, 0);   // a drop on another item swaps the two in flight
+    game.Drag(0, 0, 1, 0);  // a move
+    game.Drag(1, 0, 6, 0);  // a drop on another item swaps the two in flight
     game.Wait(0.6);
     for (int i = 0; i < 3; ++i) {
         game.Tap(1, 1);  // a spawner: items fly out, the energy counts down

@@ -1,0 +1,137 @@
+// The renderer's cost per frame of the main scene's full board (720 x 1280), redrawing only
+// what changed beside redrawing everything, in one program so the ratios compare like with
+// like. Only the drawing is timed (the frame's update and layout run untimed before it):
+//   Full/*        every frame redrawn whole (the renderer before partial redraw)
+//   Partial/still nothing moves (the game's time stopped): the frame shows the last picture
+//   Partial/fly   one item flies across the board, nothing else moves
+//   Partial/rings 35 countdown rings turning (their time runs; items breathe, sparkles pulse)
+//   Partial/live  the board as the game shows it: items breathe, sparkles pulse
+// Targets: still <= 5% of Full/still, fly <= 25%, rings <= 50% of Full/rings.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "bench/alloc_counter.h"
+#include "boot/Scenes.h"
+#include "database/DB.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/render/Display.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/testing/Driver.h"
+#include "gameplay/board/GameBlockUpgradeableItem.h"
+#include "gameplay/board/GameBoard.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/board/GameSpawnCdFx.h"
+#include "gameplay/board/ItemFactory.h"
+#include "global/Context.h"
+
+namespace {
+
+using namespace Game::Logics;
+
+enum Scenario { Still, Fly, Rings, Live };
+
+struct Board {
+    std::filesystem::path saves =
+        std::filesystem::temp_directory_path() / ("mr-bench-partial-" + std::to_string(::getpid()));
+    engine::testkit::Driver driver{Quiet()};
+    Gameplay::GameBoard* board = nullptr;
+    engine::GameObject* flier = nullptr;
+    int rings = 0;
+
+    static engine::testkit::DriverOptions Quiet() {
+        engine::testkit::DriverOptions o;
+        o.captureLogs = false;
+        return o;
+    }
+
+    explicit Board(Scenario s) {
+        engine::log::SetStderr(false);
+        std::filesystem::remove_all(saves);
+        Database::DB::SetSaveFolder(saves);
+        Boot::RegisterScenes(driver.engine());
+        driver.LoadScene(Boot::SplashSceneName);
+        driver.StepUntil([] { return engine::FindObjectOfType<Gameplay::GameBoard>() != nullptr; },
+                         10);
+        board = engine::FindObjectOfType<Gameplay::GameBoard>();
+        if (!board) return;
+        driver.StepUntil([this] { return board->loaded(); }, 2);
+        if (auto* hall = Global::Context::hallCtl.Get()) hall->OnShowBoard();
+        const auto* gold = Gameplay::GameContext::Instance()->catalogue->FindTemplate("Gold");
+        for (auto& ref : board->blocks())
+            if (Gameplay::GameBoardBlock* b = ref.Get(); b && b->IsEmpty())
+                b->_item = static_cast<Gameplay::GameBlockItem*>(
+                    &Gameplay::ItemFactory::CloneItem(*gold, 1, b->gameObject()));
+        if (s == Rings)
+            for (auto& ref : board->blocks())
+                if (auto* item = ref->leveledItem(); item && !ref->IsFullLock())
+                    item->SpawnCdFx().Init(static_cast<float>(rings++), 3600);
+        driver.StepSeconds(11);
+        if (s == Still || s == Fly) driver.engine().SetTimeScale(0);
+        if (s == Fly)
+            if (auto* item = board->BlockAt(3, 2)->leveledItem()) flier = &item->gameObject();
+    }
+    ~Board() { std::filesystem::remove_all(saves); }
+};
+
+void Run(benchmark::State& state, Scenario s, bool full) {
+    Board game(s);
+    if (!game.board) {
+        state.SkipWithError("the main scene has no board");
+        return;
+    }
+    auto& display = game.driver.engine().Service<engine::Display>();
+    engine::SoftwareRenderer renderer;
+    renderer.SetFullRedraw(full);
+    for (int i = 0; i < 3; ++i) {
+        game.driver.Step();
+        display.Draw(renderer);
+    }
+    const auto before = mr_bench::AllocCount();
+    double redrawn = 0;
+    int step = 0;
+    for (auto _ : state) {
+        if (game.flier) {
+            // Across the board and back, a few pixels a frame.
+            float x = static_cast<float>((step++ % 120) - 60) * 4;
+            game.flier->transform.localPosition = {x, x * 0.5f, 0};
+        }
+        game.driver.Step();
+        auto t0 = std::chrono::steady_clock::now();
+        display.Draw(renderer);
+        auto t1 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        for (const engine::IRect& r : renderer.changed())
+            redrawn += static_cast<double>(r.width()) * r.height();
+    }
+    mr_bench::ReportAllocs(state, before);
+    state.counters["redrawn%"] =
+        100 * redrawn / (static_cast<double>(state.iterations()) * 720 * 1280);
+}
+
+void BM_Full(benchmark::State& state) {
+    Run(state, static_cast<Scenario>(state.range(0)), true);
+}
+void BM_Partial(benchmark::State& state) {
+    Run(state, static_cast<Scenario>(state.range(0)), false);
+}
+
+#define SCENARIOS(b)                    \
+    b->ArgName("scenario")              \
+        ->Arg(Still)                    \
+        ->Arg(Fly)                      \
+        ->Arg(Rings)                    \
+        ->Arg(Live)                     \
+        ->UseManualTime()               \
+        ->Unit(benchmark::kMicrosecond) \
+        ->Iterations(300)
+SCENARIOS(BENCHMARK(BM_Full));
+SCENARIOS(BENCHMARK(BM_Partial));
+
+}  // namespace
+
+BENCHMARK_MAIN();
