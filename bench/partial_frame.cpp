@@ -4,8 +4,9 @@
 //   Full/*        every frame redrawn whole (the renderer before partial redraw)
 //   Partial/still nothing moves (the game's time stopped): the frame shows the last picture
 //   Partial/fly   one item flies across the board, nothing else moves
-//   Partial/rings 35 countdown rings turning (their time runs; items breathe, sparkles pulse)
+//   Partial/rings 35 countdown rings turning on the device clock, nothing else moving
 //   Partial/live  the board as the game shows it: items breathe, sparkles pulse
+//   Partial/ringslive  the rings on the live board
 // Targets: still <= 5% of Full/still, fly <= 25%, rings <= 50% of Full/rings.
 #include <benchmark/benchmark.h>
 
@@ -33,7 +34,7 @@ namespace {
 
 using namespace Game::Logics;
 
-enum Scenario { Still, Fly, Rings, Live };
+enum Scenario { Still, Fly, Rings, Live, RingsLive };
 
 struct Board {
     std::filesystem::path saves =
@@ -66,12 +67,12 @@ struct Board {
             if (Gameplay::GameBoardBlock* b = ref.Get(); b && b->IsEmpty())
                 b->_item = static_cast<Gameplay::GameBlockItem*>(
                     &Gameplay::ItemFactory::CloneItem(*gold, 1, b->gameObject()));
-        if (s == Rings)
+        if (s == Rings || s == RingsLive)
             for (auto& ref : board->blocks())
                 if (auto* item = ref->leveledItem(); item && !ref->IsFullLock())
                     item->SpawnCdFx().Init(static_cast<float>(rings++), 3600);
         driver.StepSeconds(11);
-        if (s == Still || s == Fly) driver.engine().SetTimeScale(0);
+        if (s == Still || s == Fly || s == Rings) driver.engine().SetTimeScale(0);
         if (s == Fly)
             if (auto* item = board->BlockAt(3, 2)->leveledItem()) flier = &item->gameObject();
     }
