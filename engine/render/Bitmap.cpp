@@ -1,5 +1,7 @@
 #include "engine/render/Bitmap.h"
 
+#include "engine/render/Raster.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -94,66 +96,54 @@ float Weight(const Span& s, int i) {
     return s.inner;
 }
 
-std::uint32_t Sample(const Bitmap& src, float u, float v) {
-    // Bilinear at source coordinates (pixel centres at +0.5).
-    float fx = std::clamp(u - 0.5f, 0.0f, static_cast<float>(src.width() - 1));
-    float fy = std::clamp(v - 0.5f, 0.0f, static_cast<float>(src.height() - 1));
-    int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
-    int x1 = std::min(x0 + 1, src.width() - 1), y1 = std::min(y0 + 1, src.height() - 1);
-    float tx = fx - x0, ty = fy - y0;
-    std::uint32_t p[4] = {src.raw(x0, y0), src.raw(x1, y0), src.raw(x0, y1), src.raw(x1, y1)};
-    float w[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
-    float c[4] = {0, 0, 0, 0};
-    for (int k = 0; k < 4; ++k) {
-        c[0] += w[k] * pixel::R(p[k]);
-        c[1] += w[k] * pixel::G(p[k]);
-        c[2] += w[k] * pixel::B(p[k]);
-        c[3] += w[k] * pixel::A(p[k]);
-    }
-    auto q = [](float x) {
-        return static_cast<std::uint32_t>(std::lround(std::clamp(x, 0.f, 255.f)));
-    };
-    return pixel::Pack(q(c[0]), q(c[1]), q(c[2]), q(c[3]));
-}
-
 }  // namespace
 
 Bitmap Resample(const Bitmap& src, int width, int height) {
     Bitmap out(width, height);
     if (src.empty() || out.empty()) return out;
     if (width >= src.width() && height >= src.height()) {
-        float sx = static_cast<float>(src.width()) / width;
-        float sy = static_cast<float>(src.height()) / height;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                out.row(y)[x] = Sample(src, (x + 0.5f) * sx, (y + 0.5f) * sy);
+        // Growing is bilinear: the rasteriser's scaled blit over transparent pixels.
+        raster::Blit(out, {0, 0, width, height}, src,
+                     {0, 0, static_cast<float>(width), static_cast<float>(height)}, Color::White(),
+                     false);
         return out;
     }
+    // Area averaging is separable: each source row is shrunk to `width` first, then the
+    // rows are mixed into each output row.
     auto xs = AreaSpans(src.width(), width);
     auto ys = AreaSpans(src.height(), height);
+    std::vector<float> rows(static_cast<std::size_t>(src.height()) * width * 4);
+    for (int j = 0; j < src.height(); ++j) {
+        const std::uint32_t* r = src.row(j);
+        float* t = rows.data() + static_cast<std::size_t>(j) * width * 4;
+        for (int x = 0; x < width; ++x, t += 4) {
+            const Span& sx = xs[static_cast<std::size_t>(x)];
+            for (int i = sx.first; i <= sx.last; ++i) {
+                float w = Weight(sx, i);
+                std::uint32_t p = r[i];
+                t[0] += w * pixel::R(p);
+                t[1] += w * pixel::G(p);
+                t[2] += w * pixel::B(p);
+                t[3] += w * pixel::A(p);
+            }
+        }
+    }
+    auto q = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.f, 255.f) + 0.5f); };
+    std::vector<float> c(static_cast<std::size_t>(width) * 4);
     for (int y = 0; y < height; ++y) {
         const Span& sy = ys[static_cast<std::size_t>(y)];
+        std::fill(c.begin(), c.end(), 0.0f);
+        for (int j = sy.first; j <= sy.last; ++j) {
+            float wy = Weight(sy, j);
+            const float* t = rows.data() + static_cast<std::size_t>(j) * width * 4;
+            for (std::size_t k = 0; k < c.size(); ++k)
+                c[k] += wy * t[k];
+        }
+        std::uint32_t* o = out.row(y);
         for (int x = 0; x < width; ++x) {
-            const Span& sx = xs[static_cast<std::size_t>(x)];
-            float c[4] = {0, 0, 0, 0};
-            for (int j = sy.first; j <= sy.last; ++j) {
-                float wy = Weight(sy, j);
-                const std::uint32_t* r = src.row(j);
-                for (int i = sx.first; i <= sx.last; ++i) {
-                    float w = wy * Weight(sx, i);
-                    std::uint32_t p = r[i];
-                    c[0] += w * pixel::R(p);
-                    c[1] += w * pixel::G(p);
-                    c[2] += w * pixel::B(p);
-                    c[3] += w * pixel::A(p);
-                }
-            }
-            auto q = [](float v) {
-                return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.f, 255.f)));
-            };
-            std::uint32_t a = q(c[3]);
-            out.row(y)[x] =
-                pixel::Pack(std::min(q(c[0]), a), std::min(q(c[1]), a), std::min(q(c[2]), a), a);
+            const float* v = c.data() + static_cast<std::size_t>(x) * 4;
+            std::uint32_t a = q(v[3]);
+            o[x] = pixel::Pack(std::min(q(v[0]), a), std::min(q(v[1]), a), std::min(q(v[2]), a), a);
         }
     }
     return out;

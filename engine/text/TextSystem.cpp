@@ -151,6 +151,23 @@ struct TextSystem::Impl {
         return emojiGlyphs.emplace(cluster, std::move(glyph)).first->second;
     }
 
+    // The emoji at `pixelHeight`, resampled once per size for every text and image.
+    const SpritePtr& ScaledEmoji(const std::string& cluster, int pixelHeight) {
+        auto key = std::make_pair(cluster, pixelHeight);
+        auto it = emojiSprites.find(key);
+        if (it != emojiSprites.end()) return it->second;
+        const Bitmap& glyph = EmojiGlyph(cluster);
+        Bitmap scaled;
+        if (!glyph.empty()) {
+            int w = std::max(
+                1, static_cast<int>(std::lround(glyph.width() * static_cast<double>(pixelHeight) /
+                                                glyph.height())));
+            scaled = Resample(glyph, w, pixelHeight);
+        }
+        auto sprite = std::make_shared<const Sprite>(cluster, std::move(scaled));
+        return emojiSprites.emplace(std::move(key), std::move(sprite)).first->second;
+    }
+
     static int EmojiHeight(int pixelSize) {
         return std::max(1, static_cast<int>(std::lround(128.0 * pixelSize / kEmojiStrike)));
     }
@@ -217,7 +234,6 @@ struct TextSystem::Impl {
         const SDL_Color colour{r.color.r, r.color.g, r.color.b, 255};
         const int emojiH = EmojiHeight(r.pixelSize), emojiW = EmojiAdvance(r.pixelSize);
         std::vector<text::Run> runs;
-        std::map<std::string, Bitmap> scaledEmoji;
         for (std::size_t li = 0; li < lay.lines.size(); ++li) {
             const text::Line& line = lay.lines[li];
             float slack = innerW - line.width;
@@ -248,19 +264,7 @@ struct TextSystem::Impl {
                     if (e == i) text::Next(part, e);
                     std::string cluster(part.substr(i, e - i));
                     i = e;
-                    auto it = scaledEmoji.find(cluster);
-                    if (it == scaledEmoji.end()) {
-                        const Bitmap& g = EmojiGlyph(cluster);
-                        int w = g.empty()
-                                    ? emojiW
-                                    : std::max(1, static_cast<int>(std::lround(
-                                                      g.width() * static_cast<double>(emojiH) /
-                                                      g.height())));
-                        it = scaledEmoji
-                                 .emplace(cluster, g.empty() ? Bitmap() : Resample(g, w, emojiH))
-                                 .first;
-                    }
-                    const Bitmap& b = it->second;
+                    const Bitmap& b = ScaledEmoji(cluster, emojiH)->bitmap();
                     float y = top + std::floor((lay.lineHeight - emojiH) / 2.0f);
                     raster::Blit(fill, all, b,
                                  {x + std::floor((emojiW - b.width()) / 2.0f), y,
@@ -335,21 +339,7 @@ Vec2 TextSystem::Measure(const TextRequest& request) {
 }
 
 SpritePtr TextSystem::Emoji(std::string_view emoji, int pixelHeight) {
-    pixelHeight = std::max(1, pixelHeight);
-    auto key = std::make_pair(std::string(emoji), pixelHeight);
-    auto it = impl_->emojiSprites.find(key);
-    if (it != impl_->emojiSprites.end()) return it->second;
-    const Bitmap& glyph = impl_->EmojiGlyph(key.first);
-    Bitmap scaled;
-    if (!glyph.empty()) {
-        int w = std::max(
-            1, static_cast<int>(
-                   std::lround(glyph.width() * static_cast<double>(pixelHeight) / glyph.height())));
-        scaled = Resample(glyph, w, pixelHeight);
-    }
-    auto sprite = std::make_shared<const Sprite>(key.first, std::move(scaled));
-    impl_->emojiSprites.emplace(std::move(key), sprite);
-    return sprite;
+    return impl_->ScaledEmoji(std::string(emoji), std::max(1, pixelHeight));
 }
 
 std::uint64_t TextSystem::rasterizations() const {

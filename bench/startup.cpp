@@ -1,0 +1,68 @@
+// Start-up: from a new engine to the first interactive frame of the main scene (the hall
+// shown, the board's record loaded), headless on a fresh save, 15 runs in one process (each
+// a new engine, so the fonts, emoji images and texts are made again; the files are in the
+// system's cache after the first). Reports the min and the median in milliseconds.
+//
+// Target: min and median <= 60 ms.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "boot/Scenes.h"
+#include "database/DB.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/testing/Driver.h"
+#include "gameplay/board/GameBoard.h"
+#include "global/Context.h"
+
+namespace {
+
+using namespace Game::Logics;
+
+double OneStart() {
+    auto saves =
+        std::filesystem::temp_directory_path() / ("mr-bench-start-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(saves);
+    engine::log::SetStderr(false);
+    Database::DB::SetSaveFolder(saves);
+    auto t0 = std::chrono::steady_clock::now();
+    double ms = 0;
+    {
+        engine::testkit::DriverOptions o;
+        o.captureLogs = false;
+        engine::testkit::Driver driver(o);
+        Boot::RegisterScenes(driver.engine());
+        driver.LoadScene(Boot::SplashSceneName);
+        driver.StepUntil(
+            [] {
+                auto* board = engine::FindObjectOfType<Gameplay::GameBoard>();
+                return board && board->loaded() && Global::Context::hallCtl.Get() != nullptr;
+            },
+            30);
+        driver.Step();  // the first frame the player can tap
+        ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                 .count();
+    }
+    std::filesystem::remove_all(saves);
+    return ms;
+}
+
+void BM_StartUp(benchmark::State& state) {
+    std::vector<double> runs;
+    for (auto _ : state) runs.push_back(OneStart());
+    std::sort(runs.begin(), runs.end());
+    state.counters["min_ms"] = runs.front();
+    state.counters["median_ms"] = runs[runs.size() / 2];
+}
+BENCHMARK(BM_StartUp)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
