@@ -1,6 +1,6 @@
 // The renderer redraws only what changed since the last frame; a player must still see what a
 // whole redraw shows. A session on the main scene (merges, moves, spawns flying out, countdown
-// rings, the item status bar, popups, the hall and the board) is drawn every frame twice:
+// rings, the item status bar, popups, the shop, the hall and the board) is drawn every frame twice:
 // by a renderer that keeps its frame and redraws the changed rectangles, and by one that
 // redraws everything. The two frames are equal pixel for pixel, frame after frame.
 #include <gtest/gtest.h>
@@ -85,6 +85,10 @@ TEST_F(PartialRedraw, EveryFrameOfAPlayedSessionEqualsTheWholeRedraw) {
     Escape();  // the hall's quit question, a popup
     game.Wait(1.0);
     Escape();  // closes it
+    game.Wait(1.0);
+    EXPECT_TRUE(game.driver().TapObject("UI Root/Hall/HallButtons/BtnShop"));  // the shop
+    game.Wait(1.0);
+    Escape();
     game.Wait(1.0);
     game.ShowBoard();
     game.Wait(1.0);
