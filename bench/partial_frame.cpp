@@ -127,6 +127,7 @@ void BM_Partial(benchmark::State& state) {
         ->Arg(Fly)                      \
         ->Arg(Rings)                    \
         ->Arg(Live)                     \
+        ->Arg(RingsLive)                \
         ->UseManualTime()               \
         ->Unit(benchmark::kMicrosecond) \
         ->Iterations(300)

@@ -94,14 +94,19 @@ void AddMerged(std::vector<IRect>& rects, IRect r, std::size_t max) {
 void DrawList::Changed(const DrawList& previous, const DrawList& next, std::vector<IRect>& out) {
     const auto& old = previous.commands_;
     const auto& now = next.commands_;
-    // The old draws by hash, so a draw of the new frame finds its old self at once.
+    // The old draws by hash, so a draw of the new frame finds its old self at once; built at
+    // the first draw that is not the old one in its place (a frame like the last needs none).
     auto& index = previous.index_;
-    index.clear();
-    for (std::uint32_t i = 0; i < old.size(); ++i)
-        index.emplace_back(old[i].Hash(), i);
-    std::sort(index.begin(), index.end());
+    bool indexed = false;
     // The first old draw at or after `from` equal to `c`, or old.size().
     auto find = [&](const DrawCommand& c, std::size_t from) -> std::size_t {
+        if (!indexed) {
+            index.clear();
+            for (std::uint32_t i = 0; i < old.size(); ++i)
+                index.emplace_back(old[i].Hash(), i);
+            std::sort(index.begin(), index.end());
+            indexed = true;
+        }
         std::uint64_t h = c.Hash();
         auto it = std::lower_bound(index.begin(), index.end(),
                                    std::pair{h, static_cast<std::uint32_t>(from)});
