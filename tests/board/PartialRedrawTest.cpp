@@ -111,9 +111,12 @@ TEST_F(PartialRedraw, ABoardAtRestRedrawsNothing) {
     EXPECT_EQ(idle - before, 3);
     EXPECT_TRUE(partial.changed().empty());
     // A tap selects an item: the marker and the status bar change, and only there.
+    // (The tap's own frames draw the change.)
+    const long long redrawnBefore = redrawnPixels;
     game.Tap(3, 0);
     game.driver().Step();
-    EXPECT_FALSE(partial.changed().empty());
+    EXPECT_GT(redrawnPixels, redrawnBefore);
+    EXPECT_LT(redrawnPixels - redrawnBefore, 720LL * 1280);
     EXPECT_EQ(mismatches, 0) << "first at " << firstMismatch;
 }
 
