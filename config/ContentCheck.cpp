@@ -5,6 +5,7 @@
 #include "config/ContentReach.h"
 #include "config/GameCatalogue.h"
 #include "config/GameGeneralSettings.h"
+#include "config/role/RoleContentCheck.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
@@ -76,6 +77,7 @@ std::shared_ptr<GameCatalogue> LoadGameContent(std::vector<std::string>& problem
     // faults above as levels that cannot be had.
     if (problems.empty()) CheckEveryLevelReachable(*catalogue, problems);
     CheckCatalogueTerms(*catalogue, problems);
+    CheckRoleContent(catalogue->generalConfig, problems);
     return catalogue;
 }
 

@@ -39,6 +39,7 @@ void CheckRecordsPresent(const engine::JsonIn& document) {
 void CheckRecordShapes(const engine::JsonIn& document) {
     DboUtils::CheckShape<PlayerDbo>(document, PlayerDbo::Key);
     DboUtils::CheckShape<AppDbo>(document, AppDbo::Key);
+    DboUtils::CheckShape<Gameplay::GameCharacterDbo>(document, Gameplay::GameCharacterDbo::Key);
     DboUtils::CheckShape<Gameplay::GameBoardDbo>(document, Gameplay::GameBoardDbo::Key);
     DboUtils::CheckShape<Guide::GuideDbo>(document, Guide::GuideDbo::Key);
     DboUtils::CheckShape<Gameplay::GameItemQueueDbo>(document, Gameplay::GameItemQueueDbo::Key);
@@ -134,12 +135,15 @@ void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBa
     shopDbo = Gameplay::GameShopDbo::Load();
     activityDbo = GameActivityDbo::Load();
     settingsDbo = GameSettingsDbo::Load();
+    characterDbo = Gameplay::GameCharacterDbo::Load();
 
     // 6. The version check. What it asks for runs here once the quest and character records
     // exist.
     const std::string& ver = ZRKit::Profiles::General::GameGeneralSettings::Instance().appVersion;
     switch (CheckVersion(appDbo.localVer, ver, firstStart)) {
         case VersionCheck::LegacySave:  // every character record is shown, then as below
+            characterDbo.ShowAll();
+            [[fallthrough]];
         case VersionCheck::Revalidate:  // the quest record re-validates its quests
         case VersionCheck::None:
             break;
@@ -186,9 +190,9 @@ void DB::CheckDayChanged() {
 }
 
 void DB::DayChanged() {
-    // The analytics trace, then the character and shop records' day change, run here once
-    // those exist.
+    // The records that change with the day, then everyone else.
     activityDbo.DayChanged();
+    characterDbo.DayChanged();
     ZRKit::EventManager::Notify(ZRKit::GameEvent::SystemDayChanged);
 }
 

@@ -20,6 +20,7 @@
 #include "database/bag/GameInventoryDbo.h"
 #include "database/bag/GameItemQueueDbo.h"
 #include "database/board/GameItemUnlockDbo.h"
+#include "database/character/GameCharacterDbo.h"
 #include "database/guide/GuideDbo.h"
 #include "database/settings/GameSettingsDbo.h"
 #include "database/shop/GameShopDbo.h"
@@ -40,6 +41,7 @@ class DB {
     static inline Gameplay::GameShopDbo shopDbo;
     static inline GameActivityDbo activityDbo;
     static inline GameSettingsDbo settingsDbo;
+    static inline Gameplay::GameCharacterDbo characterDbo;
     // True when a record was written to the memory copy after the last write to disk.
     static inline bool IsDirty = false;
 

@@ -13,8 +13,14 @@ void GameContext::SetCatalogue(std::shared_ptr<GameCatalogue> loaded) {
     shopConfig = catalogue ? &catalogue->shopConfig : nullptr;
 }
 
+void GameContext::SetRoles(std::shared_ptr<GameRoles> loaded) {
+    roles = std::move(loaded);
+    roleGeneral = roles ? &roles->general : nullptr;
+}
+
 void GameContext::EnsureLoaded() {
     if (!catalogue) SetCatalogue(LoadGameContent());
+    if (!roles) SetRoles(GameRoles::Load(catalogue->generalConfig));
 }
 
 void GameContext::Awake() {

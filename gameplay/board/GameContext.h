@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "config/GameCatalogue.h"
+#include "config/role/GameRoles.h"
 #include "engine/Ref.h"
 #include "global/ShopViews.h"
 #include "kit/pattern/MonoSingleton.h"
@@ -25,6 +26,9 @@ class GameContext : public ZRKit::Pattern::MonoSingleton<GameContext> {
     const GameExpConfig* expConfig = nullptr;
     const GameBagConfig* bagConfig = nullptr;
     const ActivitySignInConfig* signInConfig = nullptr;
+    // The cats' roles in characterConfigs order and their shared settings.
+    std::shared_ptr<GameRoles> roles;
+    const GameRoleGeneral* roleGeneral = nullptr;
 
     // The board and the item status bar under it (set when the board screen is built).
     engine::Ref<GameBoard> gameBoard;
@@ -45,6 +49,8 @@ class GameContext : public ZRKit::Pattern::MonoSingleton<GameContext> {
 
     // Uses `loaded` as the configuration (scenes and tests that load their own).
     void SetCatalogue(std::shared_ptr<GameCatalogue> loaded);
+    // Uses `loaded` as the cats' roles (tests).
+    void SetRoles(std::shared_ptr<GameRoles> loaded);
     // Loads the catalogue from assets/ unless one is set; throws engine::ContentError naming the
     // first bad file. Safe to call more than once.
     void EnsureLoaded();

@@ -1,0 +1,127 @@
+// The cats' roles: the shipped ones give every room its cats, every kind of gift and a long
+// ladder; the ladder's lookups; broken role files are refused with the file and the path.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "config/GameCatalogue.h"
+#include "config/role/GameRoles.h"
+#include "config/role/RoleContentCheck.h"
+#include "engine/Assets.h"
+#include "support/TempFolder.h"
+
+using namespace Game::Logics::Gameplay;
+using engine::Json;
+
+namespace {
+
+const std::filesystem::path RealAssets = std::filesystem::path(MR_SOURCE_DIR) / "assets";
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& l : lines)
+        all += l + "\n";
+    return all;
+}
+
+}  // namespace
+
+TEST(Roles, TheShippedCatsFillEveryRoomAndUseEveryGift) {
+    engine::Assets::SetRoot(RealAssets);
+    auto catalogue = GameCatalogue::Load();
+    std::vector<std::string> problems;
+    CheckRoleContent(catalogue->generalConfig, problems);
+    EXPECT_TRUE(problems.empty()) << Join(problems);
+    auto roles = GameRoles::Load(catalogue->generalConfig);
+    ASSERT_GE(roles->roles.size(), 6u);
+    std::set<std::string> rooms, looks;
+    std::set<GameRoleAbility> abilities;
+    std::set<GameRoleProductType> types;
+    for (const auto& r : roles->roles) {
+        SCOPED_TRACE(r->id);
+        rooms.insert(r->relationRoom);
+        abilities.insert(r->ability);
+        types.insert(r->productType);
+        looks.insert(r->animalDisplay.emoji + r->animalDisplay.accessory);
+        EXPECT_GE(r->dialogueConfigs.size(), 4u);
+        EXPECT_GE(r->bubbleConfigs.size(), 4u);
+        EXPECT_GE(r->MaxLevel(), 5);
+        for (int level = 2; level <= r->MaxLevel(); ++level)  // a higher level gives more
+            EXPECT_GT(r->FindNextLevelConf(level)->quantity,
+                      r->FindNextLevelConf(level - 1)->quantity);
+    }
+    EXPECT_EQ(rooms, (std::set<std::string>{"livingroom", "kitchen", "garden"}));
+    EXPECT_EQ(abilities.size(), 3u);
+    EXPECT_EQ(types.size(), 2u);
+    EXPECT_EQ(looks.size(), roles->roles.size());  // no two cats look alike
+    EXPECT_EQ(roles->general.touchLikabilityUp, 1);
+    EXPECT_EQ(roles->general.combLikabilityUp, 2);
+}
+
+TEST(Roles, TheLadderEntryOfALevelAndTheTopLevel) {
+    GameRoleConfig role;
+    role.roleLikabilityList = {{1, 10, 5}, {2, 20, 8}};
+    EXPECT_EQ(role.MaxLevel(), 2);
+    EXPECT_EQ(role.FindNextLevelConf(1)->quantity, 5);
+    EXPECT_EQ(role.FindNextLevelConf(2)->likability, 20);
+    EXPECT_EQ(role.FindNextLevelConf(3), nullptr);
+    EXPECT_EQ(role.FindNextLevelConf(0), nullptr);
+    EXPECT_EQ(GameRoleConfig{}.FindNextLevelConf(1), nullptr);
+}
+
+TEST(Roles, BrokenRolesAreRefusedWithFileAndPath) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(Json&)> damage;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"an unknown gift", "roles/Mimi.json", [](Json& j) { j["ability"] = "Fish"; },
+         "assets/roles/Mimi.json: /ability: expected one of Energy, Gold, Diamond"},
+        {"an empty ladder", "roles/Oreo.json",
+         [](Json& j) { j["roleLikabilityList"] = Json::array(); },
+         "assets/roles/Oreo.json: /roleLikabilityList: expected a ladder of at least one level"},
+        {"a step that needs nothing", "roles/Luna.json",
+         [](Json& j) { j["roleLikabilityList"][2]["likability"] = 0; },
+         "assets/roles/Luna.json: /roleLikabilityList/2/likability: expected an integer of at "
+         "least 1"},
+        {"ladder out of order", "roles/Tiger.json",
+         [](Json& j) { j["roleLikabilityList"][1]["level"] = 3; },
+         "assets/roles/Tiger.json: /roleLikabilityList/1/level: expected level 2"},
+        {"no bubble lines", "roles/Ginger.json",
+         [](Json& j) { j["bubbleConfigs"] = Json::array(); },
+         "assets/roles/Ginger.json: /bubbleConfigs: expected at least one line"},
+        {"a line without text", "roles/Snowball.json",
+         [](Json& j) { j["dialogueConfigs"][0]["content"] = "cats.snowball.nothing"; },
+         "assets/i18n/zh: no text for \"cats.snowball.nothing\" (used by "
+         "assets/roles/Snowball.json "
+         "/dialogueConfigs/0/content)"},
+        {"a twin id", "roles/Luna.json", [](Json& j) { j["id"] = "mimi"; },
+         "assets/roles/Luna.json: /id: the role id \"mimi\" is used by another role"},
+        {"a bad colour", "roles/Mimi.json", [](Json& j) { j["animalDisplay"]["tint"] = "orange"; },
+         "assets/roles/Mimi.json: /animalDisplay/tint: expected a colour"},
+        {"a missing role file", "config/GameGeneralConfig.json",
+         [](Json& j) { j["characterConfigs"].push_back("Garfield"); }, "roles/Garfield"},
+    };
+    testsupport::TempFolder dir;
+    std::filesystem::copy(RealAssets, dir.path(), std::filesystem::copy_options::recursive);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string original = dir.Read(c.file);
+        Json doc = Json::parse(original);
+        c.damage(doc);
+        dir.Write(c.file, doc.dump(2));
+        engine::Assets::SetRoot(dir.path());
+        engine::Assets::ClearCache();
+        std::vector<std::string> problems;
+        CheckRoleContent(GameCatalogue::Load()->generalConfig, problems);
+        std::string all = Join(problems);
+        EXPECT_NE(all.find(c.expected), std::string::npos) << all;
+        EXPECT_EQ(problems.size(), c.file == std::string("roles/Snowball.json") ? 2u : 1u) << all;
+        dir.Write(c.file, original);
+    }
+    engine::Assets::SetRoot(RealAssets);
+    engine::Assets::ClearCache();
+}
