@@ -8,11 +8,13 @@
 #include "gameplay/board/BoardScreen.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
+#include "gameplay/map/GameRoleDetail.h"
 #include "global/CommonAlert.h"
 #include "global/CommonBuild.h"
 #include "global/CommonTip.h"
 #include "global/CommonTranslation.h"
 #include "global/Context.h"
+#include "hall/HallCatManual.h"
 #include "hall/HallCtl.h"
 #include "hall/HallPopups.h"
 #include "hall/HallScreen.h"
@@ -56,6 +58,11 @@ Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
     Gameplay::GameInventory::Build(popupRoot);
     Gameplay::GameItemDetail::Build(popupRoot);
     Shop::BuildShopAdFreeMore(popupRoot);  // the shop's choice after a free-ad offer's ad
+    // The cat manual with its detail, and the cat detail popup above them (it opens from the
+    // map and from the manual's detail).
+    Gameplay::GameContext::Instance()->EnsureLoaded();
+    Hall::HallCatManual::Build(popupRoot, *Gameplay::GameContext::Instance()->roles);
+    Gameplay::GameRoleDetail::Build(popupRoot);
     auto& translation = Global::BuildCommonTranslation(popupRoot);
     engine::GameObject& hallPopups = ui::Stretched(popupRoot, "HallPopups");
     auto& alert = Global::BuildCommonAlert(popupRoot);

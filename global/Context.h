@@ -33,6 +33,8 @@ class Context {
     static inline engine::Ref<StatusBarTargets> statusBar;
     // The switch between the hall view and the board view (set by the hall's Init).
     static inline engine::Ref<HallViews> hallCtl;
+    // The cat manual, its cat detail and the all-rooms-cleared notice (their popup objects).
+    static inline engine::Ref<engine::GameObject> catManual, catDetail, clearAllTip;
 
     // Loads the sprite list "ui_atlas" and adds every sprite to uiAtlas. A second load (a new
     // run in the same process) starts from an empty table, so it warns only about duplicates

@@ -14,6 +14,7 @@
 #include "hall/ComingSoon.h"
 #include "hall/HallSettings.h"
 #include "hall/HallSignIn.h"
+#include "hall/HallCatManual.h"
 #include "kit/Log.h"
 
 namespace Game::Logics::Hall {
@@ -203,7 +204,10 @@ void HallCtl::OnInventory() {
 }
 
 void HallCtl::OnCatManual() {
-    SayComingSoon("hall.screen.catManual");
+    if (HallCatManual* manual = HallCatManual::Find())
+        manual->Show();
+    else
+        ZRKit::Log::Error("HallCtl: the scene has no cat manual");
 }
 
 void HallCtl::OnShowSignIn() {

@@ -41,6 +41,8 @@ class GameContext : public ZRKit::Pattern::MonoSingleton<GameContext> {
     const GameShopConfig* shopConfig = nullptr;
     // The shop screen (set when the main scene is built); Start builds its cells.
     engine::Ref<Global::ShopViews> shop;
+    // The cat detail popup's object (set when it is built).
+    engine::Ref<engine::GameObject> roleDetail;
 
     // Set by the tutorial: while true the hall shows its tip over the board (default false).
     bool noAllowMerge = false;

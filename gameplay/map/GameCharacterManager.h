@@ -1,0 +1,43 @@
+// The registry of the cats on the map, in the order they were created, and the jump of the
+// map camera onto one of them (the cat manual's "go see").
+//
+//   GameCharacterManager::AddCharacter("mimi", catObject);
+//   GameCharacterManager::LockAt(role);   // the map camera tracks that cat
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "config/role/GameRoleConfig.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+
+namespace Game::Logics::Gameplay {
+
+class GameCharacterManager {
+  public:
+    struct Entry {
+        std::string roleId;
+        engine::Ref<engine::GameObject> cat;
+    };
+    // Every cat registered so far; entries are never removed (a destroyed cat reads as null).
+    static inline std::vector<Entry> _characters;
+    // Moves the map camera onto an object (set by the map view; empty without a map).
+    static inline std::function<void(engine::GameObject&)> trackTarget;
+
+    static void AddCharacter(std::string roleId, engine::GameObject& cat) {
+        _characters.push_back({std::move(roleId), &cat});
+    }
+    // Tracks the first registered cat of `roleConfig`; nothing for null or an absent cat.
+    static void LockAt(const GameRoleConfig* roleConfig) {
+        if (!roleConfig) return;
+        for (auto& e : _characters)
+            if (e.roleId == roleConfig->id) {
+                if (e.cat && trackTarget) trackTarget(*e.cat);
+                return;
+            }
+    }
+};
+
+}  // namespace Game::Logics::Gameplay
