@@ -184,8 +184,8 @@ void HallCatDetail::OnLockAt() {
     const Gameplay::GameRoleConfig* target = config;
     auto jump = [target, alive = _window.root, self = engine::Ref<HallCatDetail>(this)] {
         if (self && self->_window.shown) return;  // opened again meanwhile
-        Gameplay::GameCharacterManager::LockAt(target);
         if (alive) alive->SetActive(false);
+        Gameplay::GameCharacterManager::LockAt(target);
     };
     auto* anim = _window.panel ? _window.panel->GetComponent<ZRKit::UI::UIPopupAnim>() : nullptr;
     if (anim)
