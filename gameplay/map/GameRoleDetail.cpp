@@ -107,13 +107,13 @@ GameRoleDetail& GameRoleDetail::Build(engine::GameObject& popupRoot) {
 
     // The portrait on a soft stage, with its line above it.
     engine::Image& stage =
-        ui::Panel(panel, "Stage", {Width - 60, 330}, {0, 220}, p.panelAlt, theme.radius.large);
+        ui::Panel(panel, "Stage", {Width - 60, 300}, {0, 190}, p.panelAlt, theme.radius.large);
     stage.raycastTarget = false;
     engine::GameObject& portrait = BuildCatFigure(stage.gameObject(), "Portrait", {}, 230);
-    portrait.transform.localPosition = {0, -30, 0};
+    portrait.transform.localPosition = {0, -25, 0};
     popup._portrait = &portrait;
     popup._skeletonGraphic = &portrait.AddComponent<engine::SkeletonAnimation>();
-    engine::Image& bubble = ui::Panel(panel, "Dialogue", {Width - 90, 96}, {0, 400},
+    engine::Image& bubble = ui::Panel(panel, "Dialogue", {Width - 90, 96}, {0, 362},
                                       engine::Color::White(), theme.radius.medium);
     bubble.raycastTarget = false;
     popup._dialogueUi = &bubble.gameObject();
@@ -165,6 +165,8 @@ GameRoleDetail& GameRoleDetail::Build(engine::GameObject& popupRoot) {
     engine::Image& info =
         ui::Panel(panel, "BtnRewardInfo", {Width - 80, 70}, {0, -380}, p.panelAlt, 35);
     info.gameObject().AddComponent<engine::Button>();
+    Caption(info.gameObject(), "Hint", "ⓘ " + Term("cats.detail.rewardInfo"),
+            static_cast<float>(theme.font.body), p.textMuted, {Width - 120, 50});
     engine::Image& infoPanel =
         ui::Panel(info.gameObject(), "RewardInfo", {Width - 80, 70}, {}, p.panelAlt, 35);
     infoPanel.raycastTarget = false;
