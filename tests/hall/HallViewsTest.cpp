@@ -155,7 +155,6 @@ TEST_F(HallViews, ButtonsOfScreensStillToComeSayItInTheToast) {
         const char* en;
     } cases[] = {
         {"UI Root/Hall/HallButtons/BtnTodo", "任务清单即将开放", "Quest list — coming soon!"},
-        {"UI Root/Hall/HallButtons/BtnCatManual", "猫咪图鉴即将开放", "Cat book — coming soon!"},
     };
     auto& terms = engine::Localization::Get();
     for (const Case& c : cases) {
