@@ -1,0 +1,37 @@
+// A cat's speech bubble on the screen canvas: it follows a point above the cat (the target's
+// world position plus an offset, every frame), grows in when it shows a line and shrinks away
+// when hidden.
+//
+//   bubble.target = cat.Find("BubblePos");
+//   bubble.Show("喵～");
+//   bubble.Hide();
+#pragma once
+
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/ui/Text.h"
+#include "kit/ZRBehavior.h"
+
+namespace Game::Logics::Gameplay {
+
+class GameCharacterBubble : public ZRKit::ZRBehavior {
+  public:
+    static constexpr float ScaleSeconds = 0.4f;
+
+    engine::Ref<engine::Text> _textContent;
+    engine::Vec3 _offset{0, 0, 0};  // canvas units from the target
+    engine::Ref<engine::GameObject> target;
+    bool IsShow = false;
+
+    // Shows `content`: scales to 1 (ease-in-back) and cancels the bubble's own timers.
+    void Show(const std::string& content);
+    // Scales to 0 (linear).
+    void Hide();
+
+    void Awake() override;
+    void Update() override;
+};
+
+}  // namespace Game::Logics::Gameplay
