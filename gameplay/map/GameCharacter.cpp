@@ -1,0 +1,199 @@
+#include "gameplay/map/GameCharacter.h"
+
+#include <string>
+
+#include "database/DB.h"
+#include "engine/GameObject.h"
+#include "engine/i18n/Localization.h"
+#include "gameplay/map/GameCharacterBubble.h"
+#include "gameplay/map/GameCharacterManager.h"
+#include "gameplay/map/GameRoleDetail.h"
+#include "kit/Log.h"
+#include "kit/event/EventManager.h"
+#include "kit/util/Utils.h"
+#include "kit/util/ZRRandom.h"
+
+namespace Game::Logics::Gameplay {
+
+using Database::DB;
+using ZRKit::GameEvent;
+
+bool GameCharacter::IsShow() const {
+    return _characterInfo && _characterInfo->isShow;
+}
+
+void GameCharacter::Awake() {
+    gameObject().tag = Tag;
+    if (_config) GameCharacterManager::AddCharacter(_config->id, gameObject());
+    if (auto* bubble = _bubble.Get()) bubble->target = _bubblePos;
+    if (auto* agent = _agent.Get()) {
+        engine::Ref<GameCharacter> self(this);
+        agent->onNavigationStarted = [self] {
+            if (!self) return;
+            self->_isMoving = true;
+            self->_state = State::Walk;
+            self->LockAt(self->_agent->NextPoint());
+        };
+        agent->onDestinationReached = [self] {
+            if (!self) return;
+            self->_isMoving = false;
+            self->Play();
+            if (self->_moveToQuest) {
+                self->LockAt(self->_moveToQuest->marker);
+                self->_moveToQuest.reset();
+            }
+        };
+        agent->onDestinationInvalid = [self] {
+            if (!self) return;
+            self->_isMoving = false;
+            self->Idle();
+            ZRKit::Log::Info("OnDestinationInvalid");
+        };
+    }
+    if (_config) _characterInfo = DB::characterDbo.FindCharacterInfo(_config->id);
+    ListenEvent(GameEvent::GameplayCharacterShow, [this](const std::any& payload) {
+        if (const auto* id = std::any_cast<std::string>(&payload);
+            id && _config && *id == _config->id)
+            Show();
+    });
+}
+
+void GameCharacter::OnDestroy() {
+    RemoveListenEvent(GameEvent::GameplayCharacterShow);
+    ZRBehavior::OnDestroy();
+}
+
+void GameCharacter::Start() {
+    float s = IsShow() ? 1.0f : 0.0f;
+    gameObject().transform.localScale = {s, s, 1};
+    CheckBehavior();
+    ShowRandomBubble();
+}
+
+void GameCharacter::Update() {
+    if (!IsShow()) return;
+    if (_state == State::Walk && _agent) LockAt(_agent->NextPoint());
+    CheckRewardAndLikability();
+}
+
+void GameCharacter::PlayLoop(const char* name) {
+    if (auto* anim = _skeletonGraphic.Get()) anim->SetAnimation(0, name, true);
+}
+
+void GameCharacter::CheckBehavior() {
+    if (!IsShow()) return;
+    if (ZRKit::ZRRandom::Default().Value() < 0.5f) {
+        Idle();
+        return;
+    }
+    std::optional<CatSpot> spot = findRandomSpot ? findRandomSpot() : std::nullopt;
+    if (!spot) return;  // nothing to walk to until a hand-in wakes it
+    _moveToQuest = spot;
+    Move(spot->watchPoint);
+    if (auto* agent = _agent.Get()) agent->SetDestination(spot->watchPoint);
+}
+
+void GameCharacter::Idle() {
+    if (_isMoving) return;
+    _state = State::Idle;
+    PlayLoop(AnimIdle);
+    RemoveTimer(_timerHandle);
+    _timerHandle = AddTimeout(static_cast<float>(ZRKit::ZRRandom::Default().Range(3, 5)),
+                              [this] { CheckBehavior(); });
+}
+
+void GameCharacter::Move(engine::Vec2 pos) {
+    auto* anim = _skeletonGraphic.Get();
+    engine::TrackEntry* current = anim ? anim->GetCurrent(0).Get() : nullptr;
+    if (!current || current->name != AnimWalk) PlayLoop(AnimWalk);
+    LockAt(pos);
+    RemoveTimer(_timerHandle);
+}
+
+void GameCharacter::Play() {
+    _state = State::DoSomething;
+    PlayLoop(AnimPlay);
+    AddTimeout(PlaySeconds, [this] { Idle(); });
+}
+
+void GameCharacter::PlaySuccess() {
+    _state = State::Success;
+    PlayLoop(AnimSuccess);
+    _isMoving = false;
+    if (auto* agent = _agent.Get()) agent->Stop();
+    AddTimeout(SuccessSeconds, [this] { Idle(); });
+    RemoveTimer(_timerHandle);
+}
+
+void GameCharacter::Success(const CatSpot& spot) {
+    PlaySuccess();
+    engine::Vec3& p = gameObject().transform.localPosition;
+    p.x = spot.watchPoint.x;
+    p.y = spot.watchPoint.y;
+    LockAt(spot.marker);
+}
+
+void GameCharacter::LockAt(engine::Vec2 dest) {
+    if (!IsShow()) return;
+    float x = gameObject().transform.localPosition.x > dest.x ? -1.0f : 1.0f;
+    gameObject().transform.localScale = {x, 1, 1};
+}
+
+void GameCharacter::Show() {
+    PlaySuccess();
+    SaveShowData();
+}
+
+void GameCharacter::SaveShowData() {
+    gameObject().transform.localScale = {1, 1, 1};
+    if (!_characterInfo) return;  // a cat of a room not yet open keeps no record
+    _characterInfo->isShow = true;
+    DB::characterDbo.Save();
+}
+
+void GameCharacter::ShowDetail() {
+    if (GameRoleDetail* detail = GameRoleDetail::Find(); detail && _config) detail->Show(*_config);
+}
+
+void GameCharacter::ShowRandomBubble() {
+    float wait = static_cast<float>(ZRKit::ZRRandom::Default().Range(30, 60));
+    AddTimeout(wait, [this] {
+        if (!_canShowRandomBubble || !IsShow() || !_config || _config->bubbleConfigs.empty())
+            return;
+        const auto& lines = _config->bubbleConfigs;
+        int i = ZRKit::ZRRandom::Default().Range(0, static_cast<int>(lines.size()));
+        if (auto* bubble = _bubble.Get())
+            bubble->Show(
+                engine::Localization::Get().Text(lines[static_cast<std::size_t>(i)].content));
+        AddTimeout(BubbleSeconds, [this] {
+            if (auto* bubble = _bubble.Get()) bubble->Hide();
+            ShowRandomBubble();
+        });
+    });
+}
+
+void GameCharacter::CheckRewardAndLikability() {
+    const GameCharacterInfo& c = *_characterInfo;
+    const char* line = AttentionLine;
+    if (c.isTouch || c.isComb) {
+        if (GetRewardRemainTime() > 0 || c.productStartTime <= 0) {
+            GameCharacterBubble* bubble = _bubble.Get();
+            if (bubble && bubble->IsShow && !_canShowRandomBubble) bubble->Hide();
+            _canShowRandomBubble = true;
+            return;
+        }
+        line = GiftLine;
+    }
+    _canShowRandomBubble = false;
+    if (GameCharacterBubble* bubble = _bubble.Get(); bubble && !bubble->IsShow)
+        bubble->Show(engine::Localization::Get().Text(line));
+}
+
+std::int64_t GameCharacter::GetRewardRemainTime() const {
+    if (!_config || !_characterInfo || _config->productType != GameRoleProductType::Interval)
+        return 0;
+    return _characterInfo->productStartTime + static_cast<std::int64_t>(_config->productTime) * 60 -
+           ZRKit::Utils::GetTimeStamp();
+}
+
+}  // namespace Game::Logics::Gameplay

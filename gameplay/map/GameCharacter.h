@@ -1,0 +1,92 @@
+// A cat on the map. It waits hidden (scaled to nothing) until its box opens, then for good:
+// it idles, walks along its navigation agent's path to the watch point of a random quest spot,
+// plays there, idles again, celebrates wherever a quest is handed in, chatters in its bubble
+// and, while it has not been petted or combed today (or has a gift ready), says so.
+//
+// The map tells it where the spots are through `findRandomSpot` (a quest spot that is not
+// completed and has a watch point) and calls Success(spot) for a hand-in.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "config/role/GameRoleConfig.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/nav/NavAgent.h"
+#include "kit/ZRBehavior.h"
+#include "kit/timer/TimerHandle.h"
+
+namespace Game::Logics::Gameplay {
+
+class GameCharacterBubble;
+struct GameCharacterInfo;
+
+// Where a cat goes at a quest spot: the watch point (in the cat's parent's space) and the
+// marker it turns to.
+struct CatSpot {
+    engine::Vec2 watchPoint;
+    engine::Vec2 marker;
+};
+
+class GameCharacter : public ZRKit::ZRBehavior {
+  public:
+    enum class State : int { Idle = 0, Walk = 1, DoSomething = 2, Success = 3 };
+    static constexpr const char* AnimIdle = "idle";
+    static constexpr const char* AnimWalk = "walk";
+    static constexpr const char* AnimPlay = "play";
+    static constexpr const char* AnimSuccess = "success";
+    static constexpr const char* Tag = "Role";
+    static constexpr float PlaySeconds = 3;     // playing at a spot, then idle
+    static constexpr float SuccessSeconds = 3;  // celebrating a hand-in, then idle
+    static constexpr float BubbleSeconds = 5;   // a random line stays this long
+    static constexpr const char* AttentionLine = "cats.bubble.attention";
+    static constexpr const char* GiftLine = "cats.bubble.gift";
+
+    // A random quest spot that is not completed and has a watch point; none when empty.
+    static inline std::function<std::optional<CatSpot>()> findRandomSpot;
+
+    const GameRoleConfig* _config = nullptr;
+    engine::Ref<GameCharacterBubble> _bubble;
+    engine::Ref<engine::GameObject> _bubblePos;
+    engine::Ref<engine::SkeletonAnimation> _skeletonGraphic;
+    engine::Ref<engine::NavAgent> _agent;
+    bool _isMoving = false;
+    State _state = State::Idle;
+    std::optional<CatSpot> _moveToQuest;
+    ZRKit::TimerHandle _timerHandle;
+    GameCharacterInfo* _characterInfo = nullptr;
+    bool _canShowRandomBubble = true;
+
+    const GameRoleConfig* Config() const { return _config; }
+    bool IsShow() const;
+
+    // Out of the box: celebrates and is shown for good (saved).
+    void Show();
+    void SaveShowData();
+    void ShowDetail();
+    void CheckBehavior();
+    void Idle();
+    void Move(engine::Vec2 pos);
+    void Play();
+    void PlaySuccess();
+    // A quest was handed in at `spot`: the cat jumps to its watch point and celebrates.
+    void Success(const CatSpot& spot);
+    // Faces `dest` (mirrored when it lies to the left).
+    void LockAt(engine::Vec2 dest);
+    void ShowRandomBubble();
+    void CheckRewardAndLikability();
+    std::int64_t GetRewardRemainTime() const;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    void PlayLoop(const char* name);
+};
+
+}  // namespace Game::Logics::Gameplay
