@@ -10,6 +10,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/UiBuild.h"
+#include "gameplay/map/GameCatBox.h"
 #include "gameplay/map/GameCharacter.h"
 #include "gameplay/map/GameCharacterBubble.h"
 #include "global/GameClips.h"
@@ -82,6 +83,7 @@ struct Cat : ::testing::Test {
         body.SetActive(true);
         d.Step();
     }
+    bool IsShowNow() { return DB::characterDbo.FindCharacterInfo(role.id)->isShow; }
     std::string Anim() {
         auto entry = cat->_skeletonGraphic->GetCurrent(0);
         return entry ? entry->name : "";
@@ -172,4 +174,29 @@ TEST_F(Cat, TheShowEventReleasesTheCatOfThatRoleForGood) {
     EXPECT_EQ(cat->gameObject().transform.localScale.x, 1);
     EXPECT_EQ(cat->_state, GameCharacter::State::Success);
     EXPECT_TRUE(DB::characterDbo.FindCharacterInfo("mimi")->isShow);
+}
+
+TEST_F(Cat, OpeningTheBoxReleasesTheCatWhereTheBoxStoodForGood) {
+    Record(false);
+    Build();
+    engine::GameObject& room = *cat->gameObject().parent();
+    engine::GameObject& boxObject = ui::Element(room, "CatBox", {100, 100}, {-100, -300});
+    auto& box = boxObject.AddComponent<GameCatBox>();
+    box._gameCharacter = cat;
+    box._skeletonAnimation = &boxObject.AddComponent<engine::SkeletonAnimation>();
+    std::vector<std::string> guide;
+    ZRKit::EventManager::AddListener(
+        ZRKit::GameEvent::GuideEventChecker, this,
+        [&](const std::any& p) { guide.push_back(std::any_cast<std::string>(p)); });
+    d.Step();
+    box.OnGuideCall();
+    box.Open();  // a second tap while it opens changes nothing
+    ASSERT_TRUE(d.StepUntil([&] { return IsShowNow(); }, 5));
+    EXPECT_EQ(guide, std::vector<std::string>{"Open_CatBox"});
+    EXPECT_EQ(cat->gameObject().transform.localPosition.xy(), (engine::Vec2{-100, -300}));
+    EXPECT_EQ(cat->_state, GameCharacter::State::Success);
+    EXPECT_EQ(boxObject.transform.localScale.x, 0);
+    ZRKit::EventManager::RemoveListener(ZRKit::GameEvent::GuideEventChecker, this);
+    d.StepSeconds(3);
+    EXPECT_EQ(d.FindObject("Canvas/Room/CatBox"), nullptr);
 }
