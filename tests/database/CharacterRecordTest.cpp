@@ -71,9 +71,18 @@ TEST(CharacterRecord, ANewDayClearsPetCombAndGiftAndKeepsTheRest) {
 
 TEST(CharacterRecord, ASaveWithoutAVersionHasItsCatsOutOfTheirBoxes) {
     testsupport::TempFolder dir;
-    dir.Write("save.json", R"({"KeyPlayerDBO": {}, "characterDbo": {"characterInfos": {"mimi": {
-        "id": "mimi", "level": 2, "likability": 1, "productStartTime": 0, "isTouch": false,
-        "isComb": false, "isReceivedReward": false, "isShow": false}}}})");
+    {
+        Session first(dir, Local(2026, 1, 1));
+        DB::characterDbo.TryAddCharacterInfo("mimi");
+        DB::characterDbo.FindCharacterInfo("mimi")->level = 2;
+        DB::characterDbo.Save();
+        DB::ForceSave();
+    }
+    // The same save as a build before the version record wrote it.
+    engine::Json save = engine::Json::parse(dir.Read("save.json"));
+    save.erase("appDbo");
+    ASSERT_FALSE(save["characterDbo"]["characterInfos"]["mimi"]["isShow"]);
+    dir.Write("save.json", save.dump());
     Session run(dir, Local(2026, 1, 1));
     ASSERT_NE(DB::characterDbo.FindCharacterInfo("mimi"), nullptr);
     EXPECT_TRUE(DB::characterDbo.FindCharacterInfo("mimi")->isShow);
