@@ -262,3 +262,17 @@ TEST_F(Cats, ACatWithoutARecordOpensNoPopup) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Cats, TheAllClearedNoticeTellsThePlayerAndClosesOnOk) {
+    using Game::Logics::Hall::HallClearAllTip;
+    HallClearAllTip::Find()->Show();
+    d->StepSeconds(0.5);
+    EXPECT_TRUE(d->ShowsText("所有房间都已焕然一新！"));
+    ASSERT_TRUE(d->TapObject("Popup Root/HallClearAllTip/Panel/BtnOk"));
+    d->StepSeconds(0.6);
+    EXPECT_FALSE(HallClearAllTip::Find()->gameObject().activeSelf());
+}
+
+}  // namespace
