@@ -1,22 +1,53 @@
-// The tutorial's manager. For now it only answers whether the tutorial's strong machine is
-// playing a section, which the board asks (scripted spawns, no duplicates while it runs). The
-// flag itself lives in global/GuideStatus.h so the board can read it without including the
-// tutorial; tests set it directly.
+// The tutorial's manager: owns the strong machine and its sections, keeps the registry of guide
+// targets, and hosts the routines of the machine. Sections are the JSON text assets
+// Guide/<section name>; a missing one is simply not played, a broken one is refused with its
+// file and path when it would start.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
 #include "global/GuideStatus.h"
+#include "guide/GuideMachine.h"
+#include "guide/GuideMarker.h"
+#include "kit/pattern/MonoSingleton.h"
 
 namespace Game::Logics::Guide {
 
-class GuideManager {
+class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
   public:
-    GuideManager() = delete;
+    // The asset folder of the section scripts.
+    static constexpr const char* SectionFolder = "Guide/";
+
+    static GuideMachine& StrongMachine() { return Instance()->_strong; }
 
     // True while the strong machine runs a section (default false).
     static bool StrongMachineRunning() { return Global::GuideStatus::StrongMachineRunning(); }
     static void SetStrongMachineRunning(bool running) {
         Global::GuideStatus::SetStrongMachineRunning(running);
     }
+
+    // Starts section `name` unless a section is running; false when none started.
+    bool Run(const std::string& name);
+    // Adds a section made from `text` (tests and tools; the shipped ones come from the assets).
+    void AddSection(const std::string& name, const std::string& text, const std::string& file);
+    // Reads the shipped sections from the assets, replacing any known ones.
+    void LoadSections();
+
+    void RegisterTarget(GuideMarker& marker);
+    void UnregisterTarget(GuideMarker& marker);
+    // The first live registered marker with key `targetId`, or null (with a warning).
+    GuideMarker* FindTargetMarker(const std::string& targetId);
+    // Every live registered marker under the board with key `targetId`, in registration order.
+    std::vector<GuideMarker*> FindTargetMarkers(const std::string& targetId);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    GuideMachine _strong;
+    std::vector<engine::Ref<GuideMarker>> _guideMarkers;
 };
 
 }  // namespace Game::Logics::Guide

@@ -1,0 +1,62 @@
+// The contract of a tutorial command: built from one JSON object of a section, executed once per
+// frame by its owner until it stops reporting Running, and able to record its step.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Json.h"
+
+namespace Game::Logics::Guide {
+
+enum class GuideCommandStatus { Success = 0, Failed = 1, Running = 2 };
+
+enum class GuideCommandType {
+    Sequence = 0,
+    Parallel = 1,
+    Click = 2,
+    Save = 3,
+    Mask = 4,
+    Wait = 5,
+    WaitEvent = 6,
+    Highlight = 7,
+    Finger = 8,
+    SendEvent = 9,
+    Pause = 10,
+    Resume = 11,
+    ItemFinger = 12,
+    Dialogue = 13,
+    Modifier = 14,
+    CharacterDialogue = 15,
+    Max = 16,
+};
+
+class IGuideCommander {
+  public:
+    virtual ~IGuideCommander() = default;
+    virtual GuideCommandType Type() const = 0;
+    virtual GuideCommandStatus Exec() = 0;
+    virtual void TryRecord() = 0;
+};
+
+class GuideCommandBase : public IGuideCommander {
+  public:
+    // The step index this command records: its top-level command's position in the section.
+    int Idx = 0;
+    // The section that owns the command.
+    int GuideId = -1;
+
+    // Records the step in the save record when the command is marked "IsRecord".
+    void TryRecord() override;
+    // Reads the common keys; a derived Init reads its own keys first, then calls this.
+    virtual IGuideCommander& Init(int guideId, int idx, const engine::JsonIn& jd);
+
+    bool IsRecord() const { return _isRecord; }
+
+  private:
+    bool _isRecord = false;
+};
+
+using GuideCommands = std::vector<std::unique_ptr<GuideCommandBase>>;
+
+}  // namespace Game::Logics::Guide

@@ -1,0 +1,79 @@
+#include "guide/GuideManager.h"
+
+#include <algorithm>
+
+#include "engine/Assets.h"
+#include "engine/GameObject.h"
+#include "gameplay/board/GameBoard.h"
+#include "guide/GuideContext.h"
+#include "kit/Log.h"
+
+namespace Game::Logics::Guide {
+
+void GuideManager::Awake() {
+    ZRKit::Pattern::MonoSingleton<GuideManager>::Awake();
+    LoadSections();
+    Global::GuideStatus::SetStarter([this](const std::string& name) { return Run(name); });
+}
+
+void GuideManager::OnDestroy() {
+    ZRKit::Pattern::MonoSingleton<GuideManager>::OnDestroy();
+    Global::GuideStatus::SetStarter({});
+    Global::GuideStatus::SetStrongMachineRunning(false);
+}
+
+bool GuideManager::Run(const std::string& name) {
+    if (_strong.IsRunning()) return false;
+    return _strong.Run(name, *this);
+}
+
+void GuideManager::AddSection(const std::string& name, const std::string& text,
+                              const std::string& file) {
+    _strong.guideSections.push_back(std::make_unique<GuideSection>(name, text, file));
+}
+
+void GuideManager::LoadSections() {
+    _strong.guideSections.clear();
+    for (const char* name : GuideContext::Sections) {
+        std::string address = std::string(SectionFolder) + name;
+        if (!engine::Assets::Exists(address)) continue;
+        try {
+            AddSection(name, engine::Assets::LoadText(address),
+                       engine::Assets::DisplayName(address));
+        } catch (const engine::ContentError& e) {
+            ZRKit::Log::Error(std::string("引导配置错误: ") + e.what());
+        }
+    }
+}
+
+void GuideManager::RegisterTarget(GuideMarker& marker) {
+    _guideMarkers.emplace_back(marker);
+}
+
+void GuideManager::UnregisterTarget(GuideMarker& marker) {
+    auto it = std::find_if(_guideMarkers.begin(), _guideMarkers.end(),
+                           [&](const engine::Ref<GuideMarker>& m) { return m.Get() == &marker; });
+    if (it != _guideMarkers.end()) _guideMarkers.erase(it);
+    // Markers destroyed without unregistering (a scene torn down) leave dead handles behind.
+    std::erase_if(_guideMarkers, [](const engine::Ref<GuideMarker>& m) { return !m; });
+}
+
+GuideMarker* GuideManager::FindTargetMarker(const std::string& targetId) {
+    for (auto& m : _guideMarkers)
+        if (GuideMarker* marker = m.Get(); marker && marker->GetKey() == targetId) return marker;
+    ZRKit::Log::Warning("没有找到对应的引导对象！ " + targetId);
+    return nullptr;
+}
+
+std::vector<GuideMarker*> GuideManager::FindTargetMarkers(const std::string& targetId) {
+    std::vector<GuideMarker*> found;
+    for (auto& m : _guideMarkers) {
+        GuideMarker* marker = m.Get();
+        if (!marker || marker->GetKey() != targetId) continue;
+        if (marker->gameObject().GetComponentInParent<Gameplay::GameBoard>())
+            found.push_back(marker);
+    }
+    return found;
+}
+
+}  // namespace Game::Logics::Guide
