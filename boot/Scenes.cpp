@@ -11,6 +11,7 @@
 #include "global/AudioManager.h"
 #include "global/GameContent.h"
 #include "global/LocalizationMaster.h"
+#include "guide/GuideManager.h"
 #include "kit/Loom.h"
 #include "kit/widgets/ClickSound.h"
 
@@ -36,6 +37,8 @@ void BuildMain(engine::Scene& scene) {
     auto& main = scene.CreateObject("Main").AddComponent<Main>();
     main._grayMat = std::make_shared<engine::Material>(engine::Material{"UIGray", true});
     scene.CreateObject("AudioManager").AddComponent<Global::AudioManager>();
+    // The tutorial before the hall: the hall asks it for a section as soon as it is set up.
+    scene.CreateObject("GuideManager").AddComponent<Guide::GuideManager>();
     main._hallCtl = &BuildMainLayout(scene);
 }
 

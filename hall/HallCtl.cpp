@@ -169,10 +169,15 @@ bool HallCtl::OnEscape() {
 
 void HallCtl::CheckGuide() {
     if (Global::GuideStatus::StrongMachineRunning()) return;
-    // No tutorial section can start in this build (the machine plays none of GuideSections),
-    // so the hall shows the shop button and the bag bar.
-    SetShown(_inventoryItemBar, true);
-    SetShown(_btnShop, true);
+    bool started = false;
+    for (const char* section : GuideSections)
+        if (Global::GuideStatus::Run(section)) {
+            started = true;
+            break;
+        }
+    // The tutorial does not offer the bag's bar and the shop until it is over.
+    SetShown(_inventoryItemBar, !started);
+    SetShown(_btnShop, !started);
 }
 
 void HallCtl::ShowPopupUI() {
