@@ -45,6 +45,7 @@ const char* UsageText() {
            "  --screenshot-dir DIR   folder of the script's screenshots\n"
            "                         (default: screenshots beside save.json)\n"
            "  --offline              play as if the network were down\n"
+           "  --no-guide             a new game starts with the tutorial finished\n"
            "  --time-server HOST:PORT  follow the time of this NTP server (default: network\n"
            "                         time off, nothing is sent)\n"
            "  --test-ads MODE        how the local test ad network answers: fill, notReady,\n"
@@ -99,6 +100,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             o.screenshotDir = v;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--no-guide") {
+            o.noGuide = true;
         } else if (a == "--time-server") {
             const std::string& v = value();
             auto colon = v.rfind(':');

@@ -1,6 +1,7 @@
 // The command line of merge-rooms:
 //   merge-rooms [--headless] [--save-dir DIR] [--lang zh|en] [--seed N] [--clock UNIX_SECONDS]
 //               [--script FILE] [--frames N] [--dt SECONDS] [--screenshot-dir DIR] [--offline]
+//               [--no-guide]
 //               [--time-server HOST:PORT] [--test-ads MODE] [--help] [--version]
 #pragma once
 
@@ -31,6 +32,7 @@ struct Options {
     float dt = 1.0f / 60.0f;                             // seconds per frame when headless
     std::optional<std::filesystem::path> screenshotDir;  // default: <save folder>/screenshots
     bool offline = false;                   // the network counts as down (read by the network flag)
+    bool noGuide = false;                   // a new game has every tutorial section finished
     std::optional<std::string> timeServer;  // HOST:PORT: network time on against this server
     std::optional<std::string> testAds;     // the test ad network's mode (fill, noFill, ...)
     bool help = false;

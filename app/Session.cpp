@@ -16,6 +16,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/render/Display.h"
 #include "engine/render/WindowRenderer.h"
+#include "guide/GuideManager.h"
 #include "kit/util/Utils.h"
 #include "sdk/PlatformSettings.h"
 #include "sdk/time/NetworkTime.h"
@@ -86,6 +87,7 @@ Session::Session(const Options& options, std::ostream& out, engine::RunnerOption
     if (options_.testAds)
         Game::Logics::SDK::ParseTestAdMode(
             *options_.testAds, &Game::Logics::SDK::PlatformSettings::Instance().testAdMode);
+    Game::Logics::Guide::GuideManager::SetNoGuide(options_.noGuide);
     ZRKit::NetworkTime::Reset();
     ZRKit::NetworkTime::UseServer(options_.timeServer.value_or(""));
     Game::Logics::Boot::RegisterScenes(engine());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/DB.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "gameplay/board/GameBoard.h"
@@ -23,8 +24,32 @@ void GuideManager::OnDestroy() {
 }
 
 bool GuideManager::Run(const std::string& name) {
+    if (!_noGuideChecked) ApplyNoGuide();
     if (_strong.IsRunning()) return false;
     return _strong.Run(name, *this);
+}
+
+void GuideManager::ApplyNoGuide() {
+    _noGuideChecked = true;
+    if (!_noGuide) return;
+    // A stored record means the tutorial has begun (or was skipped before): keep it.
+    if (Database::DB::Settings().Has(GuideDbo::Key)) {
+        ZRKit::Log::Info("--no-guide: the tutorial has begun in this save; its record stays");
+        return;
+    }
+    GuideDbo& guide = Database::DB::guideDbo;
+    for (auto& section : _strong.guideSections) {
+        try {
+            int id = section->GetId();
+            if (!guide.IsCompleted(id)) guide.guideIds.push_back(id);
+        } catch (const engine::ContentError& e) {
+            ZRKit::Log::Error(std::string("引导配置错误: ") + e.what());
+        }
+    }
+    // The scripted spawns belong to the tutorial; without it the spawners follow their rules.
+    guide.guideSpawns.clear();
+    guide.Save();
+    ZRKit::Log::Info("--no-guide: every tutorial section is finished");
 }
 
 void GuideManager::AddSection(const std::string& name, const std::string& text,

@@ -28,6 +28,10 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
         Global::GuideStatus::SetStrongMachineRunning(running);
     }
 
+    // With the flag set (the command line's --no-guide), a game without tutorial progress has
+    // every shipped section marked finished before the first section would start.
+    static void SetNoGuide(bool noGuide) { _noGuide = noGuide; }
+
     // Starts section `name` unless a section is running; false when none started.
     bool Run(const std::string& name);
     // Adds a section made from `text` (tests and tools; the shipped ones come from the assets).
@@ -46,7 +50,11 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
     void OnDestroy() override;
 
   private:
+    void ApplyNoGuide();
+
+    static inline bool _noGuide = false;
     GuideMachine _strong;
+    bool _noGuideChecked = false;
     std::vector<engine::Ref<GuideMarker>> _guideMarkers;
 };
 

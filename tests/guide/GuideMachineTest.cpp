@@ -223,6 +223,18 @@ TEST_F(Guide, OnlyTheLastSectionReportsTheEndOfTheTutorial) {
     EXPECT_TRUE(run_->driver().Logged("发送埋点事件[Event_GuideEnd]"));
 }
 
+TEST_F(Guide, WithNoGuideAGameWithoutTutorialProgressHasEverySectionFinished) {
+    Add("A", 21, "[" + Send("a") + "]");
+    Add("B", 22, "[" + Send("b") + "]");
+    GuideManager::SetNoGuide(true);
+    EXPECT_FALSE(manager_->Run("A"));
+    EXPECT_FALSE(manager_->Run("B"));
+    GuideManager::SetNoGuide(false);
+    EXPECT_EQ(DB::guideDbo.guideIds, (std::vector<int>{21, 22}));
+    EXPECT_TRUE(DB::guideDbo.guideSpawns.empty());
+    EXPECT_TRUE(heard_.empty());
+}
+
 TEST_F(Guide, TheRegistryFindsLiveMarkersByKeyAndWarnsForMissingOnes) {
     auto& a = run_->driver().engine().CreateObject("a");
     a.AddComponent<GuideIdMarker>().targetId = "BtnBoard";
