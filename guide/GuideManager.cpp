@@ -7,7 +7,9 @@
 #include "engine/GameObject.h"
 #include "gameplay/board/GameBoard.h"
 #include "guide/GuideContext.h"
+#include "guide/GuideMask.h"
 #include "kit/Log.h"
+#include "kit/ui/UIManager.h"
 
 namespace Game::Logics::Guide {
 
@@ -69,6 +71,14 @@ void GuideManager::LoadSections() {
             ZRKit::Log::Error(std::string("引导配置错误: ") + e.what());
         }
     }
+}
+
+GuideMask& GuideManager::MaskOverlay() {
+    if (GuideMask* mask = _mask.Get()) return *mask;
+    engine::GameObject* parent = ZRKit::UI::UIManager::uiPopupRoot.Get();
+    GuideMask& mask = GuideMask::Create(parent ? *parent : gameObject());
+    _mask = engine::Ref<GuideMask>(mask);
+    return mask;
 }
 
 void GuideManager::RegisterTarget(GuideMarker& marker) {

@@ -15,6 +15,8 @@
 
 namespace Game::Logics::Guide {
 
+class GuideMask;
+
 class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
   public:
     // The asset folder of the section scripts.
@@ -39,6 +41,9 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
     // Reads the shipped sections from the assets, replacing any known ones.
     void LoadSections();
 
+    // The tutorial's mask over the popups, built on first use.
+    GuideMask& MaskOverlay();
+
     void RegisterTarget(GuideMarker& marker);
     void UnregisterTarget(GuideMarker& marker);
     // The first live registered marker with key `targetId`, or null (with a warning).
@@ -54,6 +59,7 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
 
     static inline bool _noGuide = false;
     GuideMachine _strong;
+    engine::Ref<GuideMask> _mask;
     bool _noGuideChecked = false;
     std::vector<engine::Ref<GuideMarker>> _guideMarkers;
 };

@@ -6,6 +6,7 @@
 #include "guide/GuideCommandModifier.h"
 #include "guide/GuideFlowCommands.h"
 #include "guide/GuideJson.h"
+#include "guide/GuideMaskCommands.h"
 #include "guide/GuideStepCommands.h"
 #include "kit/Log.h"
 
@@ -51,6 +52,12 @@ std::unique_ptr<GuideCommandBase> Create(int type) {
             return std::make_unique<GuideCommandPause>();
         case GuideCommandType::Resume:
             return std::make_unique<GuideCommandResume>();
+        case GuideCommandType::Mask:
+            return std::make_unique<GuideCommandMask>();
+        case GuideCommandType::Click:
+            return std::make_unique<GuideCommandClick>();
+        case GuideCommandType::Highlight:
+            return std::make_unique<GuideCommandHighlight>();
         case GuideCommandType::Modifier:
             return std::make_unique<GuideCommandModifier>();
         default:

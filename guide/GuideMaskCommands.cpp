@@ -1,0 +1,110 @@
+#include "guide/GuideMaskCommands.h"
+
+#include <algorithm>
+
+#include "guide/GuideJson.h"
+#include "guide/GuideManager.h"
+#include "guide/GuideMask.h"
+#include "kit/Log.h"
+
+namespace Game::Logics::Guide {
+
+GuideCommandStatus GuideCommandMask::Exec() {
+    GuideMask& mask = GuideManager::Instance()->MaskOverlay();
+    mask.gameObject().SetActive(_isShow);
+    Mask = engine::Ref<GuideMask>(mask);
+    mask.SetBlock(_isBlock, _isTransparent);
+    return GuideCommandStatus::Success;
+}
+
+IGuideCommander& GuideCommandMask::Init(int guideId, int idx, const engine::JsonIn& jd) {
+    _isShow = GuideJson::Bool(jd["IsShow"]);
+    if (auto block = jd.Optional("IsBlock")) {
+        _isBlock = GuideJson::Bool(*block);
+        _isTransparent = GuideJson::Bool(jd, "IsTransparent", false);
+    }
+    return GuideCommandBase::Init(guideId, idx, jd);
+}
+
+GuideCommandClick::~GuideCommandClick() {
+    // A section started again drops its old commands; the mask must not call into this one.
+    if (GuideMask* mask = _mask.Get(); mask && _status == GuideCommandStatus::Running)
+        mask->onTapedTarget = nullptr;
+}
+
+GuideCommandStatus GuideCommandClick::Exec() {
+    if (!_isLoaded) {
+        _isLoaded = true;
+        _mask = GuideCommandMask::Mask;
+        GuideMask* mask = _mask.Get();
+        if (!mask) {
+            // Sections start with a Mask; without one there is nothing to tap.
+            ZRKit::Log::Error("Click " + _targetId + ": no Mask command has run");
+            return _status;
+        }
+        mask->isTriggerButton = _isTriggerButton;
+        mask->clickType = static_cast<GuideMask::ClickType>(_clickType);
+        mask->onTapedTarget = [this] {
+            _status = GuideCommandStatus::Success;
+            if (GuideMask* m = _mask.Get()) m->onTapedTarget = nullptr;
+        };
+    }
+    GuideMask* mask = _mask.Get();
+    if (_status == GuideCommandStatus::Running && mask && !_marker) {
+        if (GuideMarker* marker = GuideManager::Instance()->FindTargetMarker(_targetId)) {
+            _marker = engine::Ref<GuideMarker>(*marker);
+            mask->SetFitTarget(&marker->gameObject());
+        }
+    }
+    return _status;
+}
+
+IGuideCommander& GuideCommandClick::Init(int guideId, int idx, const engine::JsonIn& jd) {
+    _targetId = GuideJson::String(jd["TargetId"]);
+    if (auto type = jd.Optional("ClickType")) {
+        std::string text = GuideJson::String(*type);
+        if (text == "Target" || text == "0")
+            _clickType = 0;
+        else if (text == "Any" || text == "1")
+            _clickType = 1;
+        else
+            type->Fail("\"Target\" or \"Any\"");
+    }
+    _isTriggerButton = GuideJson::Bool(jd, "IsTriggerButton", true);
+    return GuideCommandBase::Init(guideId, idx, jd);
+}
+
+GuideCommandStatus GuideCommandHighlight::Exec() {
+    if (_status != GuideCommandStatus::Running) return _status;
+    // One target a frame, in order; a missing one is looked for again next frame.
+    if (_markers.size() < _targetIds.size()) {
+        if (GuideMarker* m =
+                GuideManager::Instance()->FindTargetMarker(_targetIds[_markers.size()]))
+            _markers.emplace_back(*m);
+        if (_markers.size() < _targetIds.size()) return _status;
+    }
+    if (GuideMask* mask = GuideCommandMask::Mask.Get()) {
+        if (_markers.empty()) {
+            mask->ClearHighlightUnmask();
+        } else {
+            std::vector<engine::GameObject*> targets;
+            for (auto& m : _markers)
+                if (GuideMarker* marker = m.Get()) targets.push_back(&marker->gameObject());
+            mask->AddHighlightUnmask(targets);
+        }
+    }
+    _status = GuideCommandStatus::Success;
+    return _status;
+}
+
+IGuideCommander& GuideCommandHighlight::Init(int guideId, int idx, const engine::JsonIn& jd) {
+    if (auto ids = jd.Optional("TargetIds"))
+        ids->ForEach([&](const engine::JsonIn& id) {
+            std::string key = GuideJson::String(id);
+            if (std::find(_targetIds.begin(), _targetIds.end(), key) == _targetIds.end())
+                _targetIds.push_back(key);
+        });
+    return GuideCommandBase::Init(guideId, idx, jd);
+}
+
+}  // namespace Game::Logics::Guide

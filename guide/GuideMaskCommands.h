@@ -1,0 +1,61 @@
+// The tutorial commands that act on the mask: Mask (show or hide it), Click (cut the hole over a
+// target and wait for the player's tap on it) and Highlight (more holes over other targets).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "guide/GuideCommand.h"
+#include "guide/GuideMarker.h"
+
+namespace Game::Logics::Guide {
+
+class GuideMask;
+
+class GuideCommandMask : public GuideCommandBase {
+  public:
+    // The mask as the last Mask command set it up (kept across sections).
+    static inline engine::Ref<GuideMask> Mask;
+
+    GuideCommandType Type() const override { return GuideCommandType::Mask; }
+    GuideCommandStatus Exec() override;
+    IGuideCommander& Init(int guideId, int idx, const engine::JsonIn& jd) override;
+
+  private:
+    bool _isShow = false;
+    bool _isBlock = true;
+    bool _isTransparent = false;
+};
+
+class GuideCommandClick : public GuideCommandBase {
+  public:
+    ~GuideCommandClick() override;
+    GuideCommandType Type() const override { return GuideCommandType::Click; }
+    // Running until the player taps the click area over the target.
+    GuideCommandStatus Exec() override;
+    IGuideCommander& Init(int guideId, int idx, const engine::JsonIn& jd) override;
+
+  private:
+    std::string _targetId;
+    int _clickType = 0;
+    bool _isTriggerButton = true;
+    bool _isLoaded = false;
+    engine::Ref<GuideMask> _mask;
+    engine::Ref<GuideMarker> _marker;
+    GuideCommandStatus _status = GuideCommandStatus::Running;
+};
+
+class GuideCommandHighlight : public GuideCommandBase {
+  public:
+    GuideCommandType Type() const override { return GuideCommandType::Highlight; }
+    GuideCommandStatus Exec() override;
+    IGuideCommander& Init(int guideId, int idx, const engine::JsonIn& jd) override;
+
+  private:
+    std::vector<std::string> _targetIds;
+    std::vector<engine::Ref<GuideMarker>> _markers;
+    GuideCommandStatus _status = GuideCommandStatus::Running;
+};
+
+}  // namespace Game::Logics::Guide

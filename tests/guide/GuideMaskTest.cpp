@@ -1,0 +1,127 @@
+// The tutorial's mask on the real main scene: a test section darkens the hall with a hole over
+// the board button, swallows taps elsewhere, cuts extra holes for a highlight, and lets the
+// player's tap on the hole press the button and end the step.
+#include <gtest/gtest.h>
+
+#include "board/BoardGame.h"
+#include "database/DB.h"
+#include "engine/Engine.h"
+#include "engine/StateReport.h"
+#include "engine/ui/UiSystem.h"
+#include "guide/GuideClickArea.h"
+#include "guide/GuideManager.h"
+#include "guide/GuideMask.h"
+#include "guide/GuideMaskCommands.h"
+#include "guide/GuideMaskShade.h"
+#include "hall/HallCtl.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using boardtest::BoardGame;
+using Game::Logics::Guide::GuideCommandMask;
+using Game::Logics::Guide::GuideManager;
+using Game::Logics::Guide::GuideMaskShade;
+
+constexpr const char* BoardButton = "UI Root/Hall/HallButtons/BtnBoard";
+constexpr const char* ShopButton = "UI Root/Hall/HallButtons/BtnShop";
+
+struct GuideMaskOnTheHall : ::testing::Test {
+    testsupport::TempFolder saves;
+    BoardGame game{saves.path(), {}, BoardGame::View::Hall};
+    engine::testkit::Driver& d = game.driver();
+
+    engine::Vec2 Centre(const char* path) {
+        return engine::Engine::Current()
+            .Service<engine::UiSystem>()
+            .CanvasRectOf(*d.FindObject(path))
+            .center();
+    }
+    engine::GameObject* HitAt(engine::Vec2 p) {
+        return engine::Engine::Current().Service<engine::UiSystem>().Raycast(p).object.Get();
+    }
+    std::string View() {
+        return engine::Engine::Current().Service<engine::StateReport>().Collect()["view"];
+    }
+    bool Running() { return GuideManager::StrongMachine().IsRunning(); }
+};
+
+TEST_F(GuideMaskOnTheHall, OnlyATapOnTheHolePressesTheTargetAndEndsTheStep) {
+    GuideManager::Instance()->AddSection("T", R"({"Id": 901, "Commands": [
+        {"Type": "Mask", "IsShow": true},
+        {"Type": "Highlight", "TargetIds": ["BtnShop", "BtnInventory", "BtnShop"]},
+        {"Type": "Click", "TargetId": "BtnBoard", "IsRecord": true},
+        {"Type": "Mask", "IsShow": false}]})",
+                                         "test/T.json");
+    ASSERT_TRUE(GuideManager::Instance()->Run("T"));
+    d.Step(5);
+    ASSERT_TRUE(Running());
+    auto* mask = GuideCommandMask::Mask.Get();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_TRUE(mask->gameObject().activeInHierarchy());
+    EXPECT_EQ(mask->Target(), d.FindObject(BoardButton));
+    // The board button's hole and two highlight holes ("BtnShop" once).
+    EXPECT_EQ(mask->Shade().holes.size(), 3u);
+    d.Screenshot(MR_BINARY_DIR "/screens/guide_mask_hall.png");
+
+    // Elsewhere, even over a highlighted button, the dark layer takes the tap.
+    EXPECT_EQ(HitAt(Centre(ShopButton)), &mask->Shade().gameObject());
+    EXPECT_FALSE(d.TapObject(ShopButton));
+    d.Tap(Centre(ShopButton).x, Centre(ShopButton).y);
+    d.Step(3);
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(View(), "map");
+
+    // The hole: the click area over the board button presses it for the player.
+    engine::Vec2 board = Centre(BoardButton);
+    EXPECT_EQ(HitAt(board), &mask->ClickArea().gameObject());
+    d.Tap(board.x, board.y);
+    d.Step(2);
+    EXPECT_FALSE(Running());
+    EXPECT_FALSE(mask->gameObject().activeInHierarchy());
+    EXPECT_TRUE(Game::Logics::Database::DB::guideDbo.IsCompletedStep(901, 2));
+    d.StepSeconds(1.5);
+    EXPECT_EQ(View(), "board");
+}
+
+TEST_F(GuideMaskOnTheHall, WithoutBlockTapsPassAndAnyTakesATapAnywhere) {
+    GuideManager::Instance()->AddSection("A", R"({"Id": 902, "Commands": [
+        {"Type": "Mask", "IsShow": true, "IsBlock": false},
+        {"Type": "Click", "TargetId": "BtnBoard", "ClickType": "Any", "IsTriggerButton": false},
+        {"Type": "Mask", "IsShow": true, "IsBlock": true, "IsTransparent": true},
+        {"Type": "Click", "TargetId": "Missing"}]})",
+                                         "test/A.json");
+    ASSERT_TRUE(GuideManager::Instance()->Run("A"));
+    d.Step(3);
+    auto* mask = GuideCommandMask::Mask.Get();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_FALSE(mask->Shade().gameObject().activeInHierarchy());
+    // "Any": the click area is the whole mask; the target's own action does not run.
+    d.Tap(100, 1200);
+    d.Step(3);
+    EXPECT_EQ(View(), "map");
+    EXPECT_TRUE(Running()) << "the last click waits for a target that never comes";
+    EXPECT_TRUE(mask->Shade().gameObject().activeInHierarchy());
+    EXPECT_EQ(mask->Shade().color.a, 0.0f);
+    EXPECT_TRUE(d.Logged("没有找到对应的引导对象！ Missing"));
+}
+
+TEST(GuideMaskShadeCells, TheDarkCellsCoverEverythingButTheHoles) {
+    engine::RectF area{0, 0, 100, 100};
+    auto cells = GuideMaskShade::Outside(area, {{10, 10, 20, 20}, {50, 60, 30, 30}});
+    float covered = 0;
+    for (const auto& c : cells) {
+        covered += c.w * c.h;
+        for (engine::Vec2 p : {engine::Vec2{20, 20}, engine::Vec2{60, 70}})
+            EXPECT_FALSE(c.Contains(p));
+    }
+    EXPECT_FLOAT_EQ(covered, 100 * 100 - 20 * 20 - 30 * 30);
+    // A hole partly off the area is cut to it.
+    cells = GuideMaskShade::Outside(area, {{-10, -10, 20, 20}});
+    covered = 0;
+    for (const auto& c : cells)
+        covered += c.w * c.h;
+    EXPECT_FLOAT_EQ(covered, 100 * 100 - 10 * 10);
+}
+
+}  // namespace
