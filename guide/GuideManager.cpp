@@ -6,7 +6,9 @@
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "gameplay/board/GameBoard.h"
+#include "guide/GuideCharacterDialogue.h"
 #include "guide/GuideContext.h"
+#include "guide/GuideDialogue.h"
 #include "guide/GuideMask.h"
 #include "kit/Log.h"
 #include "kit/ui/UIManager.h"
@@ -73,12 +75,26 @@ void GuideManager::LoadSections() {
     }
 }
 
-GuideMask& GuideManager::MaskOverlay() {
-    if (GuideMask* mask = _mask.Get()) return *mask;
+engine::GameObject& GuideManager::OverlayParent() {
     engine::GameObject* parent = ZRKit::UI::UIManager::uiPopupRoot.Get();
-    GuideMask& mask = GuideMask::Create(parent ? *parent : gameObject());
-    _mask = engine::Ref<GuideMask>(mask);
-    return mask;
+    return parent ? *parent : gameObject();
+}
+
+GuideMask& GuideManager::MaskOverlay() {
+    if (!_mask) _mask = engine::Ref<GuideMask>(GuideMask::Create(OverlayParent()));
+    return *_mask;
+}
+
+GuideDialogue& GuideManager::DialogueOverlay() {
+    if (!_dialogue) _dialogue = engine::Ref<GuideDialogue>(GuideDialogue::Create(OverlayParent()));
+    return *_dialogue;
+}
+
+GuideCharacterDialogue& GuideManager::CharacterDialogueOverlay() {
+    if (!_characterDialogue)
+        _characterDialogue =
+            engine::Ref<GuideCharacterDialogue>(GuideCharacterDialogue::Create(OverlayParent()));
+    return *_characterDialogue;
 }
 
 void GuideManager::RegisterTarget(GuideMarker& marker) {

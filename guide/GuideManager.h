@@ -15,6 +15,8 @@
 
 namespace Game::Logics::Guide {
 
+class GuideCharacterDialogue;
+class GuideDialogue;
 class GuideMask;
 
 class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
@@ -43,6 +45,8 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
 
     // The tutorial's mask over the popups, built on first use.
     GuideMask& MaskOverlay();
+    GuideDialogue& DialogueOverlay();
+    GuideCharacterDialogue& CharacterDialogueOverlay();
 
     void RegisterTarget(GuideMarker& marker);
     void UnregisterTarget(GuideMarker& marker);
@@ -59,7 +63,11 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
 
     static inline bool _noGuide = false;
     GuideMachine _strong;
+    engine::GameObject& OverlayParent();
+
     engine::Ref<GuideMask> _mask;
+    engine::Ref<GuideDialogue> _dialogue;
+    engine::Ref<GuideCharacterDialogue> _characterDialogue;
     bool _noGuideChecked = false;
     std::vector<engine::Ref<GuideMarker>> _guideMarkers;
 };

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "guide/GuideCommandModifier.h"
+#include "guide/GuideDialogueCommands.h"
 #include "guide/GuideFlowCommands.h"
 #include "guide/GuideJson.h"
 #include "guide/GuideMaskCommands.h"
@@ -58,6 +59,10 @@ std::unique_ptr<GuideCommandBase> Create(int type) {
             return std::make_unique<GuideCommandClick>();
         case GuideCommandType::Highlight:
             return std::make_unique<GuideCommandHighlight>();
+        case GuideCommandType::Dialogue:
+            return std::make_unique<GuideCommandDialogue>();
+        case GuideCommandType::CharacterDialogue:
+            return std::make_unique<GuideCommandCharacterDialogue>();
         case GuideCommandType::Modifier:
             return std::make_unique<GuideCommandModifier>();
         default:

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
 #include "engine/ui/UiSystem.h"
+#include "guide/GuideCharacterDialogue.h"
 #include "guide/GuideClickArea.h"
 #include "guide/GuideManager.h"
 #include "guide/GuideMask.h"
@@ -122,6 +123,32 @@ TEST(GuideMaskShadeCells, TheDarkCellsCoverEverythingButTheHoles) {
     for (const auto& c : cells)
         covered += c.w * c.h;
     EXPECT_FLOAT_EQ(covered, 100 * 100 - 10 * 10);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuideMaskOnTheHall, TheCharacterSpeaksUntilThePlayerTapsNextAndTheSectionGoesOnAtOnce) {
+    GuideManager::Instance()->AddSection("C", R"({"Id": 903, "Commands": [
+        {"Type": "Mask", "IsShow": true},
+        {"Type": "CharacterDialogue", "IsShow": true, "Content": "guide.welcome"},
+        {"Type": "CharacterDialogue", "IsShow": false},
+        {"Type": "Dialogue", "Close": true},
+        {"Type": "Mask", "IsShow": false}]})",
+                                         "test/C.json");
+    ASSERT_TRUE(GuideManager::Instance()->Run("C"));
+    d.Step(3);
+    ASSERT_TRUE(Running());
+    EXPECT_TRUE(d.ShowsText("欢迎来到温馨小屋"));
+    d.Screenshot(MR_BINARY_DIR "/screens/guide_character_dialogue.png");
+    auto* box = GuideManager::Instance()->CharacterDialogueOverlay().gameObject().Find("Box");
+    ASSERT_NE(box, nullptr);
+    auto tap = d.TapObject(box->Path());
+    ASSERT_TRUE(tap) << tap.error << " (the character's box is above the mask)";
+    EXPECT_FALSE(Running());
+    EXPECT_FALSE(d.ShowsText("欢迎来到温馨小屋"));
+    EXPECT_FALSE(GuideCommandMask::Mask->gameObject().activeInHierarchy());
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "guide/GuideDialogue.h"
+
+#include "engine/i18n/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiBuild.h"
+#include "kit/ui/Theme.h"
+
+namespace Game::Logics::Guide {
+
+GuideDialogue& GuideDialogue::Create(engine::GameObject& parent) {
+    const auto& p = ZRKit::UI::Theme::Get().palette;
+    engine::GameObject& root = engine::ui::Stretched(parent, "GuideDialogue");
+    root.SetActive(false);
+    auto& dialogue = root.AddComponent<GuideDialogue>();
+    engine::Image& bg = engine::ui::Panel(root, "ImgBg", {720, 1280}, {}, p.overlay);
+    bg.raycastTarget = false;
+    dialogue._imgBg = &bg.gameObject();
+    engine::Image& box = engine::ui::Panel(root, "Box", {640, 180}, {0, -440}, p.panel, 28);
+    box.raycastTarget = false;
+    dialogue._textContent =
+        &engine::ui::Label(box.gameObject(), "TextContent", "", 34, p.textDark, {580, 150});
+    dialogue._textContent->raycastTarget = false;
+    return dialogue;
+}
+
+void GuideDialogue::Show(const std::string& content, bool isShowBg) {
+    gameObject().SetAsLastSibling();
+    _textContent->text = engine::Localization::Get().Text(content);
+    gameObject().SetActive(true);
+    _imgBg->SetActive(isShowBg);
+}
+
+void GuideDialogue::Hide() {
+    gameObject().SetActive(false);
+}
+
+std::string GuideDialogue::Shown() const {
+    return gameObject().activeInHierarchy() ? _textContent->text : "";
+}
+
+}  // namespace Game::Logics::Guide
