@@ -15,7 +15,7 @@ GuideDialogue& GuideDialogue::Create(engine::GameObject& parent) {
     engine::Image& bg = engine::ui::Panel(root, "ImgBg", {720, 1280}, {}, p.overlay);
     bg.raycastTarget = false;
     dialogue._imgBg = &bg.gameObject();
-    engine::Image& box = engine::ui::Panel(root, "Box", {640, 180}, {0, -440}, p.panel, 28);
+    engine::Image& box = engine::ui::Panel(root, "Box", {640, 180}, {0, 260}, p.panel, 28);
     box.raycastTarget = false;
     dialogue._textContent =
         &engine::ui::Label(box.gameObject(), "TextContent", "", 34, p.textDark, {580, 150});

@@ -48,6 +48,9 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
     GuideDialogue& DialogueOverlay();
     GuideCharacterDialogue& CharacterDialogueOverlay();
 
+    // Where the overlays live: the popup root, else the manager's own object.
+    engine::GameObject& OverlayParent();
+
     void RegisterTarget(GuideMarker& marker);
     void UnregisterTarget(GuideMarker& marker);
     // The first live registered marker with key `targetId`, or null (with a warning).
@@ -63,8 +66,6 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
 
     static inline bool _noGuide = false;
     GuideMachine _strong;
-    engine::GameObject& OverlayParent();
-
     engine::Ref<GuideMask> _mask;
     engine::Ref<GuideDialogue> _dialogue;
     engine::Ref<GuideCharacterDialogue> _characterDialogue;

@@ -46,6 +46,7 @@ GuideCommandStatus GuideCommandClick::Exec() {
         mask->clickType = static_cast<GuideMask::ClickType>(_clickType);
         mask->onTapedTarget = [this] {
             _status = GuideCommandStatus::Success;
+            if (_finger) _finger->DestroyFinger();
             if (GuideMask* m = _mask.Get()) m->onTapedTarget = nullptr;
         };
     }
@@ -54,6 +55,12 @@ GuideCommandStatus GuideCommandClick::Exec() {
         if (GuideMarker* marker = GuideManager::Instance()->FindTargetMarker(_targetId)) {
             _marker = engine::Ref<GuideMarker>(*marker);
             mask->SetFitTarget(&marker->gameObject());
+            if (_fingerJd) {
+                _finger = std::make_unique<GuideCommandFinger>();
+                _finger->target = _marker;
+                _finger->Init(GuideId, Idx, engine::JsonIn(*_fingerJd, "Click/Finger"));
+                _finger->Exec();
+            }
         }
     }
     return _status;
@@ -71,6 +78,11 @@ IGuideCommander& GuideCommandClick::Init(int guideId, int idx, const engine::Jso
             type->Fail("\"Target\" or \"Any\"");
     }
     _isTriggerButton = GuideJson::Bool(jd, "IsTriggerButton", true);
+    if (auto finger = jd.Optional("Finger")) {
+        // Read now so a fault is found when the section starts, kept to build the finger later.
+        GuideCommandFinger{}.Init(guideId, idx, *finger);
+        _fingerJd = finger->raw();
+    }
     return GuideCommandBase::Init(guideId, idx, jd);
 }
 

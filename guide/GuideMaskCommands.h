@@ -2,11 +2,14 @@
 // target and wait for the player's tap on it) and Highlight (more holes over other targets).
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "guide/GuideCommand.h"
+#include "guide/GuideCommandFinger.h"
 #include "guide/GuideMarker.h"
 
 namespace Game::Logics::Guide {
@@ -43,6 +46,8 @@ class GuideCommandClick : public GuideCommandBase {
     bool _isLoaded = false;
     engine::Ref<GuideMask> _mask;
     engine::Ref<GuideMarker> _marker;
+    std::optional<engine::Json> _fingerJd;
+    std::unique_ptr<GuideCommandFinger> _finger;
     GuideCommandStatus _status = GuideCommandStatus::Running;
 };
 

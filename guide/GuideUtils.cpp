@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "guide/GuideCommandFinger.h"
 #include "guide/GuideCommandModifier.h"
 #include "guide/GuideDialogueCommands.h"
 #include "guide/GuideFlowCommands.h"
@@ -63,6 +64,8 @@ std::unique_ptr<GuideCommandBase> Create(int type) {
             return std::make_unique<GuideCommandDialogue>();
         case GuideCommandType::CharacterDialogue:
             return std::make_unique<GuideCommandCharacterDialogue>();
+        case GuideCommandType::Finger:
+            return std::make_unique<GuideCommandFinger>();
         case GuideCommandType::Modifier:
             return std::make_unique<GuideCommandModifier>();
         default:

@@ -10,6 +10,7 @@
 #include "engine/ui/UiSystem.h"
 #include "guide/GuideCharacterDialogue.h"
 #include "guide/GuideClickArea.h"
+#include "guide/GuideFinger.h"
 #include "guide/GuideManager.h"
 #include "guide/GuideMask.h"
 #include "guide/GuideMaskCommands.h"
@@ -149,6 +150,57 @@ TEST_F(GuideMaskOnTheHall, TheCharacterSpeaksUntilThePlayerTapsNextAndTheSection
     EXPECT_FALSE(Running());
     EXPECT_FALSE(d.ShowsText("欢迎来到温馨小屋"));
     EXPECT_FALSE(GuideCommandMask::Mask->gameObject().activeInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+using Game::Logics::Guide::GuideFinger;
+
+TEST_F(GuideMaskOnTheHall, AClicksFingerPointsAtTheTargetWithItsDialogueAndGoesWithTheTap) {
+    GuideManager::Instance()->AddSection("F", R"({"Id": 904, "Commands": [
+        {"Type": "Mask", "IsShow": true},
+        {"Type": "Click", "TargetId": "BtnBoard",
+         "Finger": {"Style": 2, "AnimName": "Tap", "Dialogue": {"Content": "guide.goBoard", "IsShowMask": false}}},
+        {"Type": "Dialogue", "Close": true},
+        {"Type": "Mask", "IsShow": false}]})",
+                                         "test/F.json");
+    ASSERT_TRUE(GuideManager::Instance()->Run("F"));
+    d.Step(3);
+    auto* finger = engine::FindObjectOfType<GuideFinger>();
+    ASSERT_NE(finger, nullptr);
+    EXPECT_EQ(finger->Style(), 1);
+    EXPECT_EQ(finger->Playing(), GuideFinger::Anim::Tap);
+    EXPECT_TRUE(d.ShowsText("点击“去合成”"));
+    // Style 2: at the lower right corner of the button.
+    auto& ui = engine::Engine::Current().Service<engine::UiSystem>();
+    engine::RectF button = ui.CanvasRectOf(*d.FindObject(BoardButton));
+    engine::Vec2 at = ui.CanvasRectOf(finger->gameObject()).center();
+    EXPECT_NEAR(at.x, button.right(), 1);
+    EXPECT_NEAR(at.y, button.bottom(), 1);
+    d.Screenshot(MR_BINARY_DIR "/screens/guide_finger_hall.png");
+
+    engine::Vec2 hole = button.center();
+    d.Tap(hole.x, hole.y);
+    d.Step(2);
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(engine::FindObjectOfType<GuideFinger>(), nullptr);
+    EXPECT_FALSE(d.ShowsText("点击“去合成”"));
+}
+
+TEST(GuideFingerStyles, EachStyleSitsAtItsPlaceOfTheTarget) {
+    struct Case {
+        int style;
+        engine::Vec2 offset;  // canvas points, y down, for a 100 x 60 target pivoted at its centre
+    };
+    const Case cases[] = {{0, {0, 0}},  {1, {50, 30}},  {2, {50, 30}},  {3, {0, -30}},
+                          {4, {0, 30}}, {5, {50, -30}}, {6, {-50, 30}}, {9, {0, 0}}};
+    for (const Case& c : cases) {
+        engine::Vec2 o = GuideFinger::StyleOffset(c.style, {100, 60}, {0.5f, 0.5f});
+        EXPECT_EQ(o.x, c.offset.x) << c.style;
+        EXPECT_EQ(o.y, c.offset.y) << c.style;
+    }
 }
 
 }  // namespace
