@@ -10,6 +10,7 @@
 #include "engine/ui/UiSystem.h"
 #include "guide/GuideCharacterDialogue.h"
 #include "guide/GuideClickArea.h"
+#include "guide/GuideContext.h"
 #include "guide/GuideFinger.h"
 #include "guide/GuideManager.h"
 #include "guide/GuideMask.h"
@@ -201,6 +202,45 @@ TEST(GuideFingerStyles, EachStyleSitsAtItsPlaceOfTheTarget) {
         EXPECT_EQ(o.x, c.offset.x) << c.style;
         EXPECT_EQ(o.y, c.offset.y) << c.style;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A section stopped by the end of the game resumes after a restart at its first unrecorded step.
+TEST(GuideRestart, AKilledSectionResumesAtItsFirstUnrecordedStep) {
+    testsupport::TempFolder saves;
+    const std::string script = R"({"Id": 905, "Commands": [
+        {"Type": "SendEvent", "EventName": "s0", "IsRecord": true},
+        {"Type": "SendEvent", "EventName": "s1"},
+        {"Type": "SendEvent", "EventName": "s2", "IsRecord": true},
+        {"Type": "WaitEvent", "EventName": "go", "IsRecord": true},
+        {"Type": "SendEvent", "EventName": "s4", "IsRecord": true}]})";
+    std::vector<std::string> heard;
+    auto play = [&](double clockStart) {
+        engine::testkit::DriverOptions o;
+        o.clockStart = clockStart;
+        auto game = std::make_unique<BoardGame>(saves.path(), o, BoardGame::View::Hall);
+        heard.clear();
+        Game::Logics::Guide::GuideContext::ListenEvent(
+            &heard, [&](const std::string& name) { heard.push_back(name); });
+        GuideManager::Instance()->AddSection("K", script, "test/K.json");
+        EXPECT_TRUE(GuideManager::Instance()->Run("K"));
+        game->Wait(2);  // the save reaches the file
+        Game::Logics::Guide::GuideContext::CancelListenEvent(&heard);
+        return game;
+    };
+    auto first = play(1.8e9);
+    EXPECT_EQ(heard, (std::vector<std::string>{"s0", "s1", "s2"}));
+    first.reset();  // the game ends in the middle of step 3
+    auto second = play(1.8e9 + 60);
+    // Step 1 was not recorded and runs again; 0 and 2 are skipped; 3 still waits.
+    EXPECT_EQ(heard, (std::vector<std::string>{"s1"}));
+    EXPECT_TRUE(GuideManager::StrongMachine().IsRunning());
+    Game::Logics::Guide::GuideContext::Emit("go");
+    second->Wait(0.1);
+    EXPECT_FALSE(GuideManager::StrongMachine().IsRunning());
 }
 
 }  // namespace
