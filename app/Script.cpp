@@ -159,6 +159,7 @@ ScriptCommands ScriptCommands::Default(float frameSeconds) {
     //      AddBoardCommands; enable it with this one line.
     AddBoardCommands(c);
     AddBagCommands(c);
+    AddMapCommands(c);
     return c;
 }
 

@@ -73,5 +73,7 @@ std::string ObjectPath(const ScriptLine& line);
 void AddBoardCommands(ScriptCommands& commands);
 // The bag's commands (drag-to-bag, drag-from-bag), in app/BagScriptCommands.cpp.
 void AddBagCommands(ScriptCommands& commands);
+// The map's commands (tap-quest, view), defined in app/MapScriptCommands.cpp.
+void AddMapCommands(ScriptCommands& commands);
 
 }  // namespace App

@@ -30,6 +30,8 @@ void Main::Awake() {
     // The boot order is fixed: each later module adds its step in its place.
     ZRKit::ZRGlobal::UIGrayMaterial = _grayMat;  // 1. the grey material
     const Gameplay::GameContext& context = Configured();
+    // The save database walks the quest graphs at start-up.
+    Database::DB::questCategory = context.questCategory.get();
     // 2. the save database, which refuses a save that lost the board's record, and the
     //    player's settings
     Database::DB::Init(*context.generalConfig, *context.bagConfig,

@@ -9,6 +9,8 @@
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameRoleDetail.h"
+#include "gameplay/map/MapHooks.h"
+#include "gameplay/map/MapScreen.h"
 #include "global/CommonAlert.h"
 #include "global/CommonBuild.h"
 #include "global/CommonTip.h"
@@ -31,6 +33,29 @@ namespace ui = engine::ui;
 using ZRKit::UI::UIManager;
 
 constexpr int UiRootSortingOrder = 0;
+
+namespace {
+
+// Switches between the map and the board by scaling the board view (the hall takes this over
+// with its transition once it exists).
+void BindMapToBoard(engine::GameObject& uiRoot) {
+    engine::Ref<engine::GameObject> board(uiRoot.Find("Board"));
+    Gameplay::MapHooks::showBoard = [board] {
+        if (engine::GameObject* b = board.Get()) {
+            b->transform.localScale = {1, 1, 1};
+            if (auto* logic = b->GetComponent<Gameplay::GameBoard>()) logic->Show();
+        }
+    };
+    Gameplay::MapHooks::showHall = [board](std::function<void()> onCompleted) {
+        if (engine::GameObject* b = board.Get()) {
+            if (auto* logic = b->GetComponent<Gameplay::GameBoard>()) logic->Hide();
+            b->transform.localScale = {0, 0, 1};
+        }
+        if (onCompleted) onCompleted();
+    };
+}
+
+}  // namespace
 constexpr int PopupRootSortingOrder = 100;
 
 Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
@@ -43,19 +68,23 @@ Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
     background.VerticalGradient(palette.background, palette.backgroundDeep);
     background.raycastTarget = false;
     ui::Stretched(uiRoot, "SafeArea").AddComponent<ZRKit::UI::SafeAreaPanel>();
+    // The map lies under the board; the board view covers it.
+    Gameplay::BuildMapScreen(uiRoot);
     Gameplay::GameBoard& board = Gameplay::BuildBoardScreen(uiRoot);
     // The queue button and the bag strip belong to the bag, which sits above the board: they
     // are added here.
     Gameplay::GameItemQueue::Build(board.gameObject(), board);
     auto& strip = Gameplay::GameInventoryItemList::Build(board.gameObject(), board);
+    BindMapToBoard(uiRoot);
 
     engine::Canvas& popupCanvas = ui::AddCanvas("Popup Root", PopupRootSortingOrder);
     engine::GameObject& popupRoot = popupCanvas.gameObject();
     popupRoot.tag = UIManager::TagPopupCanvas;
-    // Drawn in this order: the bag popup, the item detail panel above it (it opens from the
-    // bag's slots), the transition covering the screens, the alert and the toast readable above
-    // it.
+    // Drawn in this order: the bag popup, the quest detail, the item detail panel above them
+    // (it opens from the bag's slots and the quest's items), the transition covering the
+    // screens, the alert and the toast readable above it.
     Gameplay::GameInventory::Build(popupRoot);
+    Gameplay::BuildQuestDetail(popupRoot);
     Gameplay::GameItemDetail::Build(popupRoot);
     Shop::BuildShopAdFreeMore(popupRoot);  // the shop's choice after a free-ad offer's ad
     // The cat manual with its detail, and the cat detail popup above them (it opens from the

@@ -152,9 +152,10 @@ void CatalogueLoader::ReadGeneralReferences() {
     });
 }
 
-const ItemTemplate* CatalogueLoader::TemplateRef(const JsonIn& node, bool needChain) const {
+const ItemTemplate* CatalogueLoader::TemplateRef(const GameCatalogue& cat, const JsonIn& node,
+                                                 bool needChain) {
     std::string name = node.AsString();
-    const ItemTemplate* t = cat_.FindTemplate(name);
+    const ItemTemplate* t = cat.FindTemplate(name);
     if (!t)
         node.Fail("the name of a template listed in allItems of " +
                   Assets::DisplayName(GameCatalogue::GeneralAddress));

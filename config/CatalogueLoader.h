@@ -23,6 +23,16 @@ class CatalogueLoader {
     // Asset addresses of the .json files in an assets/ folder, sorted.
     static std::vector<std::string> ListFolder(const std::string& folder);
 
+    // A reward of `catalogue` ({rewardType, prop, item, itemLevel, rewardNum}); the quest
+    // graphs read theirs through it too.
+    static GameReward ReadReward(const GameCatalogue& catalogue, const engine::JsonIn& node);
+    // The template named by `node` (a string in allItems); with `needChain`, one that builds
+    // leveled items. Fails on the node otherwise.
+    static const ItemTemplate* TemplateRef(const GameCatalogue& catalogue,
+                                           const engine::JsonIn& node, bool needChain);
+    // Fails on `node` unless `level` lies within the chain of `item`.
+    static void CheckLevelIn(const engine::JsonIn& node, const ItemTemplate* item, int level);
+
   private:
     template <class F>
     void Try(F&& f) {
@@ -48,18 +58,16 @@ class CatalogueLoader {
     // The experience table covers every level from 1 to its last without a gap.
     void CheckExpLevels();
     void ReadSignIn();
-    GameReward ReadReward(const engine::JsonIn& node);
+    GameReward ReadReward(const engine::JsonIn& node) { return ReadReward(cat_, node); }
     void ReadStartBoard();
     void ReadBubble();
     void CheckCurrencies();
     void ReadShop();
     GameShopGoodsConfig ReadShopGoods(const engine::JsonIn& node);
 
-    // The template named by `node` (a string in allItems); with `needChain`, one that builds
-    // leveled items. Fails on the node otherwise.
-    const ItemTemplate* TemplateRef(const engine::JsonIn& node, bool needChain) const;
-    // Fails on `node` unless `level` lies within the chain of `item`.
-    static void CheckLevelIn(const engine::JsonIn& node, const ItemTemplate* item, int level);
+    const ItemTemplate* TemplateRef(const engine::JsonIn& node, bool needChain) const {
+        return TemplateRef(cat_, node, needChain);
+    }
 
     GameCatalogue& cat_;
     std::vector<std::string>& problems_;

@@ -60,7 +60,7 @@ void CatalogueLoader::ReadBag() {
     });
 }
 
-GameReward CatalogueLoader::ReadReward(const JsonIn& node) {
+GameReward CatalogueLoader::ReadReward(const GameCatalogue& cat, const JsonIn& node) {
     ContentReader r(node);
     GameReward reward;
     reward.rewardType = r.Enum<RewardType>("rewardType", RewardTypeNames);
@@ -70,12 +70,12 @@ GameReward CatalogueLoader::ReadReward(const JsonIn& node) {
     reward.rewardNum = r.Int("rewardNum");
     if (reward.rewardType == RewardType::Prop) {
         if (!prop) r["prop"].Fail("the id of a currency in assets/config/props/");
-        reward.prop = cat_.FindProp(prop->AsString());
+        reward.prop = cat.FindProp(prop->AsString());
         if (!reward.prop) prop->Fail("the id of a currency in assets/config/props/");
         if (reward.rewardNum < 1) r["rewardNum"].Fail("a positive amount");
     } else {
         if (!item) r["item"].Fail("the name of a template in allItems");
-        reward.item = TemplateRef(*item, true);
+        reward.item = TemplateRef(cat, *item, true);
         CheckLevelIn(r["itemLevel"], reward.item, reward.itemLevel);
     }
     r.Finish();

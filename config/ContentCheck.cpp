@@ -6,6 +6,7 @@
 #include "config/GameCatalogue.h"
 #include "config/GameGeneralSettings.h"
 #include "config/role/RoleContentCheck.h"
+#include "config/quest/QuestGraphLoader.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
@@ -38,20 +39,54 @@ void Try(std::vector<std::string>& problems, F&& f) {
 
 }  // namespace
 
-void CheckCatalogueTerms(const GameCatalogue& catalogue, std::vector<std::string>& problems) {
-    struct Table {
-        engine::Language language;
-        std::optional<engine::TermTable> terms;
-    };
-    Table tables[] = {{engine::Language::Chinese, LoadTable(engine::Language::Chinese, problems)},
-                      {engine::Language::English, LoadTable(engine::Language::English, problems)}};
+namespace {
 
-    auto need = [&](const std::string& key, const std::string& where) {
-        for (auto& t : tables)
+struct Table {
+    engine::Language language;
+    std::optional<engine::TermTable> terms;
+};
+
+// Checks that both tables hold a key: need(key, where).
+class TermNeeds {
+  public:
+    explicit TermNeeds(std::vector<std::string>& problems)
+        : problems_(problems),
+          tables_{{engine::Language::Chinese, LoadTable(engine::Language::Chinese, problems)},
+                  {engine::Language::English, LoadTable(engine::Language::English, problems)}} {}
+
+    void operator()(const std::string& key, const std::string& where) {
+        for (auto& t : tables_)
             if (t.terms && !t.terms->Find(key))
-                problems.push_back("assets/i18n/" + std::string(engine::LanguageCode(t.language)) +
-                                   ": no text for \"" + key + "\" (used by " + where + ")");
-    };
+                problems_.push_back("assets/i18n/" +
+                                    std::string(engine::LanguageCode(t.language)) +
+                                    ": no text for \"" + key + "\" (used by " + where + ")");
+    }
+    Table* tables() { return tables_; }
+
+  private:
+    std::vector<std::string>& problems_;
+    Table tables_[2];
+};
+
+}  // namespace
+
+void CheckQuestTerms(const GameQuestCategory& quests, std::vector<std::string>& problems) {
+    TermNeeds need(problems);
+    for (const auto& area : quests.graphs) {
+        need(area->title, area->file + " /title");
+        const auto& nodes = area->nodes();
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            if (auto* q = dynamic_cast<const GameQuestNode*>(nodes[i].get()); q && q->questConfig) {
+                std::string at = area->file + " /nodes/" + std::to_string(i) + "/questConfig";
+                need(q->questConfig->questTitle, at + "/questTitle");
+                need(q->questConfig->questDesc, at + "/questDesc");
+            }
+    }
+}
+
+void CheckCatalogueTerms(const GameCatalogue& catalogue, std::vector<std::string>& problems) {
+    TermNeeds need(problems);
+    Table* tables = need.tables();
     for (const auto& chain : catalogue.chains()) {
         need(chain->category, chain->file + " /category");
         for (std::size_t k = 0; k < chain->dataList.size(); ++k) {
@@ -98,7 +133,11 @@ std::vector<std::string> CheckAllContent() {
         if (!engine::Engine::HasCurrent()) own.emplace();
         ZRKit::Asset::LoadSpriteList("ui_atlas");
     });
-    LoadGameContent(problems);
+    auto catalogue = LoadGameContent(problems);
+    auto quests = GameQuestCategory::Load(*catalogue, problems);
+    quests->Init();
+    CheckQuestContent(*catalogue, *quests, problems);
+    CheckQuestTerms(*quests, problems);
     return problems;
 }
 

@@ -1,6 +1,7 @@
 // The whole-content check behind tools/content_check: every configuration file of assets/,
 // every reference between them, the catalogue's rules, that every level of every chain can be
-// had in play, and a Chinese and an English text for every term key the catalogue uses.
+// had in play, and a Chinese and an English text for every term key the catalogue and the
+// quest graphs use.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 namespace Game::Logics::Gameplay {
 
 class GameCatalogue;
+class GameQuestCategory;
 
 // What the game reads and checks as the board starts: the build profile, the catalogue, the
 // proof that every level of every chain can be had, and a text in both languages for every
@@ -29,5 +31,7 @@ std::vector<std::string> CheckAllContent();
 
 // The term keys of `catalogue` missing from the term tables assets/i18n/zh.json and en.json.
 void CheckCatalogueTerms(const GameCatalogue& catalogue, std::vector<std::string>& problems);
+// The same for the rooms' titles and the quests' titles and descriptions.
+void CheckQuestTerms(const GameQuestCategory& quests, std::vector<std::string>& problems);
 
 }  // namespace Game::Logics::Gameplay

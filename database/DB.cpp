@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "config/GameGeneralSettings.h"
+#include "config/quest/GameQuestCategory.h"
 #include "database/DboUtils.h"
 #include "database/board/GameBoardDbo.h"
 #include "engine/Engine.h"
@@ -40,6 +41,7 @@ void CheckRecordShapes(const engine::JsonIn& document) {
     DboUtils::CheckShape<PlayerDbo>(document, PlayerDbo::Key);
     DboUtils::CheckShape<AppDbo>(document, AppDbo::Key);
     DboUtils::CheckShape<Gameplay::GameCharacterDbo>(document, Gameplay::GameCharacterDbo::Key);
+    DboUtils::CheckShape<GameQuestDbo>(document, GameQuestDbo::Key);
     DboUtils::CheckShape<Gameplay::GameBoardDbo>(document, Gameplay::GameBoardDbo::Key);
     DboUtils::CheckShape<Guide::GuideDbo>(document, Guide::GuideDbo::Key);
     DboUtils::CheckShape<Gameplay::GameItemQueueDbo>(document, Gameplay::GameItemQueueDbo::Key);
@@ -126,6 +128,7 @@ void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBa
     // 5. The records of this game, in their fixed order. The quest, shop, character and
     // sign-in records join here as they exist.
     appDbo = AppDbo::Load();
+    questDbo = GameQuestDbo::Load();
     guideDbo = Guide::GuideDbo::Load();
     itemQueueDbo = Gameplay::GameItemQueueDbo::Load();
     bagDbo = GameBagDbo{};
@@ -137,14 +140,15 @@ void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBa
     settingsDbo = GameSettingsDbo::Load();
     characterDbo = Gameplay::GameCharacterDbo::Load();
 
-    // 6. The version check. What it asks for runs here once the quest and character records
-    // exist.
+    // 6. The version check.
     const std::string& ver = ZRKit::Profiles::General::GameGeneralSettings::Instance().appVersion;
     switch (CheckVersion(appDbo.localVer, ver, firstStart)) {
         case VersionCheck::LegacySave:  // every character record is shown, then as below
             characterDbo.ShowAll();
             [[fallthrough]];
         case VersionCheck::Revalidate:  // the quest record re-validates its quests
+            if (questCategory) questDbo.ValidateQuest(*questCategory);
+            break;
         case VersionCheck::None:
             break;
     }
@@ -154,10 +158,23 @@ void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBa
     appDbo.localVer = ver;
     appDbo.Save();
 
-    // 8. The day change and the energy earned offline. The first quests, the first room and
-    // the characters of the opened rooms follow once quests and characters exist.
+    // 8. The day change and the energy earned offline, then the first quests and the first
+    // room. The characters of the opened rooms follow once characters exist.
     CheckDayChanged();
     CheckPlayerOffline(general);
+    if (questCategory) OpenQuests(*questCategory);
+}
+
+void DB::OpenQuests(const Gameplay::GameQuestCategory& category) {
+    if (category.graphs.empty()) return;
+    const Gameplay::GameQuestGraph& first = *category.graphs.front();
+    questDbo.OpenFirstQuests(category, first);
+    questDbo.OpenNewRoom(first.id);
+    // A room finished before this version opened rooms one after another opens its follower.
+    while (const Gameplay::GameQuestGraph* next = questDbo.NextRoomToOpen(category)) {
+        questDbo.OpenFirstQuests(category, *next);
+        questDbo.OpenNewRoom(next->id);
+    }
 }
 
 void DB::SaveAll() {

@@ -22,6 +22,7 @@
 #include "database/board/GameItemUnlockDbo.h"
 #include "database/character/GameCharacterDbo.h"
 #include "database/guide/GuideDbo.h"
+#include "database/quest/GameQuestDbo.h"
 #include "database/settings/GameSettingsDbo.h"
 #include "database/shop/GameShopDbo.h"
 #include "engine/save/SaveStore.h"
@@ -32,6 +33,10 @@ class DB {
   public:
     static inline AppDbo appDbo;
     static inline PlayerDbo player;
+    static inline GameQuestDbo questDbo;
+    // The quest graphs the start-up reads (the first quests, the repairs after an update); set
+    // by the main scene before Init. Without them the quest steps are skipped.
+    static inline const Gameplay::GameQuestCategory* questCategory = nullptr;
     static inline Guide::GuideDbo guideDbo;
     static inline Gameplay::GameItemQueueDbo itemQueueDbo;
     static inline GameBagDbo bagDbo;  // never stored
@@ -89,6 +94,9 @@ class DB {
 
   private:
     static void OpenSaveFile(const RecordCheck& aboveChecks);
+    // The first room's START quests and the first room; then each room whose predecessor is
+    // complete.
+    static void OpenQuests(const Gameplay::GameQuestCategory& category);
     static void CheckPlayerOffline(const Gameplay::GameGeneralConfig& general);
     static void CheckEnergyRestoreTime(const Gameplay::GameGeneralConfig& general);
 

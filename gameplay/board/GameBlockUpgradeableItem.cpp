@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/board/GameContext.h"
+#include "gameplay/board/QuestNeeds.h"
 #include "gameplay/board/GameSpawnCdFx.h"
 #include "gameplay/board/ItemFactory.h"
 #include "kit/util/StringEx.h"
@@ -173,8 +174,7 @@ void GameBlockUpgradeableItem::StopMergeTip() {
 
 bool GameBlockUpgradeableItem::CheckInQuest() const {
     if (_isLock || _isTemp) return false;
-    // Open quests are asked here once the map's quests exist.
-    return false;
+    return QuestNeeds::IsWanted(*this);
 }
 
 GameUpgradeableItemDbo GameBlockUpgradeableItem::BuildDbo() const {

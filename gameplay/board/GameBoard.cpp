@@ -47,13 +47,13 @@ void GameBoard::Awake() {
     });
     ListenEvent(ZRKit::GameEvent::GameplayMarkBoardSaveData,
                 [this](const std::any&) { RequestSave(); });
-    ListenEvent(
-        ZRKit::GameEvent::GameplayQuestOpen,
-        [this](const std::any&) {
-            for (auto& ref : _blocks)
-                if (GameBoardBlock* b = ref.Get(); b && !b->IsLock()) b->CheckItemInQuestStatus();
-        },
-        1);
+    auto refreshQuestMarks = [this](const std::any&) {
+        for (auto& ref : _blocks)
+            if (GameBoardBlock* b = ref.Get(); b && !b->IsLock()) b->CheckItemInQuestStatus();
+    };
+    ListenEvent(ZRKit::GameEvent::GameplayQuestOpen, refreshQuestMarks, 1);
+    // A quest handed in no longer wants its items.
+    ListenEvent(ZRKit::GameEvent::GameplayQuestCompleted, refreshQuestMarks, 1);
     _reportId = engine::Engine::Current().Service<engine::StateReport>().Add(
         "board", [this] { return Report(); });
 }
@@ -62,6 +62,7 @@ void GameBoard::OnDestroy() {
     RemoveListenEvent(ZRKit::GameEvent::GameplaySaleItem);
     RemoveListenEvent(ZRKit::GameEvent::GameplayMarkBoardSaveData);
     RemoveListenEvent(ZRKit::GameEvent::GameplayQuestOpen);
+    RemoveListenEvent(ZRKit::GameEvent::GameplayQuestCompleted);
     if (auto* report = engine::Engine::Current().FindService<engine::StateReport>())
         report->Remove(_reportId);
     ZRBehavior::OnDestroy();

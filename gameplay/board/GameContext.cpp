@@ -18,9 +18,15 @@ void GameContext::SetRoles(std::shared_ptr<GameRoles> loaded) {
     roleGeneral = roles ? &roles->general : nullptr;
 }
 
+void GameContext::SetQuestCategory(std::shared_ptr<GameQuestCategory> loaded) {
+    questCategory = std::move(loaded);
+    if (questCategory) questCategory->Init();
+}
+
 void GameContext::EnsureLoaded() {
     if (!catalogue) SetCatalogue(LoadGameContent());
     if (!roles) SetRoles(GameRoles::Load(catalogue->generalConfig));
+    if (!questCategory) SetQuestCategory(GameQuestCategory::Load(*catalogue));
 }
 
 void GameContext::Awake() {
@@ -28,7 +34,7 @@ void GameContext::Awake() {
 }
 
 void GameContext::Start() {
-    // The quest category is initialised here once it exists, then the shop.
+    // The quest category is indexed when it is loaded; then the shop is set up.
     if (Global::ShopViews* s = shop.Get()) s->Init();
 }
 

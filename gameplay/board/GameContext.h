@@ -9,6 +9,7 @@
 #include "config/GameCatalogue.h"
 #include "config/role/GameRoles.h"
 #include "engine/Ref.h"
+#include "config/quest/GameQuestCategory.h"
 #include "global/ShopViews.h"
 #include "kit/pattern/MonoSingleton.h"
 
@@ -29,6 +30,8 @@ class GameContext : public ZRKit::Pattern::MonoSingleton<GameContext> {
     // The cats' roles in characterConfigs order and their shared settings.
     std::shared_ptr<GameRoles> roles;
     const GameRoleGeneral* roleGeneral = nullptr;
+    // The rooms' quest graphs (loaded and indexed with the catalogue).
+    std::shared_ptr<GameQuestCategory> questCategory;
 
     // The board and the item status bar under it (set when the board screen is built).
     engine::Ref<GameBoard> gameBoard;
@@ -53,8 +56,11 @@ class GameContext : public ZRKit::Pattern::MonoSingleton<GameContext> {
     void SetCatalogue(std::shared_ptr<GameCatalogue> loaded);
     // Uses `loaded` as the cats' roles (tests).
     void SetRoles(std::shared_ptr<GameRoles> loaded);
-    // Loads the catalogue from assets/ unless one is set; throws engine::ContentError naming the
-    // first bad file. Safe to call more than once.
+    // Uses `loaded` as the quest graphs (tests); indexes them.
+    void SetQuestCategory(std::shared_ptr<GameQuestCategory> loaded);
+    // Loads the catalogue, the cats' roles and the quest graphs from assets/ unless set; throws
+    // engine::ContentError naming the first bad file. Safe to call more than once. The quest
+    // index is built here, before the save database's start-up walks the graphs.
     void EnsureLoaded();
 
     void Awake() override;

@@ -1,0 +1,130 @@
+#include "gameplay/map/GameMapManager.h"
+
+#include <algorithm>
+
+#include "config/quest/GameQuestCategory.h"
+#include "database/DB.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/board/QuestNeeds.h"
+#include "engine/Engine.h"
+#include "engine/StateReport.h"
+#include "gameplay/board/GameBoard.h"
+#include "gameplay/map/QuestItems.h"
+#include "gameplay/map/SpotLook.h"
+#include "gameplay/map/GameQuest.h"
+#include "kit/event/EventManager.h"
+
+namespace Game::Logics::Gameplay {
+
+using Database::DB;
+using ZRKit::GameEvent;
+
+void GameMapManager::Awake() {
+    current = this;
+    std::vector<GameQuest*> found;
+    gameObject().GetComponentsInChildren<GameQuest>(found, true);
+    _allQuests.assign(found.begin(), found.end());
+    ListenEvent(GameEvent::GameplayQuestOpen, [this](const std::any& p) {
+        if (auto* const* conf = std::any_cast<const GameQuestConfig*>(&p); conf && *conf)
+            OnQuestOpen(**conf);
+    });
+    ListenEvent(GameEvent::GameplayQuestCompleted, [this](const std::any& p) {
+        if (auto* const* quest = std::any_cast<GameQuest*>(&p); quest && *quest)
+            OnQuestCompleted(**quest);
+    });
+    RefreshRooms();
+    _reportId = engine::Engine::Current().Service<engine::StateReport>().Add(
+        "map", [this] { return Report(); });
+    QuestNeeds::wanted = [](const GameBlockItem& item) {
+        GameMapManager* manager = current.Get();
+        if (!manager) return false;
+        for (GameQuest* spot : manager->FindOpenedQuests())
+            if (spot->Contains(item)) return true;
+        return false;
+    };
+}
+
+void GameMapManager::OnDestroy() {
+    QuestNeeds::wanted = nullptr;
+    if (auto* report = engine::Engine::Current().FindService<engine::StateReport>())
+        report->Remove(_reportId);
+    RemoveListenEvent(GameEvent::GameplayQuestOpen);
+    RemoveListenEvent(GameEvent::GameplayQuestCompleted);
+    if (current.Get() == this) current = {};
+    ZRBehavior::OnDestroy();
+}
+
+void GameMapManager::OnQuestOpen(const GameQuestConfig& config) {
+    for (auto& ref : _allQuests)
+        if (GameQuest* spot = ref.Get(); spot && spot->CanBeOpen(config)) {
+            spot->Open(config, true);
+            return;
+        }
+}
+
+void GameMapManager::OnQuestCompleted(GameQuest& quest) {
+    // The entry of the quest just handed in; a follower the same spot opened is left alone.
+    if (const GameQuestConfig* done = quest.lastCompleted) {
+        DB::questDbo.AddOrUpdateQuestInfo({done->id, true, true});
+        DB::questDbo.Save();
+    }
+    auto* context = GameContext::Instance();
+    if (!context || !context->questCategory) return;
+    while (const GameQuestGraph* next = DB::questDbo.NextRoomToOpen(*context->questCategory))
+        OpenNewRoom(*next);
+}
+
+void GameMapManager::OpenNewRoom(const GameQuestGraph& area) {
+    auto* context = GameContext::Instance();
+    if (!context || !context->questCategory) return;
+    // The entries first, so that a START quest no spot shows is still kept as open.
+    DB::questDbo.OpenFirstQuests(*context->questCategory, area);
+    DB::questDbo.OpenNewRoom(area.id);
+    DB::questDbo.Save();
+    RefreshRooms();
+    for (const GameQuestConfig* first : context->questCategory->GetFirstQuests(area))
+        ZRKit::EventManager::Notify(GameEvent::GameplayQuestOpen, first);
+}
+
+void GameMapManager::RefreshRooms() {
+    for (auto& [room, veil] : roomVeils)
+        if (engine::GameObject* v = veil.Get()) v->SetActive(!DB::questDbo.IsRoomOpen(room));
+}
+
+engine::Json GameMapManager::Report() const {
+    engine::Json open = engine::Json::array();
+    for (GameQuest* spot : FindOpenedQuests())
+        open.push_back(spot->QuestConfig()->id);
+    engine::Json looks = engine::Json::object();
+    for (const auto& ref : _allQuests)
+        if (GameQuest* spot = ref.Get())
+            if (SpotLook* l = spot->look.Get()) looks[spot->gameObject().name] = l->current();
+    GameBoard* board = QuestItems::Board();
+    bool boardShown = board && board->gameObject().transform.localScale.x != 0;
+    return engine::Json{{"view", boardShown ? "board" : "map"},
+                        {"openQuests", std::move(open)},
+                        {"openedRooms", DB::questDbo.openedRooms},
+                        {"spots", std::move(looks)}};
+}
+
+std::vector<GameQuest*> GameMapManager::FindOpenedQuests() const {
+    std::vector<GameQuest*> out;
+    for (const auto& ref : _allQuests)
+        if (GameQuest* spot = ref.Get(); spot && spot->IsOpen() && spot->IsUnLock() && !spot->IsCompleted())
+            out.push_back(spot);
+    return out;
+}
+
+GameQuest* GameMapManager::FindRandomQuest() const {
+    std::vector<GameQuest*> candidates;
+    for (const auto& ref : _allQuests)
+        if (GameQuest* spot = ref.Get(); spot && !spot->IsCompleted() && spot->watchPoint)
+            candidates.push_back(spot);
+    if (candidates.empty()) return nullptr;
+    return candidates[static_cast<std::size_t>(
+        engine::Random::Global().Range(0, static_cast<int>(candidates.size())))];
+}
+
+}  // namespace Game::Logics::Gameplay

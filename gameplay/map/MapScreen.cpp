@@ -1,0 +1,201 @@
+#include "gameplay/map/MapScreen.h"
+
+#include "config/quest/GameQuestCategory.h"
+#include "engine/Engine.h"
+#include "kit/ui/Theme.h"
+#include "engine/anim/AnimationSystem.h"
+#include "global/GameClips.h"
+#include "engine/ui/UiBuild.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/map/GameMapManager.h"
+#include "gameplay/map/GameMapObject.h"
+#include "gameplay/map/GameMapView.h"
+#include "gameplay/map/GameQuest.h"
+#include "gameplay/map/GameQuestGroup.h"
+#include "gameplay/map/GameQuestStatus.h"
+#include "gameplay/map/MapRooms.h"
+#include "gameplay/map/SpotLook.h"
+#include "global/LocalizationMaster.h"
+
+namespace Game::Logics::Gameplay {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+namespace ui = engine::ui;
+
+constexpr float WallHeight = 300;
+constexpr float TrimHeight = 18;
+constexpr float MarkerSize = 84;
+
+// Every spot look becomes a clip of its motion, under the look's own name.
+void RegisterLooks(const MapRooms& map) {
+    auto& library = engine::Engine::Current().Service<engine::AnimationSystem>().library();
+    for (const auto& room : map.rooms)
+        for (const auto& spot : room.spots)
+            for (const auto& [name, look] : spot.looks)
+                for (const auto& clip : Global::GameClips())
+                    if (clip.name == look.motion) library.Register(name, clip.clip);
+}
+
+void BuildRoomShell(GameObject& room, const RoomDef& def, const std::string& title) {
+    const auto& theme = ZRKit::UI::Theme::Get();
+    float top = RoomHeight * 0.5f;
+    ui::Panel(room, "Shadow", {RoomWidth + 12, RoomHeight + 12}, {0, -8}, theme.palette.shadow, 36)
+        .raycastTarget = false;
+    auto& floor = ui::Panel(room, "Floor", {RoomWidth, RoomHeight}, {}, def.floor, 32);
+    floor.raycastTarget = false;
+    // Planks: thin darker stripes across the floor.
+    engine::Color plank = def.trim;
+    plank.a = 0.35f;
+    for (int i = 1; i < 6; ++i) {
+        float y = top - WallHeight - static_cast<float>(i) * (RoomHeight - WallHeight) / 6;
+        ui::Panel(room, "Plank" + std::to_string(i), {RoomWidth - 40, 3}, {0, y}, plank)
+            .raycastTarget = false;
+    }
+    auto& wall = ui::Panel(room, "Wall", {RoomWidth, WallHeight}, {0, top - WallHeight * 0.5f},
+                           def.wall, 32);
+    wall.raycastTarget = false;
+    ui::Panel(room, "Trim", {RoomWidth, TrimHeight}, {0, top - WallHeight}, def.trim)
+        .raycastTarget = false;
+    auto& ribbon = ui::Panel(room, "TitleRibbon", {260, 60}, {0, top + 8}, theme.palette.accent, 30);
+    ribbon.raycastTarget = false;
+    auto& name = ui::Label(ribbon.gameObject(), "Title", title,
+                           static_cast<float>(theme.font.heading), theme.palette.textLight, {260, 60});
+    name.bold = true;
+    name.outline = 3;
+    name.outlineColor = theme.palette.accentDark;
+}
+
+void BuildMarker(GameObject& spot, const SpotDef& def, GameQuest& quest) {
+    const auto& theme = ZRKit::UI::Theme::Get();
+    GameObject& marker = ui::Element(spot, "Marker", {MarkerSize, MarkerSize},
+                                     {0, def.size * 0.5f + MarkerSize * 0.55f});
+    GameObject& status = ui::Element(marker, "Status", {MarkerSize, MarkerSize});
+    auto& shadow = ui::Panel(status, "Shadow", {MarkerSize, MarkerSize}, {0, -4}, theme.palette.shadow);
+    shadow.Circle();
+    shadow.raycastTarget = false;
+    auto& bubble = ui::Panel(status, "Pointer", {MarkerSize, MarkerSize}, {}, theme.palette.panel);
+    bubble.Circle();  // the tap target of the marker
+    auto& rim = ui::Panel(bubble.gameObject(), "Rim", {MarkerSize, MarkerSize}, {}, theme.palette.accent);
+    rim.Ring(5);
+    rim.raycastTarget = false;
+    auto& pointerAnim = bubble.gameObject().AddComponent<engine::SkeletonAnimation>();
+    auto& icon = ui::Emoji(status, "Icon", "⭐", MarkerSize * 0.62f);
+    auto& iconAnim = icon.gameObject().AddComponent<engine::SkeletonAnimation>();
+    auto& s = status.AddComponent<GameQuestStatus>();
+    s._bgSkeletonGraphic = pointerAnim;
+    s._skeletonGraphic = iconAnim;
+    s._bubble = bubble;
+    s._icon = icon;
+    quest._questStatus = s;
+    marker.SetActive(false);
+}
+
+void BuildSpot(GameObject& objects, const SpotDef& def, const GameQuestCategory& quests) {
+    GameObject& spot = ui::Element(objects, "Spot_" + def.name, {def.size, def.size},
+                                   {def.position.x, def.position.y});
+    auto& glow = ui::Panel(spot, "Glow", {def.size * 1.5f, def.size * 1.5f}, {},
+                           engine::Color{1, 0.9f, 0.45f, 0.45f});
+    glow.Circle();
+    glow.raycastTarget = false;
+    glow.gameObject().SetActive(false);
+    auto& body = ui::Emoji(spot, "Body", def.scene.emoji, def.size);
+    body.color = def.scene.tint;
+    auto& anim = body.gameObject().AddComponent<engine::SkeletonAnimation>();
+    auto& overlay = ui::Emoji(spot, "Overlay", "💨", def.size * 0.45f,
+                              {def.size * 0.35f, def.size * 0.3f});
+    overlay.gameObject().SetActive(false);
+
+    auto& look = spot.AddComponent<SpotLook>();
+    look.body = body;
+    look.overlay = overlay;
+    look.glow = glow;
+    look.size = def.size;
+    look.looks = def.looks;
+    look.Show(def.scene);
+
+    GameObject& watch = ui::Element(spot, "WatchPoint", {8, 8}, {def.watchPoint.x, def.watchPoint.y});
+    auto& point = watch.AddComponent<GameQuestWatchPoint>();
+
+    auto& quest = spot.AddComponent<GameQuest>();
+    quest._skeletonGraphic = anim;
+    quest.look = look;
+    quest.watchPoint = point;
+    for (const auto& q : def.quests) {
+        GameQuestRelatedInfo info;
+        info.config = quests.FindQuest(q.quest);
+        info.initStatus = q.initStatus;
+        info.transitionStatus = q.transitionStatus;
+        info.appearStatus = q.appearStatus;
+        info.completedStatus = q.completedStatus;
+        quest._questRelatedInfos.push_back(std::move(info));
+    }
+    BuildMarker(spot, def, quest);
+    auto& sorting = spot.AddComponent<GameMapObject>();
+    sorting._renderer = body;
+}
+
+GameObject& BuildVeil(GameObject& room) {
+    const auto& theme = ZRKit::UI::Theme::Get();
+    auto& veil = ui::Panel(room, "Veil", {RoomWidth, RoomHeight}, {}, engine::Color{0.16f, 0.13f, 0.2f, 0.55f}, 32);
+    veil.raycastTarget = false;
+    ui::Emoji(veil.gameObject(), "Lock", "🔒", 110, {0, 40});
+    auto& text = ui::Label(veil.gameObject(), "Text",
+                           Global::LocalizationMaster::GetLocalization("map.room.locked"),
+                           static_cast<float>(theme.font.heading), theme.palette.textLight,
+                           {RoomWidth - 80, 120}, {0, -70});
+    text.bold = true;
+    text.outline = 3;
+    text.outlineColor = engine::Color{0.16f, 0.13f, 0.2f, 1};
+    return veil.gameObject();
+}
+
+}  // namespace
+
+GameMapManager& BuildMapScreen(GameObject& parent) {
+    auto* context = GameContext::Instance();
+    context->EnsureLoaded();
+    const GameQuestCategory& quests = *context->questCategory;
+    MapRooms map = MapRooms::Load(quests);
+    RegisterLooks(map);
+
+    GameObject& root = ui::Stretched(parent, "MapView");
+    root.SetActive(false);
+    auto& hit = root.AddComponent<engine::Image>();
+    hit.color = engine::Color::Clear();  // catches drags, wheel turns and taps on the map
+    GameObject& content = ui::Element(root, "Content", {RoomWidth, RoomHeight});
+    for (std::size_t i = 0; i < quests.graphs.size(); ++i) {
+        const GameQuestGraph& graph = *quests.graphs[i];
+        const RoomDef* def = nullptr;
+        for (const auto& r : map.rooms)
+            if (r.id == graph.id) def = &r;
+        if (!def) continue;
+        GameObject& room = ui::Element(content, "Room_" + graph.id, {RoomWidth, RoomHeight},
+                                       {RoomPitch * static_cast<float>(i), 0});
+        BuildRoomShell(room, *def, Global::LocalizationMaster::GetLocalization(graph.title));
+        GameObject& objects = ui::Element(room, "Objects", {RoomWidth, RoomHeight});
+        for (const auto& d : def->decorations) {
+            auto& e = ui::Emoji(objects, "Decoration", d.emoji, d.size, {d.position.x, d.position.y});
+            e.gameObject().AddComponent<GameMapObject>();
+        }
+        for (const auto& spot : def->spots)
+            BuildSpot(objects, spot, quests);
+        room.SetAsLastSibling();
+    }
+    auto& view = root.AddComponent<GameMapView>();
+    view.content = content;
+    view.mapMin = {-RoomWidth * 0.5f - 30, -RoomHeight * 0.5f - 60};
+    view.mapMax = {RoomPitch * static_cast<float>(quests.graphs.size() - 1) + RoomWidth * 0.5f + 30,
+                   RoomHeight * 0.5f + 80};
+    auto& manager = root.AddComponent<GameMapManager>();
+    manager.mapView = view;
+    // Veils go on top of each room, after its spots.
+    for (std::size_t i = 0; i < quests.graphs.size(); ++i)
+        if (GameObject* room = content.Find("Room_" + quests.graphs[i]->id))
+            manager.roomVeils.emplace_back(quests.graphs[i]->id, &BuildVeil(*room));
+    root.SetActive(true);
+    return manager;
+}
+
+}  // namespace Game::Logics::Gameplay

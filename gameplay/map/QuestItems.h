@@ -1,0 +1,24 @@
+// A quest condition against what the player holds: the items of the condition's chain and level
+// on clear, non-temporary board cells (the bag's entries join once the bag exists), and their
+// removal when the quest is handed in.
+#pragma once
+
+#include "config/quest/GameQuestMergeCondition.h"
+
+namespace Game::Logics::Gameplay {
+
+class GameBoard;
+
+class QuestItems {
+  public:
+    // The scene's board, or null.
+    static GameBoard* Board();
+    // Items of `cond`'s chain at its level the player holds.
+    static int Count(const GameQuestMergeCondition& cond);
+    static bool IsMet(const GameQuestMergeCondition& cond) { return Count(cond) >= cond.quantity; }
+    // Removes `cond.quantity` of them, board cells first in cell order (temporary duplicates
+    // are never taken: they are not counted either). Returns how many were taken.
+    static int Take(const GameQuestMergeCondition& cond);
+};
+
+}  // namespace Game::Logics::Gameplay
