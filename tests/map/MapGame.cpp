@@ -1,0 +1,116 @@
+#include "map/MapGame.h"
+
+#include <gtest/gtest.h>
+
+#include "config/quest/GameQuestConfig.h"
+#include "engine/Engine.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/board/ItemFactory.h"
+#include "gameplay/map/MapHooks.h"
+#include "gameplay/map/SpotLook.h"
+
+namespace maptest {
+
+using namespace Game::Logics::Gameplay;
+
+std::string Q(const std::string& key) {
+    return "livingroom." + key;
+}
+
+MapGame::MapGame(const std::filesystem::path& saveDir, engine::testkit::DriverOptions options)
+    : game_(std::make_unique<boardtest::BoardGame>(saveDir, options)) {}
+
+GameMapManager& MapGame::map() {
+    GameMapManager* m = GameMapManager::current.Get();
+    if (!m) throw std::runtime_error("the main scene has no map");
+    return *m;
+}
+
+void MapGame::ShowMap() {
+    MapHooks::ShowHall(nullptr);
+    game_->Wait(0.5);
+}
+
+namespace {
+
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.name;
+    for (const engine::GameObject* p = object.parent(); p; p = p->parent())
+        path = p->name + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+GameQuest* MapGame::SpotOf(const std::string& questId) {
+    for (auto& ref : map()._allQuests)
+        if (GameQuest* s = ref.Get(); s && s->QuestConfig() && s->QuestConfig()->id == questId)
+            return s;
+    return nullptr;
+}
+
+GameQuest* MapGame::Spot(const std::string& name) {
+    for (auto& ref : map()._allQuests)
+        if (GameQuest* s = ref.Get(); s && s->gameObject().name == "Spot_" + name) return s;
+    return nullptr;
+}
+
+std::string MapGame::LookOf(const std::string& spotName) {
+    GameQuest* s = Spot(spotName);
+    return s && s->look ? s->look->current() : "?";
+}
+
+std::string MapGame::Pointer(const std::string& questId) {
+    GameQuest* s = SpotOf(questId);
+    return s && s->_questStatus ? s->_questStatus->PointerAnimation() : "?";
+}
+
+bool MapGame::IsOpenOnMap(const std::string& questId) {
+    for (GameQuest* s : map().FindOpenedQuests())
+        if (s->QuestConfig()->id == questId) return true;
+    return false;
+}
+
+void MapGame::TapQuest(const std::string& questId) {
+    GameQuest* s = SpotOf(questId);
+    ASSERT_NE(s, nullptr) << "no spot shows " << questId;
+    auto tapped = driver().TapObject(PathOf(s->_questStatus->_bgSkeletonGraphic->gameObject()));
+    ASSERT_TRUE(tapped) << tapped.error;
+    game_->Wait(0.5);
+}
+
+void MapGame::PressDetailButton() {
+    auto tapped = driver().TapObject("Popup Root/QuestDetail/Panel/Button/Face");
+    ASSERT_TRUE(tapped) << tapped.error;
+}
+
+void MapGame::HandIn(const std::string& questId) {
+    TapQuest(questId);
+    PressDetailButton();
+    game_->Wait(3);
+}
+
+void MapGame::Place(int col, int row, const std::string& name, int level) {
+    auto* context = GameContext::Instance();
+    const ItemTemplate* tmpl = context->catalogue->FindTemplate(name);
+    GameBoardBlock* block = game_->At(col, row);
+    ASSERT_TRUE(tmpl && block && block->IsEmpty() && !block->IsLock());
+    GameBlockUpgradeableItem& item = ItemFactory::CloneItem(*tmpl, level, block->gameObject());
+    block->PutItem(item, false);
+    game_->Wait(0.1);
+}
+
+void MapGame::PlaceWanted(const std::string& questId) {
+    auto* context = GameContext::Instance();
+    const GameQuestConfig* quest = context->questCategory->FindQuest(questId);
+    ASSERT_NE(quest, nullptr);
+    for (const auto& cond : quest->mergeConditions)
+        for (int n = 0; n < cond.quantity; ++n) {
+            GameBoardBlock* empty = game_->board().FindEmptyBlock();
+            ASSERT_NE(empty, nullptr) << "the board is full";
+            Place(static_cast<int>(empty->Index.x), static_cast<int>(empty->Index.y),
+                  cond.prefab->name, cond.level);
+        }
+}
+
+}  // namespace maptest

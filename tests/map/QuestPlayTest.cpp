@@ -1,0 +1,196 @@
+// The quest loop played on the real main scene: a new game opens the first room's first quests,
+// merging makes a marker point "can complete", the hand-in takes the items, pays, opens the
+// followers and changes the room, and all of it comes back after a restart.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "config/quest/GameQuestConfig.h"
+#include "database/DB.h"
+#include "engine/Engine.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/board/GameBoard.h"
+#include "gameplay/map/GameQuestDetail.h"
+#include "kit/event/EventManager.h"
+#include "map/MapGame.h"
+#include "support/TempFolder.h"
+
+using namespace maptest;
+using Game::Logics::Database::DB;
+using Game::Logics::Gameplay::GameQuestDetail;
+
+namespace {
+
+struct QuestPlay : ::testing::Test {
+    testsupport::TempFolder dir;
+    std::unique_ptr<MapGame> game = std::make_unique<MapGame>(dir.path());
+
+    void Restart() {
+        game.reset();
+        game = std::make_unique<MapGame>(dir.path());
+    }
+    bool Entry(const std::string& id, bool open, bool completed) {
+        Game::Logics::Database::GameQuestInfoDbo info;
+        return DB::questDbo.TryGet(id, info) && info.isOpen == open && info.isCompleted == completed;
+    }
+};
+
+}  // namespace
+
+TEST_F(QuestPlay, ANewGameOpensTheFirstRoomsStartQuests) {
+    EXPECT_EQ(DB::questDbo.openedRooms, std::vector<std::string>{"livingroom"});
+    EXPECT_TRUE(Entry(Q("sweep"), true, false));
+    EXPECT_TRUE(Entry(Q("water_plant"), true, false));
+    EXPECT_EQ(DB::questDbo.questInfoDic.size(), 2u);
+    EXPECT_TRUE(game->IsOpenOnMap(Q("sweep")));
+    EXPECT_TRUE(game->IsOpenOnMap(Q("water_plant")));
+    EXPECT_EQ(game->LookOf("PlantStand"), "LivingRoom_PlantStand_Wilted");
+    EXPECT_EQ(game->LookOf("Sofa"), "");  // not open yet: the scene look
+    // The record is on disk already: the quest record writes through.
+    std::ifstream saved(dir.path() / "save.json");
+    std::string text((std::istreambuf_iterator<char>(saved)), {});
+    EXPECT_NE(text.find("livingroom.water_plant"), std::string::npos);
+}
+
+TEST_F(QuestPlay, MergingTheWantedItemMakesTheMarkerPointCanComplete) {
+    EXPECT_EQ(game->Pointer(Q("water_plant")), "IdlePointer");
+    game->game().Drag(2, 0, 3, 0);  // two sprouts make the herb the plant wants
+    game->game().Wait(1);
+    EXPECT_EQ(game->game().Cell(3, 0), "Flower:2");
+    EXPECT_EQ(game->Pointer(Q("water_plant")), "PointerCanComplete");
+    EXPECT_EQ(game->Pointer(Q("sweep")), "IdlePointer");
+    // The board marks the item an open quest wants.
+    auto* mark = game->game().At(3, 0)->_itemInQuestStatus.Get();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->activeSelf());
+}
+
+TEST_F(QuestPlay, HandingInTakesPaysOpensTheFollowerChangesTheRoomAndSurvivesARestart) {
+    game->game().Drag(2, 0, 3, 0);
+    game->ShowMap();
+    int gold = DB::player.gold, exp = DB::player.exp;
+    game->TapQuest(Q("water_plant"));
+    EXPECT_TRUE(game->driver().ShowsText("完成"));
+    game->PressDetailButton();
+    game->game().Wait(3);
+
+    EXPECT_EQ(game->game().Cell(3, 0), "-");  // the herb was handed in
+    EXPECT_EQ(DB::player.gold, gold + 20);
+    EXPECT_EQ(DB::player.exp, exp + 3);
+    EXPECT_TRUE(Entry(Q("water_plant"), true, true));
+    EXPECT_TRUE(Entry(Q("flowerpot"), true, false));  // its follower, on the same spot
+    EXPECT_TRUE(game->IsOpenOnMap(Q("flowerpot")));
+    EXPECT_FALSE(game->IsOpenOnMap(Q("water_plant")));
+    EXPECT_EQ(game->LookOf("PlantStand"), "LivingRoom_PlantStand_Empty");
+    EXPECT_TRUE(game->driver().Logged("Event_CompleteQuest: Q_LivingRoom_WaterPlant"));
+
+    Restart();
+    EXPECT_TRUE(Entry(Q("water_plant"), true, true));
+    EXPECT_TRUE(Entry(Q("flowerpot"), true, false));
+    EXPECT_EQ(game->LookOf("PlantStand"), "LivingRoom_PlantStand_Empty");
+    EXPECT_TRUE(game->IsOpenOnMap(Q("flowerpot")));
+    EXPECT_EQ(DB::player.gold, gold + 20);
+}
+
+TEST_F(QuestPlay, TheRoomPlaysItsChangeAndRestsOnTheFinalLook) {
+    game->PlaceWanted(Q("sweep"));
+    game->ShowMap();
+    game->TapQuest(Q("sweep"));
+    game->PressDetailButton();
+    game->game().Wait(0.1);
+    EXPECT_EQ(game->LookOf("Corner"), "LivingRoom_Corner_Sweeping");
+    game->game().Wait(3);
+    EXPECT_EQ(game->LookOf("Corner"), "LivingRoom_Corner_Tidy");
+    // Both followers opened, in connection order, on their own spots.
+    EXPECT_TRUE(Entry(Q("fix_sofa"), true, false));
+    EXPECT_TRUE(Entry(Q("wash_window"), true, false));
+    EXPECT_EQ(game->LookOf("Sofa"), "LivingRoom_Sofa_Broken");
+    EXPECT_EQ(game->LookOf("Window"), "LivingRoom_Window_Dirty");
+    Restart();
+    EXPECT_EQ(game->LookOf("Corner"), "LivingRoom_Corner_Tidy");
+}
+
+TEST_F(QuestPlay, FollowersAreAnnouncedInConnectionOrder) {
+    std::vector<std::string> opened;
+    ZRKit::EventManager::AddListener(
+        ZRKit::GameEvent::GameplayQuestOpen, this,
+        [&](const std::any& p) {
+            opened.push_back(std::any_cast<const Game::Logics::Gameplay::GameQuestConfig*>(p)->id);
+        },
+        5);
+    game->PlaceWanted(Q("sweep"));
+    game->ShowMap();
+    game->HandIn(Q("sweep"));
+    ZRKit::EventManager::RemoveListener(ZRKit::GameEvent::GameplayQuestOpen, this);
+    EXPECT_EQ(opened, (std::vector<std::string>{Q("fix_sofa"), Q("wash_window")}));
+}
+
+TEST_F(QuestPlay, AQuestWithTwoPredecessorsOpensOnTheFirst) {
+    game->PlaceWanted(Q("sweep"));
+    game->ShowMap();
+    game->HandIn(Q("sweep"));
+    game->PlaceWanted(Q("fix_sofa"));
+    game->HandIn(Q("fix_sofa"));
+    EXPECT_TRUE(Entry(Q("rug"), true, false));  // wash_window is still open
+    EXPECT_TRUE(Entry(Q("wash_window"), true, false));
+    EXPECT_TRUE(game->IsOpenOnMap(Q("rug")));
+    // Completing the second announces it again; it stays open, not reopened as new.
+    game->PlaceWanted(Q("wash_window"));
+    game->HandIn(Q("wash_window"));
+    EXPECT_TRUE(Entry(Q("rug"), true, false));
+}
+
+TEST_F(QuestPlay, ALevelQuestStaysLockedUntilTheLevel) {
+    game->game().Drag(2, 0, 3, 0);
+    game->ShowMap();
+    game->HandIn(Q("water_plant"));
+    game->PlaceWanted(Q("flowerpot"));
+    game->HandIn(Q("flowerpot"));
+    ASSERT_TRUE(Entry(Q("lamp"), true, false));
+    GameQuest* lamp = game->SpotOf(Q("lamp"));
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->_questStatus->IconAnimation(), "UnlockAreaIdle");
+    EXPECT_FALSE(game->IsOpenOnMap(Q("lamp")));  // shown on the map, not in the lists
+    DB::player.ChangeLevel(true);                 // level 2
+    game->game().Wait(0.5);
+    EXPECT_TRUE(game->IsOpenOnMap(Q("lamp")));
+    EXPECT_TRUE(lamp->IsUnLock());
+}
+
+TEST_F(QuestPlay, AnUnmetQuestSendsThePlayerToTheBoard) {
+    game->ShowMap();
+    auto* board = &game->game().board().gameObject();
+    EXPECT_EQ(board->transform.localScale.x, 0);
+    game->TapQuest(Q("sweep"));
+    EXPECT_TRUE(game->driver().ShowsText("现在开始"));
+    // The board changes while the popup is open: it keeps its state.
+    game->PlaceWanted(Q("sweep"));
+    EXPECT_TRUE(game->driver().ShowsText("现在开始"));
+    game->PressDetailButton();
+    game->game().Wait(1);
+    EXPECT_EQ(board->transform.localScale.x, 1);
+    EXPECT_TRUE(Entry(Q("sweep"), true, false));
+}
+
+TEST_F(QuestPlay, HandInTakesBoardItemsInCellOrderAndLeavesTheRest) {
+    // Three herbs; the quest wants one: the first in cell order goes.
+    game->Place(1, 0, "Flower", 2);
+    game->Place(4, 0, "Flower", 2);
+    game->Place(0, 1, "Flower", 2);
+    game->ShowMap();
+    game->HandIn(Q("water_plant"));
+    EXPECT_EQ(game->game().Cell(1, 0), "-");
+    EXPECT_EQ(game->game().Cell(4, 0), "Flower:2");
+    EXPECT_EQ(game->game().Cell(0, 1), "Flower:2");
+}
+
+TEST_F(QuestPlay, ItemRewardsWaitInTheQueue) {
+    game->PlaceWanted(Q("sweep"));
+    game->ShowMap();
+    game->HandIn(Q("sweep"));
+    std::size_t queued = DB::itemQueueDbo.itemConfigs.size();
+    game->PlaceWanted(Q("fix_sofa"));
+    game->HandIn(Q("fix_sofa"));  // pays 40 gold, 5 experience and a herb
+    ASSERT_EQ(DB::itemQueueDbo.itemConfigs.size(), queued + 1);
+    EXPECT_EQ(DB::itemQueueDbo.itemConfigs.back().level, 2);
+}
