@@ -1,0 +1,242 @@
+// The quest graphs: the node-graph format and its errors (file and path named), the walks of
+// the quest category, and the content proofs of the checker.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "config/GameCatalogue.h"
+#include "config/quest/GameQuestCategory.h"
+#include "config/quest/QuestGraphLoader.h"
+#include "engine/Assets.h"
+#include "engine/testing/Driver.h"
+#include "kit/event/EventManager.h"
+#include "support/TempFolder.h"
+
+using namespace Game::Logics::Gameplay;
+using engine::Json;
+
+namespace {
+
+const std::filesystem::path RealAssets = std::filesystem::path(MR_SOURCE_DIR) / "assets";
+
+Json Quest(const std::string& id, const std::string& item = "Flower", int level = 2) {
+    return Json{{"name", "Q_" + id},
+                {"id", id},
+                {"questTitle", "t"},
+                {"questDesc", "d"},
+                {"mergeConditions", Json::array({{{"prefab", item}, {"quantity", 1}, {"level", level}}})},
+                {"rewards", Json::array()}};
+}
+
+Json Node(const std::string& id) {
+    return Json{{"id", id}, {"type", "GameQuestNode"}, {"questConfig", Quest(id)}};
+}
+
+Json Link(const std::string& from, const std::string& to) {
+    return Json{{"from", from}, {"to", to}};
+}
+
+// A room: START -> a -> b, c; b -> d; c -> d; and an END node.
+Json Room(const std::string& id = "room") {
+    return Json{{"id", id},
+                {"title", "room.title"},
+                {"nodes", Json::array({{{"id", "start"}, {"type", "GameQuestStartNode"}},
+                                       Node(id + "a"), Node(id + "b"), Node(id + "c"), Node(id + "d"),
+                                       {{"id", "end"}, {"type", "GameQuestEndNode"}}})},
+                {"connections", Json::array({Link("start.startTask", id + "a.preQuest"),
+                                             Link(id + "a.postQuest", id + "b.preQuest"),
+                                             Link(id + "a.postQuest", id + "c.preQuest"),
+                                             Link(id + "b.postQuest", id + "d.preQuest"),
+                                             Link(id + "c.postQuest", id + "d.preQuest"),
+                                             Link(id + "d.postQuest", "end.endTask")})}};
+}
+
+struct Progress : QuestProgress {
+    std::set<std::string, std::less<>> done;
+    bool IsCompleted(std::string_view id) const override { return done.count(id) > 0; }
+};
+
+struct Graphs : ::testing::Test {
+    engine::testkit::Driver driver;
+    std::shared_ptr<GameCatalogue> catalogue;
+    GameQuestCategory category;
+    std::vector<std::string> problems;
+
+    void SetUp() override {
+        engine::Assets::SetRoot(RealAssets);
+        catalogue = GameCatalogue::Load();
+    }
+    // Reads `room` as the file "quests/Test.json"; returns the error, or "" when it loads.
+    std::string Read(const Json& room) {
+        try {
+            QuestGraphLoader(*catalogue, category, problems)
+                .ReadGraph(engine::JsonIn(room, "assets/quests/Test.json"));
+            category.Init();
+            return "";
+        } catch (const engine::ContentError& e) {
+            return e.what();
+        }
+    }
+    std::vector<std::string> Ids(const std::vector<const GameQuestConfig*>& quests) {
+        std::vector<std::string> out;
+        for (auto* q : quests)
+            out.push_back(q->id);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(Graphs, AGraphIsReadWithItsPortsAndConnectionsInOrder) {
+    ASSERT_EQ(Read(Room()), "");
+    ASSERT_EQ(category.graphs.size(), 1u);
+    EXPECT_EQ(category.graphs[0]->nodes().front()->name, "START");
+    EXPECT_EQ(category.graphs[0]->nodes().back()->name, "END");
+    EXPECT_EQ(category.graphs[0]->nodes()[1]->name, "Q_rooma");  // the quest's asset name
+    EXPECT_EQ(Ids(category.GetFirstQuests()), std::vector<std::string>{"rooma"});
+    EXPECT_EQ(Ids(category.NextQuests("rooma")), (std::vector<std::string>{"roomb", "roomc"}));
+    EXPECT_EQ(Ids(category.NextQuests("roomd")), std::vector<std::string>{});  // END is skipped
+    EXPECT_EQ(Ids(category.NextQuests("nope")), std::vector<std::string>{});
+    auto* d = category.FindNode("roomd")->GetPort("preQuest");
+    EXPECT_EQ(d->GetConnections().size(), 2u);  // two predecessors
+}
+
+TEST_F(Graphs, ABrokenGraphIsRefusedNamingTheFileAndThePath) {
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> spoil;
+        const char* message;
+    } cases[] = {
+        {"a connection to a missing node", [](Json& r) { r["connections"][1]["to"] = "zz.preQuest"; },
+         "assets/quests/Test.json: /connections/1/to: expected a node of this graph"},
+        {"a missing port", [](Json& r) { r["connections"][2]["from"] = "rooma.nextQuest"; },
+         "assets/quests/Test.json: /connections/2/from: expected a port of node \"rooma\""},
+        {"input to input", [](Json& r) { r["connections"][0]["from"] = "roomb.preQuest"; },
+         "assets/quests/Test.json: /connections/0/from: expected an output port"},
+        {"no START first", [](Json& r) { r["nodes"].erase(0); r["connections"].erase(0); },
+         "assets/quests/Test.json: /nodes: expected a GameQuestStartNode as the first node"},
+        {"an unknown kind", [](Json& r) { r["nodes"][2]["type"] = "QuestNode"; },
+         "assets/quests/Test.json: /nodes/2/type: expected one of the node kinds"},
+        {"a repeated node id", [](Json& r) { r["nodes"][3]["id"] = "roomb"; },
+         "assets/quests/Test.json: /nodes/3/id: expected an id not used by an earlier node"},
+        {"an unknown item", [](Json& r) { r["nodes"][1]["questConfig"]["mergeConditions"][0]["prefab"] = "Cake"; },
+         "assets/quests/Test.json: /nodes/1/questConfig/mergeConditions/0/prefab"},
+        {"a level beyond the chain", [](Json& r) { r["nodes"][1]["questConfig"]["mergeConditions"][0]["level"] = 40; },
+         "assets/quests/Test.json: /nodes/1/questConfig/mergeConditions/0/level"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json room = Room();
+        c.spoil(room);
+        EXPECT_NE(Read(room).find(c.message), std::string::npos) << Read(room);
+    }
+}
+
+TEST_F(Graphs, ABrokenFileStopsTheLoadWithItsName) {
+    testsupport::TempFolder dir;
+    std::filesystem::copy(RealAssets, dir.path(), std::filesystem::copy_options::recursive);
+    Json room = Json::parse(std::ifstream(dir.path() / "quests/Kitchen.json"));
+    room["connections"][0]["to"] = "fridge.postQuest";
+    std::ofstream(dir.path() / "quests/Kitchen.json") << room.dump(2);
+    engine::Assets::SetRoot(dir.path());
+    engine::Assets::ClearCache();
+    try {
+        GameQuestCategory::Load(*catalogue);
+        FAIL() << "loaded";
+    } catch (const engine::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("quests/Kitchen.json: /connections/0/to: expected an input port"),
+                  std::string::npos)
+            << e.what();
+    }
+    engine::Assets::SetRoot(RealAssets);
+    engine::Assets::ClearCache();
+}
+
+TEST_F(Graphs, ADuplicateIdIsLoggedAndTheFirstKept) {
+    Json room = Room();
+    room["nodes"][3]["questConfig"]["id"] = "roomb";  // c claims b's id
+    ASSERT_EQ(Read(room), "");
+    EXPECT_TRUE(driver.Logged("任务[Q_roomc]和[Q_roomb]拥有相同ID"));
+    EXPECT_EQ(Ids(category.NextQuests("roomb")), std::vector<std::string>{"roomd"});
+}
+
+TEST_F(Graphs, OpenNextQuestsAnnouncesInConnectionOrder) {
+    ASSERT_EQ(Read(Room()), "");
+    std::vector<std::string> heard;
+    ZRKit::EventManager::AddListener(ZRKit::GameEvent::GameplayQuestOpen, this, [&](const std::any& p) {
+        heard.push_back(std::any_cast<const GameQuestConfig*>(p)->id);
+    });
+    category.OpenNextQuests("rooma");
+    category.OpenNextQuests("unknown");
+    ZRKit::EventManager::RemoveListener(ZRKit::GameEvent::GameplayQuestOpen, this);
+    EXPECT_EQ(heard, (std::vector<std::string>{"roomb", "roomc"}));
+}
+
+TEST_F(Graphs, StartWithoutConnectionsYieldsNoFirstQuests) {
+    Json room = Room();
+    room["connections"].erase(0);
+    ASSERT_EQ(Read(room), "");
+    EXPECT_TRUE(category.GetFirstQuests().empty());
+}
+
+TEST_F(Graphs, AreasAreCompletedWhenEveryQuestNodeIs) {
+    ASSERT_EQ(Read(Room("r1")), "");
+    ASSERT_EQ(Read(Room("r2")), "");
+    Progress p;
+    EXPECT_FALSE(category.IsAreaCompleted(nullptr, p));
+    p.done = {"r1a", "r1b", "r1c"};
+    EXPECT_FALSE(category.IsAreaCompleted(category.graphs[0].get(), p));
+    p.done.insert("r1d");
+    EXPECT_TRUE(category.IsAreaCompleted(category.graphs[0].get(), p));  // START and END ignored
+    EXPECT_TRUE(category.IsAreaCompleted(*category.FindQuest("r1b"), p));
+    EXPECT_FALSE(category.IsAllAreaCompleted(p));
+    p.done.insert({"r2a", "r2b", "r2c", "r2d"});
+    EXPECT_TRUE(category.IsAllAreaCompleted(p));
+    EXPECT_EQ(category.NextArea(*category.graphs[0]), category.graphs[1].get());
+}
+
+TEST_F(Graphs, TheCheckerProvesEveryConditionMadeAndEveryQuestReached) {
+    Json room = Room();
+    room["nodes"][2]["questConfig"]["mergeConditions"][0]["prefab"] = "Diamond";  // no spawner
+    room["nodes"][2]["questConfig"]["mergeConditions"][0]["level"] = 4;
+    room["connections"].erase(2);  // c is reached by nothing
+    ASSERT_EQ(Read(room), "");
+    // A board that starts with a seed bag only: flowers can be made, diamonds cannot.
+    for (auto& cell : catalogue->startBoard.cells)
+        cell.item = nullptr;
+    catalogue->startBoard.cells[0].item = catalogue->FindTemplate("SeedBag");
+    CheckQuestContent(*catalogue, category, problems);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("/nodes/2/questConfig/mergeConditions/0: Diamond at level 4 cannot be made"),
+              std::string::npos)
+        << problems[0];
+    EXPECT_NE(problems[1].find("quest \"roomc\" cannot be reached from the room's START node"),
+              std::string::npos)
+        << problems[1];
+}
+
+TEST_F(Graphs, TheShippedRoomsBranchAndUseEveryKind) {
+    auto real = GameQuestCategory::Load(*catalogue);
+    real->Init();
+    ASSERT_GE(real->graphs.size(), 3u);
+    std::set<QuestType> kinds;
+    bool twoFollowers = false, twoPredecessors = false, levelLock = false, items = false, props = false;
+    for (const auto& area : real->graphs) {
+        int quests = 0;
+        for (const auto& node : area->nodes())
+            if (auto* q = dynamic_cast<const GameQuestNode*>(node.get())) {
+                ++quests;
+                kinds.insert(q->questConfig->questType);
+                twoFollowers |= real->NextQuests(q->questConfig->id).size() >= 2;
+                twoPredecessors |= q->GetPort("preQuest")->GetConnections().size() >= 2;
+                levelLock |= q->questConfig->questUnlockType == QuestUnlockType::Level;
+                for (const auto& r : q->questConfig->rewards)
+                    (r.rewardType == RewardType::Item ? items : props) = true;
+            }
+        EXPECT_GE(quests, 8) << area->id;
+        EXPECT_LE(quests, 15) << area->id;
+    }
+    EXPECT_EQ(kinds.size(), 6u);
+    EXPECT_TRUE(twoFollowers && twoPredecessors && levelLock && items && props);
+}
