@@ -1,0 +1,103 @@
+// The quest record across starts: repairs after an update (ValidateQuest), rooms opening one
+// after another.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "database/DB.h"
+#include "map/MapGame.h"
+#include "support/TempFolder.h"
+
+using namespace maptest;
+using Game::Logics::Database::DB;
+using engine::Json;
+
+namespace {
+
+struct QuestSave : ::testing::Test {
+    testsupport::TempFolder dir;
+
+    Json Saved() { return Json::parse(std::ifstream(dir.path() / "save.json")); }
+    void Write(const Json& save) { std::ofstream(dir.path() / "save.json") << save.dump(); }
+    // One run of the game that hands in the water plant quest, then the save is edited by
+    // `edit` as an older version of the game would have left it.
+    void PlayThenEdit(const std::function<void(Json&)>& edit) {
+        {
+            MapGame game(dir.path());
+            game.game().Drag(2, 0, 3, 0);
+            game.ShowMap();
+            game.HandIn(Q("water_plant"));
+        }
+        Json save = Saved();
+        edit(save);
+        std::filesystem::remove(dir.path() / "save.json.bak");
+        Write(save);
+    }
+};
+
+}  // namespace
+
+TEST_F(QuestSave, AnUpdateOpensAQuestAddedBehindACompletedOne) {
+    PlayThenEdit([](Json& save) {
+        // The old version had no flowerpot quest behind the water plant.
+        save["GameQuestDbo"]["questInfoDic"].erase(Q("flowerpot"));
+        save["appDbo"]["localVer"] = "0.0.1";
+    });
+    MapGame game(dir.path());
+    Game::Logics::Database::GameQuestInfoDbo info;
+    ASSERT_TRUE(DB::questDbo.TryGet(Q("flowerpot"), info));
+    EXPECT_TRUE(info.isOpen);
+    EXPECT_FALSE(info.isCompleted);
+    EXPECT_TRUE(game.IsOpenOnMap(Q("flowerpot")));
+}
+
+TEST_F(QuestSave, TheSameVersionDoesNotRepair) {
+    PlayThenEdit([](Json& save) { save["GameQuestDbo"]["questInfoDic"].erase(Q("flowerpot")); });
+    MapGame game(dir.path());
+    EXPECT_FALSE(DB::questDbo.HasQuest(Q("flowerpot")));
+}
+
+TEST_F(QuestSave, AFinishedRoomOpensTheNextWithItsStartQuests) {
+    {
+        MapGame game(dir.path());
+    }
+    Json save = Saved();
+    // Every quest of the living room but the fireplace is done.
+    for (const char* key : {"sweep", "water_plant", "fix_sofa", "wash_window", "flowerpot", "rug",
+                            "lamp", "bookshelf", "tv"})
+        save["GameQuestDbo"]["questInfoDic"][Q(key)] = {
+            {"questId", Q(key)}, {"isOpen", true}, {"isCompleted", true}};
+    save["GameQuestDbo"]["questInfoDic"][Q("fireplace")] = {
+        {"questId", Q("fireplace")}, {"isOpen", true}, {"isCompleted", false}};
+    Write(save);
+
+    MapGame game(dir.path());
+    EXPECT_EQ(DB::questDbo.openedRooms, std::vector<std::string>{"livingroom"});
+    auto* veil = game.map().roomVeils[1].second.Get();
+    ASSERT_NE(veil, nullptr);
+    EXPECT_TRUE(veil->activeSelf());
+    game.PlaceWanted(Q("fireplace"));
+    game.ShowMap();
+    game.HandIn(Q("fireplace"));
+    EXPECT_EQ(DB::questDbo.openedRooms, (std::vector<std::string>{"livingroom", "kitchen"}));
+    EXPECT_TRUE(DB::questDbo.IsOpen("kitchen.sink"));
+    EXPECT_TRUE(DB::questDbo.IsOpen("kitchen.fridge"));
+    EXPECT_TRUE(game.IsOpenOnMap("kitchen.sink"));
+    EXPECT_FALSE(veil->activeSelf());
+    EXPECT_TRUE(game.map().roomVeils[2].second->activeSelf());
+}
+
+TEST_F(QuestSave, ARoomFinishedBeforeRoomsOpenedInTurnOpensItsFollowerAtStart) {
+    {
+        MapGame game(dir.path());
+    }
+    Json save = Saved();
+    for (const char* key : {"sweep", "water_plant", "fix_sofa", "wash_window", "flowerpot", "rug",
+                            "lamp", "bookshelf", "tv", "fireplace"})
+        save["GameQuestDbo"]["questInfoDic"][Q(key)] = {
+            {"questId", Q(key)}, {"isOpen", true}, {"isCompleted", true}};
+    Write(save);
+    MapGame game(dir.path());
+    EXPECT_EQ(DB::questDbo.openedRooms, (std::vector<std::string>{"livingroom", "kitchen"}));
+    EXPECT_TRUE(game.IsOpenOnMap("kitchen.sink"));
+}
