@@ -10,6 +10,7 @@
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameRoleDetail.h"
 #include "gameplay/map/MapHooks.h"
+#include "gameplay/map/GameQuestThumbnail.h"
 #include "gameplay/map/MapScreen.h"
 #include "global/CommonAlert.h"
 #include "global/CommonBuild.h"
@@ -75,6 +76,7 @@ Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
     // are added here.
     Gameplay::GameItemQueue::Build(board.gameObject(), board);
     auto& strip = Gameplay::GameInventoryItemList::Build(board.gameObject(), board);
+    Gameplay::BuildQuestThumbnail(board.gameObject());
     BindMapToBoard(uiRoot);
 
     engine::Canvas& popupCanvas = ui::AddCanvas("Popup Root", PopupRootSortingOrder);
