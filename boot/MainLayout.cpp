@@ -11,6 +11,7 @@
 #include "gameplay/map/GameRoleDetail.h"
 #include "gameplay/map/MapHooks.h"
 #include "gameplay/map/GameQuestThumbnail.h"
+#include "gameplay/map/GameQuestTodoList.h"
 #include "gameplay/map/MapScreen.h"
 #include "global/CommonAlert.h"
 #include "global/CommonBuild.h"
@@ -82,10 +83,11 @@ Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
     engine::Canvas& popupCanvas = ui::AddCanvas("Popup Root", PopupRootSortingOrder);
     engine::GameObject& popupRoot = popupCanvas.gameObject();
     popupRoot.tag = UIManager::TagPopupCanvas;
-    // Drawn in this order: the bag popup, the quest detail, the item detail panel above them
-    // (it opens from the bag's slots and the quest's items), the transition covering the
-    // screens, the alert and the toast readable above it.
+    // Drawn in this order: the bag popup, the quest list, the quest detail, the item detail
+    // panel above them (it opens from the bag's slots and the quest's items), the transition
+    // covering the screens, the alert and the toast readable above it.
     Gameplay::GameInventory::Build(popupRoot);
+    Gameplay::BuildQuestTodoList(popupRoot);
     Gameplay::BuildQuestDetail(popupRoot);
     Gameplay::GameItemDetail::Build(popupRoot);
     Shop::BuildShopAdFreeMore(popupRoot);  // the shop's choice after a free-ad offer's ad

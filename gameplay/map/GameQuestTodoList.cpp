@@ -1,0 +1,117 @@
+#include "gameplay/map/GameQuestTodoList.h"
+
+#include "config/quest/GameQuestConfig.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiBuild.h"
+#include "gameplay/board/GameBlockUpgradeableItem.h"
+#include "gameplay/board/ItemFactory.h"
+#include "gameplay/map/GameMapManager.h"
+#include "gameplay/map/GameQuest.h"
+#include "gameplay/map/QuestItems.h"
+#include "global/CommonTip.h"
+#include "global/Context.h"
+#include "global/LocalizationMaster.h"
+
+namespace Game::Logics::Gameplay {
+namespace {
+
+std::string Format(std::string pattern, const std::string& a, const std::string& b = "") {
+    auto put = [&](const char* mark, const std::string& v) {
+        if (auto at = pattern.find(mark); at != std::string::npos) pattern.replace(at, 3, v);
+    };
+    put("{0}", a);
+    put("{1}", b);
+    return pattern;
+}
+
+}  // namespace
+
+void GameQuestTodoCell::Init(GameQuest& gameQuest) {
+    _gameQuest = &gameQuest;
+    _questConfig = gameQuest.QuestConfig();
+    if (!_questConfig) return;
+    if (engine::Text* t = _textTitle.Get())
+        t->text = Global::LocalizationMaster::GetLocalization(_questConfig->questTitle);
+    engine::GameObject* entry = _item.Get();
+    if (!entry || !entry->parent()) return;
+    _isCompleted = true;
+    const auto& conditions = _questConfig->mergeConditions;
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        const auto& cond = conditions[i];
+        // A copy of the entry beside the template, one place to the right per condition.
+        engine::GameObject& copy = BuildTodoEntry(*entry->parent(), static_cast<int>(i));
+        copy.SetActive(true);
+        if (engine::GameObject* place = copy.Find("ItemPlace"); place && cond.prefab) {
+            auto& item = ItemFactory::CloneItem(*cond.prefab, cond.level, *place);
+            item.gameObject().transform.localScale = {0.6f, 0.6f, 1};
+        }
+        int count = QuestItems::Count(cond);
+        _isCompleted = _isCompleted && count >= cond.quantity;
+        if (auto* level = copy.Find("Text_Level"))
+            level->GetComponent<engine::Text>()->text = Format(LevelFormat, std::to_string(cond.level));
+        if (auto* num = copy.Find("Text_Num"))
+            num->GetComponent<engine::Text>()->text =
+                Format(NumFormat, std::to_string(count), std::to_string(cond.quantity));
+        if (auto* info = copy.Find("Button_Info"))
+            if (auto* button = info->GetComponent<engine::Button>()) {
+                button->onClick.RemoveAllListeners();
+                const GameUpgradeableConfig* chain = cond.prefab ? cond.prefab->Config : nullptr;
+                int lv = cond.level;
+                button->onClick.AddListener([chain, lv] {
+                    const auto* data = chain ? chain->DataOf(lv) : nullptr;
+                    if (auto* tip = Global::Context::tip.Get(); tip && data)
+                        tip->Show(Global::LocalizationMaster::GetLocalization(data->name));
+                });
+            }
+    }
+}
+
+void GameQuestTodoCell::OnShow() {
+    GameQuest* quest = _gameQuest.Get();
+    if (!quest) return;
+    engine::Ref<GameQuest> spot(quest);
+    quest->LockAt([spot] {
+        if (GameQuest* s = spot.Get()) s->OnQuestDetail();
+    });
+    if (GameQuestTodoList* list = GameQuestTodoList::current.Get()) list->Hide();
+}
+
+void GameQuestTodoList::Show() {
+    if (!_popupAnim) _popupAnim = gameObject().GetComponentInChildren<ZRKit::UI::UIPopupAnim>(true);
+    gameObject().SetActive(true);
+    _shown = true;
+    if (auto* anim = _popupAnim.Get()) anim->Show(ZRKit::UI::UIPopupAnim::ShowSeconds);
+    engine::GameObject* content = _content.Get();
+    if (!content) return;
+    for (const auto& child : content->children()) {
+        child->SetActive(false);
+        engine::Destroy(*child);
+    }
+    _cells.clear();
+    GameMapManager* map = GameMapManager::current.Get();
+    if (!map) return;
+    int row = 0;
+    for (GameQuest* quest : map->FindOpenedQuests()) {
+        GameQuestTodoCell& cell = BuildTodoRow(*content, row++);
+        cell.gameObject().SetActive(true);
+        cell.Init(*quest);
+        _cells.emplace_back(&cell);
+    }
+}
+
+void GameQuestTodoList::Hide() {
+    _shown = false;
+    auto* anim = _popupAnim.Get();
+    if (!anim) {
+        gameObject().SetActive(false);
+        return;
+    }
+    engine::Ref<engine::GameObject> self(&gameObject());
+    anim->Hide(ZRKit::UI::UIPopupAnim::HideSeconds).OnCompleted([self] {
+        if (engine::GameObject* o = self.Get()) o->SetActive(false);
+    });
+}
+
+}  // namespace Game::Logics::Gameplay

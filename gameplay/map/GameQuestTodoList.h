@@ -1,0 +1,58 @@
+// The to-do list opened from the hall: one row per open quest with its title and, for each
+// item it wants, the item, its level ("等级 {0}") and how many the player holds ("{0}/{1}").
+// A row focuses the quest's spot and opens its detail, hiding the list at once.
+#pragma once
+
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/ui/Text.h"
+#include "kit/ZRBehavior.h"
+#include "kit/ui/UIPopupAnim.h"
+
+namespace Game::Logics::Gameplay {
+
+struct GameQuestConfig;
+class GameQuest;
+
+class GameQuestTodoCell : public ZRKit::ZRBehavior {
+  public:
+    static constexpr const char* LevelFormat = "等级 {0}";
+    static constexpr const char* NumFormat = "{0}/{1}";
+
+    engine::Ref<engine::GameObject> _item;  // the condition entry copied for each condition
+    engine::Ref<engine::Text> _textTitle;
+    const GameQuestConfig* _questConfig = nullptr;
+    engine::Ref<GameQuest> _gameQuest;
+    bool _isCompleted = false;
+
+    void Init(GameQuest& gameQuest);
+    void OnShow();
+};
+
+class GameQuestTodoList : public ZRKit::ZRBehavior {
+  public:
+    // The scene's list (set when it is built).
+    static inline engine::Ref<GameQuestTodoList> current;
+
+    engine::Ref<engine::GameObject> _content;
+    std::vector<engine::Ref<GameQuestTodoCell>> _cells;
+    engine::Ref<ZRKit::UI::UIPopupAnim> _popupAnim;
+
+    void Show();
+    void Hide();
+    void OnClose() { Hide(); }
+    bool isShown() const { return _shown; }
+
+  private:
+    bool _shown = false;
+};
+
+// The list, full screen under `parent` (the popup root), hidden.
+GameQuestTodoList& BuildQuestTodoList(engine::GameObject& parent);
+// Row `index` of the list's content (its condition entry template "Entry" hidden).
+GameQuestTodoCell& BuildTodoRow(engine::GameObject& content, int index);
+// Condition entry `index` of a row: "ItemPlace", "Text_Level", "Text_Num", "Button_Info".
+engine::GameObject& BuildTodoEntry(engine::GameObject& row, int index);
+
+}  // namespace Game::Logics::Gameplay

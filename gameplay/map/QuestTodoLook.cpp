@@ -1,0 +1,119 @@
+// The look of the to-do list: a tall cream window with a ribbon title, a scrolling column of
+// rows (the quest's title and its items with their level and count) and a close button.
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/UiBuild.h"
+#include "gameplay/map/GameQuestTodoList.h"
+#include "global/LocalizationMaster.h"
+#include "kit/ui/Theme.h"
+#include "kit/ui/UIPopupAnim.h"
+
+namespace Game::Logics::Gameplay {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+namespace ui = engine::ui;
+
+constexpr Vec2 WindowSize{620, 940};
+constexpr Vec2 ListSize{560, 780};
+constexpr Vec2 RowSize{560, 150};
+constexpr float RowPitch = 162;
+constexpr Vec2 EntrySize{120, 104};
+
+}  // namespace
+
+GameObject& BuildTodoEntry(GameObject& row, int index) {
+    const auto& theme = ZRKit::UI::Theme::Get();
+    const auto& p = theme.palette;
+    GameObject& entry = ui::Element(row, "Entry" + std::to_string(index), EntrySize,
+                                    {-RowSize.x * 0.5f + 80 + static_cast<float>(index) * 128, -18});
+    ui::Panel(entry, "Bg", EntrySize, {}, p.panel, theme.radius.medium).raycastTarget = false;
+    ui::Element(entry, "ItemPlace", {64, 64}, {0, 12});
+    auto& level = ui::Label(entry, "Text_Level", "", static_cast<float>(theme.font.caption),
+                            p.textMuted, {EntrySize.x, 24}, {0, -28});
+    level.raycastTarget = false;
+    auto& num = ui::Label(entry, "Text_Num", "", static_cast<float>(theme.font.caption), p.textDark,
+                          {60, 24}, {EntrySize.x * 0.5f - 26, EntrySize.y * 0.5f - 14});
+    num.bold = true;
+    num.raycastTarget = false;
+    auto& info = ui::Panel(entry, "Button_Info", {30, 30}, {-EntrySize.x * 0.5f + 16, EntrySize.y * 0.5f - 16}, p.accent);
+    info.Circle();
+    ui::Label(info.gameObject(), "Label", "i", static_cast<float>(theme.font.caption), p.textLight, {30, 30})
+        .raycastTarget = false;
+    info.gameObject().AddComponent<engine::Button>();
+    entry.SetActive(false);
+    return entry;
+}
+
+GameQuestTodoCell& BuildTodoRow(GameObject& content, int index) {
+    const auto& theme = ZRKit::UI::Theme::Get();
+    const auto& p = theme.palette;
+    float y = content.rect.size.y * 0.5f - RowPitch * (static_cast<float>(index) + 0.5f);
+    auto& bg = ui::Panel(content, "Row" + std::to_string(index), RowSize, {0, y}, p.panelAlt,
+                         theme.radius.medium);
+    GameObject& row = bg.gameObject();
+    auto& cell = row.AddComponent<GameQuestTodoCell>();
+    auto& title = ui::Label(row, "Title", "", static_cast<float>(theme.font.body), p.textDark,
+                            {RowSize.x - 40, 34}, {0, RowSize.y * 0.5f - 24});
+    title.bold = true;
+    title.alignment = engine::TextAnchor::MiddleLeft;
+    title.raycastTarget = false;
+    cell._textTitle = title;
+    cell._item = BuildTodoEntry(row, 0);
+    cell._item->name = "Entry";
+    auto& go = ui::Label(row, "Go", "➜", static_cast<float>(theme.font.heading), p.accent, {48, 48},
+                         {RowSize.x * 0.5f - 36, -18});
+    go.raycastTarget = false;
+    engine::Ref<GameQuestTodoCell> self(cell);
+    row.AddComponent<engine::Button>().onClick.AddListener([self] {
+        if (self) self->OnShow();
+    });
+    return cell;
+}
+
+GameQuestTodoList& BuildQuestTodoList(GameObject& parent) {
+    const auto& theme = ZRKit::UI::Theme::Get();
+    const auto& p = theme.palette;
+    GameObject& root = ui::Stretched(parent, "QuestTodoList");
+    root.SetActive(false);
+    root.AddComponent<engine::Image>().color = p.overlay;
+    auto& list = root.AddComponent<GameQuestTodoList>();
+    GameQuestTodoList::current = list;
+    GameObject& panel = ui::Element(root, "Panel", WindowSize, {0, 10});
+    list._popupAnim = panel.AddComponent<ZRKit::UI::UIPopupAnim>();
+    ui::Panel(panel, "Shadow", WindowSize, {0, -8}, p.shadow, theme.radius.large).raycastTarget = false;
+    ui::Panel(panel, "Window", WindowSize, {}, p.panel, theme.radius.large);
+    auto& ribbon = ui::Panel(panel, "Ribbon", {340, 80}, {0, WindowSize.y * 0.5f - 4},
+                             engine::Color::White(), 40);
+    ribbon.shape.gradient = {true, p.accentLight, p.accent, -90};
+    ribbon.raycastTarget = false;
+    auto& title = ui::Label(ribbon.gameObject(), "Title",
+                            Global::LocalizationMaster::GetLocalization("quest.todo.title"),
+                            static_cast<float>(theme.font.heading) + 4, p.textLight, {320, 80});
+    title.bold = true;
+    title.outline = 3;
+    title.outlineColor = p.accentDark;
+
+    GameObject& viewport = ui::Element(panel, "List", ListSize, {0, -20});
+    viewport.AddComponent<engine::Image>().color = engine::Color::Clear();
+    GameObject& content = ui::Element(viewport, "Content", {ListSize.x, RowPitch * 8});
+    content.rect.pivot = {0.5f, 1};
+    content.rect.anchorMin = content.rect.anchorMax = {0.5f, 1};
+    auto& scroll = viewport.AddComponent<engine::ScrollList>();
+    scroll.content = content;
+    scroll.movementType = engine::ScrollMovement::Clamped;
+    list._content = content;
+
+    auto& close = ui::Panel(panel, "Close", {64, 64}, {WindowSize.x * 0.5f - 20, WindowSize.y * 0.5f - 20}, p.bad);
+    close.Circle();
+    ui::Label(close.gameObject(), "Label", "✕", static_cast<float>(theme.font.heading), p.textLight, {64, 64})
+        .raycastTarget = false;
+    engine::Ref<GameQuestTodoList> self(list);
+    close.gameObject().AddComponent<engine::Button>().onClick.AddListener([self] {
+        if (self) self->OnClose();
+    });
+    return list;
+}
+
+}  // namespace Game::Logics::Gameplay
