@@ -1,8 +1,8 @@
 // The map's script commands:
 //   tap-quest QUEST_ID   taps the marker of the spot that shows the quest (through the real
 //                        input at the marker, as a finger would)
-//   view map|board       switches the view, as the hall's buttons do
 #include <stdexcept>
+#include <string>
 
 #include "app/Script.h"
 #include "app/Session.h"
@@ -11,14 +11,12 @@
 #include "gameplay/map/GameMapManager.h"
 #include "gameplay/map/GameQuest.h"
 #include "gameplay/map/GameQuestStatus.h"
-#include "gameplay/map/MapHooks.h"
 
 namespace App {
 namespace {
 
 using Game::Logics::Gameplay::GameMapManager;
 using Game::Logics::Gameplay::GameQuest;
-using Game::Logics::Gameplay::MapHooks;
 
 // The scene path of `object`, root first.
 std::string PathOf(const engine::GameObject& object) {
@@ -45,18 +43,6 @@ void AddMapCommands(ScriptCommands& c) {
     c.Add("tap-quest", {"tap-quest QUEST_ID",
                         [](const ScriptLine& l) { ExpectArgs(l, 1, "tap-quest QUEST_ID"); },
                         [](Session& s, const ScriptLine& l) { s.TapObject(MarkerPath(l.args[0])); }});
-    c.Add("view", {"view map|board",
-                   [](const ScriptLine& l) {
-                       ExpectArgs(l, 1, "view map|board");
-                       if (l.args[0] != "map" && l.args[0] != "board")
-                           throw std::invalid_argument("expected map or board, got \"" + l.args[0] + "\"");
-                   },
-                   [](Session&, const ScriptLine& l) {
-                       if (l.args[0] == "map")
-                           MapHooks::ShowHall(nullptr);
-                       else
-                           MapHooks::ShowBoard();
-                   }});
 }
 
 }  // namespace App

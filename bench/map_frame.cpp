@@ -29,7 +29,7 @@
 #include "gameplay/map/GameMapView.h"
 #include "gameplay/map/GameQuest.h"
 #include "gameplay/map/GameQuestDetail.h"
-#include "gameplay/map/MapHooks.h"
+#include "hall/HallCtl.h"
 
 namespace {
 
@@ -75,6 +75,12 @@ struct MapRun {
             }
     }
 
+    // The game opens on the hall: the board view for the board's frame.
+    void ShowBoard() {
+        if (auto* hall = engine::FindObjectOfType<Hall::HallCtl>()) hall->OnShowBoard();
+        driver.StepSeconds(2);  // through the transition
+    }
+
     // Every room open, every spot showing a marker, the whole map in view.
     void ShowWholeMap() {
         for (auto& [room, veil] : map->roomVeils)
@@ -84,7 +90,8 @@ struct MapRun {
                 spot->Open(*spot->_questRelatedInfos.front().config, false);
                 ++markers;
             }
-        Gameplay::MapHooks::ShowHall(nullptr);
+        if (auto* hall = engine::FindObjectOfType<Hall::HallCtl>()) hall->ShowHall(nullptr);
+        driver.StepSeconds(2);  // through the transition
         if (auto* view = map->mapView.Get()) {
             view->minZoom = 0.3f;
             view->SetCamera({720, 0}, 0.3f);
@@ -99,7 +106,10 @@ void BM_MainSceneFrame(benchmark::State& state) {
         state.SkipWithError("the main scene has no board or map");
         return;
     }
-    if (state.range(0) == 1) game.ShowWholeMap();
+    if (state.range(0) == 1)
+        game.ShowWholeMap();
+    else
+        game.ShowBoard();
     game.driver.StepSeconds(6);  // warm
     const auto before = mr_bench::AllocCount();
     for (auto _ : state)
@@ -115,7 +125,10 @@ void BM_MainSceneFrameRendered(benchmark::State& state) {
         state.SkipWithError("the main scene has no board or map");
         return;
     }
-    if (state.range(0) == 1) game.ShowWholeMap();
+    if (state.range(0) == 1)
+        game.ShowWholeMap();
+    else
+        game.ShowBoard();
     game.driver.StepSeconds(6);
     game.driver.Capture();
     const auto before = mr_bench::AllocCount();

@@ -36,28 +36,6 @@ using ZRKit::UI::UIManager;
 
 constexpr int UiRootSortingOrder = 0;
 
-namespace {
-
-// Switches between the map and the board by scaling the board view (the hall takes this over
-// with its transition once it exists).
-void BindMapToBoard(engine::GameObject& uiRoot) {
-    engine::Ref<engine::GameObject> board(uiRoot.Find("Board"));
-    Gameplay::MapHooks::showBoard = [board] {
-        if (engine::GameObject* b = board.Get()) {
-            b->transform.localScale = {1, 1, 1};
-            if (auto* logic = b->GetComponent<Gameplay::GameBoard>()) logic->Show();
-        }
-    };
-    Gameplay::MapHooks::showHall = [board](std::function<void()> onCompleted) {
-        if (engine::GameObject* b = board.Get()) {
-            if (auto* logic = b->GetComponent<Gameplay::GameBoard>()) logic->Hide();
-            b->transform.localScale = {0, 0, 1};
-        }
-        if (onCompleted) onCompleted();
-    };
-}
-
-}  // namespace
 constexpr int PopupRootSortingOrder = 100;
 
 Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
@@ -70,15 +48,12 @@ Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
     background.VerticalGradient(palette.background, palette.backgroundDeep);
     background.raycastTarget = false;
     ui::Stretched(uiRoot, "SafeArea").AddComponent<ZRKit::UI::SafeAreaPanel>();
-    // The map lies under the board; the board view covers it.
-    Gameplay::BuildMapScreen(uiRoot);
     Gameplay::GameBoard& board = Gameplay::BuildBoardScreen(uiRoot);
     // The queue button and the bag strip belong to the bag, which sits above the board: they
     // are added here.
     Gameplay::GameItemQueue::Build(board.gameObject(), board);
     auto& strip = Gameplay::GameInventoryItemList::Build(board.gameObject(), board);
     Gameplay::BuildQuestThumbnail(board.gameObject());
-    BindMapToBoard(uiRoot);
 
     engine::Canvas& popupCanvas = ui::AddCanvas("Popup Root", PopupRootSortingOrder);
     engine::GameObject& popupRoot = popupCanvas.gameObject();
@@ -104,6 +79,8 @@ Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
     // The hall before the UI manager: its back button hears Esc after the popups do.
     Hall::HallCtl& hall = Hall::BuildHallScreen(uiRoot, board.gameObject(), translation, tip);
     hall._inventoryItemBar = &strip.gameObject();
+    // The map of rooms fills the hall's map container.
+    Gameplay::BuildMapScreen(*uiRoot.Find("Hall/MapView"));
     // The shop covers the hall and the board but not the status bar, which stays on top; its
     // choice popup sits under the alert and the toast.
     engine::GameObject& hallRoot = hall.gameObject();

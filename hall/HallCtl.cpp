@@ -11,6 +11,7 @@
 #include "global/AudioManager.h"
 #include "global/Context.h"
 #include "global/GuideStatus.h"
+#include "gameplay/map/GameQuestTodoList.h"
 #include "hall/ComingSoon.h"
 #include "hall/HallSettings.h"
 #include "hall/HallSignIn.h"
@@ -198,7 +199,7 @@ void HallCtl::OnShop() {
 }
 
 void HallCtl::OnTodo() {
-    SayComingSoon("hall.screen.todo");
+    if (auto* todo = Gameplay::GameQuestTodoList::current.Get()) todo->Show();
 }
 
 void HallCtl::OnInventory() {

@@ -108,8 +108,7 @@ HallCtl& BuildHallScreen(GameObject& uiRoot, GameObject& board,
                          Global::CommonTranslation& translation, Global::CommonTip& tip) {
     GameObject& root = ui::Stretched(uiRoot, "Hall");
     auto& hall = root.AddComponent<HallCtl>();
-    GameObject& map = ui::Stretched(root, "MapView");
-    BuildMapPlaceholder(map);
+    GameObject& map = ui::Stretched(root, "MapView");  // the map of rooms mounts here
     GameObject& hallButtons = ui::Stretched(root, "HallButtons");
     BuildHallButtons(hallButtons, hall);
     GameObject& gameButtons = ui::Stretched(root, "GameButtons");

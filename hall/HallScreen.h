@@ -1,8 +1,7 @@
 // The hall's part of the main scene: under the UI root, the object "Hall" with the map's
 // container "MapView", the hall buttons "HallButtons", the board view's buttons "GameButtons"
 // and the status bar "BasicUi/StatusBar", wired to its HallCtl. The map of rooms mounts its
-// content in "UI Root/Hall/MapView"; until it does, the container shows a quiet drawing of a
-// room ("MapView/Placeholder").
+// content in "UI Root/Hall/MapView".
 #pragma once
 
 #include "engine/GameObject.h"
@@ -23,7 +22,5 @@ HallCtl& BuildHallScreen(engine::GameObject& uiRoot, engine::GameObject& board,
                          Global::CommonTranslation& translation, Global::CommonTip& tip);
 // The status bar with its four counters, under `parent`.
 HallStatusBar& BuildHallStatusBar(engine::GameObject& parent);
-// The room drawn in the map's container until the map fills it.
-void BuildMapPlaceholder(engine::GameObject& mapView);
 
 }  // namespace Game::Logics::Hall

@@ -101,10 +101,7 @@ engine::Json GameMapManager::Report() const {
     for (const auto& ref : _allQuests)
         if (GameQuest* spot = ref.Get())
             if (SpotLook* l = spot->look.Get()) looks[spot->gameObject().name] = l->current();
-    GameBoard* board = QuestItems::Board();
-    bool boardShown = board && board->gameObject().transform.localScale.x != 0;
-    return engine::Json{{"view", boardShown ? "board" : "map"},
-                        {"openQuests", std::move(open)},
+    return engine::Json{{"openQuests", std::move(open)},
                         {"openedRooms", DB::questDbo.openedRooms},
                         {"spots", std::move(looks)}};
 }

@@ -38,8 +38,8 @@ class GameMapManager : public ZRKit::ZRBehavior {
     // Shows the veil of each room that is not open yet.
     void RefreshRooms();
 
-    // What the map shows (the "map" section of the state): the view, the open quests, the
-    // opened rooms and each spot's look.
+    // What the map shows (the "map" section of the state): the open quests, the opened rooms
+    // and each spot's look.
     engine::Json Report() const;
 
     void Awake() override;

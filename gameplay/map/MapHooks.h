@@ -1,27 +1,32 @@
-// What the map asks of the screens above it (the hall): switch to the hall view, then call
-// back; switch to the board view; show the notice that every room is cleared. The main scene's
-// layout sets them; unset, the map calls back at once and does nothing else.
+// What the map asks of the hall above it, through the hall's interface in Context: switch to
+// the hall view and then call back (at once when no hall is there), switch to the board view,
+// and tell the player that every room is cleared.
 #pragma once
 
 #include <functional>
 
-namespace Game::Logics::Gameplay {
+#include "global/CommonTip.h"
+#include "global/Context.h"
+#include "global/HallViews.h"
+#include "global/LocalizationMaster.h"
 
-struct MapHooks {
-    static inline std::function<void(std::function<void()> onCompleted)> showHall;
-    static inline std::function<void()> showBoard;
-    static inline std::function<void()> showClearAllTip;
+namespace Game::Logics::Gameplay::MapHooks {
 
-    static void ShowHall(std::function<void()> onCompleted) {
-        if (showHall) showHall(std::move(onCompleted));
-        else if (onCompleted) onCompleted();
-    }
-    static void ShowBoard() {
-        if (showBoard) showBoard();
-    }
-    static void ShowClearAllTip() {
-        if (showClearAllTip) showClearAllTip();
-    }
-};
+inline void ShowHall(std::function<void()> onCompleted) {
+    if (Global::HallViews* hall = Global::Context::hallCtl.Get())
+        hall->ShowHall(std::move(onCompleted));
+    else if (onCompleted)
+        onCompleted();
+}
 
-}  // namespace Game::Logics::Gameplay
+inline void ShowBoard() {
+    if (Global::HallViews* hall = Global::Context::hallCtl.Get()) hall->OnShowBoard();
+}
+
+// The cat manual's notice takes this over once it exists.
+inline void ShowClearAllTip() {
+    if (Global::CommonTip* tip = Global::Context::tip.Get())
+        tip->Show(Global::LocalizationMaster::GetLocalization("map.allRoomsDone"));
+}
+
+}  // namespace Game::Logics::Gameplay::MapHooks

@@ -160,7 +160,7 @@ GameMapManager& BuildMapScreen(GameObject& parent) {
     MapRooms map = MapRooms::Load(quests);
     RegisterLooks(map);
 
-    GameObject& root = ui::Stretched(parent, "MapView");
+    GameObject& root = ui::Stretched(parent, "Map");
     root.SetActive(false);
     auto& hit = root.AddComponent<engine::Image>();
     hit.color = engine::Color::Clear();  // catches drags, wheel turns and taps on the map

@@ -1,4 +1,4 @@
-// Builds the map under `parent` as the scene would hold it: the view ("MapView") with its
+// Builds the map under `parent` as the scene would hold it: the view ("Map") with its
 // camera and picking, the content with one room per quest graph side by side (floor, wall,
 // trim, decorations, quest spots with their markers and watch points, the room's name, and a
 // veil over rooms not yet open), the map manager at the root, and each spot look registered

@@ -14,8 +14,10 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-constexpr Vec2 StripSize{520, 84};
-constexpr Vec2 StripAt{-96, 484};  // from the board's centre: the gap above the grid
+// From the board's centre: the gap above the grid, between the item queue's button on the left
+// and the hall's back button on the right (three cards in view, the rest scroll).
+constexpr Vec2 StripSize{396, 84};
+constexpr Vec2 StripAt{-35, 484};
 constexpr Vec2 CardSize{124, 80};
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(HallViews, TheGameOpensOnTheMapAndTheBoardButtonLeadsToTheBoardBehindTheT
     EXPECT_EQ(View(), "map");
     EXPECT_FALSE(hall().IsBoardShown());
     EXPECT_FALSE(GameAudio());
-    EXPECT_NE(d.FindObject("UI Root/Hall/MapView/Placeholder"), nullptr);
+    EXPECT_NE(d.FindObject("UI Root/Hall/MapView/Map/Content/Room_livingroom"), nullptr);
     EXPECT_TRUE(d.ShowsText("去合成"));
     EXPECT_FALSE(d.ShowsText("点击一个物品"));  // the board's card is not on screen
     d.Screenshot(MR_BINARY_DIR "/screens/hall_map.png");
@@ -148,31 +148,6 @@ TEST_F(HallViews, ShowHallOnTheMapRunsItsActionAtOnceAndOnTheBoardAfterTheSwitch
     EXPECT_EQ(done, 2);
 }
 
-TEST_F(HallViews, ButtonsOfScreensStillToComeSayItInTheToast) {
-    struct Case {
-        const char* button;
-        const char* zh;
-        const char* en;
-    } cases[] = {
-        {"UI Root/Hall/HallButtons/BtnTodo", "任务清单即将开放", "Quest list — coming soon!"},
-    };
-    auto& terms = engine::Localization::Get();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        for (auto language : {engine::Language::Chinese, engine::Language::English}) {
-            terms.SetLanguage(language);
-            ASSERT_TRUE(d.TapObject(c.button));
-            d.StepSeconds(0.4);
-            EXPECT_TRUE(d.ShowsText(language == engine::Language::Chinese ? c.zh : c.en));
-            d.StepSeconds(1.4);  // the toast has gone
-        }
-    }
-    terms.SetLanguage(engine::Language::Chinese);
-    EXPECT_EQ(View(), "map");  // none of them switched the view
-    // Today's sign-in is still unclaimed, so the red dot asks for it.
-    EXPECT_TRUE(d.FindObject("UI Root/Hall/HallButtons/BtnSignIn/SignInTip")->activeSelf());
-}
-
 TEST_F(HallViews, TheHallEventsHideTheBarsAndTheTutorialCheckShowsTheShopWhenNoSectionRuns) {
     using ZRKit::EventManager;
     using ZRKit::GameEvent;
@@ -221,6 +196,12 @@ TEST(HallScript, AScriptTapsTheHallButtonsByNameAndStateTellsTheView) {
     EXPECT_EQ(error,
               "s.txt:18: tap-cell: the board is not shown (the hall shows the map; tap-object "
               "UI Root/Hall/HallButtons/BtnBoard goes to the board)");
+}
+
+TEST_F(HallViews, AnUnclaimedDayShowsTheSignInRedDotOnTheMap) {
+    EXPECT_EQ(View(), "map");
+    // Today's sign-in is still unclaimed, so the red dot asks for it.
+    EXPECT_TRUE(d.FindObject("UI Root/Hall/HallButtons/BtnSignIn/SignInTip")->activeSelf());
 }
 
 }  // namespace

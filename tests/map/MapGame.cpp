@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/ItemFactory.h"
-#include "gameplay/map/MapHooks.h"
+#include "hall/HallCtl.h"
 #include "gameplay/map/SpotLook.h"
 
 namespace maptest {
@@ -27,8 +27,18 @@ GameMapManager& MapGame::map() {
 }
 
 void MapGame::ShowMap() {
-    MapHooks::ShowHall(nullptr);
-    game_->Wait(0.5);
+    auto* hall = engine::FindObjectOfType<Game::Logics::Hall::HallCtl>();
+    ASSERT_NE(hall, nullptr);
+    if (hall->IsBoardShown()) {
+        auto tapped = driver().TapObject("UI Root/Hall/GameButtons/BtnBack");
+        ASSERT_TRUE(tapped) << tapped.error;
+    }
+    ASSERT_TRUE(driver().StepUntil([hall] { return !hall->IsBoardShown() && !hall->switching(); }, 5));
+}
+
+bool MapGame::BoardShown() {
+    auto* hall = engine::FindObjectOfType<Game::Logics::Hall::HallCtl>();
+    return hall && hall->IsBoardShown() && !hall->switching();
 }
 
 namespace {

@@ -27,7 +27,10 @@ class MapGame {
     engine::testkit::Driver& driver() { return game_->driver(); }
     GameMapManager& map();
 
+    // Goes back to the map with the board view's back button (when on the board).
     void ShowMap();
+    // The board view is shown and no switch is under way.
+    bool BoardShown();
     // Taps the marker of the spot showing `questId` (fails the test when it cannot).
     void TapQuest(const std::string& questId);
     // Presses the detail popup's main button.

@@ -159,16 +159,14 @@ TEST_F(QuestPlay, ALevelQuestStaysLockedUntilTheLevel) {
 
 TEST_F(QuestPlay, AnUnmetQuestSendsThePlayerToTheBoard) {
     game->ShowMap();
-    auto* board = &game->game().board().gameObject();
-    EXPECT_EQ(board->transform.localScale.x, 0);
+    EXPECT_FALSE(game->BoardShown());
     game->TapQuest(Q("sweep"));
     EXPECT_TRUE(game->driver().ShowsText("现在开始"));
     // The board changes while the popup is open: it keeps its state.
     game->PlaceWanted(Q("sweep"));
     EXPECT_TRUE(game->driver().ShowsText("现在开始"));
     game->PressDetailButton();
-    game->game().Wait(1);
-    EXPECT_EQ(board->transform.localScale.x, 1);
+    EXPECT_TRUE(game->driver().StepUntil([&] { return game->BoardShown(); }, 3));
     EXPECT_TRUE(Entry(Q("sweep"), true, false));
 }
 
