@@ -192,8 +192,10 @@ GameMapManager& BuildMapScreen(GameObject& parent) {
     manager.mapView = view;
     // Veils go on top of each room, after its spots.
     for (std::size_t i = 0; i < quests.graphs.size(); ++i)
-        if (GameObject* room = content.Find("Room_" + quests.graphs[i]->id))
+        if (GameObject* room = content.Find("Room_" + quests.graphs[i]->id)) {
             manager.roomVeils.emplace_back(quests.graphs[i]->id, &BuildVeil(*room));
+            if (GameObject* ribbon = room->Find("TitleRibbon")) ribbon->SetAsLastSibling();
+        }
     root.SetActive(true);
     return manager;
 }

@@ -37,8 +37,7 @@ GameQuestThumbnailCell& BuildThumbnailCard(GameObject& content, int index) {
     cell._normalUI = normal;
     cell._itemContent = ui::Element(normal, "Items", {CardSize.x, 44}, {0, 12});
     auto& button = ui::Panel(normal, "Button", {100, 26}, {0, -24}, engine::Color::White(), 13);
-    button.sprite = atlas.GetSprite("youxi_btn_xingdong");
-    button.raycastTarget = false;
+    button.sprite = atlas.GetSprite("youxi_btn_xingdong");  // a tap on it is the card's
     cell._btnDisplay = button;
     auto& title = ui::Label(button.gameObject(), "Title", GameQuestThumbnailCell::ActTitle,
                             static_cast<float>(theme.font.caption), p.textLight, {100, 26});

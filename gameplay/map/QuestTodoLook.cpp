@@ -17,8 +17,8 @@ namespace ui = engine::ui;
 
 constexpr Vec2 WindowSize{620, 940};
 constexpr Vec2 ListSize{560, 780};
-constexpr Vec2 RowSize{560, 150};
-constexpr float RowPitch = 162;
+constexpr Vec2 RowSize{560, 164};
+constexpr float RowPitch = 176;
 constexpr Vec2 EntrySize{120, 104};
 
 }  // namespace
@@ -27,7 +27,7 @@ GameObject& BuildTodoEntry(GameObject& row, int index) {
     const auto& theme = ZRKit::UI::Theme::Get();
     const auto& p = theme.palette;
     GameObject& entry = ui::Element(row, "Entry" + std::to_string(index), EntrySize,
-                                    {-RowSize.x * 0.5f + 80 + static_cast<float>(index) * 128, -18});
+                                    {-RowSize.x * 0.5f + 80 + static_cast<float>(index) * 128, -24});
     ui::Panel(entry, "Bg", EntrySize, {}, p.panel, theme.radius.medium).raycastTarget = false;
     ui::Element(entry, "ItemPlace", {64, 64}, {0, 12});
     auto& level = ui::Label(entry, "Text_Level", "", static_cast<float>(theme.font.caption),
@@ -62,9 +62,7 @@ GameQuestTodoCell& BuildTodoRow(GameObject& content, int index) {
     cell._textTitle = title;
     cell._item = BuildTodoEntry(row, 0);
     cell._item->name = "Entry";
-    auto& go = ui::Label(row, "Go", "➜", static_cast<float>(theme.font.heading), p.accent, {48, 48},
-                         {RowSize.x * 0.5f - 36, -18});
-    go.raycastTarget = false;
+    ui::Emoji(row, "Go", "👉", 44, {RowSize.x * 0.5f - 40, -20});
     engine::Ref<GameQuestTodoCell> self(cell);
     row.AddComponent<engine::Button>().onClick.AddListener([self] {
         if (self) self->OnShow();

@@ -89,6 +89,11 @@ void MapGame::TapQuest(const std::string& questId) {
     game_->Wait(0.5);
 }
 
+void MapGame::TapOn(engine::GameObject& object) {
+    auto tapped = driver().TapObject(PathOf(object));
+    ASSERT_TRUE(tapped) << tapped.error;
+}
+
 void MapGame::PressDetailButton() {
     auto tapped = driver().TapObject("Popup Root/QuestDetail/Panel/Button/Face");
     ASSERT_TRUE(tapped) << tapped.error;
@@ -110,17 +115,19 @@ void MapGame::Place(int col, int row, const std::string& name, int level) {
     game_->Wait(0.1);
 }
 
+void MapGame::PlaceAnywhere(const std::string& name, int level) {
+    GameBoardBlock* empty = game_->board().FindEmptyBlock();
+    ASSERT_NE(empty, nullptr) << "the board is full";
+    Place(static_cast<int>(empty->Index.x), static_cast<int>(empty->Index.y), name, level);
+}
+
 void MapGame::PlaceWanted(const std::string& questId) {
     auto* context = GameContext::Instance();
     const GameQuestConfig* quest = context->questCategory->FindQuest(questId);
     ASSERT_NE(quest, nullptr);
     for (const auto& cond : quest->mergeConditions)
-        for (int n = 0; n < cond.quantity; ++n) {
-            GameBoardBlock* empty = game_->board().FindEmptyBlock();
-            ASSERT_NE(empty, nullptr) << "the board is full";
-            Place(static_cast<int>(empty->Index.x), static_cast<int>(empty->Index.y),
-                  cond.prefab->name, cond.level);
-        }
+        for (int n = 0; n < cond.quantity; ++n)
+            PlaceAnywhere(cond.prefab->name, cond.level);
 }
 
 }  // namespace maptest

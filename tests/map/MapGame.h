@@ -33,12 +33,16 @@ class MapGame {
     bool BoardShown();
     // Taps the marker of the spot showing `questId` (fails the test when it cannot).
     void TapQuest(const std::string& questId);
+    // Taps `object` where the player sees it (fails the test when it cannot).
+    void TapOn(engine::GameObject& object);
     // Presses the detail popup's main button.
     void PressDetailButton();
     // Taps the marker and presses the button, then lets the room change play.
     void HandIn(const std::string& questId);
     // Puts a new item of template `name` at `level` into the empty cell (col, row).
     void Place(int col, int row, const std::string& name, int level);
+    // Puts a new item into the first empty cell.
+    void PlaceAnywhere(const std::string& name, int level);
     // Places what `questId` asks for on empty cells of the board.
     void PlaceWanted(const std::string& questId);
 

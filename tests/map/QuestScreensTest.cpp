@@ -1,0 +1,125 @@
+// The quest screens on the real main scene: the strip of cards above the board, the detail
+// popup's marks, and the to-do list opened from the hall.
+#include <gtest/gtest.h>
+
+#include "config/quest/GameQuestConfig.h"
+#include "database/DB.h"
+#include "gameplay/map/GameQuestDetail.h"
+#include "gameplay/map/GameQuestThumbnail.h"
+#include "gameplay/map/GameQuestTodoList.h"
+#include "map/MapGame.h"
+#include "support/TempFolder.h"
+
+using namespace maptest;
+using namespace Game::Logics::Gameplay;
+using Game::Logics::Database::DB;
+
+namespace {
+
+struct QuestScreens : ::testing::Test {
+    testsupport::TempFolder dir;
+    MapGame game{dir.path()};
+
+    std::vector<GameQuestThumbnailCell*> Cards() {
+        std::vector<GameQuestThumbnailCell*> cards;
+        auto* strip = GameQuestThumbnail::current.Get();
+        if (!strip) return cards;
+        for (const auto& child : strip->_questContent->children())
+            if (child->activeSelf())
+                if (auto* card = child->GetComponent<GameQuestThumbnailCell>()) cards.push_back(card);
+        return cards;
+    }
+    int RealCards() {
+        int n = 0;
+        for (auto* c : Cards())
+            n += c->IsValid() ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(QuestScreens, TheStripShowsOpenQuestsAndEmptyCardsUpToFour) {
+    auto cards = Cards();
+    ASSERT_EQ(cards.size(), 4u);
+    EXPECT_EQ(RealCards(), 2);
+    EXPECT_TRUE(game.driver().ShowsText("行动"));
+    // Two hand-ins open three more: five quests, five cards.
+    game.PlaceWanted(Q("sweep"));
+    game.ShowMap();
+    game.HandIn(Q("sweep"));
+    game.game().ShowBoard();
+    EXPECT_EQ(RealCards(), 3);  // wash_window, fix_sofa and water_plant
+    game.game().Drag(2, 0, 3, 0);
+    game.ShowMap();
+    game.HandIn(Q("water_plant"));
+    game.PlaceWanted(Q("wash_window"));
+    game.game().ShowBoard();
+    // fix_sofa, wash_window, flowerpot are open: three cards and an empty one
+    EXPECT_EQ(Cards().size(), 4u);
+    EXPECT_EQ(RealCards(), 3);
+}
+
+TEST_F(QuestScreens, ACardTurnsDoneWhenEveryItemIsHeld) {
+    GameQuestThumbnailCell* plant = nullptr;
+    for (auto* c : Cards())
+        if (c->IsValid() && c->_quest->QuestConfig()->id == Q("water_plant")) plant = c;
+    ASSERT_NE(plant, nullptr);
+    EXPECT_EQ(plant->_textBtnTitle->text, "行动");
+    game.game().Drag(2, 0, 3, 0);
+    EXPECT_EQ(plant->_textBtnTitle->text, "完成");
+    EXPECT_TRUE(plant->_imgChecks[0]->activeSelf());
+    // Its button focuses the spot on the map and opens the quest.
+    game.TapOn(*plant->_btnDisplay->gameObject().parent()->Find("Button"));
+    game.game().Wait(2.5);
+    EXPECT_FALSE(game.BoardShown());
+    EXPECT_TRUE(game.driver().ShowsText("救活盆栽"));
+}
+
+TEST_F(QuestScreens, DetailMarksFollowEarlierSlotsWhileTheCardMarksEach) {
+    // The bookshelf wants old paper (level 3) and a sponge (level 2): only the second is held.
+    game.PlaceWanted(Q("sweep"));
+    game.ShowMap();
+    game.HandIn(Q("sweep"));
+    game.PlaceWanted(Q("fix_sofa"));
+    game.HandIn(Q("fix_sofa"));
+    game.PlaceWanted(Q("wash_window"));
+    game.HandIn(Q("wash_window"));
+    game.PlaceWanted(Q("rug"));
+    game.HandIn(Q("rug"));
+    ASSERT_TRUE(DB::questDbo.IsOpen(Q("bookshelf")));
+    game.game().ShowBoard();
+    game.PlaceAnywhere("Cleaning", 2);
+    game.ShowMap();
+    game.TapQuest(Q("bookshelf"));
+    auto* detail = GameQuestDetail::current.Get();
+    ASSERT_EQ(detail->_list.size(), 2u);
+    EXPECT_FALSE(detail->_itemUIList[0]->Find("Image_Completed")->activeSelf());
+    EXPECT_FALSE(detail->_itemUIList[1]->Find("Image_Completed")->activeSelf());
+    EXPECT_TRUE(game.driver().ShowsText("现在开始"));
+    ASSERT_TRUE(game.driver().TapObject("Popup Root/QuestDetail/Panel/Close"));
+    game.game().Wait(0.6);
+    game.game().ShowBoard();
+    for (auto* c : Cards())
+        if (c->IsValid() && c->_quest->QuestConfig()->id == Q("bookshelf")) {
+            EXPECT_FALSE(c->_imgChecks[0]->activeSelf());
+            EXPECT_TRUE(c->_imgChecks[1]->activeSelf());
+        }
+}
+
+TEST_F(QuestScreens, TheToDoListListsOpenQuestsAndARowOpensItsQuest) {
+    game.ShowMap();
+    auto tapped = game.driver().TapObject("UI Root/Hall/HallButtons/BtnTodo");
+    ASSERT_TRUE(tapped) << tapped.error;
+    game.game().Wait(0.5);
+    auto* list = GameQuestTodoList::current.Get();
+    ASSERT_EQ(list->_cells.size(), 2u);
+    EXPECT_TRUE(game.driver().ShowsText("打扫墙角"));
+    EXPECT_TRUE(game.driver().ShowsText("等级 2"));
+    EXPECT_TRUE(game.driver().ShowsText("0/1"));
+    auto rowPath = std::string("Popup Root/QuestTodoList/Panel/List/Content/Row1");
+    ASSERT_TRUE(game.driver().TapObject(rowPath));
+    game.game().Wait(1.5);
+    EXPECT_FALSE(list->isShown());
+    EXPECT_TRUE(game.driver().ShowsText("救活盆栽"));  // the detail of the second quest
+}
