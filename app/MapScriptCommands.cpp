@@ -30,7 +30,8 @@ std::string MarkerPath(const std::string& questId) {
     GameMapManager* map = GameMapManager::current.Get();
     if (!map) throw std::runtime_error("the screen shows no map");
     for (auto& ref : map->_allQuests)
-        if (GameQuest* spot = ref.Get(); spot && spot->QuestConfig() && spot->QuestConfig()->id == questId)
+        if (GameQuest* spot = ref.Get();
+            spot && spot->QuestConfig() && spot->QuestConfig()->id == questId)
             if (auto* status = spot->_questStatus.Get())
                 if (auto* pointer = status->_bgSkeletonGraphic.Get())
                     return PathOf(pointer->gameObject());
@@ -40,9 +41,10 @@ std::string MarkerPath(const std::string& questId) {
 }  // namespace
 
 void AddMapCommands(ScriptCommands& c) {
-    c.Add("tap-quest", {"tap-quest QUEST_ID",
-                        [](const ScriptLine& l) { ExpectArgs(l, 1, "tap-quest QUEST_ID"); },
-                        [](Session& s, const ScriptLine& l) { s.TapObject(MarkerPath(l.args[0])); }});
+    c.Add(
+        "tap-quest",
+        {"tap-quest QUEST_ID", [](const ScriptLine& l) { ExpectArgs(l, 1, "tap-quest QUEST_ID"); },
+         [](Session& s, const ScriptLine& l) { s.TapObject(MarkerPath(l.args[0])); }});
 }
 
 }  // namespace App

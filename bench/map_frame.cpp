@@ -117,7 +117,12 @@ void BM_MainSceneFrame(benchmark::State& state) {
     mr_bench::ReportAllocs(state, before);
     state.counters["markers"] = game.markers;
 }
-BENCHMARK(BM_MainSceneFrame)->ArgName("map")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_MainSceneFrame)
+    ->ArgName("map")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
 
 void BM_MainSceneFrameRendered(benchmark::State& state) {
     MapRun game;
@@ -138,7 +143,12 @@ void BM_MainSceneFrameRendered(benchmark::State& state) {
     }
     mr_bench::ReportAllocs(state, before);
 }
-BENCHMARK(BM_MainSceneFrameRendered)->ArgName("map")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_MainSceneFrameRendered)
+    ->ArgName("map")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
 
 void BM_HandInOnAFullBoard(benchmark::State& state) {
     MapRun game;

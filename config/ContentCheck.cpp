@@ -57,8 +57,7 @@ class TermNeeds {
     void operator()(const std::string& key, const std::string& where) {
         for (auto& t : tables_)
             if (t.terms && !t.terms->Find(key))
-                problems_.push_back("assets/i18n/" +
-                                    std::string(engine::LanguageCode(t.language)) +
+                problems_.push_back("assets/i18n/" + std::string(engine::LanguageCode(t.language)) +
                                     ": no text for \"" + key + "\" (used by " + where + ")");
     }
     Table* tables() { return tables_; }

@@ -27,8 +27,8 @@ void GameQuestCategory::Init() {
             const std::string& id = quest->questConfig->id;
             auto found = _allQuestNodes.find(id);
             if (found != _allQuestNodes.end()) {
-                ZRKit::Log::Error("任务[" + quest->questConfig->name + "]和[" + found->second->name +
-                                  "]拥有相同ID");
+                ZRKit::Log::Error("任务[" + quest->questConfig->name + "]和[" +
+                                  found->second->name + "]拥有相同ID");
                 continue;
             }
             _allQuestNodes.emplace(id, quest);

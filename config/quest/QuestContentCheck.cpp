@@ -1,8 +1,8 @@
 #include <map>
 #include <set>
 
-#include "config/quest/QuestGraphLoader.h"
 #include "config/GameCatalogue.h"
+#include "config/quest/QuestGraphLoader.h"
 
 namespace Game::Logics::Gameplay {
 namespace {

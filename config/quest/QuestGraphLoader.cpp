@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "engine/Assets.h"
 #include "config/CatalogueLoader.h"
 #include "config/ContentReader.h"
 #include "config/GameCatalogue.h"
+#include "engine/Assets.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -13,8 +13,8 @@ namespace {
 using engine::JsonIn;
 using engine::PortDirection;
 
-const std::initializer_list<std::string_view> QuestTypeNames = {
-    "Clean", "Fix", "MergeGoal", "MergeGrid", "Search", "Unlock"};
+const std::initializer_list<std::string_view> QuestTypeNames = {"Clean",     "Fix",    "MergeGoal",
+                                                                "MergeGrid", "Search", "Unlock"};
 const std::initializer_list<std::string_view> UnlockTypeNames = {"None", "Level"};
 
 }  // namespace
@@ -85,12 +85,12 @@ void QuestGraphLoader::ReadGraph(const JsonIn& document) {
     graph->file = document.file();
 
     engine::NodeKinds kinds;
-    kinds[GameQuestStartNode::Kind] = {{{GameQuestCategory::OutputStartTask, PortDirection::Output}},
-                                       [](const JsonIn&) {
-                                           return std::make_unique<GameQuestStartNode>();
-                                       }};
-    kinds[GameQuestEndNode::Kind] = {{{GameQuestCategory::InputEndTask, PortDirection::Input}},
-                                     [](const JsonIn&) { return std::make_unique<GameQuestEndNode>(); }};
+    kinds[GameQuestStartNode::Kind] = {
+        {{GameQuestCategory::OutputStartTask, PortDirection::Output}},
+        [](const JsonIn&) { return std::make_unique<GameQuestStartNode>(); }};
+    kinds[GameQuestEndNode::Kind] = {
+        {{GameQuestCategory::InputEndTask, PortDirection::Input}},
+        [](const JsonIn&) { return std::make_unique<GameQuestEndNode>(); }};
     kinds[GameQuestNode::Kind] = {{{GameQuestCategory::InputPreQuest, PortDirection::Input},
                                    {GameQuestCategory::OutputPostQuest, PortDirection::Output}},
                                   [this](const JsonIn& n) {

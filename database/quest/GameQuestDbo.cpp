@@ -105,9 +105,8 @@ bool GameQuestDbo::ValidateQuest(const Gameplay::GameQuestCategory& category) {
 engine::Json GameQuestDbo::ToJson() const {
     engine::Json infos = engine::Json::object();
     for (const auto& [id, info] : questInfoDic)
-        infos[id] = {{"questId", info.questId},
-                     {"isOpen", info.isOpen},
-                     {"isCompleted", info.isCompleted}};
+        infos[id] = {
+            {"questId", info.questId}, {"isOpen", info.isOpen}, {"isCompleted", info.isCompleted}};
     return engine::Json{{"questInfoDic", std::move(infos)}, {"openedRooms", openedRooms}};
 }
 

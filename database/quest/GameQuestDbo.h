@@ -56,7 +56,8 @@ class GameQuestDbo : public Gameplay::QuestProgress {
 
     // The room to open next: the first in `graphs` order that is not open while the room
     // before it is open and completed; null when none.
-    const Gameplay::GameQuestGraph* NextRoomToOpen(const Gameplay::GameQuestCategory& category) const;
+    const Gameplay::GameQuestGraph* NextRoomToOpen(
+        const Gameplay::GameQuestCategory& category) const;
 
     // Repairs progress after an update added quests to the graphs: every quest that follows a
     // completed quest of an opened room is opened (a new entry, or isOpen set on one not

@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/board/GameContext.h"
-#include "gameplay/board/QuestNeeds.h"
 #include "gameplay/board/GameSpawnCdFx.h"
 #include "gameplay/board/ItemFactory.h"
+#include "gameplay/board/QuestNeeds.h"
 #include "kit/util/StringEx.h"
 #include "kit/util/Utils.h"
 

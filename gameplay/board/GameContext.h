@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "config/GameCatalogue.h"
+#include "config/quest/GameQuestCategory.h"
 #include "config/role/GameRoles.h"
 #include "engine/Ref.h"
-#include "config/quest/GameQuestCategory.h"
 #include "global/ShopViews.h"
 #include "kit/pattern/MonoSingleton.h"
 

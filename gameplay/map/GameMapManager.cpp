@@ -4,16 +4,16 @@
 
 #include "config/quest/GameQuestCategory.h"
 #include "database/DB.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "gameplay/board/GameContext.h"
-#include "gameplay/board/QuestNeeds.h"
-#include "engine/Engine.h"
 #include "engine/StateReport.h"
 #include "gameplay/board/GameBoard.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/board/QuestNeeds.h"
+#include "gameplay/map/GameQuest.h"
 #include "gameplay/map/QuestItems.h"
 #include "gameplay/map/SpotLook.h"
-#include "gameplay/map/GameQuest.h"
 #include "kit/event/EventManager.h"
 
 namespace Game::Logics::Gameplay {
@@ -109,7 +109,8 @@ engine::Json GameMapManager::Report() const {
 std::vector<GameQuest*> GameMapManager::FindOpenedQuests() const {
     std::vector<GameQuest*> out;
     for (const auto& ref : _allQuests)
-        if (GameQuest* spot = ref.Get(); spot && spot->IsOpen() && spot->IsUnLock() && !spot->IsCompleted())
+        if (GameQuest* spot = ref.Get();
+            spot && spot->IsOpen() && spot->IsUnLock() && !spot->IsCompleted())
             out.push_back(spot);
     return out;
 }

@@ -33,11 +33,20 @@ int GameMapObject::ComputeOrder(engine::Vec2 p, engine::Vec2 e, PosType posType,
                                 bool dontCareSize) {
     engine::Vec2 ref = p;
     switch (posType) {
-        case PosType::LeftUp: ref = {p.x - e.x, p.y + e.y}; break;
-        case PosType::RightUp: ref = {p.x + e.x, p.y + e.y}; break;
-        case PosType::LeftBottom: ref = {p.x - e.x, p.y - e.y}; break;
-        case PosType::RightBottom: ref = {p.x + e.x, p.y - e.y}; break;
-        case PosType::Center: break;
+        case PosType::LeftUp:
+            ref = {p.x - e.x, p.y + e.y};
+            break;
+        case PosType::RightUp:
+            ref = {p.x + e.x, p.y + e.y};
+            break;
+        case PosType::LeftBottom:
+            ref = {p.x - e.x, p.y - e.y};
+            break;
+        case PosType::RightBottom:
+            ref = {p.x + e.x, p.y - e.y};
+            break;
+        case PosType::Center:
+            break;
     }
     int v = static_cast<int>(ref.y * 100);
     if (!dontCareSize) v -= static_cast<int>(e.y * 100 * 0.5f);

@@ -65,13 +65,13 @@ void GameMapView::TrackTarget(engine::Vec3 target, std::function<void()> onCompl
     engine::Vec2 goal{(target.x - origin.x) / _zoom, (target.y - origin.y) / _zoom};
     engine::Vec2 from = _position;
     engine::Ref<GameMapView> self(this);
-    engine::tween::Value(0, 1, TrackSeconds,
-                         [self, from, goal](float t) {
-                             if (GameMapView* v = self.Get())
-                                 v->SetCamera({from.x + (goal.x - from.x) * t,
-                                               from.y + (goal.y - from.y) * t},
-                                              v->_zoom);
-                         })
+    engine::tween::Value(
+        0, 1, TrackSeconds,
+        [self, from, goal](float t) {
+            if (GameMapView* v = self.Get())
+                v->SetCamera({from.x + (goal.x - from.x) * t, from.y + (goal.y - from.y) * t},
+                             v->_zoom);
+        })
         .Ease(engine::tween::Ease::Linear)
         .Id(IdScrollToTarget)
         .OnComplete([onCompleted = std::move(onCompleted)] {

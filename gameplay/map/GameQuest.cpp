@@ -30,8 +30,8 @@ void GameQuest::Awake() {
         _skeletonGraphic = gameObject().GetComponentInChildren<engine::SkeletonAnimation>(true);
     if (!watchPoint) watchPoint = gameObject().GetComponentInChildren<GameQuestWatchPoint>(true);
     if (auto* anim = _skeletonGraphic.Get())
-        _listener = anim->AddCompleteListener(
-            [this](engine::TrackEntry& e) { OnAnimationEnd(e.name); });
+        _listener =
+            anim->AddCompleteListener([this](engine::TrackEntry& e) { OnAnimationEnd(e.name); });
     Init();
 }
 

@@ -36,7 +36,7 @@ struct GameQuestRelatedInfo {
 class GameQuest : public ZRKit::ZRBehavior {
   public:
     static constexpr int StarCount = 8;
-    static constexpr float StarLifetime = 2;    // seconds
+    static constexpr float StarLifetime = 2;   // seconds
     static constexpr float StarMaxGap = 0.3f;  // seconds between two stars, at most
 
     std::vector<GameQuestRelatedInfo> _questRelatedInfos;

@@ -6,7 +6,6 @@
 #include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "kit/ui/Theme.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/BoardGuide.h"
@@ -16,11 +15,12 @@
 #include "gameplay/map/MapHooks.h"
 #include "gameplay/map/QuestItems.h"
 #include "global/AnimManager.h"
-#include "global/Context.h"
 #include "global/CommonBuild.h"
 #include "global/CommonTip.h"
+#include "global/Context.h"
 #include "global/LocalizationMaster.h"
 #include "kit/Log.h"
+#include "kit/ui/Theme.h"
 #include "sdk/AdManager.h"
 
 namespace Game::Logics::Gameplay {
@@ -109,7 +109,8 @@ GameQuestDetail& GameQuestDetail::Show(GameQuest& quest) {
     // The two faces of the main button: green "完成", blue "现在开始".
     Global::ButtonLook look = enough ? Global::GreenButton() : Global::BlueButton();
     engine::Color outline = Hex(enough ? CompleteOutline : StartOutline);
-    if (engine::Image* btn = _btnNormal.Get()) btn->shape.gradient = {true, look.top, look.bottom, -90};
+    if (engine::Image* btn = _btnNormal.Get())
+        btn->shape.gradient = {true, look.top, look.bottom, -90};
     if (engine::Image* base = _btnBase.Get()) base->color = outline;
     if (engine::Text* title = _btnTtile.Get()) {
         title->text = enough ? CompleteTitle : StartTitle;
@@ -134,10 +135,11 @@ void GameQuestDetail::InitRewards(const GameQuestConfig& config) {
     float x0 = -RewardRowWidth * 0.5f * static_cast<float>(config.rewards.size() - 1);
     for (std::size_t k = 0; k < config.rewards.size(); ++k) {
         const GameReward& reward = config.rewards[k];
-        GameObject& row = engine::ui::Element(*list, "Reward" + std::to_string(k),
-                                              {RewardRowWidth, 110},
-                                              {x0 + RewardRowWidth * static_cast<float>(k), 0});
-        GameObject& icon = engine::ui::Element(row, "Image_Icon", {RewardIconSize, RewardIconSize}, {0, 14});
+        GameObject& row =
+            engine::ui::Element(*list, "Reward" + std::to_string(k), {RewardRowWidth, 110},
+                                {x0 + RewardRowWidth * static_cast<float>(k), 0});
+        GameObject& icon =
+            engine::ui::Element(row, "Image_Icon", {RewardIconSize, RewardIconSize}, {0, 14});
         if (reward.rewardType == RewardType::Item) {
             ShowItem(reward.item, reward.itemLevel, icon, 0.6f);
         } else if (reward.prop) {

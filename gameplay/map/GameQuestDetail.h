@@ -37,8 +37,8 @@ class GameQuestDetail : public ZRKit::UI::UIPopup {
     engine::Ref<engine::Text> _textQuestTitle;
     engine::Ref<engine::Text> _textQuestDesc;
     std::vector<engine::Ref<engine::GameObject>> _itemUIList;  // the slots
-    engine::Ref<engine::Image> _btnNormal;  // the main button's face
-    engine::Ref<engine::Image> _btnBase;    // its darker base, in the outline colour
+    engine::Ref<engine::Image> _btnNormal;                     // the main button's face
+    engine::Ref<engine::Image> _btnBase;  // its darker base, in the outline colour
     engine::Ref<engine::Text> _btnTtile;
     engine::Ref<engine::GameObject> _rewardList;
     std::function<void()> _onCompleted;

@@ -4,10 +4,10 @@
 #include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "kit/ui/Theme.h"
 #include "engine/text/TextSystem.h"
 #include "gameplay/map/GameQuest.h"
 #include "gameplay/map/QuestItems.h"
+#include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -17,12 +17,18 @@ using ZRKit::GameEvent;
 // The icon of a quest kind other than MergeGoal (they keep it still).
 const char* TypeIcon(QuestType type) {
     switch (type) {
-        case QuestType::Clean: return "🧹";
-        case QuestType::Fix: return "🔨";
-        case QuestType::MergeGrid: return "🧩";
-        case QuestType::Search: return "🔍";
-        case QuestType::Unlock: return "🗝️";
-        case QuestType::MergeGoal: break;
+        case QuestType::Clean:
+            return "🧹";
+        case QuestType::Fix:
+            return "🔨";
+        case QuestType::MergeGrid:
+            return "🧩";
+        case QuestType::Search:
+            return "🔍";
+        case QuestType::Unlock:
+            return "🗝️";
+        case QuestType::MergeGoal:
+            break;
     }
     return "⭐";
 }

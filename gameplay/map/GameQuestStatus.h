@@ -28,8 +28,8 @@ class GameQuestStatus : public ZRKit::ZRBehavior {
 
     engine::Ref<engine::SkeletonAnimation> _bgSkeletonGraphic;  // the pointer
     engine::Ref<engine::SkeletonAnimation> _skeletonGraphic;    // the icon
-    engine::Ref<engine::Image> _bubble;  // the pointer's drawn bubble
-    engine::Ref<engine::Image> _icon;    // the icon's image
+    engine::Ref<engine::Image> _bubble;                         // the pointer's drawn bubble
+    engine::Ref<engine::Image> _icon;                           // the icon's image
     const GameQuestConfig* _config = nullptr;
     engine::Ref<GameQuest> _quest;
     bool _isUnlock = false;

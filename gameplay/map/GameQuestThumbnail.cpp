@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiBuild.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/ItemFactory.h"
 #include "gameplay/map/GameMapManager.h"
@@ -15,7 +16,6 @@
 #include "global/CommonTip.h"
 #include "global/Context.h"
 #include "global/LocalizationMaster.h"
-#include "engine/ui/UiBuild.h"
 #include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
@@ -52,8 +52,8 @@ void GameQuestThumbnailCell::Init(GameQuest* quest) {
     for (std::size_t i = 0; i < n; ++i) {
         const auto& cond = config->mergeConditions[i];
         float x = (static_cast<float>(i) - static_cast<float>(n - 1) * 0.5f) * CellPitch;
-        engine::GameObject& cell = engine::ui::Element(*content, "Item" + std::to_string(i),
-                                                       {CellSize, CellSize}, {x, 0});
+        engine::GameObject& cell =
+            engine::ui::Element(*content, "Item" + std::to_string(i), {CellSize, CellSize}, {x, 0});
         auto& bgImage = engine::ui::Element(cell, "Image_Bg", {CellSize, CellSize})
                             .AddComponent<engine::Image>();
         // The item cell opens the item's details (its name until the detail popup exists).
@@ -72,7 +72,8 @@ void GameQuestThumbnailCell::Init(GameQuest* quest) {
             _items.emplace_back(&item);
         }
         _completedStatusList.push_back(QuestItems::IsMet(cond));
-        auto& check = engine::ui::Emoji(cell, "Image_Check", "✅", 20, {CellSize * 0.38f, -CellSize * 0.38f});
+        auto& check =
+            engine::ui::Emoji(cell, "Image_Check", "✅", 20, {CellSize * 0.38f, -CellSize * 0.38f});
         check.gameObject().SetAsLastSibling();
         _imgChecks.emplace_back(&check.gameObject());
         _imgCellBgs.emplace_back(&bgImage);
@@ -92,9 +93,11 @@ void GameQuestThumbnailCell::CheckStatus() {
     const GameQuestConfig* config = quest ? quest->QuestConfig() : nullptr;
     if (!config) return;
     bool before = _isAllCompleted;
-    for (std::size_t i = 0; i < config->mergeConditions.size() && i < _completedStatusList.size(); ++i) {
+    for (std::size_t i = 0; i < config->mergeConditions.size() && i < _completedStatusList.size();
+         ++i) {
         _completedStatusList[i] = QuestItems::IsMet(config->mergeConditions[i]);
-        if (engine::GameObject* check = _imgChecks[i].Get()) check->SetActive(_completedStatusList[i]);
+        if (engine::GameObject* check = _imgChecks[i].Get())
+            check->SetActive(_completedStatusList[i]);
     }
     _isAllCompleted = CheckAllCompleted();
     if (_isAllCompleted && !before)
@@ -106,12 +109,13 @@ void GameQuestThumbnailCell::CheckStatus() {
     bool done = _isAllCompleted;
     if (engine::Text* title = _textBtnTitle.Get()) {
         title->text = done ? DoneTitle : ActTitle;
-        title->outlineColor =
-            ZRKit::UI::Theme::ParseColor(done ? DoneOutline : ActOutline).value_or(title->outlineColor);
+        title->outlineColor = ZRKit::UI::Theme::ParseColor(done ? DoneOutline : ActOutline)
+                                  .value_or(title->outlineColor);
     }
     if (engine::Image* btn = _btnDisplay.Get())
         btn->sprite = atlas.GetSprite(done ? "youxi_btn_wancheng" : "youxi_btn_xingdong");
-    if (engine::Image* bg = _imgBg.Get()) bg->sprite = atlas.GetSprite(done ? "youxi_popup_7" : "youxi_popup_1");
+    if (engine::Image* bg = _imgBg.Get())
+        bg->sprite = atlas.GetSprite(done ? "youxi_popup_7" : "youxi_popup_1");
     for (auto& ref : _imgCellBgs)
         if (engine::Image* cellBg = ref.Get())
             cellBg->sprite = atlas.GetSprite(done ? "youxi_popup_8" : "youxi_popup_2");
@@ -135,7 +139,8 @@ void GameQuestThumbnail::Awake() {
 void GameQuestThumbnail::Start() {
     UpdateList();
     _wasShown = BoardShown();
-    ListenEvent(GameEvent::GameplayQuestOpen, [this](const std::any&) { UpdateList(); }, 1);
+    ListenEvent(
+        GameEvent::GameplayQuestOpen, [this](const std::any&) { UpdateList(); }, 1);
 }
 
 void GameQuestThumbnail::UpdateList() {

@@ -2,12 +2,12 @@
 
 #include <set>
 
-#include "config/quest/GameQuestCategory.h"
-#include "engine/Assets.h"
-#include "kit/ui/Theme.h"
-#include "global/GameClips.h"
 #include "config/ContentReader.h"
 #include "config/GameCatalogue.h"
+#include "config/quest/GameQuestCategory.h"
+#include "engine/Assets.h"
+#include "global/GameClips.h"
+#include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -38,7 +38,8 @@ SpotLookDef ReadLook(const JsonIn& node, bool needMotion) {
     SpotLookDef look;
     if (needMotion) {
         look.motion = r.Text("motion");
-        if (!IsMotion(look.motion)) r["motion"].Fail("a built-in motion such as \"Static\" or \"Shake\"");
+        if (!IsMotion(look.motion))
+            r["motion"].Fail("a built-in motion such as \"Static\" or \"Shake\"");
     }
     look.emoji = r.Text("emoji");
     if (auto t = r.Optional("tint")) look.tint = ReadColor(*t);
@@ -90,7 +91,8 @@ RoomDef ReadRoom(const JsonIn& document, std::set<std::string>& clipNames) {
     room.trim = ReadColor(r["trim"]);
     r["decorations"].ForEach([&](const JsonIn& d) {
         ContentReader dr(d);
-        room.decorations.push_back({dr.Text("emoji"), ReadPoint(dr["position"]), dr.FloatIn("size", 10, 400)});
+        room.decorations.push_back(
+            {dr.Text("emoji"), ReadPoint(dr["position"]), dr.FloatIn("size", 10, 400)});
         dr.Finish();
     });
     r["spots"].ForEach([&](const JsonIn& s) { room.spots.push_back(ReadSpot(s, clipNames)); });
@@ -139,7 +141,10 @@ MapRooms MapRooms::Load(const GameQuestCategory& quests, std::vector<std::string
         bool drawn = false;
         for (const auto& room : map.rooms)
             drawn = drawn || room.id == area->id;
-        if (!drawn) problems.push_back(engine::Assets::DisplayName(Address) + ": /rooms: no room for quest graph \"" + area->id + "\" (" + area->file + ")");
+        if (!drawn)
+            problems.push_back(engine::Assets::DisplayName(Address) +
+                               ": /rooms: no room for quest graph \"" + area->id + "\" (" +
+                               area->file + ")");
         for (const auto& node : area->nodes())
             if (auto* q = dynamic_cast<const GameQuestNode*>(node.get()); q && q->questConfig)
                 if (!questSpot.count(q->questConfig->id))

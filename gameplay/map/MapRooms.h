@@ -18,15 +18,15 @@ namespace Game::Logics::Gameplay {
 class GameQuestCategory;
 
 struct SpotLookDef {
-    std::string motion;   // a built-in clip whose motion this look plays ("Static", "Shake", ...)
-    std::string emoji;    // what the spot shows
+    std::string motion;  // a built-in clip whose motion this look plays ("Static", "Shake", ...)
+    std::string emoji;   // what the spot shows
     engine::Color tint = engine::Color::White();
     std::string overlay;  // a small emoji over it (dust, a wrench, ...), or none
     bool glow = false;    // a warm halo behind it
 };
 
 struct SpotQuestDef {
-    std::string quest;  // quest id
+    std::string quest;                                                        // quest id
     std::string initStatus, transitionStatus, appearStatus, completedStatus;  // look names
 };
 
@@ -34,10 +34,10 @@ struct SpotDef {
     std::string name;
     engine::Vec2 position;  // in the room, from its centre
     float size = 100;
-    SpotLookDef scene;                                   // before any of its quests opens
+    SpotLookDef scene;                                      // before any of its quests opens
     std::map<std::string, SpotLookDef, std::less<>> looks;  // by clip name
-    std::vector<SpotQuestDef> quests;                    // in the order they are played
-    engine::Vec2 watchPoint;                             // where cats walk to, from the spot
+    std::vector<SpotQuestDef> quests;                       // in the order they are played
+    engine::Vec2 watchPoint;                                // where cats walk to, from the spot
 };
 
 struct DecorationDef {

@@ -2,9 +2,7 @@
 
 #include "config/quest/GameQuestCategory.h"
 #include "engine/Engine.h"
-#include "kit/ui/Theme.h"
 #include "engine/anim/AnimationSystem.h"
-#include "global/GameClips.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameMapManager.h"
@@ -15,7 +13,9 @@
 #include "gameplay/map/GameQuestStatus.h"
 #include "gameplay/map/MapRooms.h"
 #include "gameplay/map/SpotLook.h"
+#include "global/GameClips.h"
 #include "global/LocalizationMaster.h"
+#include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -58,10 +58,12 @@ void BuildRoomShell(GameObject& room, const RoomDef& def, const std::string& tit
     wall.raycastTarget = false;
     ui::Panel(room, "Trim", {RoomWidth, TrimHeight}, {0, top - WallHeight}, def.trim)
         .raycastTarget = false;
-    auto& ribbon = ui::Panel(room, "TitleRibbon", {260, 60}, {0, top + 8}, theme.palette.accent, 30);
+    auto& ribbon =
+        ui::Panel(room, "TitleRibbon", {260, 60}, {0, top + 8}, theme.palette.accent, 30);
     ribbon.raycastTarget = false;
-    auto& name = ui::Label(ribbon.gameObject(), "Title", title,
-                           static_cast<float>(theme.font.heading), theme.palette.textLight, {260, 60});
+    auto& name =
+        ui::Label(ribbon.gameObject(), "Title", title, static_cast<float>(theme.font.heading),
+                  theme.palette.textLight, {260, 60});
     name.bold = true;
     name.outline = 3;
     name.outlineColor = theme.palette.accentDark;
@@ -72,12 +74,14 @@ void BuildMarker(GameObject& spot, const SpotDef& def, GameQuest& quest) {
     GameObject& marker = ui::Element(spot, "Marker", {MarkerSize, MarkerSize},
                                      {0, def.size * 0.5f + MarkerSize * 0.55f});
     GameObject& status = ui::Element(marker, "Status", {MarkerSize, MarkerSize});
-    auto& shadow = ui::Panel(status, "Shadow", {MarkerSize, MarkerSize}, {0, -4}, theme.palette.shadow);
+    auto& shadow =
+        ui::Panel(status, "Shadow", {MarkerSize, MarkerSize}, {0, -4}, theme.palette.shadow);
     shadow.Circle();
     shadow.raycastTarget = false;
     auto& bubble = ui::Panel(status, "Pointer", {MarkerSize, MarkerSize}, {}, theme.palette.panel);
     bubble.Circle();  // the tap target of the marker
-    auto& rim = ui::Panel(bubble.gameObject(), "Rim", {MarkerSize, MarkerSize}, {}, theme.palette.accent);
+    auto& rim =
+        ui::Panel(bubble.gameObject(), "Rim", {MarkerSize, MarkerSize}, {}, theme.palette.accent);
     rim.Ring(5);
     rim.raycastTarget = false;
     auto& pointerAnim = bubble.gameObject().AddComponent<engine::SkeletonAnimation>();
@@ -103,8 +107,8 @@ void BuildSpot(GameObject& objects, const SpotDef& def, const GameQuestCategory&
     auto& body = ui::Emoji(spot, "Body", def.scene.emoji, def.size);
     body.color = def.scene.tint;
     auto& anim = body.gameObject().AddComponent<engine::SkeletonAnimation>();
-    auto& overlay = ui::Emoji(spot, "Overlay", "💨", def.size * 0.45f,
-                              {def.size * 0.35f, def.size * 0.3f});
+    auto& overlay =
+        ui::Emoji(spot, "Overlay", "💨", def.size * 0.45f, {def.size * 0.35f, def.size * 0.3f});
     overlay.gameObject().SetActive(false);
 
     auto& look = spot.AddComponent<SpotLook>();
@@ -115,7 +119,8 @@ void BuildSpot(GameObject& objects, const SpotDef& def, const GameQuestCategory&
     look.looks = def.looks;
     look.Show(def.scene);
 
-    GameObject& watch = ui::Element(spot, "WatchPoint", {8, 8}, {def.watchPoint.x, def.watchPoint.y});
+    GameObject& watch =
+        ui::Element(spot, "WatchPoint", {8, 8}, {def.watchPoint.x, def.watchPoint.y});
     auto& point = watch.AddComponent<GameQuestWatchPoint>();
 
     auto& quest = spot.AddComponent<GameQuest>();
@@ -138,7 +143,8 @@ void BuildSpot(GameObject& objects, const SpotDef& def, const GameQuestCategory&
 
 GameObject& BuildVeil(GameObject& room) {
     const auto& theme = ZRKit::UI::Theme::Get();
-    auto& veil = ui::Panel(room, "Veil", {RoomWidth, RoomHeight}, {}, engine::Color{0.16f, 0.13f, 0.2f, 0.55f}, 32);
+    auto& veil = ui::Panel(room, "Veil", {RoomWidth, RoomHeight}, {},
+                           engine::Color{0.16f, 0.13f, 0.2f, 0.55f}, 32);
     veil.raycastTarget = false;
     ui::Emoji(veil.gameObject(), "Lock", "🔒", 110, {0, 40});
     auto& text = ui::Label(veil.gameObject(), "Text",
@@ -176,7 +182,8 @@ GameMapManager& BuildMapScreen(GameObject& parent) {
         BuildRoomShell(room, *def, Global::LocalizationMaster::GetLocalization(graph.title));
         GameObject& objects = ui::Element(room, "Objects", {RoomWidth, RoomHeight});
         for (const auto& d : def->decorations) {
-            auto& e = ui::Emoji(objects, "Decoration", d.emoji, d.size, {d.position.x, d.position.y});
+            auto& e =
+                ui::Emoji(objects, "Decoration", d.emoji, d.size, {d.position.x, d.position.y});
             e.gameObject().AddComponent<GameMapObject>();
         }
         for (const auto& spot : def->spots)

@@ -1,12 +1,12 @@
 // The look of the quest detail popup: a cream window with the quest's title on a ribbon, its
 // description, up to three item slots (the item, a check mark once met, the count held and an
 // info button), the rewards in a row and the main button; a close button at the corner.
-#include "kit/ui/Theme.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/map/GameQuestDetail.h"
 #include "gameplay/map/MapScreen.h"
 #include "global/CommonBuild.h"
 #include "global/LocalizationMaster.h"
+#include "kit/ui/Theme.h"
 #include "kit/ui/UIPopupAnim.h"
 
 namespace Game::Logics::Gameplay {
@@ -33,8 +33,8 @@ void BuildSlot(GameObject& row, int i, GameQuestDetail& detail) {
                           {SlotSize.x, 36}, {0, -66});
     num.bold = true;
     ui::Emoji(s, "Image_Completed", "✅", 44, {SlotSize.x * 0.5f - 22, SlotSize.y * 0.5f - 22});
-    auto& info = ui::Panel(s, "Button_Info", {44, 44}, {-SlotSize.x * 0.5f + 24, SlotSize.y * 0.5f - 24},
-                           p.accent);
+    auto& info = ui::Panel(s, "Button_Info", {44, 44},
+                           {-SlotSize.x * 0.5f + 24, SlotSize.y * 0.5f - 24}, p.accent);
     info.Circle();
     auto& letter = ui::Label(info.gameObject(), "Label", "i", static_cast<float>(theme.font.body),
                              p.textLight, {44, 44});
@@ -66,8 +66,8 @@ GameQuestDetail& BuildQuestDetail(GameObject& parent) {
     auto& ribbon = ui::Panel(panel, "Ribbon", {380, 80}, {0, top - 4}, engine::Color::White(), 40);
     ribbon.shape.gradient = {true, p.accentLight, p.accent, -90};
     ribbon.raycastTarget = false;
-    auto& title = ui::Label(ribbon.gameObject(), "Title", "", static_cast<float>(theme.font.heading) + 4,
-                            p.textLight, {360, 80});
+    auto& title = ui::Label(ribbon.gameObject(), "Title", "",
+                            static_cast<float>(theme.font.heading) + 4, p.textLight, {360, 80});
     title.bold = true;
     title.outline = 3;
     title.outlineColor = p.accentDark;
@@ -83,8 +83,9 @@ GameQuestDetail& BuildQuestDetail(GameObject& parent) {
     for (int i = 0; i < SlotCount; ++i)
         BuildSlot(items, i, detail);
 
-    auto& rewardsTitle = ui::Label(panel, "RewardsTitle", Global::LocalizationMaster::GetLocalization("quest.detail.rewards"), static_cast<float>(theme.font.body),
-                                   p.textMuted, {WindowSize.x, 36}, {0, -52});
+    auto& rewardsTitle = ui::Label(
+        panel, "RewardsTitle", Global::LocalizationMaster::GetLocalization("quest.detail.rewards"),
+        static_cast<float>(theme.font.body), p.textMuted, {WindowSize.x, 36}, {0, -52});
     rewardsTitle.raycastTarget = false;
     auto& band = ui::Panel(panel, "RewardBand", {WindowSize.x - 60, 120}, {0, -130}, p.panelAlt,
                            theme.radius.medium);

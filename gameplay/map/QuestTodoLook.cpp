@@ -26,8 +26,9 @@ constexpr Vec2 EntrySize{120, 104};
 GameObject& BuildTodoEntry(GameObject& row, int index) {
     const auto& theme = ZRKit::UI::Theme::Get();
     const auto& p = theme.palette;
-    GameObject& entry = ui::Element(row, "Entry" + std::to_string(index), EntrySize,
-                                    {-RowSize.x * 0.5f + 80 + static_cast<float>(index) * 128, -24});
+    GameObject& entry =
+        ui::Element(row, "Entry" + std::to_string(index), EntrySize,
+                    {-RowSize.x * 0.5f + 80 + static_cast<float>(index) * 128, -24});
     ui::Panel(entry, "Bg", EntrySize, {}, p.panel, theme.radius.medium).raycastTarget = false;
     ui::Element(entry, "ItemPlace", {64, 64}, {0, 12});
     auto& level = ui::Label(entry, "Text_Level", "", static_cast<float>(theme.font.caption),
@@ -37,9 +38,11 @@ GameObject& BuildTodoEntry(GameObject& row, int index) {
                           {60, 24}, {EntrySize.x * 0.5f - 26, EntrySize.y * 0.5f - 14});
     num.bold = true;
     num.raycastTarget = false;
-    auto& info = ui::Panel(entry, "Button_Info", {30, 30}, {-EntrySize.x * 0.5f + 16, EntrySize.y * 0.5f - 16}, p.accent);
+    auto& info = ui::Panel(entry, "Button_Info", {30, 30},
+                           {-EntrySize.x * 0.5f + 16, EntrySize.y * 0.5f - 16}, p.accent);
     info.Circle();
-    ui::Label(info.gameObject(), "Label", "i", static_cast<float>(theme.font.caption), p.textLight, {30, 30})
+    ui::Label(info.gameObject(), "Label", "i", static_cast<float>(theme.font.caption), p.textLight,
+              {30, 30})
         .raycastTarget = false;
     info.gameObject().AddComponent<engine::Button>();
     entry.SetActive(false);
@@ -80,7 +83,8 @@ GameQuestTodoList& BuildQuestTodoList(GameObject& parent) {
     GameQuestTodoList::current = list;
     GameObject& panel = ui::Element(root, "Panel", WindowSize, {0, 10});
     list._popupAnim = panel.AddComponent<ZRKit::UI::UIPopupAnim>();
-    ui::Panel(panel, "Shadow", WindowSize, {0, -8}, p.shadow, theme.radius.large).raycastTarget = false;
+    ui::Panel(panel, "Shadow", WindowSize, {0, -8}, p.shadow, theme.radius.large).raycastTarget =
+        false;
     ui::Panel(panel, "Window", WindowSize, {}, p.panel, theme.radius.large);
     auto& ribbon = ui::Panel(panel, "Ribbon", {340, 80}, {0, WindowSize.y * 0.5f - 4},
                              engine::Color::White(), 40);
@@ -103,9 +107,11 @@ GameQuestTodoList& BuildQuestTodoList(GameObject& parent) {
     scroll.movementType = engine::ScrollMovement::Clamped;
     list._content = content;
 
-    auto& close = ui::Panel(panel, "Close", {64, 64}, {WindowSize.x * 0.5f - 20, WindowSize.y * 0.5f - 20}, p.bad);
+    auto& close = ui::Panel(panel, "Close", {64, 64},
+                            {WindowSize.x * 0.5f - 20, WindowSize.y * 0.5f - 20}, p.bad);
     close.Circle();
-    ui::Label(close.gameObject(), "Label", "✕", static_cast<float>(theme.font.heading), p.textLight, {64, 64})
+    ui::Label(close.gameObject(), "Label", "✕", static_cast<float>(theme.font.heading), p.textLight,
+              {64, 64})
         .raycastTarget = false;
     engine::Ref<GameQuestTodoList> self(list);
     close.gameObject().AddComponent<engine::Button>().onClick.AddListener([self] {

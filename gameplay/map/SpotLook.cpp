@@ -13,7 +13,8 @@ void SpotLook::Show(const SpotLookDef& look) {
     }
     if (engine::Image* o = overlay.Get()) {
         o->gameObject().SetActive(!look.overlay.empty());
-        if (!look.overlay.empty()) o->sprite = text.Emoji(look.overlay, static_cast<int>(size * 0.9f));
+        if (!look.overlay.empty())
+            o->sprite = text.Emoji(look.overlay, static_cast<int>(size * 0.9f));
     }
     if (engine::Image* g = glow.Get()) g->gameObject().SetActive(look.glow);
 }

@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/ItemFactory.h"
-#include "hall/HallCtl.h"
 #include "gameplay/map/SpotLook.h"
+#include "hall/HallCtl.h"
 
 namespace maptest {
 
@@ -33,7 +33,8 @@ void MapGame::ShowMap() {
         auto tapped = driver().TapObject("UI Root/Hall/GameButtons/BtnBack");
         ASSERT_TRUE(tapped) << tapped.error;
     }
-    ASSERT_TRUE(driver().StepUntil([hall] { return !hall->IsBoardShown() && !hall->switching(); }, 5));
+    ASSERT_TRUE(
+        driver().StepUntil([hall] { return !hall->IsBoardShown() && !hall->switching(); }, 5));
 }
 
 bool MapGame::BoardShown() {

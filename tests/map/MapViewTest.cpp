@@ -84,10 +84,9 @@ TEST(MapObjects, LowerObjectsAreDrawnInFront) {
         bool dontCareSize;
         int order;
     } cases[] = {
-        {PosType::Center, true, -1000},      // y 10
-        {PosType::Center, false, -1000 + 200},
-        {PosType::LeftUp, true, -1400},      // y + 4
-        {PosType::RightBottom, true, -600},  // y - 4
+        {PosType::Center, true, -1000},                                            // y 10
+        {PosType::Center, false, -1000 + 200},    {PosType::LeftUp, true, -1400},  // y + 4
+        {PosType::RightBottom, true, -600},                                        // y - 4
         {PosType::LeftBottom, false, -600 + 200},
     };
     for (const Case& c : cases)

@@ -21,12 +21,13 @@ namespace {
 const std::filesystem::path RealAssets = std::filesystem::path(MR_SOURCE_DIR) / "assets";
 
 Json Quest(const std::string& id, const std::string& item = "Flower", int level = 2) {
-    return Json{{"name", "Q_" + id},
-                {"id", id},
-                {"questTitle", "t"},
-                {"questDesc", "d"},
-                {"mergeConditions", Json::array({{{"prefab", item}, {"quantity", 1}, {"level", level}}})},
-                {"rewards", Json::array()}};
+    return Json{
+        {"name", "Q_" + id},
+        {"id", id},
+        {"questTitle", "t"},
+        {"questDesc", "d"},
+        {"mergeConditions", Json::array({{{"prefab", item}, {"quantity", 1}, {"level", level}}})},
+        {"rewards", Json::array()}};
 }
 
 Json Node(const std::string& id) {
@@ -42,7 +43,10 @@ Json Room(const std::string& id = "room") {
     return Json{{"id", id},
                 {"title", "room.title"},
                 {"nodes", Json::array({{{"id", "start"}, {"type", "GameQuestStartNode"}},
-                                       Node(id + "a"), Node(id + "b"), Node(id + "c"), Node(id + "d"),
+                                       Node(id + "a"),
+                                       Node(id + "b"),
+                                       Node(id + "c"),
+                                       Node(id + "d"),
                                        {{"id", "end"}, {"type", "GameQuestEndNode"}}})},
                 {"connections", Json::array({Link("start.startTask", id + "a.preQuest"),
                                              Link(id + "a.postQuest", id + "b.preQuest"),
@@ -108,21 +112,28 @@ TEST_F(Graphs, ABrokenGraphIsRefusedNamingTheFileAndThePath) {
         std::function<void(Json&)> spoil;
         const char* message;
     } cases[] = {
-        {"a connection to a missing node", [](Json& r) { r["connections"][1]["to"] = "zz.preQuest"; },
+        {"a connection to a missing node",
+         [](Json& r) { r["connections"][1]["to"] = "zz.preQuest"; },
          "assets/quests/Test.json: /connections/1/to: expected a node of this graph"},
         {"a missing port", [](Json& r) { r["connections"][2]["from"] = "rooma.nextQuest"; },
          "assets/quests/Test.json: /connections/2/from: expected a port of node \"rooma\""},
         {"input to input", [](Json& r) { r["connections"][0]["from"] = "roomb.preQuest"; },
          "assets/quests/Test.json: /connections/0/from: expected an output port"},
-        {"no START first", [](Json& r) { r["nodes"].erase(0); r["connections"].erase(0); },
+        {"no START first",
+         [](Json& r) {
+             r["nodes"].erase(0);
+             r["connections"].erase(0);
+         },
          "assets/quests/Test.json: /nodes: expected a GameQuestStartNode as the first node"},
         {"an unknown kind", [](Json& r) { r["nodes"][2]["type"] = "QuestNode"; },
          "assets/quests/Test.json: /nodes/2/type: expected one of the node kinds"},
         {"a repeated node id", [](Json& r) { r["nodes"][3]["id"] = "roomb"; },
          "assets/quests/Test.json: /nodes/3/id: expected an id not used by an earlier node"},
-        {"an unknown item", [](Json& r) { r["nodes"][1]["questConfig"]["mergeConditions"][0]["prefab"] = "Cake"; },
+        {"an unknown item",
+         [](Json& r) { r["nodes"][1]["questConfig"]["mergeConditions"][0]["prefab"] = "Cake"; },
          "assets/quests/Test.json: /nodes/1/questConfig/mergeConditions/0/prefab"},
-        {"a level beyond the chain", [](Json& r) { r["nodes"][1]["questConfig"]["mergeConditions"][0]["level"] = 40; },
+        {"a level beyond the chain",
+         [](Json& r) { r["nodes"][1]["questConfig"]["mergeConditions"][0]["level"] = 40; },
          "assets/quests/Test.json: /nodes/1/questConfig/mergeConditions/0/level"},
     };
     for (const Case& c : cases) {
@@ -145,7 +156,8 @@ TEST_F(Graphs, ABrokenFileStopsTheLoadWithItsName) {
         GameQuestCategory::Load(*catalogue);
         FAIL() << "loaded";
     } catch (const engine::ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("quests/Kitchen.json: /connections/0/to: expected an input port"),
+        EXPECT_NE(std::string(e.what()).find(
+                      "quests/Kitchen.json: /connections/0/to: expected an input port"),
                   std::string::npos)
             << e.what();
     }
@@ -164,9 +176,9 @@ TEST_F(Graphs, ADuplicateIdIsLoggedAndTheFirstKept) {
 TEST_F(Graphs, OpenNextQuestsAnnouncesInConnectionOrder) {
     ASSERT_EQ(Read(Room()), "");
     std::vector<std::string> heard;
-    ZRKit::EventManager::AddListener(ZRKit::GameEvent::GameplayQuestOpen, this, [&](const std::any& p) {
-        heard.push_back(std::any_cast<const GameQuestConfig*>(p)->id);
-    });
+    ZRKit::EventManager::AddListener(
+        ZRKit::GameEvent::GameplayQuestOpen, this,
+        [&](const std::any& p) { heard.push_back(std::any_cast<const GameQuestConfig*>(p)->id); });
     category.OpenNextQuests("rooma");
     category.OpenNextQuests("unknown");
     ZRKit::EventManager::RemoveListener(ZRKit::GameEvent::GameplayQuestOpen, this);
@@ -208,7 +220,8 @@ TEST_F(Graphs, TheCheckerProvesEveryConditionMadeAndEveryQuestReached) {
     catalogue->startBoard.cells[0].item = catalogue->FindTemplate("SeedBag");
     CheckQuestContent(*catalogue, category, problems);
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_NE(problems[0].find("/nodes/2/questConfig/mergeConditions/0: Diamond at level 4 cannot be made"),
+    EXPECT_NE(problems[0].find(
+                  "/nodes/2/questConfig/mergeConditions/0: Diamond at level 4 cannot be made"),
               std::string::npos)
         << problems[0];
     EXPECT_NE(problems[1].find("quest \"roomc\" cannot be reached from the room's START node"),
@@ -221,7 +234,8 @@ TEST_F(Graphs, TheShippedRoomsBranchAndUseEveryKind) {
     real->Init();
     ASSERT_GE(real->graphs.size(), 3u);
     std::set<QuestType> kinds;
-    bool twoFollowers = false, twoPredecessors = false, levelLock = false, items = false, props = false;
+    bool twoFollowers = false, twoPredecessors = false, levelLock = false, items = false,
+         props = false;
     for (const auto& area : real->graphs) {
         int quests = 0;
         for (const auto& node : area->nodes())

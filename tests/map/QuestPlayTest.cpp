@@ -8,8 +8,8 @@
 #include "config/quest/GameQuestConfig.h"
 #include "database/DB.h"
 #include "engine/Engine.h"
-#include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameBoard.h"
+#include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameQuestDetail.h"
 #include "kit/event/EventManager.h"
 #include "map/MapGame.h"
@@ -31,7 +31,8 @@ struct QuestPlay : ::testing::Test {
     }
     bool Entry(const std::string& id, bool open, bool completed) {
         Game::Logics::Database::GameQuestInfoDbo info;
-        return DB::questDbo.TryGet(id, info) && info.isOpen == open && info.isCompleted == completed;
+        return DB::questDbo.TryGet(id, info) && info.isOpen == open &&
+               info.isCompleted == completed;
     }
 };
 
@@ -151,7 +152,7 @@ TEST_F(QuestPlay, ALevelQuestStaysLockedUntilTheLevel) {
     ASSERT_NE(lamp, nullptr);
     EXPECT_EQ(lamp->_questStatus->IconAnimation(), "UnlockAreaIdle");
     EXPECT_FALSE(game->IsOpenOnMap(Q("lamp")));  // shown on the map, not in the lists
-    DB::player.ChangeLevel(true);                 // level 2
+    DB::player.ChangeLevel(true);                // level 2
     game->game().Wait(0.5);
     EXPECT_TRUE(game->IsOpenOnMap(Q("lamp")));
     EXPECT_TRUE(lamp->IsUnLock());

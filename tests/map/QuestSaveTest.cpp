@@ -9,8 +9,8 @@
 #include "support/TempFolder.h"
 
 using namespace maptest;
-using Game::Logics::Database::DB;
 using engine::Json;
+using Game::Logics::Database::DB;
 
 namespace {
 
@@ -58,9 +58,7 @@ TEST_F(QuestSave, TheSameVersionDoesNotRepair) {
 }
 
 TEST_F(QuestSave, AFinishedRoomOpensTheNextWithItsStartQuests) {
-    {
-        MapGame game(dir.path());
-    }
+    { MapGame game(dir.path()); }
     Json save = Saved();
     // Every quest of the living room but the fireplace is done.
     for (const char* key : {"sweep", "water_plant", "fix_sofa", "wash_window", "flowerpot", "rug",
@@ -88,9 +86,7 @@ TEST_F(QuestSave, AFinishedRoomOpensTheNextWithItsStartQuests) {
 }
 
 TEST_F(QuestSave, ARoomFinishedBeforeRoomsOpenedInTurnOpensItsFollowerAtStart) {
-    {
-        MapGame game(dir.path());
-    }
+    { MapGame game(dir.path()); }
     Json save = Saved();
     for (const char* key : {"sweep", "water_plant", "fix_sofa", "wash_window", "flowerpot", "rug",
                             "lamp", "bookshelf", "tv", "fireplace"})

@@ -26,7 +26,8 @@ struct QuestScreens : ::testing::Test {
         if (!strip) return cards;
         for (const auto& child : strip->_questContent->children())
             if (child->activeSelf())
-                if (auto* card = child->GetComponent<GameQuestThumbnailCell>()) cards.push_back(card);
+                if (auto* card = child->GetComponent<GameQuestThumbnailCell>())
+                    cards.push_back(card);
         return cards;
     }
     int RealCards() {
