@@ -10,61 +10,26 @@
 // seconds; "quiet%" counts the frames that allocated nothing.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <filesystem>
-#include <string>
 
 #include "bench/alloc_counter.h"
-#include "boot/Scenes.h"
-#include "database/DB.h"
+#include "bench/main_scene_run.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/testing/Driver.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
-#include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameSpawnCdFx.h"
-#include "gameplay/board/ItemFactory.h"
 #include "global/Context.h"
 
 namespace {
 
 using namespace Game::Logics;
 
-struct BoardRun {
-    std::filesystem::path saves =
-        std::filesystem::temp_directory_path() / ("mr-bench-board-" + std::to_string(::getpid()));
-    engine::testkit::Driver driver{Quiet()};
-    Gameplay::GameBoard* board = nullptr;
+struct BoardRun : mr_bench::MainSceneRun {
     int rings = 0;
 
-    static engine::testkit::DriverOptions Quiet() {
-        engine::testkit::DriverOptions o;
-        o.captureLogs = false;
-        return o;
-    }
-
-    explicit BoardRun(bool withRings) {
-        engine::log::SetStderr(false);
-        std::filesystem::remove_all(saves);
-        Database::DB::SetSaveFolder(saves);
-        Boot::RegisterScenes(driver.engine());
-        driver.LoadScene(Boot::SplashSceneName);
-        driver.StepUntil([] { return engine::FindObjectOfType<Gameplay::GameBoard>() != nullptr; },
-                         10);
-        board = engine::FindObjectOfType<Gameplay::GameBoard>();
+    explicit BoardRun(bool withRings) : MainSceneRun("board") {
         if (!board) return;
-        driver.StepUntil([this] { return board->loaded(); }, 2);
         // The game opens on the hall: the board view is what is measured.
         if (auto* hall = Global::Context::hallCtl.Get()) hall->OnShowBoard();
-        // Fill every empty cell: a full board.
-        const auto* gold = Gameplay::GameContext::Instance()->catalogue->FindTemplate("Gold");
-        for (auto& ref : board->blocks())
-            if (Gameplay::GameBoardBlock* b = ref.Get(); b && b->IsEmpty())
-                b->_item = static_cast<Gameplay::GameBlockItem*>(
-                    &Gameplay::ItemFactory::CloneItem(*gold, 1, b->gameObject()));
         // An hour-long countdown on every item that can be seen, staggered by a second.
         if (withRings)
             for (auto& ref : board->blocks())
@@ -72,7 +37,6 @@ struct BoardRun {
                     item->SpawnCdFx().Init(static_cast<float>(rings++), 3600);
         driver.StepSeconds(11);  // warm: saves, hints, texts and vectors at their sizes
     }
-    ~BoardRun() { std::filesystem::remove_all(saves); }
 };
 
 void BM_BoardFrame(benchmark::State& state) {

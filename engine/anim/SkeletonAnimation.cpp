@@ -30,6 +30,7 @@ bool SkeletonAnimation::ValidTrack(int track) const {
 std::unique_ptr<TrackEntry> SkeletonAnimation::MakeEntry(int track, std::string_view name,
                                                          bool loop) {
     if (!ValidTrack(track)) return nullptr;
+    changed_ = true;
     const AnimationClip* clip = System().library().Find(name);
     if (!clip) {
         if (warned_.insert(std::string(name)).second)
@@ -97,6 +98,7 @@ Ref<TrackEntry> SkeletonAnimation::GetCurrent(int track) const {
 
 void SkeletonAnimation::ClearTrack(int track) {
     if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return;
+    changed_ = true;
     Track& t = tracks_[track];
     Retire(std::move(t.current));
     for (auto& q : t.queue)
@@ -180,7 +182,17 @@ void SkeletonAnimation::AdvanceTrack(Track& t, float dt) {
     t.current->trackTime = carry > 0 ? carry : 0;
 }
 
+bool SkeletonAnimation::Settled() const {
+    for (const Track& t : tracks_)
+        if (t.current && !(t.current->IsComplete() && t.queue.empty())) return false;
+    return true;
+}
+
 void SkeletonAnimation::Advance(float dt, float unscaledDt) {
+    // Every track has played out (or is empty) and the pose of that was taken: it holds, so
+    // there is nothing to advance or evaluate (a map full of resting looks costs little).
+    if (!changed_ && Settled()) return;
+    changed_ = false;
     float step = (unscaledTime ? unscaledDt : dt) * timeScale;
     ++dispatching_;
     for (std::size_t i = 0; i < tracks_.size(); ++i)

@@ -105,6 +105,8 @@ class SkeletonAnimation : public Component {
     void AdvanceTrack(Track& track, float dt);
     void NotifyComplete(TrackEntry& entry);
     Pose Evaluate() const;
+    // Every track is empty or holds a finished, non-looping entry with nothing queued.
+    bool Settled() const;
 
     std::vector<Track> tracks_;
     std::vector<std::unique_ptr<TrackEntry>> retired_;  // replaced while a callback may run
@@ -116,6 +118,7 @@ class SkeletonAnimation : public Component {
     Color color_;
     Pose pose_;
     bool awake_ = false;
+    bool changed_ = true;  // an entry was set, queued or cleared since the last Advance
 
     // The transform as the game set it, and as posed by the last ApplyPose.
     bool posed_ = false;

@@ -142,6 +142,28 @@ TEST_F(Skeleton, ClearingTracksStopsThePoseAndTheNotifications) {
     EXPECT_EQ(item.transform.localScale, (Vec3{1, 1, 1}));
 }
 
+TEST_F(Skeleton, ARestingLookHoldsItsPoseUntilItIsSeekedOrReplaced) {
+    // Played out, the look rests (nothing advances); seeking or a new clip wakes it.
+    item.rect.size = {100, 100};
+    auto e = anim.SetAnimation(0, "PopIn", false);
+    driver.StepSeconds(1);
+    ASSERT_TRUE(e->IsComplete());
+    float held = e->trackTime;
+    driver.Step(10);
+    EXPECT_EQ(e->trackTime, held);
+    EXPECT_EQ(item.transform.localScale, (Vec3{1, 1, 1}));
+    e->trackTime = 0;  // back to the start of the pop: tiny again
+    driver.Step(1);
+    EXPECT_LT(item.transform.localScale.x, 0.9f);
+    driver.StepSeconds(1);
+    anim.SetAnimation(0, "Bounce", false);
+    driver.Step(8);
+    EXPECT_GT(item.transform.localPosition.y, 0.1f);  // the new clip moves it
+    anim.ClearTracks();
+    driver.Step(1);
+    EXPECT_EQ(item.transform.localPosition.y, 0);  // cleared: the pose is gone
+}
+
 TEST_F(Skeleton, AFrozenFillTrackFollowsTheTimeItIsGiven) {
     // A countdown ring: "Fill" frozen, its time set from a value tween.
     auto e = anim.SetAnimation(0, "Fill", false);
