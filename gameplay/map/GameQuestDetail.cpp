@@ -169,7 +169,9 @@ void GameQuestDetail::OnCompletedTask() {
             return;
         }
     _allEnough = false;  // one hand-in per showing
-    if (config->isCompletedShowAd) SDK::AdManager::ShowAd(SDK::AdManager::AdDefaultID);
+    // The hand-in neither waits for the ad nor depends on it; without one only the tip says so.
+    if (config->isCompletedShowAd && !SDK::AdManager::ShowAd(SDK::AdManager::AdDefaultID))
+        if (auto* tip = Global::Context::tip.Get()) tip->Show(SDK::AdManager::NoAdTip);
     ReportCompletedQuest(*config);
     for (const auto& info : _list)
         QuestItems::Take(*info.conf);

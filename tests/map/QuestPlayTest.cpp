@@ -100,6 +100,9 @@ TEST_F(QuestPlay, TheRoomPlaysItsChangeAndRestsOnTheFinalLook) {
     game->PressDetailButton();
     game->game().Wait(0.1);
     EXPECT_EQ(game->LookOf("Corner"), "LivingRoom_Corner_Sweeping");
+    // The quest asks for an ad too; with none to show only its tip says so, the rest goes on.
+    game->game().Wait(0.3);
+    EXPECT_TRUE(game->driver().ShowsText("广告暂不可用"));
     game->game().Wait(3);
     EXPECT_EQ(game->LookOf("Corner"), "LivingRoom_Corner_Tidy");
     // Both followers opened, in connection order, on their own spots.

@@ -83,6 +83,9 @@ TEST_F(QuestSave, AFinishedRoomOpensTheNextWithItsStartQuests) {
     EXPECT_TRUE(game.IsOpenOnMap("kitchen.sink"));
     EXPECT_FALSE(veil->activeSelf());
     EXPECT_TRUE(game.map().roomVeils[2].second->activeSelf());
+    // The last quest of the room has no follower: its spot rests on its final look.
+    EXPECT_EQ(game.LookOf("Fireplace"), "LivingRoom_Fireplace_Warm");
+    EXPECT_FALSE(game.IsOpenOnMap(Q("fireplace")));
 }
 
 TEST_F(QuestSave, ARoomFinishedBeforeRoomsOpenedInTurnOpensItsFollowerAtStart) {
