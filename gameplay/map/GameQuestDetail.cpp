@@ -19,9 +19,9 @@
 #include "global/CommonTip.h"
 #include "global/Context.h"
 #include "global/LocalizationMaster.h"
-#include "kit/Log.h"
 #include "kit/ui/Theme.h"
-#include "sdk/AdManager.h"
+#include "sdk/ad/AdManager.h"
+#include "sdk/analytics/AnalyticsEvent.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -50,10 +50,6 @@ GameBlockItem* ShowItem(const ItemTemplate* tmpl, int level, GameObject& parent,
 }
 
 }  // namespace
-
-void ReportCompletedQuest(const GameQuestConfig& config) {
-    ZRKit::Log::Info("Event_CompleteQuest: " + config.name);
-}
 
 void GameQuestDetail::Awake() {
     current = this;
@@ -169,10 +165,9 @@ void GameQuestDetail::OnCompletedTask() {
             return;
         }
     _allEnough = false;  // one hand-in per showing
-    // The hand-in neither waits for the ad nor depends on it; without one only the tip says so.
-    if (config->isCompletedShowAd && !SDK::AdManager::ShowAd(SDK::AdManager::AdDefaultID))
-        if (auto* tip = Global::Context::tip.Get()) tip->Show(SDK::AdManager::NoAdTip);
-    ReportCompletedQuest(*config);
+    // The hand-in neither waits for the ad nor depends on it (without one, its tip says so).
+    if (config->isCompletedShowAd) SDK::AdManager::ShowAd(SDK::AdManager::AdDefaultID);
+    SDK::AnalyticsEvent::CompletedQuest(config->name, config->id, config->isCompletedShowAd);
     for (const auto& info : _list)
         QuestItems::Take(*info.conf);
     PayRewards(*config);

@@ -60,8 +60,4 @@ class GameQuestDetail : public ZRKit::UI::UIPopup {
     void PayRewards(const GameQuestConfig& config);
 };
 
-// Reports a handed-in quest to analytics ("Event_CompleteQuest" with the quest's name); logs
-// it until the analytics service is wired in.
-void ReportCompletedQuest(const GameQuestConfig& config);
-
 }  // namespace Game::Logics::Gameplay

@@ -103,6 +103,7 @@ void MapGame::PressDetailButton() {
 void MapGame::HandIn(const std::string& questId) {
     TapQuest(questId);
     PressDetailButton();
+    game_->WatchAd();  // the quests that ask for one play the test network's ad
     game_->Wait(3);
 }
 

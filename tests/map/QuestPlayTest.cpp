@@ -11,7 +11,9 @@
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameQuestDetail.h"
+#include "engine/net/Reachability.h"
 #include "kit/event/EventManager.h"
+#include "sdk/testads/TestAdOverlay.h"
 #include "map/MapGame.h"
 #include "support/TempFolder.h"
 
@@ -83,7 +85,7 @@ TEST_F(QuestPlay, HandingInTakesPaysOpensTheFollowerChangesTheRoomAndSurvivesARe
     EXPECT_TRUE(game->IsOpenOnMap(Q("flowerpot")));
     EXPECT_FALSE(game->IsOpenOnMap(Q("water_plant")));
     EXPECT_EQ(game->LookOf("PlantStand"), "LivingRoom_PlantStand_Empty");
-    EXPECT_TRUE(game->driver().Logged("Event_CompleteQuest: Q_LivingRoom_WaterPlant"));
+    EXPECT_TRUE(game->driver().Logged("Event_CompleteQuest_Ad] Name=Q_LivingRoom_WaterPlant"));
 
     Restart();
     EXPECT_TRUE(Entry(Q("water_plant"), true, true));
@@ -100,9 +102,8 @@ TEST_F(QuestPlay, TheRoomPlaysItsChangeAndRestsOnTheFinalLook) {
     game->PressDetailButton();
     game->game().Wait(0.1);
     EXPECT_EQ(game->LookOf("Corner"), "LivingRoom_Corner_Sweeping");
-    // The quest asks for an ad too; with none to show only its tip says so, the rest goes on.
-    game->game().Wait(0.3);
-    EXPECT_TRUE(game->driver().ShowsText("广告暂不可用"));
+    // The quest asks for an ad too: it plays over the room, which changes all the same.
+    EXPECT_TRUE(game->driver().FindObject(Game::Logics::SDK::TestAdOverlay::ObjectName));
     game->game().Wait(3);
     EXPECT_EQ(game->LookOf("Corner"), "LivingRoom_Corner_Tidy");
     // Both followers opened, in connection order, on their own spots.
@@ -195,4 +196,20 @@ TEST_F(QuestPlay, ItemRewardsWaitInTheQueue) {
     game->HandIn(Q("fix_sofa"));  // pays 40 gold, 5 experience and a herb
     ASSERT_EQ(DB::itemQueueDbo.itemConfigs.size(), queued + 1);
     EXPECT_EQ(DB::itemQueueDbo.itemConfigs.back().level, 2);
+}
+
+TEST_F(QuestPlay, WithoutNetworkTheAdOnlyShowsItsTipAndTheHandInGoesOn) {
+    game->driver().engine().Service<engine::Reachability>().Force(false);
+    game->game().Wait(1.5);  // the network flag is checked every second
+    game->PlaceWanted(Q("sweep"));
+    game->ShowMap();
+    int gold = DB::player.gold;
+    game->TapQuest(Q("sweep"));
+    game->PressDetailButton();
+    game->game().Wait(0.5);
+    EXPECT_FALSE(game->driver().FindObject(Game::Logics::SDK::TestAdOverlay::ObjectName));
+    EXPECT_TRUE(game->driver().ShowsText("当前无网络"));
+    game->game().Wait(2);
+    EXPECT_TRUE(Entry(Q("sweep"), true, true));
+    EXPECT_EQ(DB::player.gold, gold + 20);
 }
