@@ -18,14 +18,6 @@ namespace {
 using Game::Logics::Gameplay::GameMapManager;
 using Game::Logics::Gameplay::GameQuest;
 
-// The scene path of `object`, root first.
-std::string PathOf(const engine::GameObject& object) {
-    std::string path = object.name;
-    for (const engine::GameObject* p = object.parent(); p; p = p->parent())
-        path = p->name + "/" + path;
-    return path;
-}
-
 std::string MarkerPath(const std::string& questId) {
     GameMapManager* map = GameMapManager::current.Get();
     if (!map) throw std::runtime_error("the screen shows no map");
@@ -34,7 +26,7 @@ std::string MarkerPath(const std::string& questId) {
             spot && spot->QuestConfig() && spot->QuestConfig()->id == questId)
             if (auto* status = spot->_questStatus.Get())
                 if (auto* pointer = status->_bgSkeletonGraphic.Get())
-                    return PathOf(pointer->gameObject());
+                    return pointer->gameObject().Path();
     throw std::runtime_error("no spot of the map shows quest \"" + questId + "\"");
 }
 

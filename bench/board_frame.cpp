@@ -10,7 +10,6 @@
 // seconds; "quiet%" counts the frames that allocated nothing.
 #include <benchmark/benchmark.h>
 
-
 #include "bench/alloc_counter.h"
 #include "bench/main_scene_run.h"
 #include "engine/Engine.h"

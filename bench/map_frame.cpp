@@ -75,12 +75,22 @@ void MainSceneFrame(benchmark::State& state, bool rendered) {
 void BM_MainSceneFrame(benchmark::State& state) {
     MainSceneFrame(state, false);
 }
-BENCHMARK(BM_MainSceneFrame)->ArgName("map")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_MainSceneFrame)
+    ->ArgName("map")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
 
 void BM_MainSceneFrameRendered(benchmark::State& state) {
     MainSceneFrame(state, true);
 }
-BENCHMARK(BM_MainSceneFrameRendered)->ArgName("map")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_MainSceneFrameRendered)
+    ->ArgName("map")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
 
 void BM_HandInOnAFullBoard(benchmark::State& state) {
     MapRun game;

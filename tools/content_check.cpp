@@ -6,6 +6,7 @@
 #include "engine/Assets.h"
 #include "sdk/ServiceContentCheck.h"
 #include "gameplay/map/MapRooms.h"
+#include "sdk/PlatformSettings.h"
 
 int main(int argc, char** argv) {
     if (argc > 2) {

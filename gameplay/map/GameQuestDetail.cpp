@@ -91,14 +91,7 @@ GameQuestDetail& GameQuestDetail::Show(GameQuest& quest) {
         if (GameObject* info = slot->Find("Button_Info"))
             if (auto* button = info->GetComponent<engine::Button>()) {
                 button->onClick.RemoveAllListeners();
-                const GameUpgradeableConfig* chain = cond.prefab ? cond.prefab->Config : nullptr;
-                int level = cond.level;
-                button->onClick.AddListener([chain, level] {
-                    // The item detail popup takes this over once it exists.
-                    const auto* data = chain ? chain->DataOf(level) : nullptr;
-                    if (auto* tip = Global::Context::tip.Get(); tip && data)
-                        tip->Show(Global::LocalizationMaster::GetLocalization(data->name));
-                });
+                button->onClick.AddListener([&cond] { QuestItems::ShowInfo(cond); });
             }
     }
     _allEnough = enough;

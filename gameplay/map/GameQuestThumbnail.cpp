@@ -56,14 +56,9 @@ void GameQuestThumbnailCell::Init(GameQuest* quest) {
             engine::ui::Element(*content, "Item" + std::to_string(i), {CellSize, CellSize}, {x, 0});
         auto& bgImage = engine::ui::Element(cell, "Image_Bg", {CellSize, CellSize})
                             .AddComponent<engine::Image>();
-        // The item cell opens the item's details (its name until the detail popup exists).
-        const GameUpgradeableConfig* chain = cond.prefab ? cond.prefab->Config : nullptr;
-        int level = cond.level;
-        bgImage.gameObject().AddComponent<engine::Button>().onClick.AddListener([chain, level] {
-            const auto* data = chain ? chain->DataOf(level) : nullptr;
-            if (auto* tip = Global::Context::tip.Get(); tip && data)
-                tip->Show(Global::LocalizationMaster::GetLocalization(data->name));
-        });
+        // The item cell opens the item's details.
+        bgImage.gameObject().AddComponent<engine::Button>().onClick.AddListener(
+            [&cond] { QuestItems::ShowInfo(cond); });
         cell.SetActive(true);
         _cells.emplace_back(&cell);
         if (cond.prefab) {

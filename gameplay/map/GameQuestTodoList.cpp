@@ -58,13 +58,7 @@ void GameQuestTodoCell::Init(GameQuest& gameQuest) {
         if (auto* info = copy.Find("Button_Info"))
             if (auto* button = info->GetComponent<engine::Button>()) {
                 button->onClick.RemoveAllListeners();
-                const GameUpgradeableConfig* chain = cond.prefab ? cond.prefab->Config : nullptr;
-                int lv = cond.level;
-                button->onClick.AddListener([chain, lv] {
-                    const auto* data = chain ? chain->DataOf(lv) : nullptr;
-                    if (auto* tip = Global::Context::tip.Get(); tip && data)
-                        tip->Show(Global::LocalizationMaster::GetLocalization(data->name));
-                });
+                button->onClick.AddListener([&cond] { QuestItems::ShowInfo(cond); });
             }
     }
 }

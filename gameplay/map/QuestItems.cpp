@@ -1,7 +1,11 @@
 #include "gameplay/map/QuestItems.h"
 
+#include "config/GameUpgradeableConfig.h"
 #include "engine/Engine.h"
 #include "gameplay/board/GameBoard.h"
+#include "global/CommonTip.h"
+#include "global/Context.h"
+#include "global/LocalizationMaster.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -41,6 +45,13 @@ int QuestItems::Take(const GameQuestMergeCondition& cond) {
     }
     if (taken > 0) board->RequestSave();
     return taken;
+}
+
+void QuestItems::ShowInfo(const GameQuestMergeCondition& cond) {
+    const GameUpgradeableConfig* chain = cond.prefab ? cond.prefab->Config : nullptr;
+    const auto* data = chain ? chain->DataOf(cond.level) : nullptr;
+    if (auto* tip = Global::Context::tip.Get(); tip && data)
+        tip->Show(Global::LocalizationMaster::GetLocalization(data->name));
 }
 
 }  // namespace Game::Logics::Gameplay

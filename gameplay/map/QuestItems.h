@@ -19,6 +19,9 @@ class QuestItems {
     // Removes `cond.quantity` of them, board cells first in cell order (temporary duplicates
     // are never taken: they are not counted either). Returns how many were taken.
     static int Take(const GameQuestMergeCondition& cond);
+    // The info button of a condition's item: its name in the toast (the item detail popup
+    // takes this over once it exists).
+    static void ShowInfo(const GameQuestMergeCondition& cond);
 };
 
 }  // namespace Game::Logics::Gameplay

@@ -42,17 +42,6 @@ bool MapGame::BoardShown() {
     return hall && hall->IsBoardShown() && !hall->switching();
 }
 
-namespace {
-
-std::string PathOf(const engine::GameObject& object) {
-    std::string path = object.name;
-    for (const engine::GameObject* p = object.parent(); p; p = p->parent())
-        path = p->name + "/" + path;
-    return path;
-}
-
-}  // namespace
-
 GameQuest* MapGame::SpotOf(const std::string& questId) {
     for (auto& ref : map()._allQuests)
         if (GameQuest* s = ref.Get(); s && s->QuestConfig() && s->QuestConfig()->id == questId)
@@ -85,13 +74,13 @@ bool MapGame::IsOpenOnMap(const std::string& questId) {
 void MapGame::TapQuest(const std::string& questId) {
     GameQuest* s = SpotOf(questId);
     ASSERT_NE(s, nullptr) << "no spot shows " << questId;
-    auto tapped = driver().TapObject(PathOf(s->_questStatus->_bgSkeletonGraphic->gameObject()));
+    auto tapped = driver().TapObject(s->_questStatus->_bgSkeletonGraphic->gameObject().Path());
     ASSERT_TRUE(tapped) << tapped.error;
     game_->Wait(0.5);
 }
 
 void MapGame::TapOn(engine::GameObject& object) {
-    auto tapped = driver().TapObject(PathOf(object));
+    auto tapped = driver().TapObject(object.Path());
     ASSERT_TRUE(tapped) << tapped.error;
 }
 

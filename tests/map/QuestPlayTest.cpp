@@ -8,13 +8,13 @@
 #include "config/quest/GameQuestConfig.h"
 #include "database/DB.h"
 #include "engine/Engine.h"
+#include "engine/net/Reachability.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameQuestDetail.h"
-#include "engine/net/Reachability.h"
 #include "kit/event/EventManager.h"
-#include "sdk/testads/TestAdOverlay.h"
 #include "map/MapGame.h"
+#include "sdk/testads/TestAdOverlay.h"
 #include "support/TempFolder.h"
 
 using namespace maptest;
