@@ -8,6 +8,7 @@
 #include "config/GameCatalogue.h"
 #include "config/quest/GameQuestCategory.h"
 #include "config/quest/QuestGraphLoader.h"
+#include "gameplay/map/MapRooms.h"
 #include "engine/Assets.h"
 #include "engine/testing/Driver.h"
 #include "kit/event/EventManager.h"
@@ -253,4 +254,30 @@ TEST_F(Graphs, TheShippedRoomsBranchAndUseEveryKind) {
     }
     EXPECT_EQ(kinds.size(), 6u);
     EXPECT_TRUE(twoFollowers && twoPredecessors && levelLock && items && props);
+}
+
+TEST(MapContent, TheShippedMapIsSoundAndABrokenRoomIsNamed) {
+    engine::testkit::Driver driver;
+    engine::Assets::SetRoot(RealAssets);
+    auto problems = CheckMapContent();
+    EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
+
+    testsupport::TempFolder dir;
+    std::filesystem::copy(RealAssets, dir.path(), std::filesystem::copy_options::recursive);
+    Json room = Json::parse(std::ifstream(dir.path() / "map/Kitchen.json"));
+    room["spots"][0]["quests"][0]["initStatus"] = "Kitchen_Sink_Gone";
+    std::ofstream(dir.path() / "map/Kitchen.json") << room.dump(2);
+    engine::Assets::SetRoot(dir.path());
+    engine::Assets::ClearCache();
+    problems = CheckMapContent();
+    engine::Assets::SetRoot(RealAssets);
+    engine::Assets::ClearCache();
+    // The room is refused whole: its graph has no room and its quests stand nowhere.
+    ASSERT_EQ(problems.size(), 11u);
+    EXPECT_NE(problems[1].find("no room for quest graph \"kitchen\""), std::string::npos);
+    EXPECT_NE(problems[2].find("quest \"kitchen.sink\" stands on no spot"), std::string::npos);
+    EXPECT_NE(problems[0].find("map/Kitchen.json: /spots/0/quests/0/initStatus: expected the name "
+                               "of one of this spot's looks"),
+              std::string::npos)
+        << problems[0];
 }
