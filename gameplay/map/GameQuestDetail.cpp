@@ -102,7 +102,8 @@ GameQuestDetail& GameQuestDetail::Show(GameQuest& quest) {
         btn->shape.gradient = {true, look.top, look.bottom, -90};
     if (engine::Image* base = _btnBase.Get()) base->color = outline;
     if (engine::Text* title = _btnTtile.Get()) {
-        title->text = enough ? CompleteTitle : StartTitle;
+        title->text =
+            Global::LocalizationMaster::GetLocalization(enough ? CompleteTitle : StartTitle);
         title->outlineColor = outline;
     }
     if (config) {

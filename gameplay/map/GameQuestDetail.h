@@ -21,8 +21,9 @@ class GameQuest;
 
 class GameQuestDetail : public ZRKit::UI::UIPopup {
   public:
-    static constexpr const char* CompleteTitle = "完成";
-    static constexpr const char* StartTitle = "现在开始";
+    // The main button's titles, as terms: "完成" and "现在开始" in Chinese.
+    static constexpr const char* CompleteTitle = "quest.button.complete";
+    static constexpr const char* StartTitle = "quest.button.start";
     static constexpr const char* CompleteOutline = "#537d17";
     static constexpr const char* StartOutline = "#286ab8";
 

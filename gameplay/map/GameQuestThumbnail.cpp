@@ -103,7 +103,7 @@ void GameQuestThumbnailCell::CheckStatus() {
     const auto& atlas = Global::Context::uiAtlas;
     bool done = _isAllCompleted;
     if (engine::Text* title = _textBtnTitle.Get()) {
-        title->text = done ? DoneTitle : ActTitle;
+        title->text = Global::LocalizationMaster::GetLocalization(done ? DoneTitle : ActTitle);
         title->outlineColor = ZRKit::UI::Theme::ParseColor(done ? DoneOutline : ActOutline)
                                   .value_or(title->outlineColor);
     }

@@ -19,8 +19,9 @@ class GameBlockItem;
 
 class GameQuestThumbnailCell : public ZRKit::ZRBehavior {
   public:
-    static constexpr const char* ActTitle = "行动";
-    static constexpr const char* DoneTitle = "完成";
+    // The card button's titles, as terms: "行动" and "完成" in Chinese.
+    static constexpr const char* ActTitle = "quest.card.act";
+    static constexpr const char* DoneTitle = "quest.button.complete";
     static constexpr const char* ActOutline = "#9b6b1e";
     static constexpr const char* DoneOutline = "#327612";
 

@@ -51,7 +51,8 @@ void GameQuestTodoCell::Init(GameQuest& gameQuest) {
         _isCompleted = _isCompleted && count >= cond.quantity;
         if (auto* level = copy.Find("Text_Level"))
             level->GetComponent<engine::Text>()->text =
-                Format(LevelFormat, std::to_string(cond.level));
+                Format(Global::LocalizationMaster::GetLocalization(LevelFormat),
+                       std::to_string(cond.level));
         if (auto* num = copy.Find("Text_Num"))
             num->GetComponent<engine::Text>()->text =
                 Format(NumFormat, std::to_string(count), std::to_string(cond.quantity));

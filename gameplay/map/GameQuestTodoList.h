@@ -17,7 +17,7 @@ class GameQuest;
 
 class GameQuestTodoCell : public ZRKit::ZRBehavior {
   public:
-    static constexpr const char* LevelFormat = "等级 {0}";
+    static constexpr const char* LevelFormat = "quest.todo.level";  // a term: "等级 {0}"
     static constexpr const char* NumFormat = "{0}/{1}";
 
     engine::Ref<engine::GameObject> _item;  // the condition entry copied for each condition

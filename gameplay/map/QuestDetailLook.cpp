@@ -92,8 +92,9 @@ GameQuestDetail& BuildQuestDetail(GameObject& parent) {
     band.raycastTarget = false;
     detail._rewardList = &ui::Element(band.gameObject(), "Rewards", {WindowSize.x - 60, 120});
 
-    engine::Button& main = Global::BuildButton(panel, "Button", GameQuestDetail::StartTitle,
-                                               {300, 96}, {0, -top + 90}, Global::BlueButton());
+    engine::Button& main = Global::BuildButton(
+        panel, "Button", Global::LocalizationMaster::GetLocalization(GameQuestDetail::StartTitle),
+        {300, 96}, {0, -top + 90}, Global::BlueButton());
     detail._btnNormal = main.gameObject().GetComponent<engine::Image>();
     if (GameObject* base = main.gameObject().parent()->Find("Base"))
         detail._btnBase = base->GetComponent<engine::Image>();

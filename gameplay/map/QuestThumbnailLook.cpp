@@ -5,6 +5,7 @@
 #include "engine/ui/UiBuild.h"
 #include "gameplay/map/GameQuestThumbnail.h"
 #include "global/Context.h"
+#include "global/LocalizationMaster.h"
 #include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
@@ -39,8 +40,10 @@ GameQuestThumbnailCell& BuildThumbnailCard(GameObject& content, int index) {
     auto& button = ui::Panel(normal, "Button", {100, 26}, {0, -24}, engine::Color::White(), 13);
     button.sprite = atlas.GetSprite("youxi_btn_xingdong");  // a tap on it is the card's
     cell._btnDisplay = button;
-    auto& title = ui::Label(button.gameObject(), "Title", GameQuestThumbnailCell::ActTitle,
-                            static_cast<float>(theme.font.caption), p.textLight, {100, 26});
+    auto& title =
+        ui::Label(button.gameObject(), "Title",
+                  Global::LocalizationMaster::GetLocalization(GameQuestThumbnailCell::ActTitle),
+                  static_cast<float>(theme.font.caption), p.textLight, {100, 26});
     title.bold = true;
     title.outline = 2;
     title.raycastTarget = false;

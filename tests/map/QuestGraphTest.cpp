@@ -8,9 +8,9 @@
 #include "config/GameCatalogue.h"
 #include "config/quest/GameQuestCategory.h"
 #include "config/quest/QuestGraphLoader.h"
-#include "gameplay/map/MapRooms.h"
 #include "engine/Assets.h"
 #include "engine/testing/Driver.h"
+#include "gameplay/map/MapRooms.h"
 #include "kit/event/EventManager.h"
 #include "support/TempFolder.h"
 
