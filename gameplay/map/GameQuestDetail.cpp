@@ -144,6 +144,7 @@ void GameQuestDetail::InitRewards(const GameQuestConfig& config) {
 }
 
 void GameQuestDetail::OnCompletedTask() {
+    if (!isOpen()) return;  // a second press while the popup closes does nothing
     GameQuest* quest = _quest.Get();
     const GameQuestConfig* config = quest ? quest->QuestConfig() : nullptr;
     if (!_allEnough || !config) {

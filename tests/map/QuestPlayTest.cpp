@@ -175,6 +175,19 @@ TEST_F(QuestPlay, AnUnmetQuestSendsThePlayerToTheBoard) {
     EXPECT_TRUE(Entry(Q("sweep"), true, false));
 }
 
+TEST_F(QuestPlay, ASecondPressWhileThePopupClosesDoesNothing) {
+    game->Place(1, 0, "Flower", 2);
+    game->Place(4, 0, "Flower", 2);
+    game->ShowMap();
+    game->TapQuest(Q("water_plant"));
+    game->PressDetailButton();
+    game->driver().Step(2);
+    GameQuestDetail::current->OnCompletedTask();  // the finger again, as the popup shrinks
+    game->game().Wait(2);
+    EXPECT_EQ(game->game().Cell(4, 0), "Flower:2");  // one herb handed in, not two
+    EXPECT_FALSE(game->BoardShown());                 // and no trip to the board
+}
+
 TEST_F(QuestPlay, HandInTakesBoardItemsInCellOrderAndLeavesTheRest) {
     // Three herbs; the quest wants one: the first in cell order goes.
     game->Place(1, 0, "Flower", 2);
