@@ -11,7 +11,7 @@ namespace {
 // How many items of one chain level the player can come by; Endless once a spawner that
 // never runs out (its taps come back) makes them.
 using Supply = long long;
-constexpr Supply Endless = 1LL << 50;
+constexpr Supply Endless = SupplyEndless;
 constexpr int MaxRounds = 500;
 
 Supply Add(Supply a, Supply b) {
@@ -21,7 +21,7 @@ Supply Times(Supply a, Supply b) {
     return a == 0 || b == 0 ? 0 : (a >= Endless / b ? Endless : a * b);
 }
 
-using Supplies = std::map<const GameUpgradeableConfig*, std::vector<Supply>>;
+using Supplies = ChainSupplies;
 
 void Give(Supplies& s, const ItemTemplate* item, int level, Supply n) {
     if (!item || !item->Config || n <= 0) return;
@@ -52,7 +52,7 @@ void Spawn(const GameUpgradeableData& d, Supply n, Supplies& out) {
 
 }  // namespace
 
-void CheckEveryLevelReachable(const GameCatalogue& cat, std::vector<std::string>& problems) {
+ChainSupplies ReachableSupplies(const GameCatalogue& cat) {
     Supplies start;
     for (const auto& chain : cat.chains())
         start[chain.get()].assign(static_cast<std::size_t>(chain->openLevel), 0);
@@ -87,7 +87,11 @@ void CheckEveryLevelReachable(const GameCatalogue& cat, std::vector<std::string>
         if (next == now) break;
         now = std::move(next);
     }
+    return now;
+}
 
+void CheckEveryLevelReachable(const GameCatalogue& cat, std::vector<std::string>& problems) {
+    Supplies now = ReachableSupplies(cat);
     for (const auto& chain : cat.chains()) {
         const auto& levels = now[chain.get()];
         auto missing = std::find(levels.begin(), levels.end(), 0);

@@ -41,7 +41,8 @@ void Engine::Wake(GameObject& object) {
             Guarded([&] { c.OnEnable(); });
         }
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) Wake(object.child(i));
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        Wake(object.child(i));
 }
 
 Engine::Engine(EngineOptions options)
@@ -67,7 +68,8 @@ Engine::~Engine() {
     if (scenes_.active_) TearDownScene(*scenes_.active_);
     TearDownScene(scenes_.persistent_);
     scenes_.active_.reset();
-    while (!services_.empty()) services_.pop_back();  // newest first
+    while (!services_.empty())
+        services_.pop_back();  // newest first
     hooks_.clear();
     workers_.reset();
     g_current = previous_;
@@ -77,8 +79,12 @@ Engine& Engine::Current() {
     if (!g_current) throw std::logic_error("no engine is running");
     return *g_current;
 }
-bool Engine::HasCurrent() { return g_current != nullptr; }
-std::uint64_t Engine::Generation() { return g_generation; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
+std::uint64_t Engine::Generation() {
+    return g_generation;
+}
 
 void Engine::Register(Component& component) {
     component.registryIndex_ = registry_.size();
@@ -148,11 +154,13 @@ void Engine::DestroyNow(GameObject& object) {
         object.components_[i]->destroyRequested_ = true;
         DestroyNow(*object.components_[i]);
     }
-    for (std::size_t i = 0; i < object.children_.size(); ++i) DestroyNow(*object.children_[i]);
+    for (std::size_t i = 0; i < object.children_.size(); ++i)
+        DestroyNow(*object.children_[i]);
 }
 
 void Engine::TearDownScene(Scene& scene) {
-    for (std::size_t i = 0; i < scene.roots_.size(); ++i) DestroyNow(*scene.roots_[i]);
+    for (std::size_t i = 0; i < scene.roots_.size(); ++i)
+        DestroyNow(*scene.roots_[i]);
     scene.roots_.clear();
 }
 
@@ -293,8 +301,10 @@ void Engine::BuildScene(const std::string& name, SceneManager::Builder& builder)
     scenes_.building_ = nullptr;
     // Objects the builder moved to the persistent scene are woken too.
     std::vector<Ref<GameObject>> roots;
-    for (auto& r : scene->roots_) roots.emplace_back(r.get());
-    for (auto& r : scenes_.persistent_.roots_) roots.emplace_back(r.get());
+    for (auto& r : scene->roots_)
+        roots.emplace_back(r.get());
+    for (auto& r : scenes_.persistent_.roots_)
+        roots.emplace_back(r.get());
     for (auto& r : roots)
         if (auto* o = r.Get()) Wake(*o);
 }

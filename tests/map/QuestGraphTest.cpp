@@ -215,14 +215,17 @@ TEST_F(Graphs, TheCheckerProvesEveryConditionMadeAndEveryQuestReached) {
     room["nodes"][2]["questConfig"]["mergeConditions"][0]["level"] = 4;
     room["connections"].erase(2);  // c is reached by nothing
     ASSERT_EQ(Read(room), "");
-    // A board that starts with a seed bag only: flowers can be made, diamonds cannot.
+    // A game that starts with a seed bag only (no level-up rewards, no merge bonus): flowers
+    // can be made, diamonds cannot.
     for (auto& cell : catalogue->startBoard.cells)
         cell.item = nullptr;
+    catalogue->expConfig.expConfigs.clear();
+    catalogue->generalConfig.mergeRewardItem = nullptr;
     catalogue->startBoard.cells[0].item = catalogue->FindTemplate("SeedBag");
     CheckQuestContent(*catalogue, category, problems);
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_NE(problems[0].find(
-                  "/nodes/2/questConfig/mergeConditions/0: Diamond at level 4 cannot be made"),
+                  "/nodes/2/questConfig/mergeConditions/0: 1 of Diamond at level 4 cannot be made"),
               std::string::npos)
         << problems[0];
     EXPECT_NE(problems[1].find("quest \"roomc\" cannot be reached from the room's START node"),

@@ -185,7 +185,7 @@ TEST_F(QuestPlay, ASecondPressWhileThePopupClosesDoesNothing) {
     GameQuestDetail::current->OnCompletedTask();  // the finger again, as the popup shrinks
     game->game().Wait(2);
     EXPECT_EQ(game->game().Cell(4, 0), "Flower:2");  // one herb handed in, not two
-    EXPECT_FALSE(game->BoardShown());                 // and no trip to the board
+    EXPECT_FALSE(game->BoardShown());                // and no trip to the board
 }
 
 TEST_F(QuestPlay, HandInTakesBoardItemsInCellOrderAndLeavesTheRest) {
