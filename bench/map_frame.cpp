@@ -3,7 +3,7 @@
 // stepped headless without rendering and with the software renderer drawing each frame. And the
 // hand-in: the detail popup shown and its button pressed for a quest whose item lies on a full
 // board (the item taken, the rewards paid and saved, the spot's completion, the follower opened
-// and the quest record written to the file).
+// and the quest record written to the file, once).
 //
 // Target: the map's frame no slower than the full board's by more than half.
 #include <benchmark/benchmark.h>
@@ -110,6 +110,7 @@ void BM_HandInOnAFullBoard(benchmark::State& state) {
         state.PauseTiming();
         // The quest open again and a herb in place of a clear cell's item.
         Database::DB::questDbo.AddOrUpdateQuestInfo({quest->id, true, false});
+        Database::DB::questDbo.Save();  // on disk open again: the hand-in must write it
         for (auto& info : spot->_questRelatedInfos)
             info.isCompleted = false;
         spot->Open(*quest, false);

@@ -72,6 +72,8 @@ class DB {
     static void SaveAll();
     // Writes the file now.
     static void ForceSave();
+    // The last write of the file failed (it is tried again at the next tick).
+    static bool WriteFailing() { return !lastWriteError_.empty(); }
     // Fires the day change when the day of the year differs from that of the last start.
     static void CheckDayChanged();
     // The day-change fan-out.

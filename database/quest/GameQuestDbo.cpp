@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/quest/GameQuestCategory.h"
+#include "database/DB.h"
 #include "database/DboUtils.h"
 #include "engine/save/RecordFields.h"
 
@@ -17,6 +18,12 @@ bool GameQuestDbo::Exists() {
 }
 
 void GameQuestDbo::Save() const {
+    // The very record is on disk already (every change of it is written at once, and the last
+    // write went through): a hand-in saves the same record up to three times, and each write
+    // of the file costs a flush to the disk.
+    engine::Json record = ToJson();
+    const engine::Json* stored = DB::Settings().Find(Key);
+    if (stored && *stored == record && !DB::WriteFailing()) return;
     DboUtils::Save(Key, *this, true);
 }
 

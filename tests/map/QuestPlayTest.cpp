@@ -75,6 +75,11 @@ TEST_F(QuestPlay, HandingInTakesPaysOpensTheFollowerChangesTheRoomAndSurvivesARe
     game->TapQuest(Q("water_plant"));
     EXPECT_TRUE(game->driver().ShowsText("完成"));
     game->PressDetailButton();
+    game->driver().Step(1);
+    // Written through at once: the file holds the completion and the follower before any tick.
+    engine::Json saved = engine::Json::parse(std::ifstream(dir.path() / "save.json"));
+    EXPECT_TRUE(saved["GameQuestDbo"]["questInfoDic"][Q("water_plant")]["isCompleted"]);
+    EXPECT_TRUE(saved["GameQuestDbo"]["questInfoDic"][Q("flowerpot")]["isOpen"]);
     game->game().Wait(3);
 
     EXPECT_EQ(game->game().Cell(3, 0), "-");  // the herb was handed in
