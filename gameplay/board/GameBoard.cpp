@@ -162,14 +162,21 @@ bool GameBoard::InventoryToBoard(GameBlockItem* item) {
 }
 
 int GameBoard::GetItemCount(const GameBlockItem* item, int level) const {
+    return item ? GetItemCount(item->Config(), level) : 0;
+}
+
+int GameBoard::GetItemCount(const GameUpgradeableConfig* chain, int level) const {
+    if (!chain) return 0;
     int count = 0;
     for (auto& ref : _blocks)
-        if (GameBoardBlock* b = ref.Get(); b && !b->IsEmpty() && !b->IsLock() && b->item() &&
-                                           !b->item()->IsTemp() && b->Exists(item, level))
-            ++count;
-    if (item && item->Config())
-        count += Database::DB::inventoryDbo.Count(item->Config()->id, level);
-    return count;
+        if (GameBoardBlock* b = ref.Get(); b && Counts(*b, chain, level)) ++count;
+    return count + Database::DB::inventoryDbo.Count(chain->id, level);
+}
+
+bool GameBoard::Counts(const GameBoardBlock& b, const GameUpgradeableConfig* chain, int level) {
+    const GameBlockItem* item = b.item();
+    return !b.IsEmpty() && !b.IsLock() && item && !item->IsTemp() && item->Config() == chain &&
+           item->Level() == level;
 }
 
 int GameBoard::GetItemCount(const GameBlockItem* item) const {
@@ -177,15 +184,17 @@ int GameBoard::GetItemCount(const GameBlockItem* item) const {
 }
 
 void GameBoard::RemoveItem(const GameBlockItem* item, int count) {
-    if (!item) return;
     // Read the chain and level first: `item` may be one of those removed.
-    const GameUpgradeableConfig* chain = item->Config();
-    int level = item->Level();
+    if (item) RemoveItem(item->Config(), item->Level(), count);
+}
+
+void GameBoard::RemoveItem(const GameUpgradeableConfig* chain, int level, int count) {
+    // Only what GetItemCount counts is taken: a temporary duplicate in its bubble is not the
+    // player's to hand over.
     for (auto& ref : _blocks) {
         if (count <= 0) break;
         GameBoardBlock* b = ref.Get();
-        if (!b || b->IsEmpty() || b->IsLock() || !b->item()) continue;
-        if (b->item()->Config() != chain || b->item()->Level() != level) continue;
+        if (!b || !Counts(*b, chain, level)) continue;
         b->RemoveItem(true);
         --count;
     }

@@ -89,9 +89,12 @@ class GameBoard : public ZRKit::ZRBehavior,
     // Items of `item`'s chain at `level` on clear, non-temporary cells plus those in the bag.
     int GetItemCount(const GameBlockItem* item, int level) const;
     int GetItemCount(const GameBlockItem* item) const;
+    // The same for chain `chain` at `level` (quests ask by chain).
+    int GetItemCount(const GameUpgradeableConfig* chain, int level) const;
     // Removes `count` items of `item`'s chain and level: board first in creation order, then
     // the bag (saved, strip rebuilt).
     void RemoveItem(const GameBlockItem* item, int count);
+    void RemoveItem(const GameUpgradeableConfig* chain, int level, int count);
     // Some clear cell holds an item that is being opened.
     bool HasOpeningItem() const;
     // The canvas point (y down) at the centre of grid place (col, row).
@@ -149,6 +152,8 @@ class GameBoard : public ZRKit::ZRBehavior,
     void OnApplicationQuit() override;
 
   private:
+    // Block `b` holds an item of `chain` at `level` that counts (clear, not temporary).
+    static bool Counts(const GameBoardBlock& b, const GameUpgradeableConfig* chain, int level);
     // ---- loading (GameBoardLoad.cpp) ----
     engine::Routine Load();
     // Places every sound entry of the stored record by its grid place and empties the other

@@ -1,6 +1,6 @@
 // A quest condition against what the player holds: the items of the condition's chain and level
-// on clear, non-temporary board cells (the bag's entries join once the bag exists), and their
-// removal when the quest is handed in.
+// on clear, non-temporary board cells and in the bag, and their removal when the quest is
+// handed in (the board first, then the bag).
 #pragma once
 
 #include "config/quest/GameQuestMergeCondition.h"
@@ -16,11 +16,10 @@ class QuestItems {
     // Items of `cond`'s chain at its level the player holds.
     static int Count(const GameQuestMergeCondition& cond);
     static bool IsMet(const GameQuestMergeCondition& cond) { return Count(cond) >= cond.quantity; }
-    // Removes `cond.quantity` of them, board cells first in cell order (temporary duplicates
-    // are never taken: they are not counted either). Returns how many were taken.
-    static int Take(const GameQuestMergeCondition& cond);
-    // The info button of a condition's item: its name in the toast (the item detail popup
-    // takes this over once it exists).
+    // Removes `cond.quantity` of them: board cells first in cell order, then the bag
+    // (temporary duplicates are never taken: they are not counted either).
+    static void Take(const GameQuestMergeCondition& cond);
+    // The info button of a condition's item: the item detail panel for its chain and level.
     static void ShowInfo(const GameQuestMergeCondition& cond);
 };
 

@@ -9,6 +9,7 @@
 #include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/net/Reachability.h"
+#include "engine/ui/UiSystem.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameQuestDetail.h"
@@ -230,4 +231,35 @@ TEST_F(QuestPlay, WithoutNetworkTheAdOnlyShowsItsTipAndTheHandInGoesOn) {
     game->game().Wait(2);
     EXPECT_TRUE(Entry(Q("sweep"), true, true));
     EXPECT_EQ(DB::player.gold, gold + 20);
+}
+
+TEST_F(QuestPlay, HandInTakesTheBoardFirstThenTheBag) {
+    // The sofa wants two wrenches: one stays on the board, two go into the bag.
+    game->PlaceWanted(Q("sweep"));
+    game->ShowMap();
+    game->HandIn(Q("sweep"));
+    game->game().ShowBoard();
+    game->Place(1, 0, "GardenTools", 2);
+    game->Place(4, 0, "GardenTools", 2);
+    game->Place(0, 1, "GardenTools", 2);
+    auto& board = game->game().board();
+    engine::Vec2 bag = game->driver()
+                           .engine()
+                           .Service<engine::UiSystem>()
+                           .CanvasRectOf(board.inventoryItemList->gameObject())
+                           .center();
+    game->game().Wait(1);
+    for (auto [col, row] : {std::pair{4, 0}, std::pair{0, 1}}) {
+        engine::Vec2 from = board.CellCanvasPoint(col, row);
+        game->driver().Drag(from.x, from.y, bag.x, bag.y);
+        game->game().Wait(0.5);
+    }
+    const std::string wrench = board.BlockAt(1, 0)->item()->Config()->id;
+    ASSERT_EQ(DB::inventoryDbo.Count(wrench, 2), 2);
+    game->ShowMap();
+    EXPECT_EQ(game->Pointer(Q("fix_sofa")), "PointerCanComplete");
+    game->HandIn(Q("fix_sofa"));
+    EXPECT_EQ(game->game().Cell(1, 0), "-");          // the board's went first
+    EXPECT_EQ(DB::inventoryDbo.Count(wrench, 2), 1);  // then one from the bag
+    EXPECT_TRUE(Entry(Q("fix_sofa"), true, true));
 }
