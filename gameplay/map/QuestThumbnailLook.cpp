@@ -3,6 +3,7 @@
 // place shows a faint scroll.
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuild.h"
+#include "gameplay/bag/GameItemQueue.h"
 #include "gameplay/map/GameQuestThumbnail.h"
 #include "global/Context.h"
 #include "global/LocalizationMaster.h"
@@ -15,10 +16,10 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-// From the board's centre: the gap above the grid, between the item queue's button on the left
-// and the hall's back button on the right (three cards in view, the rest scroll).
+// From the board's centre: the gap above the grid, level with the item queue's button on its
+// left and short of the hall's back button on the right (three cards in view, the rest scroll).
 constexpr Vec2 StripSize{396, 84};
-constexpr Vec2 StripAt{-35, 484};
+constexpr Vec2 StripAt{-35, GameItemQueue::Position.y};
 constexpr Vec2 CardSize{124, 80};
 
 }  // namespace
