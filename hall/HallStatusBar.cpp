@@ -16,10 +16,12 @@ namespace {
 using Database::DB;
 using ZRKit::GameEvent;
 
-const Gameplay::GameContext& Config() {
+// The configuration, or null once the gameplay context is gone (the game closed while it
+// booted: the bar's first update must not touch it then).
+const Gameplay::GameContext* Config() {
     auto* context = Gameplay::GameContext::Instance();
-    context->EnsureLoaded();
-    return *context;
+    if (context) context->EnsureLoaded();
+    return context;
 }
 
 void SetNumber(const engine::Ref<engine::Text>& text, int value) {
@@ -93,7 +95,8 @@ void HallStatusBar::OnEnergyChanged() {
 
 void HallStatusBar::CheckIfEnergyFull() {
     auto& player = DB::player;
-    if (player.energy >= Config().generalConfig->maxEnergy) return;
+    const Gameplay::GameContext* config = Config();
+    if (!config || player.energy >= config->generalConfig->maxEnergy) return;
     player.energyRestoreTime = ZRKit::Utils::GetTimeStamp();
     player.Save();
     UpdateEnergyTime();
@@ -102,7 +105,9 @@ void HallStatusBar::CheckIfEnergyFull() {
 void HallStatusBar::UpdateEnergyTime() {
     const std::int64_t now = ZRKit::Utils::GetTimeStamp();
     const std::int64_t start = DB::player.energyRestoreTime;
-    const std::int64_t cd = Config().generalConfig->restoreEnergyCd;
+    const Gameplay::GameContext* config = Config();
+    if (!config) return;
+    const std::int64_t cd = config->generalConfig->restoreEnergyCd;
     const std::int64_t passed = now - start;
     if (start < 1 || passed > cd + LateTickSeconds) {
         ShowEnergyTime(false);
@@ -128,7 +133,9 @@ void HallStatusBar::ShowEnergyTime(bool shown) {
 void HallStatusBar::UpdateExp(int val) {
     auto& player = DB::player;
     player.ChangeExp(val, /*notify=*/false);
-    const int next = Config().expConfig->GetNextExp(player.level);
+    const Gameplay::GameContext* config = Config();
+    if (!config) return;
+    const int next = config->expConfig->GetNextExp(player.level);
     const float fill = next == 0 ? 1.0f : static_cast<float>(player.exp) / static_cast<float>(next);
     if (engine::Image* bar = _imgExpProgress.Get()) bar->SetFillAmount(fill < 1 ? fill : 1);
     if (engine::GameObject* icon = _imgReward.Get()) {
