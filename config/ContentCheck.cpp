@@ -5,6 +5,7 @@
 #include "config/ContentReach.h"
 #include "config/GameCatalogue.h"
 #include "config/GameGeneralSettings.h"
+#include "config/map/MapRooms.h"
 #include "config/role/RoleContentCheck.h"
 #include "config/quest/QuestGraphLoader.h"
 #include "engine/Assets.h"
@@ -137,6 +138,7 @@ std::vector<std::string> CheckAllContent() {
     quests->Init();
     CheckQuestContent(*catalogue, *quests, problems);
     CheckQuestTerms(*quests, problems);
+    MapRooms::Load(*quests, problems);
     return problems;
 }
 

@@ -5,8 +5,6 @@
 
 #include "engine/Assets.h"
 #include "sdk/ServiceContentCheck.h"
-#include "gameplay/map/MapRooms.h"
-#include "sdk/PlatformSettings.h"
 
 int main(int argc, char** argv) {
     if (argc > 2) {
@@ -15,8 +13,6 @@ int main(int argc, char** argv) {
     }
     if (argc == 2) engine::Assets::SetRoot(argv[1]);
     auto problems = Game::Logics::SDK::CheckAllContentAndServices();
-    // The map's rooms stand on the quest graphs: checked once those are sound.
-    if (problems.empty()) problems = Game::Logics::Gameplay::CheckMapContent();
     for (const auto& p : problems)
         std::cout << p << "\n";
     if (!problems.empty()) {

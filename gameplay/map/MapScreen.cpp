@@ -1,5 +1,6 @@
 #include "gameplay/map/MapScreen.h"
 
+#include "config/map/MapRooms.h"
 #include "config/quest/GameQuestCategory.h"
 #include "engine/Engine.h"
 #include "engine/anim/AnimationSystem.h"
@@ -11,7 +12,6 @@
 #include "gameplay/map/GameQuest.h"
 #include "gameplay/map/GameQuestGroup.h"
 #include "gameplay/map/GameQuestStatus.h"
-#include "gameplay/map/MapRooms.h"
 #include "gameplay/map/SpotLook.h"
 #include "global/GameClips.h"
 #include "global/LocalizationMaster.h"

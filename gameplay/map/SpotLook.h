@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "config/map/MapRooms.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
-#include "gameplay/map/MapRooms.h"
 
 namespace Game::Logics::Gameplay {
 

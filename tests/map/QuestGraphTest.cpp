@@ -6,11 +6,12 @@
 #include <fstream>
 
 #include "config/GameCatalogue.h"
+#include "config/map/MapRooms.h"
 #include "config/quest/GameQuestCategory.h"
 #include "config/quest/QuestGraphLoader.h"
 #include "engine/Assets.h"
 #include "engine/testing/Driver.h"
-#include "gameplay/map/MapRooms.h"
+#include "global/GameClips.h"
 #include "kit/event/EventManager.h"
 #include "support/TempFolder.h"
 
@@ -283,4 +284,13 @@ TEST(MapContent, TheShippedMapIsSoundAndABrokenRoomIsNamed) {
                                "of one of this spot's looks"),
               std::string::npos)
         << problems[0];
+}
+
+TEST(MapContent, EverySpotMotionIsAGameClip) {
+    for (auto motion : SpotMotions) {
+        bool found = false;
+        for (const auto& clip : Game::Logics::Global::GameClips())
+            found = found || clip.name == motion;
+        EXPECT_TRUE(found) << motion;
+    }
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -16,6 +17,11 @@
 namespace Game::Logics::Gameplay {
 
 class GameQuestCategory;
+
+// The motions a spot look may play: the game's content clips of that name (global/GameClips).
+inline constexpr std::string_view SpotMotions[] = {"Static", "Hidden", "FadeIn", "FadeOut",
+                                                   "PopIn",  "PopOut", "Pulse",  "Shake",
+                                                   "Bounce", "Float"};
 
 struct SpotLookDef {
     std::string motion;  // a built-in clip whose motion this look plays ("Static", "Shake", ...)
@@ -65,7 +71,7 @@ struct MapRooms {
     static MapRooms Load(const GameQuestCategory& quests);
 };
 
-// Every problem of the map's content (the content checker's share of the map).
+// Every problem of the map's content, with the catalogue and the quest graphs loaded anew.
 std::vector<std::string> CheckMapContent();
 
 }  // namespace Game::Logics::Gameplay

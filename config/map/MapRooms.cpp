@@ -1,4 +1,4 @@
-#include "gameplay/map/MapRooms.h"
+#include "config/map/MapRooms.h"
 
 #include <set>
 
@@ -6,7 +6,6 @@
 #include "config/GameCatalogue.h"
 #include "config/quest/GameQuestCategory.h"
 #include "engine/Assets.h"
-#include "global/GameClips.h"
 #include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
@@ -28,8 +27,8 @@ engine::Vec2 ReadPoint(const JsonIn& node) {
 }
 
 bool IsMotion(const std::string& name) {
-    for (const auto& clip : Global::GameClips())
-        if (clip.name == name) return true;
+    for (auto motion : SpotMotions)
+        if (motion == name) return true;
     return false;
 }
 
