@@ -74,6 +74,7 @@ bool MapGame::IsOpenOnMap(const std::string& questId) {
 void MapGame::TapQuest(const std::string& questId) {
     GameQuest* s = SpotOf(questId);
     ASSERT_NE(s, nullptr) << "no spot shows " << questId;
+    game_->CloseSignIn();
     auto tapped = driver().TapObject(s->_questStatus->_bgSkeletonGraphic->gameObject().Path());
     ASSERT_TRUE(tapped) << tapped.error;
     game_->Wait(0.5);
