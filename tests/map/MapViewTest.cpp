@@ -28,6 +28,8 @@ struct MapView : ::testing::Test {
 
 TEST_F(MapView, ADragPansTheMapAndStopsAtItsEdge) {
     game.ShowMap();
+    game.game().Wait(2);
+    game.game().CloseSignIn();
     engine::Vec2 start = view().position();
     game.driver().Drag(600, 800, 300, 800);  // the finger moves left: the map moves with it
     EXPECT_GT(view().position().x, start.x + 200);
@@ -41,6 +43,8 @@ TEST_F(MapView, ADragPansTheMapAndStopsAtItsEdge) {
 
 TEST_F(MapView, TheWheelAndAPinchZoomAroundThePointerWithinLimits) {
     game.ShowMap();
+    game.game().Wait(2);
+    game.game().CloseSignIn();
     engine::Vec2 under = view().MapPointAt({200, 700});
     auto& input = game.driver().engine().Service<engine::Input>();
     input.PushPointer(engine::PointerAction::Move, {200, 700});  // the mouse is over the map

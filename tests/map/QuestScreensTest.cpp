@@ -110,6 +110,8 @@ TEST_F(QuestScreens, DetailMarksFollowEarlierSlotsWhileTheCardMarksEach) {
 
 TEST_F(QuestScreens, TheToDoListListsOpenQuestsAndARowOpensItsQuest) {
     game.ShowMap();
+    game.game().Wait(2);
+    game.game().CloseSignIn();
     auto tapped = game.driver().TapObject("UI Root/Hall/HallButtons/BtnTodo");
     ASSERT_TRUE(tapped) << tapped.error;
     game.game().Wait(0.5);
