@@ -2,8 +2,9 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
-#include "engine/Json.h"
+#include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Database {
 
@@ -18,8 +19,9 @@ struct AppDbo {
     // Writes the record and marks the database dirty.
     void Save() const;
 
-    engine::Json ToJson() const;
-    static AppDbo FromJson(const engine::JsonIn& in);
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field("localVer", &AppDbo::localVer)};
+    }
 };
 
 }  // namespace Game::Logics::Database

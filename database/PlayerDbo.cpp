@@ -6,7 +6,6 @@
 
 #include "database/CurrencySound.h"
 #include "database/DboUtils.h"
-#include "engine/save/RecordFields.h"
 #include "kit/event/EventManager.h"
 
 namespace Game::Logics::Database {
@@ -82,30 +81,6 @@ void PlayerDbo::ChangeEnergy(int val, bool notify, bool checkLimit, bool playSou
 void PlayerDbo::ChangeLevel(bool notify) {
     level = Add(level, 1);
     if (notify) EventManager::Notify(GameEvent::HallLevelChanged);
-}
-
-engine::Json PlayerDbo::ToJson() const {
-    return engine::Json{{"gold", gold},
-                        {"energy", energy},
-                        {"diamond", diamond},
-                        {"level", level},
-                        {"exp", exp},
-                        {"isNew", isNew},
-                        {"lastLoginTime", lastLoginTime},
-                        {"energyRestoreTime", energyRestoreTime}};
-}
-
-PlayerDbo PlayerDbo::FromJson(const engine::JsonIn& in) {
-    PlayerDbo p;
-    engine::ReadField(in, "gold", p.gold);
-    engine::ReadField(in, "energy", p.energy);
-    engine::ReadField(in, "diamond", p.diamond);
-    engine::ReadField(in, "level", p.level);
-    engine::ReadField(in, "exp", p.exp);
-    engine::ReadField(in, "isNew", p.isNew);
-    engine::ReadField(in, "lastLoginTime", p.lastLoginTime);
-    engine::ReadField(in, "energyRestoreTime", p.energyRestoreTime);
-    return p;
 }
 
 }  // namespace Game::Logics::Database

@@ -8,8 +8,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <tuple>
 
-#include "engine/Json.h"
+#include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Database {
 
@@ -50,8 +51,17 @@ struct PlayerDbo {
     void ChangeEnergy(int val, bool notify, bool checkLimit, bool playSound);
     void ChangeLevel(bool notify);
 
-    engine::Json ToJson() const;
-    static PlayerDbo FromJson(const engine::JsonIn& in);
+    static constexpr auto Fields() {
+        using P = PlayerDbo;
+        return std::tuple{engine::Field("gold", &P::gold),
+                          engine::Field("energy", &P::energy),
+                          engine::Field("diamond", &P::diamond),
+                          engine::Field("level", &P::level),
+                          engine::Field("exp", &P::exp),
+                          engine::Field("isNew", &P::isNew),
+                          engine::Field("lastLoginTime", &P::lastLoginTime),
+                          engine::Field("energyRestoreTime", &P::energyRestoreTime)};
+    }
 
   private:
     static inline std::optional<int> maxEnergy_;

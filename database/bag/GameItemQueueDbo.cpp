@@ -25,20 +25,4 @@ GameItemQueueDbo GameItemQueueDbo::Load() {
     return Database::DboUtils::Load<GameItemQueueDbo>(Key);
 }
 
-engine::Json GameItemQueueDbo::ToJson() const {
-    engine::Json list = engine::Json::array();
-    for (const auto& entry : itemConfigs)
-        list.push_back(entry.ToJson());
-    return engine::Json{{"itemConfigs", std::move(list)}};
-}
-
-GameItemQueueDbo GameItemQueueDbo::FromJson(const engine::JsonIn& in) {
-    GameItemQueueDbo d;
-    if (auto list = in.Optional("itemConfigs"))
-        list->ForEach([&](const engine::JsonIn& entry) {
-            d.itemConfigs.push_back(GameUpgradeableItemDbo::FromJson(entry));
-        });
-    return d;
-}
-
 }  // namespace Game::Logics::Gameplay

@@ -2,10 +2,11 @@
 // item state of its chain at its level. Stored under "itemQueueDbo"; no capacity limit.
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "database/board/GameUpgradeableItemDbo.h"
-#include "engine/Json.h"
+#include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Gameplay {
 
@@ -24,8 +25,9 @@ struct GameItemQueueDbo {
     // The stored record, or a new empty one.
     static GameItemQueueDbo Load();
 
-    engine::Json ToJson() const;
-    static GameItemQueueDbo FromJson(const engine::JsonIn& in);
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field("itemConfigs", &GameItemQueueDbo::itemConfigs)};
+    }
 };
 
 }  // namespace Game::Logics::Gameplay

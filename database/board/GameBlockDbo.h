@@ -2,11 +2,12 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 
 #include "database/board/GameFogItemDbo.h"
 #include "database/board/GameUpgradeableItemDbo.h"
-#include "engine/Json.h"
 #include "engine/Math.h"
+#include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Gameplay {
 
@@ -15,8 +16,13 @@ struct GameBlockDbo {
     std::optional<GameUpgradeableItemDbo> itemDbo;
     std::optional<GameFogItemDbo> fogItemDbo;
 
-    engine::Json ToJson() const;
-    static GameBlockDbo FromJson(const engine::JsonIn& in);
+    // An empty place is stored as null.
+    static constexpr auto Fields() {
+        using D = GameBlockDbo;
+        return std::tuple{engine::RequiredField("index", &D::index),
+                          engine::Field("itemDbo", &D::itemDbo),
+                          engine::Field("fogItemDbo", &D::fogItemDbo)};
+    }
 };
 
 }  // namespace Game::Logics::Gameplay

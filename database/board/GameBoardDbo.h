@@ -3,10 +3,11 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "database/board/GameBlockDbo.h"
-#include "engine/Json.h"
+#include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Gameplay {
 
@@ -23,8 +24,12 @@ struct GameBoardDbo {
     // Writes the record and marks the save database dirty.
     void Save() const;
 
-    engine::Json ToJson() const;
-    static GameBoardDbo FromJson(const engine::JsonIn& in);
+    // One entry that does not read costs only its own cell: it is left out here, and the
+    // board sets it aside when it places the record (GameBoardLoad.cpp), so it does not make
+    // the whole save unreadable.
+    static constexpr auto Fields() {
+        return std::tuple{engine::LenientListField("blocks", &GameBoardDbo::blocks)};
+    }
 };
 
 }  // namespace Game::Logics::Gameplay

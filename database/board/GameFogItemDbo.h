@@ -3,9 +3,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "database/board/GameBlockItemDbo.h"
-#include "engine/Json.h"
+#include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Gameplay {
 
@@ -15,8 +16,12 @@ struct GameFogItemDbo : GameBlockItemDbo {
     std::string fogStatus = "SetFullFog";  // the animation name playing on track 0
     bool isUnlockAll = false;
 
-    engine::Json ToJson() const;
-    static GameFogItemDbo FromJson(const engine::JsonIn& in);
+    static constexpr auto Fields() {
+        using D = GameFogItemDbo;
+        return std::tuple{engine::RequiredField("typeOrId", &D::typeOrId),
+                          engine::RequiredField("fogStatus", &D::fogStatus),
+                          engine::Field("isUnlockAll", &D::isUnlockAll)};
+    }
 };
 
 }  // namespace Game::Logics::Gameplay

@@ -28,20 +28,4 @@ GameItemUnlockDbo GameItemUnlockDbo::Load() {
     return Database::DboUtils::Load<GameItemUnlockDbo>(Key);
 }
 
-engine::Json GameItemUnlockDbo::ToJson() const {
-    engine::Json items = engine::Json::object();
-    for (const auto& [id, level] : unlockItems)
-        items[id] = level;
-    return engine::Json{{"unlockItems", std::move(items)}};
-}
-
-GameItemUnlockDbo GameItemUnlockDbo::FromJson(const engine::JsonIn& in) {
-    GameItemUnlockDbo d;
-    if (auto items = in.Optional("unlockItems"))
-        items->ForEachMember([&](const std::string& id, const engine::JsonIn& level) {
-            d.unlockItems.emplace(id, level.AsInt());
-        });
-    return d;
-}
-
 }  // namespace Game::Logics::Gameplay

@@ -5,8 +5,9 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 
-#include "engine/Json.h"
+#include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Gameplay {
 
@@ -26,8 +27,9 @@ struct GameItemUnlockDbo {
     // The stored record, or a new empty one.
     static GameItemUnlockDbo Load();
 
-    engine::Json ToJson() const;
-    static GameItemUnlockDbo FromJson(const engine::JsonIn& in);
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field("unlockItems", &GameItemUnlockDbo::unlockItems)};
+    }
 };
 
 }  // namespace Game::Logics::Gameplay

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "database/board/GameBlockItemDbo.h"
-#include "engine/Json.h"
+#include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Gameplay {
 
@@ -23,9 +24,20 @@ struct GameUpgradeableItemDbo : GameBlockItemDbo {
     bool isTemp = false;                          // a temporary duplicate
     std::map<std::string, int> spawnItemRecords;  // fixed-sequence counters
 
-    engine::Json ToJson() const;
     // typeOrId and level are required; other missing fields keep their defaults.
-    static GameUpgradeableItemDbo FromJson(const engine::JsonIn& in);
+    static constexpr auto Fields() {
+        using D = GameUpgradeableItemDbo;
+        return std::tuple{engine::RequiredField("typeOrId", &D::typeOrId),
+                          engine::RequiredField("level", &D::level),
+                          engine::Field("curSpawnCount", &D::curSpawnCount),
+                          engine::Field("startCdTime", &D::startCdTime),
+                          engine::Field("startSpawnCountTime", &D::startSpawnCountTime),
+                          engine::Field("isOpen", &D::isOpen),
+                          engine::Field("isReady", &D::isReady),
+                          engine::Field("canUpgradeable", &D::canUpgradeable),
+                          engine::Field("isTemp", &D::isTemp),
+                          engine::Field("spawnItemRecords", &D::spawnItemRecords)};
+    }
 };
 
 }  // namespace Game::Logics::Gameplay

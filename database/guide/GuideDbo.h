@@ -5,9 +5,10 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "engine/Json.h"
+#include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Guide {
 
@@ -15,6 +16,11 @@ namespace Game::Logics::Guide {
 struct GuideSpawn {
     std::string itemId;
     int level = 1;
+
+    static constexpr auto Fields() {
+        return std::tuple{engine::RequiredField("itemId", &GuideSpawn::itemId),
+                          engine::RequiredField("level", &GuideSpawn::level)};
+    }
 };
 
 struct GuideDbo {
@@ -41,8 +47,12 @@ struct GuideDbo {
     // The stored record, or New() when there is none.
     static GuideDbo Load();
 
-    engine::Json ToJson() const;
-    static GuideDbo FromJson(const engine::JsonIn& in);
+    // guideStep is stored with the section ids as member names.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field("guideIds", &GuideDbo::guideIds),
+                          engine::Field("guideStep", &GuideDbo::guideStep),
+                          engine::Field("guideSpawns", &GuideDbo::guideSpawns)};
+    }
 };
 
 }  // namespace Game::Logics::Guide

@@ -49,7 +49,7 @@ void GameBoard::PlaceStoredBoard(const engine::Json& list) {
         std::optional<std::string> problem;
         GameBlockDbo entry;
         try {
-            entry = GameBlockDbo::FromJson(engine::JsonIn(
+            entry = engine::ReadRecord<GameBlockDbo>(engine::JsonIn(
                 list[i], file,
                 "/" + std::string(GameBoardDbo::Key) + "/blocks/" + std::to_string(i)));
             problem = CheckEntry(entry, taken);

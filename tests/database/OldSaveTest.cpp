@@ -1,17 +1,26 @@
 // A save written by the 0.0.2 build (tests/fixtures/save-0.0.2.json, from the session in
 // save-0.0.2.script) loads as it was: every record reads back to the stored JSON, and the
-// boot touches only the player's login and energy times.
+// boot touches only the player's login and energy times. Read and written back, every record
+// gives the very bytes it was read from (save-records.json holds each record type the game
+// stores, with every field off its default).
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "database/DB.h"
+#include "database/DboUtils.h"
 #include "database/board/GameBoardDbo.h"
 #include "tests/database/Session.h"
 
 using namespace dbtest;
+using Game::Logics::Database::AppDbo;
+using Game::Logics::Database::DboUtils;
+using Game::Logics::Database::PlayerDbo;
 using Game::Logics::Gameplay::GameBoardDbo;
+using Game::Logics::Gameplay::GameItemQueueDbo;
+using Game::Logics::Gameplay::GameItemUnlockDbo;
+using Game::Logics::Guide::GuideDbo;
 
 namespace {
 
@@ -20,6 +29,12 @@ std::string ReadFixture(const char* name) {
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// Loads the record under T's key, if any, and saves it again.
+template <class T>
+void Rewrite() {
+    if (DboUtils::Has(T::Key)) DboUtils::Save(T::Key, DboUtils::Load<T>(T::Key), false);
 }
 
 }  // namespace
@@ -33,11 +48,11 @@ TEST(OldSave, TheSaveOf002LoadsUnchanged) {
     Session run(dir, Local(2026, 1, 2));
 
     EXPECT_TRUE(DB::LoadProblems().empty());
-    EXPECT_EQ(GameBoardDbo::Load().ToJson(), stored["GameBoardDbo"]);
-    EXPECT_EQ(DB::itemUnlockDbo.ToJson(), stored["itemUnlockDbo"]);
-    EXPECT_EQ(DB::appDbo.ToJson(), stored["appDbo"]);
+    EXPECT_EQ(engine::WriteRecord(GameBoardDbo::Load()), stored["GameBoardDbo"]);
+    EXPECT_EQ(engine::WriteRecord(DB::itemUnlockDbo), stored["itemUnlockDbo"]);
+    EXPECT_EQ(engine::WriteRecord(DB::appDbo), stored["appDbo"]);
 
-    engine::Json player = DB::player.ToJson();
+    engine::Json player = engine::WriteRecord(DB::player);
     engine::Json expected = stored["KeyPlayerDBO"];
     for (const char* boot : {"lastLoginTime", "energyRestoreTime"}) {
         player.erase(boot);
@@ -46,4 +61,22 @@ TEST(OldSave, TheSaveOf002LoadsUnchanged) {
     EXPECT_EQ(player, expected);
     EXPECT_EQ(DB::player.energy, 98);
     EXPECT_EQ(DB::player.gold, 100);
+}
+
+TEST(OldSave, EveryRecordWritesBackTheBytesItWasReadFrom) {
+    for (const char* fixture : {"save-0.0.2.json", "save-records.json"}) {
+        const std::string bytes = ReadFixture(fixture);
+        ASSERT_FALSE(bytes.empty()) << fixture;
+        testsupport::TempFolder dir;
+        dir.Write("save.json", bytes);
+        Session run(dir, Local(2026, 1, 2), {}, false);
+        ASSERT_TRUE(DB::Settings().Open().clean()) << fixture;
+        Rewrite<PlayerDbo>();
+        Rewrite<AppDbo>();
+        Rewrite<GameBoardDbo>();
+        Rewrite<GuideDbo>();
+        Rewrite<GameItemQueueDbo>();
+        Rewrite<GameItemUnlockDbo>();
+        EXPECT_EQ(DB::Settings().Serialize(), bytes) << fixture;
+    }
 }

@@ -53,13 +53,13 @@ TEST(Records, RoundTripThroughTheSaveFile) {
     }
     Session second(dir, Local(2026, 1, 1), {}, false);
     DB::Settings().Open();
-    EXPECT_EQ(PlayerDbo::Load().ToJson(), [&] {
+    EXPECT_EQ(engine::WriteRecord(PlayerDbo::Load()), [&] {
         player.isNew = false;
-        return player.ToJson();
+        return engine::WriteRecord(player);
     }());
     EXPECT_EQ(AppDbo::Load().localVer, "9.8.7");
     GameBoardDbo loaded = GameBoardDbo::Load();
-    EXPECT_EQ(loaded.ToJson(), board.ToJson());
+    EXPECT_EQ(engine::WriteRecord(loaded), engine::WriteRecord(board));
     ASSERT_EQ(loaded.blocks.size(), 2u);
     EXPECT_EQ(loaded.blocks[0].itemDbo->startCdTime, 4102444801);
     EXPECT_EQ(loaded.blocks[0].fogItemDbo->typeOrId, "GameFog");
@@ -88,6 +88,10 @@ TEST(Records, WrongShapesAreDamage) {
         // board record of the wrong shape as a whole is damage.
         R"({"GameBoardDbo": {"blocks": {"index": {"x": 1}}}})",
         R"({"GameBoardDbo": []})",
+        R"({"guideDbo": {"guideStep": {"first": [0]}}})",
+        R"({"guideDbo": {"guideSpawns": [{"level": 1}]}})",
+        R"({"itemQueueDbo": {"itemConfigs": [{"typeOrId": "x", "level": "1"}]}})",
+        R"({"itemUnlockDbo": {"unlockItems": []}})",
     };
     for (const char* text : damaged) {
         testsupport::TempFolder dir;
@@ -96,4 +100,17 @@ TEST(Records, WrongShapesAreDamage) {
         EXPECT_FALSE(DB::LoadProblems().empty()) << text;
         EXPECT_EQ(dir.Files("save.json.damaged-").size(), 1u) << text;
     }
+}
+
+TEST(Records, DamageNamesTheFileTheRecordAndThePath) {
+    testsupport::TempFolder dir;
+    dir.Write("save.json",
+              R"({"itemQueueDbo": {"itemConfigs": [{"typeOrId": "x", "level": "1"}]}})");
+    Session run(dir, Local(2026, 1, 1));
+    ASSERT_FALSE(DB::LoadProblems().empty());
+    const std::string& problem = DB::LoadProblems()[0];
+    EXPECT_NE(problem.find("save.json"), std::string::npos) << problem;
+    EXPECT_NE(problem.find("/itemQueueDbo/itemConfigs/0/level: expected an integer"),
+              std::string::npos)
+        << problem;
 }
