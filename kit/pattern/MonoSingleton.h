@@ -23,8 +23,12 @@ class MonoSingleton : public ZRBehavior {
     static T* Instance() {
         State& s = state();
         if (s.Closed()) return nullptr;
-        std::lock_guard lock(s.m_Lock);
-        if (!s.mInstance) s.mInstance = FindOrCreate();
+        T* created = nullptr;
+        {
+            std::lock_guard lock(s.m_Lock);
+            if (!s.mInstance) s.mInstance = FindOrCreate(created);
+        }
+        State::Wake(created);
         return s.mInstance.Get();
     }
 
@@ -48,7 +52,8 @@ class MonoSingleton : public ZRBehavior {
     using State = SingletonState<T>;
     static State& state() { return State::Get(); }
 
-    static T* FindOrCreate() {
+    // The instance found in the scenes, else a new one, still asleep, in `created`.
+    static T* FindOrCreate(T*& created) {
         auto& engine = engine::Engine::Current();
         if (T* found = engine.scenes().FindObjectOfType<T>()) return found;
         if (engine::Scene* active = engine.scenes().activeScene()) {
@@ -56,9 +61,9 @@ class MonoSingleton : public ZRBehavior {
             for (auto& root : active->roots())
                 if (T* found = root->GetComponentInChildren<T>(true)) return found;
         }
-        T& created = state().CreatePersistent();
-        Log::Info("Instance " + created.gameObject().name);
-        return &created;
+        created = &state().CreateAsleep();
+        Log::Info("Instance " + created->gameObject().name);
+        return created;
     }
 };
 

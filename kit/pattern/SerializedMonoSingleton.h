@@ -14,13 +14,17 @@ class SerializedMonoSingleton : public ZRBehavior {
     static T* Instance() {
         State& s = state();
         if (s.Closed()) return nullptr;
-        std::lock_guard lock(s.m_Lock);
-        if (!s.mInstance) {
-            if (T* found = engine::Engine::Current().scenes().FindObjectOfType<T>())
-                s.mInstance = engine::Ref<T>(found);
-            else
-                s.CreatePersistent();
+        T* created = nullptr;
+        {
+            std::lock_guard lock(s.m_Lock);
+            if (!s.mInstance) {
+                if (T* found = engine::Engine::Current().scenes().FindObjectOfType<T>())
+                    s.mInstance = engine::Ref<T>(found);
+                else
+                    created = &s.CreateAsleep();
+            }
         }
+        State::Wake(created);  // outside the lock: its Awake may ask for Instance()
         return s.mInstance.Get();
     }
 

@@ -38,17 +38,22 @@ struct SingletonState {
         return true;
     }
 
-    // A new T on an object "<full type name> (Singleton)" that survives scene loads. It is
-    // known as the instance before it wakes, so its Awake may use Instance().
-    T& CreatePersistent() {
+    // A new T on an inactive object "<full type name> (Singleton)" that survives scene loads,
+    // known as the instance from now on. The caller wakes it with Wake() once it has let go of
+    // m_Lock, so an Awake that asks for Instance() gets it instead of waiting on the lock.
+    T& CreateAsleep() {
         auto& engine = engine::Engine::Current();
         auto& object = engine.CreateObject(FullTypeName<T>() + " (Singleton)");
         object.SetActive(false);
         T& created = object.template AddComponent<T>();
         mInstance = engine::Ref<T>(created);
         engine.scenes().DontDestroyOnLoad(object);
-        object.SetActive(true);
         return created;
+    }
+
+    // Wakes an instance made by CreateAsleep (Awake, OnEnable). Outside m_Lock.
+    static void Wake(T* created) {
+        if (created) created->gameObject().SetActive(true);
     }
 };
 

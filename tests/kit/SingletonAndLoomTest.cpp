@@ -13,6 +13,11 @@ using engine::testkit::Driver;
 
 namespace Game {
 struct Placed : Pattern::MonoSingleton<Placed> {};
+// A manager whose Awake reaches for its own instance (through code it calls, typically).
+struct AsksForItselfOnWaking : Pattern::MonoSingleton<AsksForItselfOnWaking> {
+    AsksForItselfOnWaking* seenOnWaking = nullptr;
+    void Awake() override { seenOnWaking = Instance(); }
+};
 }  // namespace Game
 
 TEST(MonoSingletonTest, CreatesANamedPersistentObjectWhenNoneExists) {
@@ -26,6 +31,15 @@ TEST(MonoSingletonTest, CreatesANamedPersistentObjectWhenNoneExists) {
     driver.engine().scenes().Register("t", [](engine::Scene&) {});
     driver.LoadScene("t");
     EXPECT_EQ(Scheduler::Instance(), s);  // survived the load
+}
+
+TEST(MonoSingletonTest, AnAwakeThatAsksForItsOwnInstanceGetsIt) {
+    Driver driver;
+    // The lock of the find-or-create is let go before the new object wakes: this returns.
+    auto* created = Game::AsksForItselfOnWaking::Instance();
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->seenOnWaking, created);
+    EXPECT_EQ(Game::AsksForItselfOnWaking::Instance(), created);
 }
 
 TEST(MonoSingletonTest, FindsOnePlacedInTheSceneEvenWhenInactive) {
@@ -49,7 +63,8 @@ TEST(MonoSingletonTest, AfterQuitOrDestructionInstanceIsNullWithAWarning) {
     placed->Destroy();
     driver.Step();
     EXPECT_EQ(Game::Placed::Instance(), nullptr);
-    EXPECT_TRUE(driver.Logged("[Singleton] Instance 'Game.Placed' already destroyed. Returning null."));
+    EXPECT_TRUE(
+        driver.Logged("[Singleton] Instance 'Game.Placed' already destroyed. Returning null."));
 
     Scheduler::Instance();
     driver.engine().Quit();
