@@ -20,7 +20,7 @@ namespace ZRKit {
 class ZRObjectScheduler;
 
 class ZRBehavior : public engine::Component {
-public:
+  public:
     ZRBehavior();
     ~ZRBehavior() override;
 
@@ -43,14 +43,15 @@ public:
     void OnDestroy() override;
 
     // Destroys this component's whole object at the end of the frame (after `t` seconds).
-    void Destroy();
-    void Destroy(float t);
+    // Virtual, so an object that goes back to a pool does so through a base reference too.
+    virtual void Destroy();
+    virtual void Destroy(float t);
 
     void Emit(GameEvent gameEvent, const std::any& eventParams = {});
     void ListenEvent(GameEvent gameEvent, EventHandler handler, int priority = 0);
     void RemoveListenEvent(GameEvent gameEvent);
 
-private:
+  private:
     std::unique_ptr<ZRObjectScheduler> _scheduler;
 };
 

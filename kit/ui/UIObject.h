@@ -11,7 +11,8 @@ class UIObject : public ZRBehavior {
   public:
     // An object that came from the "UI" pool goes back to it at once; any other is destroyed
     // at the end of the frame.
-    void Destroy();
+    using ZRBehavior::Destroy;
+    void Destroy() override;
     // Sets this object's anchors so that it covers `rect` (canvas points, origin bottom-left,
     // y up) of the screen, and logs the new area.
     void ApplySafeArea(const engine::RectF& rect);

@@ -140,3 +140,21 @@ TEST(UIFlashAnim, BlinksOnUnscaledTimeWhileTheGameIsPaused) {
     screen.driver.StepSeconds(0.5);
     EXPECT_GT(dot->alpha(), 0.95f);  // and back
 }
+
+TEST(UIManager, APooledObjectDestroyedThroughItsBaseGoesBackToThePool) {
+    testsupport::UiScene screen(nullptr);
+    UIManager::Pool().Register("Badge", [](engine::GameObject& parent) -> engine::GameObject& {
+        auto& o = engine::ui::Element(parent, "Badge", {40, 40});
+        o.AddComponent<UIPopup>();
+        return o;
+    });
+    engine::GameObject* pooled = UIManager::AddUI("Badge");
+    ASSERT_NE(pooled, nullptr);
+    engine::Ref<engine::GameObject> kept(*pooled);
+    ZRKit::ZRBehavior& base = *pooled->GetComponent<UIPopup>();
+    base.Destroy();
+    screen.driver.Step();
+    ASSERT_TRUE(kept);  // not destroyed: idle in the pool
+    EXPECT_FALSE(kept->activeSelf());
+    EXPECT_EQ(UIManager::Pool().IdleCount("Badge"), 1u);
+}
