@@ -19,11 +19,6 @@ void CommonAdButton::Awake() {
     }
 }
 
-void CommonAdButton::OnDestroy() {
-    RemoveListenEvent(ZRKit::GameEvent::AdSomeoneCompleted);
-    ZRBehavior::OnDestroy();
-}
-
 void CommonAdButton::OnShowAd() {
     _isShowAd = true;
     _request = ++s_latestRequest;

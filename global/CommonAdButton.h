@@ -19,7 +19,6 @@ class CommonAdButton : public ZRKit::ZRBehavior {
 
     // Listens to AdSomeoneCompleted (priority 0) and to a Button on the same object.
     void Awake() override;
-    void OnDestroy() override;
     // The button's handler: asks for the game's one rewarded placement.
     void OnShowAd();
 

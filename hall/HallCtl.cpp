@@ -35,10 +35,6 @@ void SetGameAudio(bool on) {
     if (auto* audio = Global::AudioManager::Instance()) audio->playGameAudio = on;
 }
 
-constexpr GameEvent Followed[] = {GameEvent::HallShowUI, GameEvent::HallHideUI,
-                                  GameEvent::HallCheckNextGuide, GameEvent::SystemDayChanged,
-                                  GameEvent::HallCheckSignInTip};
-
 }  // namespace
 
 void HallCtl::Awake() {
@@ -54,10 +50,6 @@ void HallCtl::OnDestroy() {
     if (auto* input = engine.FindService<engine::Input>())
         input->RemoveEscapeListener(_escapeListener);
     if (auto* report = engine.FindService<engine::StateReport>()) report->Remove(_reportId);
-    if (_listening)
-        for (GameEvent e : Followed)
-            RemoveListenEvent(e);
-    _listening = false;
     if (Global::Context::hallCtl.Get() == this) Global::Context::hallCtl.Reset();
     if (Global::Context::statusBar.Get() == statusBar.Get()) Global::Context::statusBar.Reset();
     HallViews::OnDestroy();
@@ -83,7 +75,6 @@ void HallCtl::Init() {
     ListenEvent(
         GameEvent::SystemDayChanged, [this](const std::any&) { CheckSignInTip(); }, 1);
     ListenEvent(GameEvent::HallCheckSignInTip, [this](const std::any&) { CheckSignInTip(); });
-    _listening = true;
 }
 
 bool HallCtl::IsBoardShown() const {

@@ -95,7 +95,6 @@ class HallCtl : public Global::HallViews {
     Gameplay::GameBoard* Board() const;
 
     bool _switching = false;
-    bool _listening = false;
     int _escapeListener = 0;
     int _reportId = 0;
 };

@@ -28,11 +28,6 @@ void SetNumber(const engine::Ref<engine::Text>& text, int value) {
     if (engine::Text* t = text.Get()) t->text = std::to_string(value);
 }
 
-// The events the bar follows, each removed again when it is destroyed.
-constexpr GameEvent Followed[] = {GameEvent::HallEnergyChanged, GameEvent::HallGoldChanged,
-                                  GameEvent::HallDiamondChanged, GameEvent::HallExpChanged,
-                                  GameEvent::HallLevelChanged};
-
 }  // namespace
 
 void HallStatusBar::Init() {
@@ -51,21 +46,12 @@ void HallStatusBar::Init() {
     ListenEvent(
         GameEvent::HallLevelChanged,
         [this](const std::any&) { SetNumber(_textLevel, DB::player.level); }, Priority);
-    _listening = true;
 
     SetNumber(_textGold, DB::player.gold);
     SetNumber(_textDiamond, DB::player.diamond);
     SetNumber(_textEnergy, DB::player.energy);
     UpdateExp(0);
     UpdateEnergyTime();
-}
-
-void HallStatusBar::OnDestroy() {
-    if (_listening)
-        for (GameEvent e : Followed)
-            RemoveListenEvent(e);
-    _listening = false;
-    StatusBarTargets::OnDestroy();  // the interval goes with the other timers
 }
 
 engine::Vec3 HallStatusBar::PositionOf(const engine::Component* c) {

@@ -69,14 +69,12 @@ class HallStatusBar : public Global::StatusBarTargets {
     void OnOpenLevelDetail();
 
     bool rewardBouncing() const { return _rewardBouncing; }
-    void OnDestroy() override;
 
   private:
     void ShowEnergyTime(bool shown);
     static engine::Vec3 PositionOf(const engine::Component* c);
 
     ZRKit::TimerHandle _tick;
-    bool _listening = false;
     bool _rewardBouncing = false;
 };
 

@@ -1,14 +1,15 @@
-// Base of the game's scene components: timers that die with the component, and one-line
-// access to the event bus.
+// Base of the game's scene components: timers and event listeners that die with the
+// component, and one-line access to the event bus.
 //
-// Listeners are not removed on destruction: a component that listens and can be destroyed
-// before the end of the program calls RemoveListenEvent in its own OnDestroy.
-// Subclasses that override OnDestroy call ZRBehavior::OnDestroy() first.
+// Destroying the component removes every timer it created and every listener it registered
+// with ListenEvent (and not yet removed). Subclasses that override OnDestroy call
+// ZRBehavior::OnDestroy() first.
 #pragma once
 
 #include <any>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/Component.h"
 #include "kit/event/GameEvent.h"
@@ -39,7 +40,7 @@ class ZRBehavior : public engine::Component {
     void RemoveTimer(TimerHandle handle);
     void RemoveAllTimers();
 
-    // Removes every timer this component created.
+    // Removes every timer this component created and every listener it registered.
     void OnDestroy() override;
 
     // Destroys this component's whole object at the end of the frame (after `t` seconds).
@@ -49,10 +50,14 @@ class ZRBehavior : public engine::Component {
 
     void Emit(GameEvent gameEvent, const std::any& eventParams = {});
     void ListenEvent(GameEvent gameEvent, EventHandler handler, int priority = 0);
+    // Removes one registration of this component for the event.
     void RemoveListenEvent(GameEvent gameEvent);
+    // Removes every registration of this component.
+    void RemoveAllListenEvents();
 
   private:
     std::unique_ptr<ZRObjectScheduler> _scheduler;
+    std::vector<GameEvent> _listened;  // one entry per registration still on the bus
 };
 
 }  // namespace ZRKit

@@ -99,11 +99,6 @@ void GameItemQueue::Start() {
     CheckQueueItem();
 }
 
-void GameItemQueue::OnDestroy() {
-    RemoveListenEvent(ZRKit::GameEvent::GameplayItemQueueRefresh);
-    ZRBehavior::OnDestroy();
-}
-
 void GameItemQueue::CheckQueueItem() {
     RefreshCount();
     if (_item) return;

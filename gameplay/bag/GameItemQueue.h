@@ -46,7 +46,6 @@ class GameItemQueue : public ZRKit::ZRBehavior {
     // Listens to GameplayItemQueueRefresh (sent by the reward dispatcher and GameBoard::Show).
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
   private:
     void RefreshCount();

@@ -59,10 +59,6 @@ void GameBoard::Awake() {
 }
 
 void GameBoard::OnDestroy() {
-    RemoveListenEvent(ZRKit::GameEvent::GameplaySaleItem);
-    RemoveListenEvent(ZRKit::GameEvent::GameplayMarkBoardSaveData);
-    RemoveListenEvent(ZRKit::GameEvent::GameplayQuestOpen);
-    RemoveListenEvent(ZRKit::GameEvent::GameplayQuestCompleted);
     if (auto* report = engine::Engine::Current().FindService<engine::StateReport>())
         report->Remove(_reportId);
     ZRBehavior::OnDestroy();

@@ -98,12 +98,6 @@ void GameItemStatusBar::Awake() {
     });
 }
 
-void GameItemStatusBar::OnDestroy() {
-    RemoveListenEvent(ZRKit::GameEvent::GameplayItemStatusBarUpdate);
-    RemoveListenEvent(ZRKit::GameEvent::SystemLanguageChanged);
-    ZRBehavior::OnDestroy();
-}
-
 void GameItemStatusBar::SetText(Global::CommonCurrencyButton& button, const char* child,
                                 const std::string& text) {
     if (auto* o = button.gameObject().Find(child))

@@ -79,7 +79,6 @@ class GameItemStatusBar : public ZRKit::ZRBehavior {
     void RecordAdEvent(bool unlock);
 
     void Awake() override;
-    void OnDestroy() override;
 
   private:
     void OnAdCompleted();

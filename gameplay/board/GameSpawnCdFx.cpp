@@ -88,7 +88,6 @@ void GameSpawnCdFx::Update() {
 }
 
 void GameSpawnCdFx::OnDestroy() {
-    RemoveListenEvent(ZRKit::GameEvent::SystemEnterForeground);
     _tween.Kill();
     ZRBehavior::OnDestroy();
 }
