@@ -40,22 +40,4 @@ GameInventoryDbo GameInventoryDbo::Load() {
     return Database::DboUtils::Load<GameInventoryDbo>(Key);
 }
 
-engine::Json GameInventoryDbo::ToJson() const {
-    engine::Json list = engine::Json::array();
-    for (const auto& entry : itemConfigs)
-        list.push_back(entry.ToJson());
-    return engine::Json{{"capacity", capacity}, {"isNew", isNew}, {"itemConfigs", std::move(list)}};
-}
-
-GameInventoryDbo GameInventoryDbo::FromJson(const engine::JsonIn& in) {
-    GameInventoryDbo d;
-    if (auto v = in.Optional("capacity")) d.capacity = v->AsIntIn(0, 1000000);
-    if (auto v = in.Optional("isNew")) d.isNew = v->AsBool();
-    if (auto list = in.Optional("itemConfigs"))
-        list->ForEach([&](const engine::JsonIn& entry) {
-            d.itemConfigs.push_back(GameUpgradeableItemDbo::FromJson(entry));
-        });
-    return d;
-}
-
 }  // namespace Game::Logics::Gameplay

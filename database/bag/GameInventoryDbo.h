@@ -7,11 +7,12 @@
 //   DB::inventoryDbo.Save();
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "config/GameBagConfig.h"
 #include "database/board/GameUpgradeableItemDbo.h"
-#include "engine/Json.h"
+#include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Gameplay {
 
@@ -41,8 +42,12 @@ struct GameInventoryDbo {
     // The stored record, or a new one.
     static GameInventoryDbo Load();
 
-    engine::Json ToJson() const;
-    static GameInventoryDbo FromJson(const engine::JsonIn& in);
+    static constexpr auto Fields() {
+        using D = GameInventoryDbo;
+        return std::tuple{engine::RangedField("capacity", &D::capacity, 0, 1000000),
+                          engine::Field("isNew", &D::isNew),
+                          engine::Field("itemConfigs", &D::itemConfigs)};
+    }
 };
 
 }  // namespace Game::Logics::Gameplay

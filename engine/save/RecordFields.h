@@ -19,12 +19,13 @@
 // entries are read one by one: an entry that does not read is left out, and only a list of the
 // wrong shape as a whole is damage (its owner finds and reports the entries it lacks).
 //
-// Field types: int, int64, bool, float, std::string, Vec2 ({"x", "y"}), another record, and
-// std::vector, std::optional (null when empty) and std::map keyed by string or int (int keys
-// are the member names' decimal text) of those.
+// RangedField bounds an int field. Field types: int, int64, bool, float, std::string, Vec2 ({"x",
+// "y"}), another record, and std::vector, std::optional (null when empty) and std::map keyed by
+// string or int (int keys are the member names' decimal text) of those.
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,6 +49,8 @@ struct RecordField {
     std::string_view name;
     M Owner::*member;
     FieldRule rule;
+    int min = std::numeric_limits<int>::min();  // the bounds of an int field
+    int max = std::numeric_limits<int>::max();
 };
 
 // A field that keeps its default when absent from the file.
@@ -60,6 +63,13 @@ constexpr RecordField<Owner, M> Field(std::string_view name, M Owner::*member) {
 template <class Owner, class M>
 constexpr RecordField<Owner, M> RequiredField(std::string_view name, M Owner::*member) {
     return {name, member, FieldRule::Required};
+}
+
+// An int field (absent: kept) that must lie in [min, max].
+template <class Owner>
+constexpr RecordField<Owner, int> RangedField(std::string_view name, int Owner::*member, int min,
+                                              int max) {
+    return {name, member, FieldRule::Optional, min, max};
 }
 
 // A list field (absent: kept) whose entries that do not read are left out.
@@ -229,6 +239,13 @@ void ReadRecordField(const JsonIn& in, const RecordField<Owner, M>& field, T& re
     }
     auto member = in.Optional(field.name);
     if (!member) return;
+    if constexpr (std::is_same_v<M, int>) {
+        if (field.min != std::numeric_limits<int>::min() ||
+            field.max != std::numeric_limits<int>::max()) {
+            value = member->AsIntIn(field.min, field.max);
+            return;
+        }
+    }
     if constexpr (IsStdVector<M>::value) {
         if (field.rule == FieldRule::LenientList) {
             ReadLenientList(*member, value);

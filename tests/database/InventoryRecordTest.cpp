@@ -62,8 +62,9 @@ TEST(InventoryRecord, FullnessAndRemovalOfTheFirstStoredOfAChainAndLevel) {
     ASSERT_EQ(bag.itemConfigs.size(), 2u);
     EXPECT_EQ(bag.itemConfigs[0].typeOrId, "b");
     EXPECT_EQ(bag.itemConfigs[1].curSpawnCount, 0);  // the later "a" stays
-    GameInventoryDbo back = GameInventoryDbo::FromJson(engine::JsonIn(bag.ToJson(), "t"));
-    EXPECT_EQ(back.ToJson(), bag.ToJson());
+    const engine::Json stored = engine::WriteRecord(bag);
+    GameInventoryDbo back = engine::ReadRecord<GameInventoryDbo>(engine::JsonIn(stored, "t"));
+    EXPECT_EQ(engine::WriteRecord(back), stored);
 }
 
 }  // namespace

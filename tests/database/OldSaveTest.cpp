@@ -18,6 +18,7 @@ using Game::Logics::Database::AppDbo;
 using Game::Logics::Database::DboUtils;
 using Game::Logics::Database::PlayerDbo;
 using Game::Logics::Gameplay::GameBoardDbo;
+using Game::Logics::Gameplay::GameInventoryDbo;
 using Game::Logics::Gameplay::GameItemQueueDbo;
 using Game::Logics::Gameplay::GameItemUnlockDbo;
 using Game::Logics::Guide::GuideDbo;
@@ -77,6 +78,7 @@ TEST(OldSave, EveryRecordWritesBackTheBytesItWasReadFrom) {
         Rewrite<GuideDbo>();
         Rewrite<GameItemQueueDbo>();
         Rewrite<GameItemUnlockDbo>();
+        Rewrite<GameInventoryDbo>();
         EXPECT_EQ(DB::Settings().Serialize(), bytes) << fixture;
     }
 }

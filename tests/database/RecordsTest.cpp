@@ -92,6 +92,7 @@ TEST(Records, WrongShapesAreDamage) {
         R"({"guideDbo": {"guideSpawns": [{"level": 1}]}})",
         R"({"itemQueueDbo": {"itemConfigs": [{"typeOrId": "x", "level": "1"}]}})",
         R"({"itemUnlockDbo": {"unlockItems": []}})",
+        R"({"inventoryDbo": {"capacity": -1}})",
     };
     for (const char* text : damaged) {
         testsupport::TempFolder dir;
