@@ -164,23 +164,75 @@ void Engine::TearDownScene(Scene& scene) {
     scene.roots_.clear();
 }
 
-int Engine::AddPhaseHook(FramePhase phase, std::function<void(float)> hook) {
+PhaseHook::PhaseHook(PhaseHook&& other) noexcept : engine_(other.engine_), id_(other.id_) {
+    other.engine_ = nullptr;
+}
+
+PhaseHook& PhaseHook::operator=(PhaseHook&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        engine_ = other.engine_;
+        id_ = other.id_;
+        other.engine_ = nullptr;
+    }
+    return *this;
+}
+
+void PhaseHook::Reset() {
+    if (engine_) engine_->RemovePhaseHook(id_);
+    engine_ = nullptr;
+}
+
+PhaseHook Engine::AddPhaseHook(FramePhase phase, int order, std::function<void(float)> hook) {
     int id = nextHookId_++;
-    hooks_.push_back({id, phase, std::move(hook)});
-    return id;
+    auto entry = std::make_unique<Hook>(Hook{id, phase, order, std::move(hook)});
+    if (runningHooks_)
+        pendingHooks_.push_back(std::move(entry));
+    else
+        InsertHook(std::move(entry));
+    return PhaseHook(*this, id);
+}
+
+void Engine::InsertHook(std::unique_ptr<Hook> hook) {
+    auto before = [](const std::unique_ptr<Hook>& a, const std::unique_ptr<Hook>& b) {
+        if (a->phase != b->phase) return a->phase < b->phase;
+        if (a->order != b->order) return a->order < b->order;
+        return a->id < b->id;
+    };
+    hooks_.insert(std::upper_bound(hooks_.begin(), hooks_.end(), hook, before), std::move(hook));
 }
 
 void Engine::RemovePhaseHook(int id) {
-    for (auto& h : hooks_)
-        if (h.id == id) h.fn = nullptr;
+    for (auto* list : {&hooks_, &pendingHooks_})
+        for (auto& h : *list)
+            if (h->id == id) h->removed = true;
+    if (!runningHooks_) std::erase_if(hooks_, [](const auto& h) { return h->removed; });
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    for (std::size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase && hooks_[i].fn) {
-            auto fn = hooks_[i].fn;  // a hook may add hooks
-            fn(dt_);
+    // While hooks run, hooks_ keeps its shape: additions wait in pendingHooks_ and removals
+    // only mark their hook.
+    runningHooks_ = true;
+    struct Done {
+        Engine& e;
+        ~Done() {
+            e.runningHooks_ = false;
+            std::erase_if(e.hooks_, [](const auto& h) { return h->removed; });
         }
+    } done{*this};
+    for (const auto& h : hooks_)
+        if (h->phase == phase && !h->removed) h->fn(dt_);
+    while (!pendingHooks_.empty()) {
+        auto added = std::move(pendingHooks_);
+        pendingHooks_.clear();
+        std::vector<Hook*> due;
+        for (auto& h : added) {
+            if (h->phase == phase && !h->removed) due.push_back(h.get());
+            InsertHook(std::move(h));
+        }
+        for (Hook* h : due)
+            if (!h->removed) h->fn(dt_);
+    }
 }
 
 RoutineHandle Engine::StartRoutine(Component& host, Routine routine) {
@@ -351,7 +403,6 @@ void Engine::Frame(float dt) {
     StepRoutines(true);
     FlushDestroys();
     RunPendingLoads();
-    std::erase_if(hooks_, [](auto& h) { return !h.fn; });
 }
 
 void Engine::SetPaused(bool paused) {

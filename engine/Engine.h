@@ -2,15 +2,15 @@
 // the routines and the worker pool. One Engine is current at a time (Engine::Current()).
 //
 // One Frame(dt) does, in order:
-//   1. Input phase hooks (pointer events).
+//   1. Input phase hooks (pointer events, then the animations' poses are taken off).
 //   2. Pending Awake (objects activated late) and Start of components not yet started.
 //   3. Update of every active, enabled component, in creation order.
 //   4. Routines.
-//   5. Animate phase hooks (tweens, animations).
+//   5. Animate phase hooks (tweens, animations, pools, sound).
 //   6. Render phase hooks.
 //   7. End-of-frame routines.
 //   8. Deferred destroys, then a pending scene load.
-// Nothing else loops.
+// Hooks of a phase run in their declared order (engine/PhaseHook.h). Nothing else loops.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,7 @@
 
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/PhaseHook.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
@@ -30,16 +31,14 @@
 namespace engine {
 
 struct EngineOptions {
-    bool headless = true;             // no window; frames are stepped by the caller
-    std::uint64_t seed = 0;           // the random generator's seed
-    std::unique_ptr<Clock> clock;     // default: a ManualClock when headless, else SystemClock
+    bool headless = true;          // no window; frames are stepped by the caller
+    std::uint64_t seed = 0;        // the random generator's seed
+    std::unique_ptr<Clock> clock;  // default: a ManualClock when headless, else SystemClock
     unsigned workerThreads = 2;
 };
 
-enum class FramePhase { Input, Animate, Render };
-
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -75,9 +74,10 @@ public:
     void Quit();
     bool quitRequested() const { return quitRequested_; }
 
-    // Adds a hook run every frame in `phase`, after the hooks added before it. Returns an id.
-    int AddPhaseHook(FramePhase phase, std::function<void(float dt)> hook);
-    void RemovePhaseHook(int id);
+    // Adds a hook run every frame in `phase` at `order` (see engine/PhaseHook.h); it runs
+    // until the returned handle goes out of scope.
+    [[nodiscard]] PhaseHook AddPhaseHook(FramePhase phase, int order,
+                                         std::function<void(float dt)> hook);
 
     // The engine's one instance of the service T (tween runner, input, text cache, ...),
     // created on first use as T(Engine&) and destroyed with the engine, after the scenes.
@@ -120,7 +120,7 @@ public:
     void Unregister(Component& component);
     bool wakingSuspended() const { return scenes_.building_ != nullptr; }
 
-private:
+  private:
     struct RunningRoutine {
         RoutineHandle handle;
         Ref<Component> host;
@@ -132,7 +132,9 @@ private:
     struct Hook {
         int id;
         FramePhase phase;
+        int order;
         std::function<void(float)> fn;
+        bool removed = false;
     };
     struct ServiceSlot {
         std::type_index type;
@@ -144,6 +146,9 @@ private:
     };
 
     static void Wake(GameObject& object);
+    friend class PhaseHook;
+    void RemovePhaseHook(int id);
+    void InsertHook(std::unique_ptr<Hook> hook);
     void RunHooks(FramePhase phase);
     void StartPending();
     void UpdateComponents();
@@ -169,7 +174,9 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     std::uint64_t nextRoutineId_ = 1;
-    std::vector<Hook> hooks_;
+    std::vector<std::unique_ptr<Hook>> hooks_;         // by phase, order, then id
+    std::vector<std::unique_ptr<Hook>> pendingHooks_;  // added while hooks run
+    bool runningHooks_ = false;
     std::vector<ServiceSlot> services_;
     int nextHookId_ = 1;
 

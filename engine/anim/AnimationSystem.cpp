@@ -4,22 +4,19 @@
 
 #include "engine/Engine.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/tween/TweenRunner.h"
 
 namespace engine {
 
 AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
-    // Poses go on top of what the tweens set this frame, so the tween hook must come first.
-    engine_.Service<tween::TweenRunner>();
-    restoreHook_ = engine_.AddPhaseHook(FramePhase::Input, [this](float) { Restore(); });
-    animateHook_ = engine_.AddPhaseHook(
-        FramePhase::Animate, [this](float dt) { Advance(dt, engine_.unscaledDeltaTime()); });
+    restoreHook_ = engine_.AddPhaseHook(FramePhase::Input, HookOrder::AnimationRestore,
+                                        [this](float) { Restore(); });
+    // Poses go on top of what the tweens set this frame (the tweens' hook runs first).
+    animateHook_ =
+        engine_.AddPhaseHook(FramePhase::Animate, HookOrder::Animations,
+                             [this](float dt) { Advance(dt, engine_.unscaledDeltaTime()); });
 }
 
-AnimationSystem::~AnimationSystem() {
-    engine_.RemovePhaseHook(restoreHook_);
-    engine_.RemovePhaseHook(animateHook_);
-}
+AnimationSystem::~AnimationSystem() = default;
 
 void AnimationSystem::Add(SkeletonAnimation& animation) {
     for (auto& a : animations_)

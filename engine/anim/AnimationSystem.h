@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/PhaseHook.h"
 #include "engine/Ref.h"
 #include "engine/anim/AnimationLibrary.h"
 
@@ -35,8 +36,8 @@ class AnimationSystem {
     Engine& engine_;
     AnimationLibrary library_;
     std::vector<Ref<SkeletonAnimation>> animations_;  // empty slots are dropped after a step
-    int restoreHook_ = 0;
-    int animateHook_ = 0;
+    PhaseHook restoreHook_;
+    PhaseHook animateHook_;
 };
 
 }  // namespace engine

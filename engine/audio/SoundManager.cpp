@@ -17,12 +17,12 @@ float Clamp01(float v) {
 
 SoundManager::SoundManager(Engine& engine) : engine_(engine) {
     if (!engine_.headless()) UseOutput(OpenSdlAudio());
-    hook_ = engine_.AddPhaseHook(FramePhase::Animate,
+    hook_ = engine_.AddPhaseHook(FramePhase::Animate, HookOrder::Sound,
                                  [this](float) { Step(engine_.unscaledDeltaTime()); });
 }
 
 SoundManager::~SoundManager() {
-    engine_.RemovePhaseHook(hook_);
+    hook_.Reset();
     StopAll();
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/PhaseHook.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Synth.h"
 
@@ -91,7 +92,7 @@ class SoundManager {
     void Halt(Voice& v);
 
     Engine& engine_;
-    int hook_ = 0;
+    PhaseHook hook_;
     std::vector<Clip> clips_;
     std::vector<Voice> voices_;
     std::vector<std::string> warned_;

@@ -10,12 +10,11 @@ namespace engine {
 Input::Input(Engine& engine) : engine_(engine) {
     queue_.reserve(64);
     dispatching_.reserve(64);
-    hook_ = engine_.AddPhaseHook(FramePhase::Input, [this](float) { Dispatch(); });
+    hook_ =
+        engine_.AddPhaseHook(FramePhase::Input, HookOrder::Input, [this](float) { Dispatch(); });
 }
 
-Input::~Input() {
-    engine_.RemovePhaseHook(hook_);
-}
+Input::~Input() = default;
 
 void Input::PushPointer(PointerAction action, Vec2 canvasPoint) {
     queue_.push_back({Kind::Pointer, {action, canvasPoint}, 0});

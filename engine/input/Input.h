@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/PhaseHook.h"
 #include "engine/input/PointerEvent.h"
 
 namespace engine {
@@ -73,7 +74,7 @@ class Input {
     };
 
     Engine& engine_;
-    int hook_ = 0;
+    PhaseHook hook_;
     IPointerRouter* router_ = nullptr;
     std::function<void(Input&)> source_;
     std::vector<Queued> queue_, dispatching_;

@@ -5,15 +5,13 @@
 namespace engine {
 
 PoolManager::PoolManager(Engine& engine) : engine_(engine) {
-    hook_ = engine_.AddPhaseHook(FramePhase::Animate, [this](float) {
+    hook_ = engine_.AddPhaseHook(FramePhase::Animate, HookOrder::Pools, [this](float) {
         for (auto& [name, pool] : pools_)
             pool->Step(engine_.time());
     });
 }
 
-PoolManager::~PoolManager() {
-    engine_.RemovePhaseHook(hook_);
-}
+PoolManager::~PoolManager() = default;
 
 PoolManager& PoolManager::Get() {
     return Engine::Current().Service<PoolManager>();

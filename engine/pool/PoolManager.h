@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/PhaseHook.h"
 #include "engine/pool/ObjectPool.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ class PoolManager {
 
   private:
     Engine& engine_;
-    int hook_ = 0;
+    PhaseHook hook_;
     std::map<std::string, std::unique_ptr<ObjectPool>, std::less<>> pools_;
 };
 

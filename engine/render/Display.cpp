@@ -7,11 +7,12 @@
 namespace engine {
 
 Display::Display(Engine& engine) : engine_(engine), input_(engine.Service<Input>()) {
-    hook_ = engine_.AddPhaseHook(FramePhase::Render, [this](float) { OnRender(); });
+    hook_ =
+        engine_.AddPhaseHook(FramePhase::Render, HookOrder::Display, [this](float) { OnRender(); });
 }
 
 Display::~Display() {
-    engine_.RemovePhaseHook(hook_);
+    hook_.Reset();
     input_.SetSource(nullptr);
 }
 

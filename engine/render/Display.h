@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/PhaseHook.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRenderer.h"
 
@@ -76,7 +77,7 @@ class Display {
 
     Engine& engine_;
     Input& input_;
-    int hook_ = 0;
+    PhaseHook hook_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<SoftwareRenderer> offscreen_;
     struct Entry {

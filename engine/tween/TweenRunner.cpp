@@ -9,13 +9,11 @@
 namespace engine::tween {
 
 TweenRunner::TweenRunner(Engine& engine) : engine_(engine) {
-    hook_ = engine_.AddPhaseHook(FramePhase::Animate,
+    hook_ = engine_.AddPhaseHook(FramePhase::Animate, HookOrder::Tweens,
                                  [this](float dt) { Step(dt, engine_.unscaledDeltaTime()); });
 }
 
-TweenRunner::~TweenRunner() {
-    engine_.RemovePhaseHook(hook_);
-}
+TweenRunner::~TweenRunner() = default;
 
 Tween TweenRunner::Add(std::unique_ptr<TweenNode> node) {
     node->birthFrame = engine_.frameCount();

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/PhaseHook.h"
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenNode.h"
@@ -52,7 +53,7 @@ class TweenRunner {
     int KillWhere(bool complete, const std::function<bool(const TweenNode&)>& match);
 
     Engine& engine_;
-    int hook_ = 0;
+    PhaseHook hook_;
     bool stepping_ = false;
     std::vector<std::unique_ptr<TweenNode>> tweens_;  // null: taken by a sequence while stepping
     std::vector<std::unique_ptr<TweenNode>> added_;   // made while stepping
