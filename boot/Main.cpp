@@ -27,7 +27,7 @@ const Gameplay::GameContext& Configured() {
 }  // namespace
 
 void Main::Awake() {
-    // The boot order is fixed: each later module adds its step in its place.
+    // The boot order is fixed.
     ZRKit::ZRGlobal::UIGrayMaterial = _grayMat;  // 1. the grey material
     const Gameplay::GameContext& context = Configured();
     // The save database walks the quest graphs at start-up.

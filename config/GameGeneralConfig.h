@@ -20,7 +20,7 @@ struct GameGeneralConfig {
     int initDiamond = 10;       // diamonds of a new player
     // Every item template of the game: each chain's template and the fog's.
     std::vector<const ItemTemplate*> allItems;
-    // The cat characters, by role configuration name (filled once roles exist).
+    // The cat characters, by role configuration name.
     std::vector<std::string> characterConfigs;
     const ItemTemplate* mergeRewardItem = nullptr;  // bonus item of a high-level merge
     int mergeRewardLevel = 0;                       // its level

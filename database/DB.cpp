@@ -121,12 +121,10 @@ void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBa
         player.diamond = general.initDiamond;
         player.energy = general.maxEnergy;
         player.Save();
-        // The analytics trace of a first start is sent here once analytics exist.
         firstStart = true;
     }
 
-    // 5. The records of this game, in their fixed order. The quest, shop, character and
-    // sign-in records join here as they exist.
+    // 5. The records of this game, in their fixed order.
     appDbo = AppDbo::Load();
     questDbo = GameQuestDbo::Load();
     guideDbo = Guide::GuideDbo::Load();

@@ -1,7 +1,6 @@
 // The registry of the main scene's shared UI objects, so that any part of the game reaches
 // them without a search. Fields are filled once while the main scene boots and stay valid while
-// it lives (handles read as null once their scene is gone). Screens add their fields here as
-// they arrive.
+// it lives (handles read as null once their scene is gone).
 #pragma once
 
 #include "engine/Ref.h"

@@ -112,7 +112,7 @@ bool GameBlockUpgradeableItem::Equals(const GameBlockItem* other) const {
     if (!other || !CanUpgradeable() || !other->CanUpgradeable()) return false;
     if (Level() >= _maxLevel) return false;
     if (Config() != other->Config() || typeid(*this) != typeid(*other)) return false;
-    // Until each item class has its own type, the template's class name stands for it.
+    // Items of different classes share one C++ type: the template's class name tells them apart.
     const auto* o = static_cast<const GameBlockUpgradeableItem*>(other);
     if (_template && o->_template && _template->className != o->_template->className) return false;
     return Level() == other->Level();

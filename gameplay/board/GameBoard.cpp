@@ -65,7 +65,6 @@ void GameBoard::OnDestroy() {
 }
 
 void GameBoard::Show() {
-    // Quest thumbnails are refreshed here once the quest screens exist.
     ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayItemQueueRefresh);
 }
 

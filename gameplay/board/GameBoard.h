@@ -70,8 +70,7 @@ class GameBoard : public ZRKit::ZRBehavior,
     void OnEndDrag(const engine::PointerEvent&) override {}
     void OnPointerEnter(const engine::PointerEvent&) override {}
 
-    // The board screen is shown: the item queue shows its first item (quest thumbnails join
-    // here).
+    // The board screen is shown: the item queue shows its first item.
     void Show();
     // The hall is shown again: a held block goes back to its place at once.
     void Hide();

@@ -1,7 +1,6 @@
 // The gameplay context: the scene's one holder of the configuration assets (the catalogue, the
 // general settings, the bag, experience and sign-in tables) and the two switches the tutorial sets.
 // Every other part of the game reaches the configuration through GameContext::Instance().
-// Main-scene screens (board, quests, shop, ...) are added here as they exist.
 #pragma once
 
 #include <memory>

@@ -14,6 +14,19 @@
 using ZRKit::UI::UIManager;
 using ZRKit::UI::UIPopup;
 
+namespace {
+
+// A pooled UI template "Badge": a small element with a popup component.
+void RegisterBadge() {
+    UIManager::Pool().Register("Badge", [](engine::GameObject& parent) -> engine::GameObject& {
+        auto& o = engine::ui::Element(parent, "Badge", {40, 40});
+        o.AddComponent<UIPopup>();
+        return o;
+    });
+}
+
+}  // namespace
+
 TEST(UIManager, FindsItsRootsAndConvertsBetweenWorldScreenAndLocalPoints) {
     engine::GameObject* card = nullptr;
     testsupport::UiScene screen([&](engine::GameObject& popupRoot) {
@@ -43,11 +56,7 @@ TEST(UIManager, FindsItsRootsAndConvertsBetweenWorldScreenAndLocalPoints) {
 
 TEST(UIManager, PooledObjectsGoBackToThePoolAndOthersAreDestroyed) {
     testsupport::UiScene screen(nullptr);
-    UIManager::Pool().Register("Badge", [](engine::GameObject& parent) -> engine::GameObject& {
-        auto& o = engine::ui::Element(parent, "Badge", {40, 40});
-        o.AddComponent<UIPopup>();
-        return o;
-    });
+    RegisterBadge();
     engine::GameObject* pooled = UIManager::AddUI("Badge");
     ASSERT_NE(pooled, nullptr);
     EXPECT_EQ(pooled->parent(), UIManager::uiPopupRoot.Get());
@@ -143,11 +152,7 @@ TEST(UIFlashAnim, BlinksOnUnscaledTimeWhileTheGameIsPaused) {
 
 TEST(UIManager, APooledObjectDestroyedThroughItsBaseGoesBackToThePool) {
     testsupport::UiScene screen(nullptr);
-    UIManager::Pool().Register("Badge", [](engine::GameObject& parent) -> engine::GameObject& {
-        auto& o = engine::ui::Element(parent, "Badge", {40, 40});
-        o.AddComponent<UIPopup>();
-        return o;
-    });
+    RegisterBadge();
     engine::GameObject* pooled = UIManager::AddUI("Badge");
     ASSERT_NE(pooled, nullptr);
     engine::Ref<engine::GameObject> kept(*pooled);
