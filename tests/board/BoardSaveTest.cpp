@@ -264,7 +264,7 @@ TEST(BoardSave, AStreamOfChangesIsOnDiskWithinFiveSeconds) {
     auto showNow = [&] {
         engine::Json blocks = engine::Json::array();
         for (const auto& ref : game.board().blocks())
-            blocks.push_back(ref.Get()->BuildDbo().ToJson());
+            blocks.push_back(engine::WriteRecord(ref.Get()->BuildDbo()));
         shown.emplace_back(engine::Time::time(), ByPlace(blocks));
     };
     showNow();

@@ -106,7 +106,8 @@ TEST(Records, WrongShapesAreDamage) {
 TEST(Records, DamageNamesTheFileTheRecordAndThePath) {
     testsupport::TempFolder dir;
     dir.Write("save.json",
-              R"({"itemQueueDbo": {"itemConfigs": [{"typeOrId": "x", "level": "1"}]}})");
+              R"({"KeyPlayerDBO": {"gold": 1},
+                  "itemQueueDbo": {"itemConfigs": [{"typeOrId": "x", "level": "1"}]}})");
     Session run(dir, Local(2026, 1, 1));
     ASSERT_FALSE(DB::LoadProblems().empty());
     const std::string& problem = DB::LoadProblems()[0];

@@ -87,6 +87,7 @@ class Monkey {
         session_->Run(App::ParseScript("quit\n", "monkey.txt", App::ScriptCommands::Default()),
                       App::ScriptCommands::Default());
         base_ += session_->frames();
+        check_.Reset();
         session_.reset();
         Start(now);
         ++restarts_;
@@ -110,8 +111,10 @@ class Monkey {
         App::Options o = scripttest::Headless(dir_.path(), "monkey.txt");
         o.clock = clock;
         o.seed = 1 + restarts_;
+        check_.Reset();
         session_ = std::make_unique<App::Session>(o, out_);
-        session_->engine().AddPhaseHook(engine::FramePhase::Render, [this](float) { Check(); });
+        check_ = session_->engine().AddPhaseHook(engine::FramePhase::Render, 1,
+                                                 [this](float) { Check(); });
         for (int frame = 0; frame < 600; ++frame) {
             board_ = engine::FindObjectOfType<GameBoard>();
             if (board_ && board_->loaded()) break;
@@ -145,8 +148,8 @@ class Monkey {
     Json Snapshot() {
         const PlayerDbo& p = DB::player;
         return Json{{"board", board_->Report()["cells"]},
-                    {"queue", DB::itemQueueDbo.ToJson()},
-                    {"bag", DB::inventoryDbo.ToJson()},
+                    {"queue", engine::WriteRecord(DB::itemQueueDbo)},
+                    {"bag", engine::WriteRecord(DB::inventoryDbo)},
                     {"player", Json{{"gold", p.gold},
                                     {"diamond", p.diamond},
                                     {"energy", p.energy},
@@ -190,16 +193,19 @@ class Monkey {
                 Violation("a queued item has level " + std::to_string(queued.level));
         const PlayerDbo& p = DB::player;
         if (p.gold < 0 || p.diamond < 0 || p.energy < 0 || p.exp < 0 || p.level < 1)
-            Violation("a currency went negative: " + p.ToJson().dump());
+            Violation("a currency went negative: " + engine::WriteRecord(p).dump());
         if (p.energy >= PlayerDbo::MaxEnergy() && p.energyRestoreTime != 0)
-            Violation("full energy with a restore period running: " + p.ToJson().dump());
+            Violation("full energy with a restore period running: " +
+                      engine::WriteRecord(p).dump());
         if (p.energyRestoreTime > static_cast<std::int64_t>(session_->engine().clock().Now()) + 1)
-            Violation("the energy restore period starts in the future: " + p.ToJson().dump());
+            Violation("the energy restore period starts in the future: " +
+                      engine::WriteRecord(p).dump());
     }
 
     const testsupport::TempFolder& dir_;
     std::ostringstream out_;
     std::unique_ptr<App::Session> session_;
+    engine::PhaseHook check_;  // after the display's hook; reset before its session goes
     GameBoard* board_ = nullptr;
     std::mt19937 random_{20261223};
     std::int64_t base_ = 0, frames_ = 0;
