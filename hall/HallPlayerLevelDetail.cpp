@@ -56,8 +56,6 @@ void HallPlayerLevelDetail::Awake() {
 }
 
 void HallPlayerLevelDetail::OnDestroy() {
-    RemoveListenEvent(ZRKit::GameEvent::HallExpChanged);
-    RemoveListenEvent(ZRKit::GameEvent::SystemLanguageChanged);
     UIPopup::OnDestroy();
 }
 

@@ -56,7 +56,6 @@ void HallSignIn::Awake() {
 }
 
 void HallSignIn::OnDestroy() {
-    RemoveListenEvent(ZRKit::GameEvent::SystemDayChanged);
     UIPopup::OnDestroy();
 }
 

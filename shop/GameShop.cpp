@@ -46,7 +46,6 @@ void GameShop::OnDestroy() {
     if (auto* input = engine.FindService<engine::Input>())
         input->RemoveEscapeListener(_escapeListener);
     if (auto* report = engine.FindService<engine::StateReport>()) report->Remove(_reportId);
-    if (_built) RemoveListenEvent(ZRKit::GameEvent::SystemDayChanged);
     ShopViews::OnDestroy();
 }
 

@@ -122,7 +122,6 @@ void GameInventory::Awake() {
 }
 
 void GameInventory::OnDestroy() {
-    RemoveListenEvent(ZRKit::GameEvent::GameplayInventoryRefresh);
     ZRBehavior::OnDestroy();
 }
 

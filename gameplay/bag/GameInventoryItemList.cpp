@@ -57,7 +57,6 @@ void GameInventoryItemList::Start() {
 }
 
 void GameInventoryItemList::OnDestroy() {
-    RemoveListenEvent(ZRKit::GameEvent::GameplayInventoryRefresh);
     if (auto* report = engine::Engine::Current().FindService<engine::StateReport>())
         report->Remove(_reportId);
     ZRBehavior::OnDestroy();
