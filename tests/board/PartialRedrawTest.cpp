@@ -25,7 +25,7 @@ struct PartialRedraw : ::testing::Test {
     testsupport::TempFolder saves;
     BoardGame game{saves.path()};
     engine::SoftwareRenderer partial, full;
-    int hook = 0;
+    engine::PhaseHook hook;  // after the display's; goes before the game
     int frames = 0, idle = 0, mismatches = 0;
     long long redrawnPixels = 0;
     std::string firstMismatch;
@@ -33,9 +33,8 @@ struct PartialRedraw : ::testing::Test {
     PartialRedraw() {
         full.SetFullRedraw(true);
         engine::Engine& e = game.driver().engine();
-        hook = e.AddPhaseHook(engine::FramePhase::Render, [this](float) { Compare(); });
+        hook = e.AddPhaseHook(engine::FramePhase::Render, 1, [this](float) { Compare(); });
     }
-    ~PartialRedraw() override { game.driver().engine().RemovePhaseHook(hook); }
 
     void Compare() {
         auto& display = game.driver().engine().Service<engine::Display>();
