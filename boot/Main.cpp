@@ -30,8 +30,9 @@ void Main::Awake() {
     // The boot order is fixed.
     ZRKit::ZRGlobal::UIGrayMaterial = _grayMat;  // 1. the grey material
     const Gameplay::GameContext& context = Configured();
-    // The save database walks the quest graphs at start-up.
+    // The save database walks the quest graphs and creates the opened rooms' cats at start-up.
     Database::DB::questCategory = context.questCategory.get();
+    Database::DB::roles = context.roles.get();
     // 2. the save database, which refuses a save that lost the board's record, and the
     //    player's settings
     Database::DB::Init(*context.generalConfig, *context.bagConfig,

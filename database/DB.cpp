@@ -5,6 +5,7 @@
 
 #include "config/GameGeneralSettings.h"
 #include "config/quest/GameQuestCategory.h"
+#include "config/role/GameRoles.h"
 #include "database/DboUtils.h"
 #include "database/board/GameBoardDbo.h"
 #include "engine/Engine.h"
@@ -156,11 +157,12 @@ void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBa
     appDbo.localVer = ver;
     appDbo.Save();
 
-    // 8. The day change and the energy earned offline, then the first quests and the first
-    // room. The characters of the opened rooms follow once characters exist.
+    // 8. The day change and the energy earned offline, the first quests and the first room,
+    // then a record for every cat of the opened rooms.
     CheckDayChanged();
     CheckPlayerOffline(general);
     if (questCategory) OpenQuests(*questCategory);
+    if (roles) characterDbo.CreateForOpenedRooms(questDbo.openedRooms, *roles);
 }
 
 void DB::OpenQuests(const Gameplay::GameQuestCategory& category) {

@@ -37,6 +37,9 @@ class DB {
     // The quest graphs the start-up reads (the first quests, the repairs after an update); set
     // by the main scene before Init. Without them the quest steps are skipped.
     static inline const Gameplay::GameQuestCategory* questCategory = nullptr;
+    // The cats' roles; set by the main scene before Init. The start-up creates the records of
+    // the opened rooms' cats from them; without them that step is skipped.
+    static inline const Gameplay::GameRoles* roles = nullptr;
     static inline Guide::GuideDbo guideDbo;
     static inline Gameplay::GameItemQueueDbo itemQueueDbo;
     static inline GameBagDbo bagDbo;  // never stored

@@ -83,6 +83,8 @@ void GameMapManager::OpenNewRoom(const GameQuestGraph& area) {
     DB::questDbo.OpenFirstQuests(*context->questCategory, area);
     DB::questDbo.OpenNewRoom(area.id);
     DB::questDbo.Save();
+    // The room's cats get their records once; they wait in their boxes.
+    if (context->roles) DB::characterDbo.CreateForOpenedRooms({area.id}, *context->roles);
     RefreshRooms();
     for (const GameQuestConfig* first : context->questCategory->GetFirstQuests(area))
         ZRKit::EventManager::Notify(GameEvent::GameplayQuestOpen, first);

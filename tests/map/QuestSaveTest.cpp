@@ -1,5 +1,5 @@
 // The quest record across starts: repairs after an update (ValidateQuest), rooms opening one
-// after another.
+// after another, each opened room's cats getting their records.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -18,6 +18,13 @@ struct QuestSave : ::testing::Test {
     testsupport::TempFolder dir;
 
     Json Saved() { return Json::parse(std::ifstream(dir.path() / "save.json")); }
+    // The role ids that have a cat record, in id order.
+    static std::vector<std::string> CatRecords() {
+        std::vector<std::string> ids;
+        for (const auto& [id, info] : DB::characterDbo.characterInfos)
+            ids.push_back(id);
+        return ids;
+    }
     void Write(const Json& save) { std::ofstream(dir.path() / "save.json") << save.dump(); }
     // One run of the game that hands in the water plant quest, then the save is edited by
     // `edit` as an older version of the game would have left it.
@@ -71,6 +78,8 @@ TEST_F(QuestSave, AFinishedRoomOpensTheNextWithItsStartQuests) {
 
     MapGame game(dir.path());
     EXPECT_EQ(DB::questDbo.openedRooms, std::vector<std::string>{"livingroom"});
+    EXPECT_EQ(CatRecords(), (std::vector<std::string>{"mimi", "oreo"}));
+    DB::characterDbo.FindCharacterInfo("mimi")->likability = 9;
     auto* veil = game.map().roomVeils[1].second.Get();
     ASSERT_NE(veil, nullptr);
     EXPECT_TRUE(veil->activeSelf());
@@ -81,6 +90,10 @@ TEST_F(QuestSave, AFinishedRoomOpensTheNextWithItsStartQuests) {
     EXPECT_TRUE(DB::questDbo.IsOpen("kitchen.sink"));
     EXPECT_TRUE(DB::questDbo.IsOpen("kitchen.fridge"));
     EXPECT_TRUE(game.IsOpenOnMap("kitchen.sink"));
+    // The kitchen's cats get their records; the living room's keep theirs.
+    EXPECT_EQ(CatRecords(), (std::vector<std::string>{"ginger", "mimi", "oreo", "snowball"}));
+    EXPECT_EQ(DB::characterDbo.FindCharacterInfo("mimi")->likability, 9);
+    EXPECT_FALSE(DB::characterDbo.FindCharacterInfo("ginger")->isShow);
     EXPECT_FALSE(veil->activeSelf());
     EXPECT_TRUE(game.map().roomVeils[2].second->activeSelf());
     // The last quest of the room has no follower: its spot rests on its final look.
@@ -99,4 +112,5 @@ TEST_F(QuestSave, ARoomFinishedBeforeRoomsOpenedInTurnOpensItsFollowerAtStart) {
     MapGame game(dir.path());
     EXPECT_EQ(DB::questDbo.openedRooms, (std::vector<std::string>{"livingroom", "kitchen"}));
     EXPECT_TRUE(game.IsOpenOnMap("kitchen.sink"));
+    EXPECT_EQ(CatRecords(), (std::vector<std::string>{"ginger", "mimi", "oreo", "snowball"}));
 }
