@@ -7,6 +7,8 @@
 #include "engine/i18n/Localization.h"
 #include "gameplay/map/GameCharacterBubble.h"
 #include "gameplay/map/GameCharacterManager.h"
+#include "gameplay/map/GameQuest.h"
+#include "gameplay/map/GameQuestGroup.h"
 #include "gameplay/map/GameRoleDetail.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
@@ -20,6 +22,12 @@ using ZRKit::GameEvent;
 
 bool GameCharacter::IsShow() const {
     return _characterInfo && _characterInfo->isShow;
+}
+
+GameCharacterInfo* GameCharacter::Info() {
+    if (!_characterInfo && _config)
+        _characterInfo = DB::characterDbo.FindCharacterInfo(_config->id);
+    return _characterInfo;
 }
 
 void GameCharacter::Awake() {
@@ -56,10 +64,26 @@ void GameCharacter::Awake() {
             id && _config && *id == _config->id)
             Show();
     });
+    // After the spot has taken the hand-in (priority 0), the cats of its room celebrate there.
+    ListenEvent(
+        GameEvent::GameplayQuestCompleted,
+        [this](const std::any& payload) {
+            if (auto* const* quest = std::any_cast<GameQuest*>(&payload); quest && *quest)
+                if (std::optional<CatSpot> spot = SpotOf(**quest); spot && IsShow()) Success(*spot);
+        },
+        1);
+}
+
+std::optional<CatSpot> GameCharacter::SpotOf(const GameQuest& quest) const {
+    const GameQuestWatchPoint* watch = quest.watchPoint.Get();
+    if (!watch || quest.gameObject().parent() != gameObject().parent()) return std::nullopt;
+    engine::Vec2 at = quest.gameObject().transform.localPosition.xy();
+    return CatSpot{at + watch->gameObject().transform.localPosition.xy(), at};
 }
 
 void GameCharacter::OnDestroy() {
     RemoveListenEvent(GameEvent::GameplayCharacterShow);
+    RemoveListenEvent(GameEvent::GameplayQuestCompleted);
     ZRBehavior::OnDestroy();
 }
 
@@ -86,7 +110,7 @@ void GameCharacter::CheckBehavior() {
         Idle();
         return;
     }
-    std::optional<CatSpot> spot = findRandomSpot ? findRandomSpot() : std::nullopt;
+    std::optional<CatSpot> spot = findRandomSpot ? findRandomSpot(*this) : std::nullopt;
     if (!spot) return;  // nothing to walk to until a hand-in wakes it
     _moveToQuest = spot;
     Move(spot->watchPoint);
@@ -146,7 +170,7 @@ void GameCharacter::Show() {
 
 void GameCharacter::SaveShowData() {
     gameObject().transform.localScale = {1, 1, 1};
-    if (!_characterInfo) return;  // a cat of a room not yet open keeps no record
+    if (!Info()) return;  // a cat of a room not yet open keeps no record
     _characterInfo->isShow = true;
     DB::characterDbo.Save();
 }

@@ -3,8 +3,9 @@
 // plays there, idles again, celebrates wherever a quest is handed in, chatters in its bubble
 // and, while it has not been petted or combed today (or has a gift ready), says so.
 //
-// The map tells it where the spots are through `findRandomSpot` (a quest spot that is not
-// completed and has a watch point) and calls Success(spot) for a hand-in.
+// The map tells it where the spots are through `findRandomSpot` (a quest spot of its room that
+// is not completed and has a watch point); a hand-in at a spot of its room (301) makes it
+// celebrate there.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@
 namespace Game::Logics::Gameplay {
 
 class GameCharacterBubble;
+class GameQuest;
 struct GameCharacterInfo;
 
 // Where a cat goes at a quest spot: the watch point (in the cat's parent's space) and the
@@ -45,8 +47,12 @@ class GameCharacter : public ZRKit::ZRBehavior {
     static constexpr const char* AttentionLine = "cats.bubble.attention";
     static constexpr const char* GiftLine = "cats.bubble.gift";
 
-    // A random quest spot that is not completed and has a watch point; none when empty.
-    static inline std::function<std::optional<CatSpot>()> findRandomSpot;
+    // A random quest spot of the cat's room that is not completed and has a watch point; none
+    // when empty.
+    static inline std::function<std::optional<CatSpot>(const GameCharacter&)> findRandomSpot;
+    // Where a cat standing beside `quest` (under the same parent) goes: its watch point and the
+    // spot; none without a watch point or when the spot stands elsewhere.
+    std::optional<CatSpot> SpotOf(const GameQuest& quest) const;
 
     const GameRoleConfig* _config = nullptr;
     engine::Ref<GameCharacterBubble> _bubble;
@@ -62,6 +68,8 @@ class GameCharacter : public ZRKit::ZRBehavior {
 
     const GameRoleConfig* Config() const { return _config; }
     bool IsShow() const;
+    // The cat's save record, looked up again once its room has opened; null before.
+    GameCharacterInfo* Info();
 
     // Out of the box: celebrates and is shown for good (saved).
     void Show();

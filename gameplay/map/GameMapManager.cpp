@@ -11,6 +11,9 @@
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/QuestNeeds.h"
+#include "gameplay/map/GameCharacter.h"
+#include "gameplay/map/GameCharacterManager.h"
+#include "gameplay/map/GameMapView.h"
 #include "gameplay/map/GameQuest.h"
 #include "gameplay/map/QuestItems.h"
 #include "gameplay/map/SpotLook.h"
@@ -37,6 +40,18 @@ void GameMapManager::Awake() {
     RefreshRooms();
     _reportId = engine::Engine::Current().Service<engine::StateReport>().Add(
         "map", [this] { return Report(); });
+    // The cats walk to the spots of their own room, and the cat manual's "go see" moves the
+    // camera onto a cat.
+    GameCharacter::findRandomSpot = [](const GameCharacter& cat) -> std::optional<CatSpot> {
+        GameMapManager* manager = current.Get();
+        GameQuest* spot = manager ? manager->FindRandomQuest(cat.gameObject().parent()) : nullptr;
+        return spot ? cat.SpotOf(*spot) : std::nullopt;
+    };
+    GameCharacterManager::trackTarget = [](engine::GameObject& target) {
+        if (GameMapManager* manager = current.Get())
+            if (GameMapView* view = manager->mapView.Get())
+                view->TrackTarget(target.WorldPosition(), {});
+    };
     QuestNeeds::wanted = [](const GameBlockItem& item) {
         GameMapManager* manager = current.Get();
         if (!manager) return false;
@@ -48,6 +63,8 @@ void GameMapManager::Awake() {
 
 void GameMapManager::OnDestroy() {
     QuestNeeds::wanted = nullptr;
+    GameCharacter::findRandomSpot = nullptr;
+    GameCharacterManager::trackTarget = nullptr;
     if (auto* report = engine::Engine::Current().FindService<engine::StateReport>())
         report->Remove(_reportId);
     RemoveListenEvent(GameEvent::GameplayQuestOpen);
@@ -117,10 +134,11 @@ std::vector<GameQuest*> GameMapManager::FindOpenedQuests() const {
     return out;
 }
 
-GameQuest* GameMapManager::FindRandomQuest() const {
+GameQuest* GameMapManager::FindRandomQuest(const engine::GameObject* within) const {
     std::vector<GameQuest*> candidates;
     for (const auto& ref : _allQuests)
-        if (GameQuest* spot = ref.Get(); spot && !spot->IsCompleted() && spot->watchPoint)
+        if (GameQuest* spot = ref.Get(); spot && !spot->IsCompleted() && spot->watchPoint &&
+                                         (!within || spot->gameObject().parent() == within))
             candidates.push_back(spot);
     if (candidates.empty()) return nullptr;
     return candidates[static_cast<std::size_t>(

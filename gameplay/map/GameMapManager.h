@@ -31,8 +31,9 @@ class GameMapManager : public ZRKit::ZRBehavior {
     void OnQuestCompleted(GameQuest& quest);
     // Spots that are open, unlocked and not completed, in scene order.
     std::vector<GameQuest*> FindOpenedQuests() const;
-    // A random spot not completed that has a watch point (open or not), or null.
-    GameQuest* FindRandomQuest() const;
+    // A random spot not completed that has a watch point (open or not), or null; with `within`,
+    // only among the spots under that object (a room's).
+    GameQuest* FindRandomQuest(const engine::GameObject* within = nullptr) const;
     // Opens `area`: its id joins the opened rooms and its START quests open.
     void OpenNewRoom(const GameQuestGraph& area);
     // Shows the veil of each room that is not open yet.

@@ -6,6 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
+#include "gameplay/map/GameCatBox.h"
+#include "gameplay/map/GameCharacter.h"
 #include "gameplay/map/GameQuestStatus.h"
 
 namespace Game::Logics::Gameplay {
@@ -89,9 +91,18 @@ void GameMapView::OnPointerClick(const engine::PointerEvent& e) {
 
 void GameMapView::OnPickupItem(engine::GameObject* hit) {
     if (!hit) return;
-    // Cats (tag "Role") take the tap first once they exist on the map.
+    // Cats (tag "Role") take the tap first: their detail; then a cat's closed box opens.
     for (engine::GameObject* o = hit; o; o = o->parent())
-        if (o->tag == "Role") return;
+        if (o->tag == GameCharacter::Tag) {
+            if (auto* cat = o->GetComponent<GameCharacter>()) cat->ShowDetail();
+            return;
+        }
+    for (engine::GameObject* o = hit; o && o != &gameObject(); o = o->parent())
+        if (auto* box = o->GetComponent<GameCatBox>()) {
+            // A box of a room still behind its veil stays shut.
+            if (GameCharacter* cat = box->_gameCharacter.Get(); cat && cat->Info()) box->Open();
+            return;
+        }
     for (engine::GameObject* o = hit; o && o != &gameObject(); o = o->parent())
         if (auto* marker = o->GetComponent<GameQuestStatus>()) {
             marker->ShowDetail();

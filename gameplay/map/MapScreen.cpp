@@ -12,6 +12,7 @@
 #include "gameplay/map/GameQuest.h"
 #include "gameplay/map/GameQuestGroup.h"
 #include "gameplay/map/GameQuestStatus.h"
+#include "gameplay/map/RoomCats.h"
 #include "gameplay/map/SpotLook.h"
 #include "global/GameClips.h"
 #include "global/LocalizationMaster.h"
@@ -188,6 +189,9 @@ GameMapManager& BuildMapScreen(GameObject& parent) {
         }
         for (const auto& spot : def->spots)
             BuildSpot(objects, spot, quests);
+        if (context->roles)
+            BuildRoomCats(room, objects, *def, *context->roles, {RoomWidth, RoomHeight},
+                          WallHeight);
         room.SetAsLastSibling();
     }
     auto& view = root.AddComponent<GameMapView>();

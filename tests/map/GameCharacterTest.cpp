@@ -53,7 +53,9 @@ struct Cat : ::testing::Test {
         std::string error;
         mesh = engine::NavMesh::Build(Floor(), error);
         ASSERT_TRUE(mesh) << error;
-        GameCharacter::findRandomSpot = [this] { return std::optional<CatSpot>(spot); };
+        GameCharacter::findRandomSpot = [this](const GameCharacter&) {
+            return std::optional<CatSpot>(spot);
+        };
     }
     void TearDown() override { GameCharacter::findRandomSpot = nullptr; }
 

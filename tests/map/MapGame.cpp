@@ -81,6 +81,7 @@ void MapGame::TapQuest(const std::string& questId) {
 }
 
 void MapGame::TapOn(engine::GameObject& object) {
+    game_->CloseSignIn();
     auto tapped = driver().TapObject(object.Path());
     ASSERT_TRUE(tapped) << tapped.error;
 }

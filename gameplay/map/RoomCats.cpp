@@ -1,0 +1,104 @@
+#include "gameplay/map/RoomCats.h"
+
+#include "engine/Engine.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/ui/UiBuild.h"
+#include "gameplay/map/CatFigure.h"
+#include "gameplay/map/GameCatBox.h"
+#include "gameplay/map/GameCharacter.h"
+#include "gameplay/map/GameCharacterBubble.h"
+#include "gameplay/map/GameMapObject.h"
+#include "kit/ui/Theme.h"
+
+namespace Game::Logics::Gameplay {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+namespace ui = engine::ui;
+
+constexpr float CatSize = 96;
+constexpr float BoxSize = 90;
+constexpr float EdgeMargin = 30;  // the floor's strip along the walls cats keep off
+
+// Where the i-th of `count` boxes stands: spread along the floor's lower third, moved onto the
+// mesh when furniture stands there.
+Vec2 BoxPlace(const engine::NavFloor& floor, const engine::NavMesh& mesh, int i, int count) {
+    float t = (static_cast<float>(i) + 1) / (static_cast<float>(count) + 1);
+    Vec2 want{floor.min.x + (floor.max.x - floor.min.x) * t,
+              floor.min.y + (floor.max.y - floor.min.y) * 0.3f};
+    Vec2 onMesh = want;
+    if (!mesh.Contains(want)) mesh.ClosestPoint(want, floor.max.x - floor.min.x, onMesh);
+    return onMesh;
+}
+
+GameCharacterBubble& BuildBubble(GameObject& room, const std::string& roleId) {
+    const auto& theme = ZRKit::UI::Theme::Get();
+    auto& panel = ui::Panel(room, "Bubble_" + roleId, {260, 86}, {}, engine::Color::White(), 30);
+    panel.raycastTarget = false;
+    auto& bubble = panel.gameObject().AddComponent<GameCharacterBubble>();
+    bubble._offset = {0, 40, 0};
+    auto& text = ui::Label(panel.gameObject(), "Text", "", static_cast<float>(theme.font.body),
+                           theme.palette.textDark, {236, 70});
+    bubble._textContent = text;
+    return bubble;
+}
+
+}  // namespace
+
+engine::NavFloor RoomFloor(const RoomDef& room, Vec2 size, float wallHeight) {
+    engine::NavFloor floor;
+    floor.min = {-size.x * 0.5f + EdgeMargin, -size.y * 0.5f + EdgeMargin};
+    floor.max = {size.x * 0.5f - EdgeMargin, size.y * 0.5f - wallHeight};
+    for (const auto& spot : room.spots)
+        floor.obstacles.push_back({spot.position, {spot.size * 0.5f, spot.size * 0.5f}});
+    for (const auto& d : room.decorations)
+        floor.obstacles.push_back({d.position, {d.size * 0.5f, d.size * 0.5f}});
+    return floor;
+}
+
+void BuildRoomCats(GameObject& roomObject, GameObject& objects, const RoomDef& room,
+                   const GameRoles& roles, Vec2 size, float wallHeight) {
+    engine::NavFloor floor = RoomFloor(room, size, wallHeight);
+    std::string error;
+    std::shared_ptr<const engine::NavMesh> mesh = engine::NavMesh::Build(floor, error);
+    if (!mesh)
+        throw engine::ContentError("map/" + room.file + ": the floor of room \"" + room.id +
+                                   "\" makes no walkable area: " + error);
+    std::vector<const GameRoleConfig*> cats;
+    for (const auto& role : roles.roles)
+        if (role->relationRoom == room.id) cats.push_back(role.get());
+    for (std::size_t i = 0; i < cats.size(); ++i) {
+        const GameRoleConfig& role = *cats[i];
+        Vec2 at = BoxPlace(floor, *mesh, static_cast<int>(i), static_cast<int>(cats.size()));
+        GameObject& body = ui::Element(objects, "Cat_" + role.id, {CatSize, CatSize}, at);
+        body.SetActive(false);
+        GameObject& figure = BuildCatFigure(body, "Figure", role.animalDisplay, CatSize);
+        auto& hit = body.AddComponent<engine::Image>();
+        hit.color = engine::Color::Clear();  // the whole cat takes the tap
+        GameObject& pos = ui::Element(body, "BubblePos", {1, 1}, {0, CatSize * 0.6f});
+        auto& agent = body.AddComponent<engine::NavAgent>();
+        agent.mesh = mesh;
+        auto& cat = body.AddComponent<GameCharacter>();
+        cat._config = &role;
+        cat._bubble = BuildBubble(roomObject, role.id);
+        cat._bubblePos = &pos;
+        cat._skeletonGraphic = figure.AddComponent<engine::SkeletonAnimation>();
+        cat._agent = agent;
+        body.AddComponent<GameMapObject>();
+        body.SetActive(true);
+
+        GameObject& box = ui::Element(objects, "CatBox_" + role.id, {BoxSize, BoxSize}, at);
+        auto& look = ui::Emoji(box, "Body", "📦", BoxSize);
+        look.raycastTarget = false;
+        auto& boxHit = box.AddComponent<engine::Image>();
+        boxHit.color = engine::Color::Clear();
+        auto& catBox = box.AddComponent<GameCatBox>();
+        catBox._gameCharacter = cat;
+        catBox._skeletonAnimation = look.gameObject().AddComponent<engine::SkeletonAnimation>();
+        box.AddComponent<GameMapObject>();
+    }
+}
+
+}  // namespace Game::Logics::Gameplay

@@ -1,0 +1,88 @@
+// The cats in the real main scene's rooms: a new game's first room has its cats in closed
+// boxes; a tapped box lets its cat out for good; a cat out of its box walks to a watch point
+// around the furniture; a hand-in makes the room's cats celebrate at that spot.
+#include <gtest/gtest.h>
+
+#include "database/DB.h"
+#include "engine/GameObject.h"
+#include "gameplay/map/GameCatBox.h"
+#include "gameplay/map/GameCharacter.h"
+#include "gameplay/map/GameMapView.h"
+#include "gameplay/map/GameQuest.h"
+#include "map/MapGame.h"
+#include "support/TempFolder.h"
+
+using namespace maptest;
+using Game::Logics::Database::DB;
+using Game::Logics::Gameplay::GameCatBox;
+using Game::Logics::Gameplay::GameCharacter;
+
+namespace {
+
+engine::GameObject* RoomObjects(MapGame& game, const std::string& room) {
+    return game.driver().FindObject("UI Root/Hall/MapView/Map/Content/Room_" + room + "/Objects");
+}
+
+GameCharacter* Cat(MapGame& game, const std::string& room, const std::string& id) {
+    engine::GameObject* objects = RoomObjects(game, room);
+    engine::GameObject* cat = objects ? objects->Find("Cat_" + id) : nullptr;
+    return cat ? cat->GetComponent<GameCharacter>() : nullptr;
+}
+
+GameCatBox* Box(MapGame& game, const std::string& room, const std::string& id) {
+    engine::GameObject* objects = RoomObjects(game, room);
+    engine::GameObject* box = objects ? objects->Find("CatBox_" + id) : nullptr;
+    return box ? box->GetComponent<GameCatBox>() : nullptr;
+}
+
+}  // namespace
+
+TEST(RoomCats, ANewGamesFirstRoomHasItsCatsInClosedBoxes) {
+    testsupport::TempFolder dir;
+    MapGame game(dir.path());
+    game.ShowMap();
+    for (const char* id : {"mimi", "oreo"}) {
+        GameCharacter* cat = Cat(game, "livingroom", id);
+        ASSERT_NE(cat, nullptr) << id;
+        EXPECT_FALSE(cat->IsShow()) << id;
+        EXPECT_EQ(cat->gameObject().transform.localScale.x, 0) << id;
+        ASSERT_NE(Box(game, "livingroom", id), nullptr) << id;
+        EXPECT_FALSE(DB::characterDbo.FindCharacterInfo(id)->isShow) << id;
+    }
+    // The kitchen's cats wait behind its veil, without records yet.
+    EXPECT_NE(Cat(game, "kitchen", "ginger"), nullptr);
+    EXPECT_EQ(DB::characterDbo.FindCharacterInfo("ginger"), nullptr);
+}
+
+TEST(RoomCats, AnOpenedBoxLetsItsCatOutForGood) {
+    testsupport::TempFolder dir;
+    {
+        MapGame game(dir.path());
+        game.ShowMap();
+        // A box of the locked kitchen stays shut.
+        game.map().mapView->TrackTarget(
+            Box(game, "kitchen", "ginger")->gameObject().WorldPosition(), {});
+        game.game().Wait(1);
+        game.TapOn(Box(game, "kitchen", "ginger")->gameObject());
+        game.game().Wait(2);
+        EXPECT_FALSE(Cat(game, "kitchen", "ginger")->IsShow());
+        EXPECT_NE(Box(game, "kitchen", "ginger"), nullptr);
+
+        game.map().mapView->TrackTarget(
+            Box(game, "livingroom", "mimi")->gameObject().WorldPosition(), {});
+        game.game().Wait(1);
+        game.TapOn(Box(game, "livingroom", "mimi")->gameObject());
+        game.game().Wait(4);  // the box opens, its stars fly, then it goes
+        EXPECT_TRUE(Cat(game, "livingroom", "mimi")->IsShow());
+        EXPECT_EQ(Box(game, "livingroom", "mimi"), nullptr);
+        EXPECT_FALSE(Cat(game, "livingroom", "oreo")->IsShow());
+        game.game().Wait(2);  // the record is written
+    }
+    MapGame again(dir.path());
+    MapGame& game = again;
+    game.ShowMap();
+    EXPECT_TRUE(Cat(game, "livingroom", "mimi")->IsShow());
+    EXPECT_EQ(Cat(game, "livingroom", "mimi")->gameObject().transform.localScale.y, 1);
+    EXPECT_EQ(Box(game, "livingroom", "mimi"), nullptr);
+    EXPECT_NE(Box(game, "livingroom", "oreo"), nullptr);
+}
