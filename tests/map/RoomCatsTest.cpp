@@ -3,12 +3,18 @@
 // around the furniture; a hand-in makes the room's cats celebrate at that spot.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include "config/map/MapRooms.h"
+#include "config/quest/GameQuestCategory.h"
 #include "database/DB.h"
 #include "engine/GameObject.h"
+#include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameCatBox.h"
 #include "gameplay/map/GameCharacter.h"
 #include "gameplay/map/GameMapView.h"
 #include "gameplay/map/GameQuest.h"
+#include "gameplay/map/MapScreen.h"
+#include "gameplay/map/RoomCats.h"
 #include "map/MapGame.h"
 #include "support/TempFolder.h"
 
@@ -85,4 +91,77 @@ TEST(RoomCats, AnOpenedBoxLetsItsCatOutForGood) {
     EXPECT_EQ(Cat(game, "livingroom", "mimi")->gameObject().transform.localScale.y, 1);
     EXPECT_EQ(Box(game, "livingroom", "mimi"), nullptr);
     EXPECT_NE(Box(game, "livingroom", "oreo"), nullptr);
+}
+
+namespace {
+
+// Lets mimi out of her box in a new game on the map.
+void OpenMimi(MapGame& game) {
+    game.ShowMap();
+    game.TapOn(Box(game, "livingroom", "mimi")->gameObject());
+    game.game().Wait(4);
+    ASSERT_TRUE(Cat(game, "livingroom", "mimi")->IsShow());
+}
+
+}  // namespace
+
+TEST(RoomCats, ACatWalksToAWatchPointOfItsRoomNeverThroughTheFurniture) {
+    testsupport::TempFolder dir;
+    MapGame game(dir.path());
+    OpenMimi(game);
+    GameCharacter& cat = *Cat(game, "livingroom", "mimi");
+    auto* context = Game::Logics::Gameplay::GameContext::Instance();
+    auto rooms = Game::Logics::Gameplay::MapRooms::Load(*context->questCategory);
+    const engine::NavFloor floor = Game::Logics::Gameplay::RoomFloor(
+        rooms.rooms.front(),
+        {Game::Logics::Gameplay::RoomWidth, Game::Logics::Gameplay::RoomHeight}, 300);
+    ASSERT_TRUE(
+        game.driver().StepUntil([&] { return cat._state == GameCharacter::State::Walk; }, 60));
+    for (engine::Vec2 p : cat._agent->Path())
+        EXPECT_TRUE(cat._agent->mesh->Contains(p)) << p.x << "," << p.y;
+    bool clear = true;
+    ASSERT_TRUE(game.driver().StepUntil(
+        [&] {
+            engine::Vec2 at = cat.gameObject().transform.localPosition.xy();
+            for (const auto& o : floor.obstacles)
+                if (std::abs(at.x - o.center.x) < o.halfSize.x &&
+                    std::abs(at.y - o.center.y) < o.halfSize.y)
+                    clear = false;
+            return cat._state == GameCharacter::State::DoSomething;
+        },
+        60));
+    EXPECT_TRUE(clear);
+    // It stands at the watch point of one of its room's spots (a watch point close to its
+    // furniture lies within the cat's clearance; the cat stops on the mesh's edge beside it).
+    engine::Vec2 at = cat.gameObject().transform.localPosition.xy();
+    bool atWatchPoint = false;
+    for (const auto& ref : game.map()._allQuests)
+        if (GameQuest* spot = ref.Get())
+            if (auto s = cat.SpotOf(*spot))
+                atWatchPoint |= std::abs(s->watchPoint.x - at.x) <= floor.agentRadius &&
+                                std::abs(s->watchPoint.y - at.y) <= floor.agentRadius;
+    EXPECT_TRUE(atWatchPoint) << at.x << "," << at.y;
+}
+
+TEST(RoomCats, AHandInMakesTheRoomsCatsCelebrateAtThatSpot) {
+    testsupport::TempFolder dir;
+    MapGame game(dir.path());
+    game.game().Drag(2, 0, 3, 0);
+    OpenMimi(game);
+    GameCharacter& cat = *Cat(game, "livingroom", "mimi");
+    GameQuest* spot = game.SpotOf(Q("water_plant"));
+    ASSERT_NE(spot, nullptr);
+    const auto place = cat.SpotOf(*spot);
+    ASSERT_TRUE(place);
+    game.TapQuest(Q("water_plant"));
+    game.PressDetailButton();
+    game.game().WatchAd();
+    ASSERT_TRUE(
+        game.driver().StepUntil([&] { return cat._state == GameCharacter::State::Success; }, 3));
+    engine::Vec2 at = cat.gameObject().transform.localPosition.xy();
+    EXPECT_EQ(at.x, place->watchPoint.x);
+    EXPECT_EQ(at.y, place->watchPoint.y);
+    EXPECT_EQ(cat._skeletonGraphic->GetCurrent(0)->name, GameCharacter::AnimSuccess);
+    // The cat still in its box stays there.
+    EXPECT_NE(Cat(game, "livingroom", "oreo")->_state, GameCharacter::State::Success);
 }
