@@ -1,7 +1,7 @@
 // The switch between the hall view (the map of rooms) and the board view, as the parts below
 // the hall see it: quests send the player back to the map after a hand-in and to the board
-// from their detail. The hall's controller is the one implementation; Context::hallCtl points
-// at it once the hall is initialised.
+// from their detail, and the last room's hand-in shows the all-cleared notice. The hall's
+// controller is the one implementation; Context::hallCtl points at it once the hall is initialised.
 //
 //   if (HallViews* hall = Context::hallCtl.Get()) hall->ShowHall([] { /* on the map */ });
 #pragma once
@@ -21,6 +21,8 @@ class HallViews : public ZRKit::ZRBehavior {
     virtual void OnShowBoard() = 0;
     // Whether the board view is shown (the board panel's scale is not zero).
     virtual bool IsBoardShown() const = 0;
+    // Tells the player every room is cleared (the cat manual's notice).
+    virtual void ShowClearAllTip() = 0;
 };
 
 }  // namespace Game::Logics::Global

@@ -13,9 +13,9 @@
 #include "global/Context.h"
 #include "global/GuideStatus.h"
 #include "hall/ComingSoon.h"
+#include "hall/HallCatManual.h"
 #include "hall/HallSettings.h"
 #include "hall/HallSignIn.h"
-#include "hall/HallCatManual.h"
 #include "kit/Log.h"
 
 namespace Game::Logics::Hall {
@@ -136,6 +136,10 @@ void HallCtl::ShowHall(std::function<void()> onCompleted) {
             ShowPopupUI();
         });
     });
+}
+
+void HallCtl::ShowClearAllTip() {
+    if (HallClearAllTip* tip = HallClearAllTip::Find()) tip->Show();
 }
 
 void HallCtl::OnShowBoard() {

@@ -59,6 +59,7 @@ class HallCtl : public Global::HallViews {
 
     void ShowHall(std::function<void()> onCompleted) override;
     void OnShowBoard() override;
+    void ShowClearAllTip() override;
     bool IsBoardShown() const override;
     // A view switch is under way (from the covering animation to the end of the uncovering).
     bool switching() const { return _switching; }

@@ -5,10 +5,8 @@
 
 #include <functional>
 
-#include "global/CommonTip.h"
 #include "global/Context.h"
 #include "global/HallViews.h"
-#include "global/LocalizationMaster.h"
 
 namespace Game::Logics::Gameplay::MapHooks {
 
@@ -23,10 +21,8 @@ inline void ShowBoard() {
     if (Global::HallViews* hall = Global::Context::hallCtl.Get()) hall->OnShowBoard();
 }
 
-// The cat manual's notice takes this over once it exists.
 inline void ShowClearAllTip() {
-    if (Global::CommonTip* tip = Global::Context::tip.Get())
-        tip->Show(Global::LocalizationMaster::GetLocalization("map.allRoomsDone"));
+    if (Global::HallViews* hall = Global::Context::hallCtl.Get()) hall->ShowClearAllTip();
 }
 
 }  // namespace Game::Logics::Gameplay::MapHooks

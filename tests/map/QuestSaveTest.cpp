@@ -4,7 +4,10 @@
 
 #include <fstream>
 
+#include "config/map/MapRooms.h"
 #include "database/DB.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/map/GameMapView.h"
 #include "map/MapGame.h"
 #include "support/TempFolder.h"
 
@@ -113,4 +116,35 @@ TEST_F(QuestSave, ARoomFinishedBeforeRoomsOpenedInTurnOpensItsFollowerAtStart) {
     EXPECT_EQ(DB::questDbo.openedRooms, (std::vector<std::string>{"livingroom", "kitchen"}));
     EXPECT_TRUE(game.IsOpenOnMap("kitchen.sink"));
     EXPECT_EQ(CatRecords(), (std::vector<std::string>{"ginger", "mimi", "oreo", "snowball"}));
+}
+
+TEST_F(QuestSave, TheLastRoomsLastHandInShowsTheAllClearedNotice) {
+    Game::Logics::Gameplay::MapRooms rooms;
+    {
+        MapGame game(dir.path());
+        rooms = Game::Logics::Gameplay::MapRooms::Load(
+            *Game::Logics::Gameplay::GameContext::Instance()->questCategory);
+    }
+    const std::string last = rooms.rooms.back().spots.back().quests.back().quest;
+    Json save = Saved();
+    for (const auto& room : rooms.rooms)
+        for (const auto& spot : room.spots)
+            for (const auto& q : spot.quests)
+                save["GameQuestDbo"]["questInfoDic"][q.quest] = {
+                    {"questId", q.quest}, {"isOpen", true}, {"isCompleted", q.quest != last}};
+    save["GameQuestDbo"]["openedRooms"] = {"livingroom", "kitchen", "garden"};
+    Write(save);
+
+    MapGame game(dir.path());
+    auto* notice = game.driver().FindObject("Popup Root/HallClearAllTip");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->activeSelf());
+    game.PlaceWanted(last);
+    game.ShowMap();
+    game.map().mapView->TrackTarget(game.SpotOf(last)->QuestStatusPos(), {});
+    game.game().Wait(1);
+    game.HandIn(last);
+    game.game().Wait(3);
+    EXPECT_TRUE(notice->activeSelf());
+    EXPECT_TRUE(game.driver().TapObject("Popup Root/HallClearAllTip/Panel/BtnOk"));
 }
