@@ -12,7 +12,6 @@
 #include "global/AudioManager.h"
 #include "global/Context.h"
 #include "global/GuideStatus.h"
-#include "hall/ComingSoon.h"
 #include "hall/HallCatManual.h"
 #include "hall/HallSettings.h"
 #include "hall/HallSignIn.h"

@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/board/GameContext.h"
-#include "hall/ComingSoon.h"
 #include "hall/HallPlayerLevelDetail.h"
 #include "kit/util/Utils.h"
 
