@@ -10,16 +10,12 @@
 // Targets: still <= 5% of Full/still, fly <= 25%, rings <= 50% of Full/rings.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <chrono>
-#include <filesystem>
 #include <string>
 
 #include "bench/alloc_counter.h"
-#include "boot/Scenes.h"
-#include "database/DB.h"
+#include "bench/main_scene_run.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/render/Display.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/Driver.h"
@@ -27,7 +23,6 @@
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameSpawnCdFx.h"
-#include "gameplay/board/ItemFactory.h"
 #include "global/Context.h"
 
 namespace {
@@ -37,36 +32,15 @@ using namespace Game::Logics;
 enum Scenario { Still, Fly, Rings, Live, RingsLive };
 
 struct Board {
-    std::filesystem::path saves =
-        std::filesystem::temp_directory_path() / ("mr-bench-partial-" + std::to_string(::getpid()));
-    engine::testkit::Driver driver{Quiet()};
-    Gameplay::GameBoard* board = nullptr;
+    mr_bench::MainSceneRun run{"partial"};  // the main scene with a full board
+    engine::testkit::Driver& driver = run.driver;
+    Gameplay::GameBoard* board = run.board;
     engine::GameObject* flier = nullptr;
     int rings = 0;
 
-    static engine::testkit::DriverOptions Quiet() {
-        engine::testkit::DriverOptions o;
-        o.captureLogs = false;
-        return o;
-    }
-
     explicit Board(Scenario s) {
-        engine::log::SetStderr(false);
-        std::filesystem::remove_all(saves);
-        Database::DB::SetSaveFolder(saves);
-        Boot::RegisterScenes(driver.engine());
-        driver.LoadScene(Boot::SplashSceneName);
-        driver.StepUntil([] { return engine::FindObjectOfType<Gameplay::GameBoard>() != nullptr; },
-                         10);
-        board = engine::FindObjectOfType<Gameplay::GameBoard>();
         if (!board) return;
-        driver.StepUntil([this] { return board->loaded(); }, 2);
         if (auto* hall = Global::Context::hallCtl.Get()) hall->OnShowBoard();
-        const auto* gold = Gameplay::GameContext::Instance()->catalogue->FindTemplate("Gold");
-        for (auto& ref : board->blocks())
-            if (Gameplay::GameBoardBlock* b = ref.Get(); b && b->IsEmpty())
-                b->_item = static_cast<Gameplay::GameBlockItem*>(
-                    &Gameplay::ItemFactory::CloneItem(*gold, 1, b->gameObject()));
         if (s == Rings || s == RingsLive)
             for (auto& ref : board->blocks())
                 if (auto* item = ref->leveledItem(); item && !ref->IsFullLock())
@@ -76,7 +50,6 @@ struct Board {
         if (s == Fly)
             if (auto* item = board->BlockAt(3, 2)->leveledItem()) flier = &item->gameObject();
     }
-    ~Board() { std::filesystem::remove_all(saves); }
 };
 
 void Run(benchmark::State& state, Scenario s, bool full) {
