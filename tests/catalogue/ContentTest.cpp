@@ -11,13 +11,16 @@
 #include "config/GameCatalogue.h"
 #include "engine/Assets.h"
 #include "support/TempFolder.h"
+#include "tests/catalogue/ContentDamage.h"
 
 using namespace Game::Logics::Gameplay;
 using engine::Json;
 
 namespace {
 
-const std::filesystem::path RealAssets = std::filesystem::path(MR_SOURCE_DIR) / "assets";
+using contenttest::Damage;
+using contenttest::RealAssets;
+using contenttest::WithEachDamage;
 
 // Points engine::Assets at the real assets/ for one test.
 struct RealContent : ::testing::Test {
@@ -30,33 +33,6 @@ std::string Join(const std::vector<std::string>& lines) {
     for (const auto& l : lines)
         all += l + "\n";
     return all;
-}
-
-// One damage of the real content: the file inside assets/, what is done to it, and the message
-// the check must give.
-struct Damage {
-    const char* name;
-    const char* file;
-    std::function<void(Json&)> damage;
-    std::string expected;
-};
-
-// Runs `check` on a copy of the real content with each damage in turn (only that one).
-template <std::size_t N, class F>
-void WithEachDamage(const Damage (&cases)[N], F&& check) {
-    testsupport::TempFolder dir;
-    std::filesystem::copy(RealAssets, dir.path(), std::filesystem::copy_options::recursive);
-    for (const Damage& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string original = dir.Read(c.file);
-        Json doc = Json::parse(original);
-        c.damage(doc);
-        dir.Write(c.file, doc.dump(2));
-        engine::Assets::SetRoot(dir.path());
-        check(c);
-        dir.Write(c.file, original);
-    }
-    engine::Assets::SetRoot(RealAssets);
 }
 
 }  // namespace

@@ -10,13 +10,14 @@
 #include "config/role/RoleContentCheck.h"
 #include "engine/Assets.h"
 #include "support/TempFolder.h"
+#include "tests/catalogue/ContentDamage.h"
 
 using namespace Game::Logics::Gameplay;
 using engine::Json;
 
 namespace {
 
-const std::filesystem::path RealAssets = std::filesystem::path(MR_SOURCE_DIR) / "assets";
+using contenttest::RealAssets;
 
 std::string Join(const std::vector<std::string>& lines) {
     std::string all;
@@ -71,13 +72,7 @@ TEST(Roles, TheLadderEntryOfALevelAndTheTopLevel) {
 }
 
 TEST(Roles, BrokenRolesAreRefusedWithFileAndPath) {
-    struct Case {
-        const char* name;
-        const char* file;
-        std::function<void(Json&)> damage;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const contenttest::Damage cases[] = {
         {"an unknown gift", "roles/Mimi.json", [](Json& j) { j["ability"] = "Fish"; },
          "assets/roles/Mimi.json: /ability: expected one of Energy, Gold, Diamond"},
         {"an empty ladder", "roles/Oreo.json",
@@ -105,23 +100,11 @@ TEST(Roles, BrokenRolesAreRefusedWithFileAndPath) {
         {"a missing role file", "config/GameGeneralConfig.json",
          [](Json& j) { j["characterConfigs"].push_back("Garfield"); }, "roles/Garfield"},
     };
-    testsupport::TempFolder dir;
-    std::filesystem::copy(RealAssets, dir.path(), std::filesystem::copy_options::recursive);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string original = dir.Read(c.file);
-        Json doc = Json::parse(original);
-        c.damage(doc);
-        dir.Write(c.file, doc.dump(2));
-        engine::Assets::SetRoot(dir.path());
-        engine::Assets::ClearCache();
+    contenttest::WithEachDamage(cases, [](const contenttest::Damage& c) {
         std::vector<std::string> problems;
         CheckRoleContent(GameCatalogue::Load()->generalConfig, problems);
         std::string all = Join(problems);
         EXPECT_NE(all.find(c.expected), std::string::npos) << all;
         EXPECT_EQ(problems.size(), c.file == std::string("roles/Snowball.json") ? 2u : 1u) << all;
-        dir.Write(c.file, original);
-    }
-    engine::Assets::SetRoot(RealAssets);
-    engine::Assets::ClearCache();
+    });
 }
