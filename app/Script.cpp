@@ -164,13 +164,13 @@ ScriptCommands ScriptCommands::Default(float frameSeconds) {
 }
 
 const ScriptCommand* ScriptCommands::Find(const std::string& name) const {
-    auto it = commands_.find(name);
-    return it == commands_.end() ? nullptr : &it->second;
+    auto it = _commands.find(name);
+    return it == _commands.end() ? nullptr : &it->second;
 }
 
 std::string ScriptCommands::Names() const {
     std::string out;
-    for (auto& [name, cmd] : commands_)
+    for (auto& [name, cmd] : _commands)
         out += (out.empty() ? "" : ", ") + name;
     return out;
 }

@@ -40,13 +40,13 @@ class ScriptCommands {
     static ScriptCommands Default(float frameSeconds);
     static ScriptCommands Default();
     void Add(const std::string& name, ScriptCommand command) {
-        commands_[name] = std::move(command);
+        _commands[name] = std::move(command);
     }
     const ScriptCommand* Find(const std::string& name) const;
     std::string Names() const;
 
   private:
-    std::map<std::string, ScriptCommand> commands_;
+    std::map<std::string, ScriptCommand> _commands;
 };
 
 // Parses and checks a script; `file` names it in messages ("demo.txt:3: ...").

@@ -24,42 +24,42 @@
 namespace App {
 
 Session::Session(const Options& options, std::ostream& out, engine::RunnerOptions machine)
-    : options_(options), out_(out) {
-    saveDir_ = ResolveSaveDir(options_);
-    screenshotDir_ = ResolveScreenshotDir(options_);
+    : _options(options), _out(out) {
+    _saveDir = ResolveSaveDir(_options);
+    _screenshotDir = ResolveScreenshotDir(_options);
     std::error_code ec;
-    std::filesystem::create_directories(saveDir_, ec);
+    std::filesystem::create_directories(_saveDir, ec);
     if (ec)
-        throw UsageError("cannot create the save folder " + saveDir_.string() + ": " +
+        throw UsageError("cannot create the save folder " + _saveDir.string() + ": " +
                          ec.message());
-    engine::log::SetFile(saveDir_ / "merge-rooms.log");
-    Game::Logics::Database::DB::SetSaveFolder(saveDir_);
+    engine::log::SetFile(_saveDir / "merge-rooms.log");
+    Game::Logics::Database::DB::SetSaveFolder(_saveDir);
 
     const std::uint64_t seed =
-        options_.seed ? *options_.seed
+        _options.seed ? *_options.seed
                       : static_cast<std::uint64_t>(
                             std::chrono::steady_clock::now().time_since_epoch().count());
-    if (options_.headless) {
+    if (_options.headless) {
         engine::testkit::DriverOptions d;
         d.clockStart =
-            options_.clock
-                ? *options_.clock
+            _options.clock
+                ? *_options.clock
                 : std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
                       .count();
         d.utcOffset = std::nullopt;  // the machine's zone
-        d.dt = options_.dt;
+        d.dt = _options.dt;
         d.seed = seed;
         d.captureLogs = false;
-        driver_ = std::make_unique<engine::testkit::Driver>(d);
+        _driver = std::make_unique<engine::testkit::Driver>(d);
     } else {
         machine.seed = seed;
-        machine.clockStart = options_.clock;
-        machine.frameSeconds = options_.dt;
+        machine.clockStart = _options.clock;
+        machine.frameSeconds = _options.dt;
         OpenWindow(std::move(machine));
     }
 
     auto& report = engine().Service<engine::StateReport>();
-    report.Add("frame", [this] { return engine::Json(frames_); });
+    report.Add("frame", [this] { return engine::Json(_frames); });
     report.Add("time", [] { return engine::Json(engine::Time::time()); });
     report.Add("clock",
                [this] { return engine::Json(engine::ClockSeconds(engine().clock().Now())); });
@@ -79,32 +79,32 @@ Session::Session(const Options& options, std::ostream& out, engine::RunnerOption
     });
 
     // A language given on the command line wins over the player's saved choice for this run.
-    if (options_.langGiven)
-        engine::Localization::Get().PinLanguage(*engine::ParseLanguage(options_.lang));
-    if (options_.offline) engine().Service<engine::Reachability>().Force(false);
+    if (_options.langGiven)
+        engine::Localization::Get().PinLanguage(*engine::ParseLanguage(_options.lang));
+    if (_options.offline) engine().Service<engine::Reachability>().Force(false);
     // The outside services start from their settings, then the command line's choices.
     Game::Logics::SDK::PlatformSettings::Reset();
-    if (options_.testAds)
+    if (_options.testAds)
         Game::Logics::SDK::ParseTestAdMode(
-            *options_.testAds, &Game::Logics::SDK::PlatformSettings::Instance().testAdMode);
-    Game::Logics::Guide::GuideManager::SetNoGuide(options_.noGuide);
+            *_options.testAds, &Game::Logics::SDK::PlatformSettings::Instance().testAdMode);
+    Game::Logics::Guide::GuideManager::SetNoGuide(_options.noGuide);
     ZRKit::NetworkTime::Reset();
-    ZRKit::NetworkTime::UseServer(options_.timeServer.value_or(""));
+    ZRKit::NetworkTime::UseServer(_options.timeServer.value_or(""));
     Game::Logics::Boot::RegisterScenes(engine());
     engine().scenes().LoadScene(Game::Logics::Boot::SplashSceneName);
 }
 
 Session::~Session() {
-    windowScreen_.reset();
-    runner_.reset();
-    driver_.reset();
+    _windowScreen.reset();
+    _runner.reset();
+    _driver.reset();
     engine::log::SetFile({});
 }
 
 void Session::OpenWindow(engine::RunnerOptions machine) {
-    runner_ = std::make_unique<engine::Runner>(std::move(machine));
-    windowScreen_ = std::make_unique<engine::testkit::Screen>(runner_->engine(), [this] {
-        if (runner_->Frame()) ++frames_;
+    _runner = std::make_unique<engine::Runner>(std::move(machine));
+    _windowScreen = std::make_unique<engine::testkit::Screen>(_runner->engine(), [this] {
+        if (_runner->Frame()) ++_frames;
     });
     try {
         engine().Service<engine::Display>().SetRenderer(std::make_unique<engine::WindowRenderer>());
@@ -115,22 +115,22 @@ void Session::OpenWindow(engine::RunnerOptions machine) {
 }
 
 void Session::Frame() {
-    if (!driver_) {
-        if (runner_->Frame()) ++frames_;  // minimised, a turn runs no frame
+    if (!_driver) {
+        if (_runner->Frame()) ++_frames;  // minimised, a turn runs no frame
         return;
     }
-    driver_->Step();
-    ++frames_;
+    _driver->Step();
+    ++_frames;
 }
 
 bool Session::finished() const {
-    const engine::Engine& running = runner_ ? runner_->engine() : driver_->engine();
-    return quit_ || running.quitRequested() || (options_.frames && frames_ >= *options_.frames);
+    const engine::Engine& running = _runner ? _runner->engine() : _driver->engine();
+    return _quit || running.quitRequested() || (_options.frames && _frames >= *_options.frames);
 }
 
 void Session::Wait(double seconds) {
-    if (driver_) {
-        auto n = static_cast<std::int64_t>(std::ceil(seconds / options_.dt - 1e-6));
+    if (_driver) {
+        auto n = static_cast<std::int64_t>(std::ceil(seconds / _options.dt - 1e-6));
         for (std::int64_t i = 0; i < n && !finished(); ++i)
             Frame();
         return;
@@ -143,13 +143,13 @@ void Session::Wait(double seconds) {
 
 void Session::Tap(float x, float y) {
     screen().Tap(x, y);
-    if (driver_) frames_ += 2;
+    if (_driver) _frames += 2;
 }
 
 void Session::Drag(float x1, float y1, float x2, float y2) {
     constexpr int steps = 10;
     screen().Drag(x1, y1, x2, y2, steps);
-    if (driver_) frames_ += steps + 2;
+    if (_driver) _frames += steps + 2;
 }
 
 void Session::Back() {
@@ -160,11 +160,11 @@ void Session::Back() {
 void Session::TapObject(const std::string& path) {
     auto result = screen().TapObject(path);
     if (!result) throw std::runtime_error(result.error);
-    if (driver_) frames_ += 2;
+    if (_driver) _frames += 2;
 }
 
 std::filesystem::path Session::Screenshot(const std::string& fileName) {
-    std::filesystem::path path = screenshotDir_ / fileName;
+    std::filesystem::path path = _screenshotDir / fileName;
     screen().Screenshot(path);
     engine::log::Info("screenshot: " + path.string());
     // In a window, also what the window shows now, at its size, letterbox bars included.
@@ -184,17 +184,17 @@ void Session::MoveClock(double seconds) {
 }
 
 void Session::Background(double seconds) {
-    if (runner_) {
-        runner_->Background(seconds);
-        ++frames_;
+    if (_runner) {
+        _runner->Background(seconds);
+        ++_frames;
         return;
     }
-    driver_->Background(seconds);
-    ++frames_;
+    _driver->Background(seconds);
+    ++_frames;
 }
 
 void Session::PrintState() {
-    out_ << engine().Service<engine::StateReport>().Line() << std::endl;
+    _out << engine().Service<engine::StateReport>().Line() << std::endl;
 }
 
 void Session::Finish() {
@@ -211,7 +211,7 @@ void Session::Run(const std::vector<ScriptLine>& script, const ScriptCommands& c
         Session& s;
         ~EndOfRun() { s.Finish(); }
     } end{*this};
-    if (options_.script) {
+    if (_options.script) {
         for (const ScriptLine& line : script) {
             if (finished()) break;
             try {
@@ -219,7 +219,7 @@ void Session::Run(const std::vector<ScriptLine>& script, const ScriptCommands& c
             } catch (const engine::ContentError&) {
                 throw;
             } catch (const std::exception& e) {
-                throw ScriptError(options_.script->string() + ":" + std::to_string(line.number) +
+                throw ScriptError(_options.script->string() + ":" + std::to_string(line.number) +
                                   ": " + line.name + ": " + e.what());
             }
         }

@@ -36,8 +36,8 @@ class Session {
     Session(const Options& options, std::ostream& out, engine::RunnerOptions machine = {});
     ~Session();
 
-    engine::Engine& engine() { return runner_ ? runner_->engine() : driver_->engine(); }
-    const std::filesystem::path& saveDir() const { return saveDir_; }
+    engine::Engine& engine() { return _runner ? _runner->engine() : _driver->engine(); }
+    const std::filesystem::path& saveDir() const { return _saveDir; }
 
     // Script operations.
     // Frames until `seconds` passed: of dt frames headless, of real time in a window.
@@ -46,7 +46,7 @@ class Session {
     // Pause, `seconds` pass (at once headless, really in a window), resume.
     void Background(double seconds);
     void PrintState();  // one JSON line on the output
-    void RequestQuit() { quit_ = true; }
+    void RequestQuit() { _quit = true; }
     // The finger, at canvas points (origin top-left, y down, 720 x 1280).
     void Tap(float x, float y);
     void Drag(float x1, float y1, float x2, float y2);
@@ -59,13 +59,13 @@ class Session {
     // folder; returns the file's path. In a window, the window's last frame is saved beside
     // it too, as "<name>-window.png".
     std::filesystem::path Screenshot(const std::string& fileName);
-    const std::filesystem::path& screenshotDir() const { return screenshotDir_; }
-    bool windowed() const { return !options_.headless; }
+    const std::filesystem::path& screenshotDir() const { return _screenshotDir; }
+    bool windowed() const { return !_options.headless; }
 
     // Steps one frame (in a window: one turn of the runner, paced in real time).
     void Frame();
     bool finished() const;
-    std::int64_t frames() const { return frames_; }
+    std::int64_t frames() const { return _frames; }
 
     // Runs the script (or, without one, frames until --frames, quit or the window closes),
     // then ends the run: the components hear the quit and a pending save is written. A
@@ -75,17 +75,17 @@ class Session {
   private:
     void Finish();
     void OpenWindow(engine::RunnerOptions machine);
-    engine::testkit::Screen& screen() { return driver_ ? *driver_ : *windowScreen_; }
+    engine::testkit::Screen& screen() { return _driver ? *_driver : *_windowScreen; }
 
-    Options options_;
-    std::ostream& out_;
-    std::filesystem::path saveDir_;
-    std::filesystem::path screenshotDir_;
-    std::unique_ptr<engine::testkit::Driver> driver_;  // headless
-    std::unique_ptr<engine::Runner> runner_;           // in a window
-    std::unique_ptr<engine::testkit::Screen> windowScreen_;
-    std::int64_t frames_ = 0;
-    bool quit_ = false;
+    Options _options;
+    std::ostream& _out;
+    std::filesystem::path _saveDir;
+    std::filesystem::path _screenshotDir;
+    std::unique_ptr<engine::testkit::Driver> _driver;  // headless
+    std::unique_ptr<engine::Runner> _runner;           // in a window
+    std::unique_ptr<engine::testkit::Screen> _windowScreen;
+    std::int64_t _frames = 0;
+    bool _quit = false;
 };
 
 }  // namespace App

@@ -29,14 +29,14 @@ void CatalogueLoader::ReadChains() {
     std::vector<std::string> addresses;
     Try([&] { addresses = ListFolder(GameCatalogue::ChainsFolder); });
     for (const auto& address : addresses) {
-        std::size_t before = cat_.chains_.size();
+        std::size_t before = _cat._chains.size();
         Try([&] { ReadChain(address); });
-        if (cat_.chains_.size() != before) continue;
+        if (_cat._chains.size() != before) continue;
         // A chain that did not load: its template's link to it is not a second fault.
         try {
             const engine::Json& raw = Assets::LoadJson(address);
             if (raw.is_object() && raw.contains("prefab") && raw["prefab"].is_string())
-                unloadedChainPrefabs_.insert(raw["prefab"].get<std::string>());
+                _unloadedChainPrefabs.insert(raw["prefab"].get<std::string>());
         } catch (const engine::ContentError&) {
         }
     }
@@ -49,7 +49,7 @@ void CatalogueLoader::ReadChain(const std::string& address) {
     chain->file = Assets::DisplayName(address);
     chain->id = r.String("id");
     if (!IsGuid(chain->id)) r["id"].Fail("a 36-character GUID");
-    for (const auto& other : cat_.chains_)
+    for (const auto& other : _cat._chains)
         if (other->id == chain->id) r["id"].Fail("an id no other chain has (" + other->file + ")");
     chain->category = r.String("category");
     chain->prefab = TemplateRef(r["prefab"], true);
@@ -70,8 +70,8 @@ void CatalogueLoader::ReadChain(const std::string& address) {
     for (std::size_t k = 0; k < list.Size(); ++k)
         Try([&] { ReadLevel(*chain, list.At(k), static_cast<int>(k) + 1); });
     r.Finish();
-    chainAddress_[chain.get()] = address;
-    cat_.chains_.push_back(std::move(chain));
+    _chainAddress[chain.get()] = address;
+    _cat._chains.push_back(std::move(chain));
 }
 
 void CatalogueLoader::ReadLevel(GameUpgradeableConfig& chain, const JsonIn& node, int expected) {
@@ -148,8 +148,8 @@ void CatalogueLoader::ReadLevel(GameUpgradeableConfig& chain, const JsonIn& node
 
 // Products at levels their chains have, once every chain is known.
 void CatalogueLoader::CheckSpawnLevels() {
-    for (const auto& chain : cat_.chains_) {
-        JsonIn list = Assets::Read(chainAddress_[chain.get()])["dataList"];
+    for (const auto& chain : _cat._chains) {
+        JsonIn list = Assets::Read(_chainAddress[chain.get()])["dataList"];
         if (list.Size() != chain->dataList.size()) continue;  // already reported
         for (std::size_t k = 0; k < chain->dataList.size(); ++k) {
             const auto& data = chain->dataList[k];
@@ -177,30 +177,30 @@ void CatalogueLoader::CheckCurrencies() {
         {GameUpgradeableConfig::EnergyId, "EnergyId", SpawnType::Energy},
     };
     for (const Currency& c : currencies) {
-        const GameUpgradeableConfig* chain = cat_.FindChain(c.id);
+        const GameUpgradeableConfig* chain = _cat.FindChain(c.id);
         std::string what = "the " + std::string(c.name) + " chain (" + std::string(c.id) + ")";
         if (!chain) {
-            problems_.push_back(Assets::DisplayName(GameCatalogue::ChainsFolder, "/") + ": " +
+            _problems.push_back(Assets::DisplayName(GameCatalogue::ChainsFolder, "/") + ": " +
                                 what + " is missing");
             continue;
         }
-        if (!cat_.generalConfig.GetItemPrefabById(c.id))
-            problems_.push_back(Assets::DisplayName(GameCatalogue::GeneralAddress) +
+        if (!_cat.generalConfig.GetItemPrefabById(c.id))
+            _problems.push_back(Assets::DisplayName(GameCatalogue::GeneralAddress) +
                                 ": /allItems: " + what + " has no template in the list");
         for (std::size_t k = 0; k < chain->dataList.size(); ++k)
             if (chain->dataList[k].spawnType != c.type)
-                problems_.push_back(chain->file + ": /dataList/" + std::to_string(k) +
+                _problems.push_back(chain->file + ": /dataList/" + std::to_string(k) +
                                     "/spawnType: expected " +
                                     std::to_string(static_cast<int>(c.type)) + " for " + what);
     }
-    if (const auto* gold = cat_.FindChain(GameUpgradeableConfig::GoldId);
+    if (const auto* gold = _cat.FindChain(GameUpgradeableConfig::GoldId);
         gold && gold->openLevel < 3)
-        problems_.push_back(gold->file +
+        _problems.push_back(gold->file +
                             ": /openLevel: expected at least 3 (expired duplicates "
                             "turn into level-3 gold)");
     for (PropType type : {PropType::Gold, PropType::Diamond, PropType::Energy, PropType::Exp})
-        if (!cat_.FindProp(type))
-            problems_.push_back(Assets::DisplayName(GameCatalogue::PropsFolder, "/") +
+        if (!_cat.FindProp(type))
+            _problems.push_back(Assets::DisplayName(GameCatalogue::PropsFolder, "/") +
                                 ": no currency description of type " +
                                 std::to_string(static_cast<int>(type)));
 }

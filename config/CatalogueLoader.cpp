@@ -50,7 +50,7 @@ void CatalogueLoader::Run() {
 void CatalogueLoader::ReadGeneral() {
     Try([&] {
         ContentReader r(Assets::Read(GameCatalogue::GeneralAddress));
-        auto& g = cat_.generalConfig;
+        auto& g = _cat.generalConfig;
         g.restoreEnergyCd = r.IntAtLeast("restoreEnergyCd", 1);
         g.maxEnergy = r.IntAtLeast("maxEnergy", 1);
         g.initGold = r.IntAtLeast("initGold", 0);
@@ -59,7 +59,7 @@ void CatalogueLoader::ReadGeneral() {
         r["allItems"].ForEach([&](const JsonIn& name) {
             std::string n = name.AsString();
             if (!seen.insert(n).second) name.Fail("a template listed once");
-            allItemNames_.push_back(n);
+            _allItemNames.push_back(n);
         });
         r["characterConfigs"].ForEach(
             [&](const JsonIn& name) { g.characterConfigs.push_back(name.AsString()); });
@@ -74,7 +74,7 @@ void CatalogueLoader::ReadGeneral() {
 }
 
 void CatalogueLoader::ReadTemplates() {
-    for (const auto& name : allItemNames_) {
+    for (const auto& name : _allItemNames) {
         Try([&] {
             std::string address = std::string(GameCatalogue::TemplatesFolder) + "/" + name;
             ContentReader r(Assets::Read(address));
@@ -86,7 +86,7 @@ void CatalogueLoader::ReadTemplates() {
             if (!IsItemClassName(t->className)) r["class"].Fail("the name of an item class");
             if (t->className == "GameFog") {
                 r.Finish();
-                cat_.templates_.push_back(std::move(t));
+                _cat._templates.push_back(std::move(t));
                 return;
             }
             t->configId = r.Text("_config");
@@ -110,16 +110,16 @@ void CatalogueLoader::ReadTemplates() {
                           std::to_string(t->SkinCount()) + "\"");
             t->level = level;
             r.Finish();
-            cat_.templates_.push_back(std::move(t));
+            _cat._templates.push_back(std::move(t));
         });
     }
 }
 
 void CatalogueLoader::LinkTemplates() {
-    for (auto& t : cat_.templates_) {
-        if (t->className == "GameFog" || unloadedChainPrefabs_.count(t->name)) continue;
+    for (auto& t : _cat._templates) {
+        if (t->className == "GameFog" || _unloadedChainPrefabs.count(t->name)) continue;
         Try([&] {
-            const GameUpgradeableConfig* chain = cat_.FindChain(t->configId);
+            const GameUpgradeableConfig* chain = _cat.FindChain(t->configId);
             JsonIn node = JsonIn(
                 Assets::LoadJson(std::string(GameCatalogue::TemplatesFolder) + "/" + t->name),
                 t->file)["_config"];
@@ -135,9 +135,9 @@ void CatalogueLoader::LinkTemplates() {
 }
 
 void CatalogueLoader::ReadGeneralReferences() {
-    auto& g = cat_.generalConfig;
-    for (const auto& name : allItemNames_)
-        if (const ItemTemplate* t = cat_.FindTemplate(name)) g.allItems.push_back(t);
+    auto& g = _cat.generalConfig;
+    for (const auto& name : _allItemNames)
+        if (const ItemTemplate* t = _cat.FindTemplate(name)) g.allItems.push_back(t);
     Try([&] {
         JsonIn root = Assets::Read(GameCatalogue::GeneralAddress);
         JsonIn reward = root["mergeRewardItem"];

@@ -16,7 +16,7 @@ namespace Game::Logics::Gameplay {
 class CatalogueLoader {
   public:
     CatalogueLoader(GameCatalogue& catalogue, std::vector<std::string>& problems)
-        : cat_(catalogue), problems_(problems) {}
+        : _cat(catalogue), _problems(problems) {}
 
     void Run();
 
@@ -39,7 +39,7 @@ class CatalogueLoader {
         try {
             f();
         } catch (const engine::ContentError& e) {
-            problems_.push_back(e.what());
+            _problems.push_back(e.what());
         }
     }
 
@@ -58,7 +58,7 @@ class CatalogueLoader {
     // The experience table covers every level from 1 to its last without a gap.
     void CheckExpLevels();
     void ReadSignIn();
-    GameReward ReadReward(const engine::JsonIn& node) { return ReadReward(cat_, node); }
+    GameReward ReadReward(const engine::JsonIn& node) { return ReadReward(_cat, node); }
     void ReadStartBoard();
     void ReadBubble();
     void CheckCurrencies();
@@ -66,15 +66,15 @@ class CatalogueLoader {
     GameShopGoodsConfig ReadShopGoods(const engine::JsonIn& node);
 
     const ItemTemplate* TemplateRef(const engine::JsonIn& node, bool needChain) const {
-        return TemplateRef(cat_, node, needChain);
+        return TemplateRef(_cat, node, needChain);
     }
 
-    GameCatalogue& cat_;
-    std::vector<std::string>& problems_;
-    std::vector<std::string> allItemNames_;
-    std::map<const GameUpgradeableConfig*, std::string> chainAddress_;
+    GameCatalogue& _cat;
+    std::vector<std::string>& _problems;
+    std::vector<std::string> _allItemNames;
+    std::map<const GameUpgradeableConfig*, std::string> _chainAddress;
     // Templates named as prefab by a chain file that did not load (its fault is reported).
-    std::set<std::string> unloadedChainPrefabs_;
+    std::set<std::string> _unloadedChainPrefabs;
 };
 
 }  // namespace Game::Logics::Gameplay

@@ -12,7 +12,7 @@ using engine::Assets;
 using engine::JsonIn;
 
 void CatalogueLoader::CheckExpLevels() {
-    const auto& configs = cat_.expConfig.expConfigs;
+    const auto& configs = _cat.expConfig.expConfigs;
     if (configs.empty()) return;  // already reported by ReadExp
     int last = 0;
     for (const auto& c : configs)
@@ -20,8 +20,8 @@ void CatalogueLoader::CheckExpLevels() {
     // The level popup looks up the entry of the player's level; a gap would leave a player
     // on a level without a threshold or rewards.
     for (int level = 1; level <= last; ++level)
-        if (!cat_.expConfig.FindExpConfig(level))
-            problems_.push_back(Assets::DisplayName(GameCatalogue::ExpAddress) +
+        if (!_cat.expConfig.FindExpConfig(level))
+            _problems.push_back(Assets::DisplayName(GameCatalogue::ExpAddress) +
                                 ": /expConfigs: expected an entry for every level from 1 to " +
                                 std::to_string(last) + ", missing " + std::to_string(level));
 }
@@ -40,7 +40,7 @@ void CatalogueLoader::ReadSignIn() {
                 });
                 if (rewards.Size() == 0) rewards.Fail("at least one reward");
                 day.Finish();
-                cat_.signInConfig.signInList.push_back(std::move(data));
+                _cat.signInConfig.signInList.push_back(std::move(data));
             });
         });
         if (list.Size() < static_cast<std::size_t>(ActivitySignInConfig::MinDays))

@@ -32,7 +32,7 @@ GameShopGoodsConfig CatalogueLoader::ReadShopGoods(const JsonIn& node) {
         CheckLevelIn(r["level"], g.item, g.level);
     } else {
         JsonIn prop = r["prop"];
-        g.prop = cat_.FindProp(prop.AsString());
+        g.prop = _cat.FindProp(prop.AsString());
         if (!g.prop) prop.Fail("the id of a currency in assets/config/props/");
         g.propNum = r.IntAtLeast("propNum", 1);
     }
@@ -49,7 +49,7 @@ void CatalogueLoader::ReadShop() {
                 ContentReader c(node);
                 GameShopCategoryConfig cat;
                 cat.category = c.Enum<GameShopCategory>("category", GameShopCategoryNames);
-                if (cat_.shopConfig.Find(cat.category))
+                if (_cat.shopConfig.Find(cat.category))
                     c["category"].Fail("a category configured once");
                 cat.refreshType =
                     c.Enum<GameShopRefreshType>("refreshType", GameShopRefreshTypeNames);
@@ -88,7 +88,7 @@ void CatalogueLoader::ReadShop() {
                                              " lines, so that the free offer returns");
                 }
                 c.Finish();
-                cat_.shopConfig.gameShopCategories.push_back(std::move(cat));
+                _cat.shopConfig.gameShopCategories.push_back(std::move(cat));
             });
         });
         r.Finish();

@@ -35,13 +35,13 @@ void CatalogueLoader::ReadProps() {
             prop->iconBig = r.Text("iconBig");
             prop->shopIcon = r.Text("shopIcon");
             prop->type = r.Enum<PropType>("type", PropTypeNames);
-            for (const auto& other : cat_.props_)
+            for (const auto& other : _cat._props)
                 if (other->type == prop->type)
                     r["type"].Fail("a type no other currency has (" + other->file + ")");
             prop->propName = r.Text("propName");
             prop->propDesc = r.Text("propDesc");
             r.Finish();
-            cat_.props_.push_back(std::move(prop));
+            _cat._props.push_back(std::move(prop));
         });
     }
 }
@@ -52,10 +52,10 @@ void CatalogueLoader::ReadBag() {
         auto list = r["capacityConfigs"];
         list.ForEach([&](const JsonIn& node) {
             ContentReader c(node);
-            cat_.bagConfig.capacityConfigs.push_back({c.Int("cost")});
+            _cat.bagConfig.capacityConfigs.push_back({c.Int("cost")});
             c.Finish();
         });
-        if (cat_.bagConfig.capacityConfigs.empty()) list.Fail("at least one bag slot");
+        if (_cat.bagConfig.capacityConfigs.empty()) list.Fail("at least one bag slot");
         r.Finish();
     });
 }
@@ -91,12 +91,12 @@ void CatalogueLoader::ReadExp() {
                 ContentReader e(node);
                 ExpConfig c;
                 c.level = e.IntAtLeast("level", 1);
-                if (cat_.expConfig.FindExpConfig(c.level)) e["level"].Fail("a level listed once");
+                if (_cat.expConfig.FindExpConfig(c.level)) e["level"].Fail("a level listed once");
                 c.exp = e.IntAtLeast("exp", 1);
                 e["rewards"].ForEach(
                     [&](const JsonIn& rw) { Try([&] { c.rewards.push_back(ReadReward(rw)); }); });
                 e.Finish();
-                cat_.expConfig.expConfigs.push_back(std::move(c));
+                _cat.expConfig.expConfigs.push_back(std::move(c));
             });
         });
         if (list.Size() == 0) list.Fail("at least one level");
@@ -113,7 +113,7 @@ void CatalogueLoader::ReadBubble() {
             if (!c) node.Fail("a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
             return *c;
         };
-        BubbleLook& b = cat_.duplicateBubble;
+        BubbleLook& b = _cat.duplicateBubble;
         if (r.String("name") != "P_ItemEffectBubble") r["name"].Fail("\"P_ItemEffectBubble\"");
         b.size = r.FloatIn("size", 1, 400);
         b.fill = colour("fill");
@@ -131,7 +131,7 @@ void CatalogueLoader::ReadStartBoard() {
         auto rows = r["rows"];
         if (rows.Size() != StartBoardLayout::MaxRow)
             rows.Fail(std::to_string(StartBoardLayout::MaxRow) + " rows");
-        auto& cells = cat_.startBoard.cells;
+        auto& cells = _cat.startBoard.cells;
         rows.ForEach([&](const JsonIn& row) {
             if (row.Size() != StartBoardLayout::MaxCol)
                 row.Fail(std::to_string(StartBoardLayout::MaxCol) + " cells");

@@ -6,8 +6,8 @@
 #include "config/GameCatalogue.h"
 #include "config/GameGeneralSettings.h"
 #include "config/map/MapRooms.h"
-#include "config/role/RoleContentCheck.h"
 #include "config/quest/QuestGraphLoader.h"
+#include "config/role/RoleContentCheck.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
@@ -51,21 +51,21 @@ struct Table {
 class TermNeeds {
   public:
     explicit TermNeeds(std::vector<std::string>& problems)
-        : problems_(problems),
-          tables_{{engine::Language::Chinese, LoadTable(engine::Language::Chinese, problems)},
+        : _problems(problems),
+          _tables{{engine::Language::Chinese, LoadTable(engine::Language::Chinese, problems)},
                   {engine::Language::English, LoadTable(engine::Language::English, problems)}} {}
 
     void operator()(const std::string& key, const std::string& where) {
-        for (auto& t : tables_)
+        for (auto& t : _tables)
             if (t.terms && !t.terms->Find(key))
-                problems_.push_back("assets/i18n/" + std::string(engine::LanguageCode(t.language)) +
+                _problems.push_back("assets/i18n/" + std::string(engine::LanguageCode(t.language)) +
                                     ": no text for \"" + key + "\" (used by " + where + ")");
     }
-    Table* tables() { return tables_; }
+    Table* tables() { return _tables; }
 
   private:
-    std::vector<std::string>& problems_;
-    Table tables_[2];
+    std::vector<std::string>& _problems;
+    Table _tables[2];
 };
 
 }  // namespace

@@ -2,18 +2,18 @@
 
 namespace Game::Logics::Gameplay {
 
-ContentReader::ContentReader(engine::JsonIn in) : in_(std::move(in)) {
-    if (!in_.IsObject()) in_.Fail("an object");
+ContentReader::ContentReader(engine::JsonIn in) : _in(std::move(in)) {
+    if (!_in.IsObject()) _in.Fail("an object");
 }
 
 engine::JsonIn ContentReader::operator[](std::string_view key) {
-    used_.emplace(key);
-    return in_[key];
+    _used.emplace(key);
+    return _in[key];
 }
 
 std::optional<engine::JsonIn> ContentReader::Optional(std::string_view key) {
-    used_.emplace(key);
-    auto member = in_.Optional(key);
+    _used.emplace(key);
+    auto member = _in.Optional(key);
     if (member && member->raw().is_null()) return std::nullopt;
     return member;
 }
@@ -48,8 +48,8 @@ std::string ContentReader::Text(std::string_view key) {
 }
 
 void ContentReader::Finish() const {
-    in_.ForEachMember([&](const std::string& key, const engine::JsonIn& value) {
-        if (!used_.count(key))
+    _in.ForEachMember([&](const std::string& key, const engine::JsonIn& value) {
+        if (!_used.count(key))
             throw engine::ContentError(value.file() + ": " + value.path() +
                                        ": unknown member (misspelt, or no longer used)");
     });

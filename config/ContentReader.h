@@ -17,7 +17,7 @@ class ContentReader {
   public:
     explicit ContentReader(engine::JsonIn in);
 
-    const engine::JsonIn& in() const { return in_; }
+    const engine::JsonIn& in() const { return _in; }
 
     // The member `key` (required).
     engine::JsonIn operator[](std::string_view key);
@@ -43,8 +43,8 @@ class ContentReader {
     void Finish() const;
 
   private:
-    engine::JsonIn in_;
-    std::set<std::string, std::less<>> used_;
+    engine::JsonIn _in;
+    std::set<std::string, std::less<>> _used;
 };
 
 }  // namespace Game::Logics::Gameplay

@@ -26,25 +26,25 @@ void ThrowContentProblems(const std::vector<std::string>& problems) {
 }
 
 const ItemTemplate* GameCatalogue::FindTemplate(std::string_view name) const {
-    for (const auto& t : templates_)
+    for (const auto& t : _templates)
         if (t->name == name) return t.get();
     return nullptr;
 }
 
 const GameUpgradeableConfig* GameCatalogue::FindChain(std::string_view id) const {
-    for (const auto& c : chains_)
+    for (const auto& c : _chains)
         if (c->id == id) return c.get();
     return nullptr;
 }
 
 const GameProp* GameCatalogue::FindProp(std::string_view id) const {
-    for (const auto& p : props_)
+    for (const auto& p : _props)
         if (p->id == id) return p.get();
     return nullptr;
 }
 
 const GameProp* GameCatalogue::FindProp(PropType type) const {
-    for (const auto& p : props_)
+    for (const auto& p : _props)
         if (p->type == type) return p.get();
     return nullptr;
 }

@@ -59,9 +59,9 @@ class GameCatalogue {
     BubbleLook duplicateBubble;
     GameShopConfig shopConfig;
 
-    const std::vector<std::unique_ptr<ItemTemplate>>& templates() const { return templates_; }
-    const std::vector<std::unique_ptr<GameUpgradeableConfig>>& chains() const { return chains_; }
-    const std::vector<std::unique_ptr<GameProp>>& props() const { return props_; }
+    const std::vector<std::unique_ptr<ItemTemplate>>& templates() const { return _templates; }
+    const std::vector<std::unique_ptr<GameUpgradeableConfig>>& chains() const { return _chains; }
+    const std::vector<std::unique_ptr<GameProp>>& props() const { return _props; }
 
     const ItemTemplate* FindTemplate(std::string_view name) const;
     const GameUpgradeableConfig* FindChain(std::string_view id) const;
@@ -70,9 +70,9 @@ class GameCatalogue {
 
   private:
     friend class CatalogueLoader;
-    std::vector<std::unique_ptr<ItemTemplate>> templates_;
-    std::vector<std::unique_ptr<GameUpgradeableConfig>> chains_;
-    std::vector<std::unique_ptr<GameProp>> props_;
+    std::vector<std::unique_ptr<ItemTemplate>> _templates;
+    std::vector<std::unique_ptr<GameUpgradeableConfig>> _chains;
+    std::vector<std::unique_ptr<GameProp>> _props;
 };
 
 // Throws engine::ContentError with the first of `problems` and how many more there are.

@@ -56,20 +56,20 @@ void CheckRecordShapes(const engine::JsonIn& document) {
 }  // namespace
 
 void DB::SetSaveFolder(std::filesystem::path folder) {
-    saveFolder_ = std::move(folder);
-    settings_.reset();
+    _saveFolder = std::move(folder);
+    _settings.reset();
 }
 
 engine::SaveStore& DB::Settings() {
-    if (!settings_) settings_ = std::make_unique<engine::SaveStore>(saveFolder_);
-    return *settings_;
+    if (!_settings) _settings = std::make_unique<engine::SaveStore>(_saveFolder);
+    return *_settings;
 }
 
 void DB::OpenSaveFile(const RecordCheck& aboveChecks) {
-    settings_ = std::make_unique<engine::SaveStore>(saveFolder_);
+    _settings = std::make_unique<engine::SaveStore>(_saveFolder);
     IsDirty = false;
-    lastWriteError_.clear();
-    const auto& report = settings_->Open([&](const engine::JsonIn& document) {
+    _lastWriteError.clear();
+    const auto& report = _settings->Open([&](const engine::JsonIn& document) {
         CheckRecordsPresent(document);
         CheckRecordShapes(document);
         if (aboveChecks) aboveChecks(document);
@@ -185,15 +185,15 @@ void DB::SaveAll() {
 
 void DB::ForceSave() {
     if (Settings().Write()) {
-        if (!lastWriteError_.empty()) Log::Info("存档已恢复写入: " + Settings().path().string());
-        lastWriteError_.clear();
+        if (!_lastWriteError.empty()) Log::Info("存档已恢复写入: " + Settings().path().string());
+        _lastWriteError.clear();
         return;
     }
     // Keep the changes pending and say why, once per distinct failure.
     IsDirty = true;
-    if (Settings().lastError() != lastWriteError_) {
-        lastWriteError_ = Settings().lastError();
-        Log::Error("存档写入失败: " + lastWriteError_);
+    if (Settings().lastError() != _lastWriteError) {
+        _lastWriteError = Settings().lastError();
+        Log::Error("存档写入失败: " + _lastWriteError);
     }
 }
 

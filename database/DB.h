@@ -76,7 +76,7 @@ class DB {
     // Writes the file now.
     static void ForceSave();
     // The last write of the file failed (it is tried again at the next tick).
-    static bool WriteFailing() { return !lastWriteError_.empty(); }
+    static bool WriteFailing() { return !_lastWriteError.empty(); }
     // Fires the day change when the day of the year differs from that of the last start.
     static void CheckDayChanged();
     // The day-change fan-out.
@@ -105,9 +105,9 @@ class DB {
     static void CheckPlayerOffline(const Gameplay::GameGeneralConfig& general);
     static void CheckEnergyRestoreTime(const Gameplay::GameGeneralConfig& general);
 
-    static inline std::filesystem::path saveFolder_;
-    static inline std::unique_ptr<engine::SaveStore> settings_;
-    static inline std::string lastWriteError_;
+    static inline std::filesystem::path _saveFolder;
+    static inline std::unique_ptr<engine::SaveStore> _settings;
+    static inline std::string _lastWriteError;
 };
 
 }  // namespace Game::Logics::Database

@@ -26,13 +26,13 @@ int Add(int value, int delta) {
 }  // namespace
 
 void PlayerDbo::SetMaxEnergy(int cap) {
-    maxEnergy_ = cap;
+    _maxEnergy = cap;
 }
 
 int PlayerDbo::MaxEnergy() {
-    if (!maxEnergy_)
+    if (!_maxEnergy)
         throw std::logic_error("the energy cap is unset: DB::Init sets it from the configuration");
-    return *maxEnergy_;
+    return *_maxEnergy;
 }
 
 PlayerDbo PlayerDbo::Load() {

@@ -64,7 +64,7 @@ struct PlayerDbo {
     }
 
   private:
-    static inline std::optional<int> maxEnergy_;
+    static inline std::optional<int> _maxEnergy;
 };
 
 }  // namespace Game::Logics::Database

@@ -10,7 +10,7 @@
 namespace engine {
 
 int Clock::UtcOffsetAt(std::int64_t unixSeconds) const {
-    if (fixedOffset_) return *fixedOffset_;
+    if (_fixedOffset) return *_fixedOffset;
     std::time_t t = static_cast<std::time_t>(unixSeconds);
     std::tm local{};
     localtime_r(&t, &local);
@@ -79,28 +79,28 @@ double CheckedWall(double wall) {
 }  // namespace
 
 ManualClock::ManualClock(double startUnixSeconds, bool followFrames)
-    : wall_(CheckedWall(startUnixSeconds)), followFrames_(followFrames) {}
+    : _wall(CheckedWall(startUnixSeconds)), _followFrames(followFrames) {}
 
 void ManualClock::Elapse(double seconds) {
-    wall_ = CheckedWall(wall_ + seconds);
-    mono_ += seconds;
+    _wall = CheckedWall(_wall + seconds);
+    _mono += seconds;
 }
 
 void ManualClock::MoveWall(double seconds) {
-    wall_ = CheckedWall(wall_ + seconds);
+    _wall = CheckedWall(_wall + seconds);
 }
 
 SystemClock::SystemClock() = default;
 void SystemClock::StartAt(double unixSeconds) {
-    wallShift_ = unixSeconds - WallSeconds();
+    _wallShift = unixSeconds - WallSeconds();
 }
 void SystemClock::MoveWall(double seconds) {
     CheckedWall(Now() + seconds);
-    wallShift_ += seconds;
+    _wallShift += seconds;
 }
 
 double SystemClock::Now() const {
-    return WallSeconds() + wallShift_;
+    return WallSeconds() + _wallShift;
 }
 double SystemClock::Monotonic() const {
     return AwakeAndAsleepSeconds();

@@ -39,13 +39,13 @@ class Clock {
     // Seconds east of UTC at `unixSeconds`: the fixed offset when one was set, else the
     // machine's local zone.
     int UtcOffsetAt(std::int64_t unixSeconds) const;
-    void SetFixedUtcOffset(std::optional<int> seconds) { fixedOffset_ = seconds; }
+    void SetFixedUtcOffset(std::optional<int> seconds) { _fixedOffset = seconds; }
     CivilTime ToLocal(std::int64_t unixSeconds) const;
     // Unix seconds of a local calendar time (inverse of ToLocal).
     std::int64_t FromLocal(const CivilTime& local) const;
 
   private:
-    std::optional<int> fixedOffset_;
+    std::optional<int> _fixedOffset;
 };
 
 // The machine's clocks: the wall clock, optionally shifted to start at a given wall time, and
@@ -62,7 +62,7 @@ class SystemClock final : public Clock {
     void MoveWall(double seconds) override;
 
   private:
-    double wallShift_ = 0;
+    double _wallShift = 0;
 };
 
 // A clock that moves only when told: by frames (OnFrame), by Elapse (wall and real time, as
@@ -74,18 +74,18 @@ class SystemClock final : public Clock {
 class ManualClock final : public Clock {
   public:
     explicit ManualClock(double startUnixSeconds, bool followFrames = true);
-    double Now() const override { return wall_; }
-    double Monotonic() const override { return mono_; }
+    double Now() const override { return _wall; }
+    double Monotonic() const override { return _mono; }
     void OnFrame(double dt) override {
-        if (followFrames_) Elapse(dt);
+        if (_followFrames) Elapse(dt);
     }
     void Elapse(double seconds);
     void MoveWall(double seconds) override;
 
   private:
-    double wall_;
-    double mono_ = 0;
-    bool followFrames_;
+    double _wall;
+    double _mono = 0;
+    bool _followFrames;
 };
 
 }  // namespace engine

@@ -12,31 +12,37 @@ Component::~Component() {
     }
 }
 
-Transform& Component::transform() const { return owner_->transform; }
+Transform& Component::transform() const {
+    return _owner->transform;
+}
 
 void Component::SetEnabled(bool value) {
-    if (enabled_ == value) return;
-    enabled_ = value;
-    if (!owner_->activeInHierarchy() || !awoken_) return;
-    if (value && !enableNotified_) {
-        enableNotified_ = true;
+    if (_enabled == value) return;
+    _enabled = value;
+    if (!_owner->activeInHierarchy() || !_awoken) return;
+    if (value && !_enableNotified) {
+        _enableNotified = true;
         OnEnable();
-    } else if (!value && enableNotified_) {
-        enableNotified_ = false;
+    } else if (!value && _enableNotified) {
+        _enableNotified = false;
         OnDisable();
     }
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && owner_ && owner_->activeInHierarchy() && !destroyRequested_;
+    return _enabled && _owner && _owner->activeInHierarchy() && !_destroyRequested;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     return Engine::Current().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { Engine::Current().StopRoutine(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    Engine::Current().StopRoutine(handle);
+}
 
-void Component::StopAllRoutines() { Engine::Current().StopRoutines(*this); }
+void Component::StopAllRoutines() {
+    Engine::Current().StopRoutines(*this);
+}
 
 }  // namespace engine

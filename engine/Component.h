@@ -16,16 +16,16 @@ class GameObject;
 struct Transform;
 
 class Component : public Tracked {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     ~Component() override;
 
-    GameObject& gameObject() const { return *owner_; }
+    GameObject& gameObject() const { return *_owner; }
     Transform& transform() const;
 
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return _enabled; }
     // Enables or disables this component alone; OnEnable/OnDisable follow when its object is
     // active.
     void SetEnabled(bool value);
@@ -48,17 +48,17 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
 
-    GameObject* owner_ = nullptr;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool enableNotified_ = false;  // OnEnable was called and OnDisable not yet
-    bool destroyRequested_ = false;
-    std::size_t registryIndex_ = 0;
+    GameObject* _owner = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enableNotified = false;  // OnEnable was called and OnDisable not yet
+    bool _destroyRequested = false;
+    std::size_t _registryIndex = 0;
 };
 
 }  // namespace engine

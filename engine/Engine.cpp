@@ -31,13 +31,13 @@ void Engine::Wake(GameObject& object) {
     const auto& comps = object.components();
     for (std::size_t i = 0; i < comps.size(); ++i) {
         Component& c = *comps[i];
-        if (c.destroyRequested_) continue;
-        if (!c.awoken_) {
-            c.awoken_ = true;
+        if (c._destroyRequested) continue;
+        if (!c._awoken) {
+            c._awoken = true;
             Guarded([&] { c.Awake(); });
         }
-        if (c.enabled_ && !c.enableNotified_ && object.activeInHierarchy()) {
-            c.enableNotified_ = true;
+        if (c._enabled && !c._enableNotified && object.activeInHierarchy()) {
+            c._enableNotified = true;
             Guarded([&] { c.OnEnable(); });
         }
     }
@@ -46,33 +46,33 @@ void Engine::Wake(GameObject& object) {
 }
 
 Engine::Engine(EngineOptions options)
-    : headless_(options.headless),
-      clock_(std::move(options.clock)),
-      random_(options.seed),
-      workers_(std::make_unique<WorkerPool>(options.workerThreads)) {
-    if (!clock_) {
-        if (headless_)
-            clock_ = std::make_unique<ManualClock>(SystemClock().Now());
+    : _headless(options.headless),
+      _clock(std::move(options.clock)),
+      _random(options.seed),
+      _workers(std::make_unique<WorkerPool>(options.workerThreads)) {
+    if (!_clock) {
+        if (_headless)
+            _clock = std::make_unique<ManualClock>(SystemClock().Now());
         else
-            clock_ = std::make_unique<SystemClock>();
+            _clock = std::make_unique<SystemClock>();
     }
-    startMonotonic_ = clock_->Monotonic();
-    previous_ = g_current;
+    _startMonotonic = _clock->Monotonic();
+    _previous = g_current;
     g_current = this;
     ++g_generation;
 }
 
 Engine::~Engine() {
-    tearingDown_ = true;
-    routines_.clear();
-    if (scenes_.active_) TearDownScene(*scenes_.active_);
-    TearDownScene(scenes_.persistent_);
-    scenes_.active_.reset();
-    while (!services_.empty())
-        services_.pop_back();  // newest first
-    hooks_.clear();
-    workers_.reset();
-    g_current = previous_;
+    _tearingDown = true;
+    _routines.clear();
+    if (_scenes._active) TearDownScene(*_scenes._active);
+    TearDownScene(_scenes._persistent);
+    _scenes._active.reset();
+    while (!_services.empty())
+        _services.pop_back();  // newest first
+    _hooks.clear();
+    _workers.reset();
+    g_current = _previous;
 }
 
 Engine& Engine::Current() {
@@ -87,107 +87,107 @@ std::uint64_t Engine::Generation() {
 }
 
 void Engine::Register(Component& component) {
-    component.registryIndex_ = registry_.size();
-    registry_.push_back(&component);
+    component._registryIndex = _registry.size();
+    _registry.push_back(&component);
 }
 
 void Engine::Unregister(Component& component) {
-    if (component.registryIndex_ < registry_.size() &&
-        registry_[component.registryIndex_] == &component) {
-        registry_[component.registryIndex_] = nullptr;
-        ++registryHoles_;
+    if (component._registryIndex < _registry.size() &&
+        _registry[component._registryIndex] == &component) {
+        _registry[component._registryIndex] = nullptr;
+        ++_registryHoles;
     }
 }
 
 void Engine::CompactRegistry() {
-    if (registryHoles_ < 64 || registryHoles_ * 4 < registry_.size()) return;
+    if (_registryHoles < 64 || _registryHoles * 4 < _registry.size()) return;
     std::size_t out = 0;
-    for (Component* c : registry_) {
+    for (Component* c : _registry) {
         if (!c) continue;
-        c->registryIndex_ = out;
-        registry_[out++] = c;
+        c->_registryIndex = out;
+        _registry[out++] = c;
     }
-    registry_.resize(out);
-    registryHoles_ = 0;
+    _registry.resize(out);
+    _registryHoles = 0;
 }
 
 GameObject& Engine::CreateObject(std::string name) {
-    Scene* target = scenes_.building_ ? scenes_.building_ : scenes_.active_.get();
+    Scene* target = _scenes._building ? _scenes._building : _scenes._active.get();
     if (!target) {
-        scenes_.active_ = std::make_unique<Scene>("Untitled");
-        target = scenes_.active_.get();
+        _scenes._active = std::make_unique<Scene>("Untitled");
+        target = _scenes._active.get();
     }
     return target->CreateObject(std::move(name));
 }
 
 void Engine::Destroy(GameObject& object, float delay) {
     if (delay > 0) {
-        delayedDestroys_.push_back({Ref<GameObject>(object), time_ + delay});
+        _delayedDestroys.push_back({Ref<GameObject>(object), _time + delay});
         return;
     }
-    if (object.destroyRequested_) return;
-    object.destroyRequested_ = true;
-    destroyQueue_.emplace_back(&object);
+    if (object._destroyRequested) return;
+    object._destroyRequested = true;
+    _destroyQueue.emplace_back(&object);
 }
 
 void Engine::Destroy(Component& component) {
-    if (component.destroyRequested_) return;
-    component.destroyRequested_ = true;
-    componentDestroyQueue_.emplace_back(&component);
+    if (component._destroyRequested) return;
+    component._destroyRequested = true;
+    _componentDestroyQueue.emplace_back(&component);
 }
 
 void Engine::DestroyNow(Component& c) {
-    if (c.enableNotified_) {
-        c.enableNotified_ = false;
+    if (c._enableNotified) {
+        c._enableNotified = false;
         Guarded([&] { c.OnDisable(); });
     }
-    if (c.awoken_) {
-        c.awoken_ = false;
+    if (c._awoken) {
+        c._awoken = false;
         Guarded([&] { c.OnDestroy(); });
     }
 }
 
 void Engine::DestroyNow(GameObject& object) {
     // Hooks first for the whole subtree (children after their parent), then delete.
-    object.destroyRequested_ = true;
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        object.components_[i]->destroyRequested_ = true;
-        DestroyNow(*object.components_[i]);
+    object._destroyRequested = true;
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        object._components[i]->_destroyRequested = true;
+        DestroyNow(*object._components[i]);
     }
-    for (std::size_t i = 0; i < object.children_.size(); ++i)
-        DestroyNow(*object.children_[i]);
+    for (std::size_t i = 0; i < object._children.size(); ++i)
+        DestroyNow(*object._children[i]);
 }
 
 void Engine::TearDownScene(Scene& scene) {
-    for (std::size_t i = 0; i < scene.roots_.size(); ++i)
-        DestroyNow(*scene.roots_[i]);
-    scene.roots_.clear();
+    for (std::size_t i = 0; i < scene._roots.size(); ++i)
+        DestroyNow(*scene._roots[i]);
+    scene._roots.clear();
 }
 
-PhaseHook::PhaseHook(PhaseHook&& other) noexcept : engine_(other.engine_), id_(other.id_) {
-    other.engine_ = nullptr;
+PhaseHook::PhaseHook(PhaseHook&& other) noexcept : _engine(other._engine), _id(other._id) {
+    other._engine = nullptr;
 }
 
 PhaseHook& PhaseHook::operator=(PhaseHook&& other) noexcept {
     if (this != &other) {
         Reset();
-        engine_ = other.engine_;
-        id_ = other.id_;
-        other.engine_ = nullptr;
+        _engine = other._engine;
+        _id = other._id;
+        other._engine = nullptr;
     }
     return *this;
 }
 
 void PhaseHook::Reset() {
-    if (engine_) engine_->RemovePhaseHook(id_);
-    engine_ = nullptr;
+    if (_engine) _engine->RemovePhaseHook(_id);
+    _engine = nullptr;
 }
 
 PhaseHook Engine::AddPhaseHook(FramePhase phase, int order, std::function<void(float)> hook) {
-    int id = nextHookId_++;
+    int id = _nextHookId++;
     auto entry = std::make_unique<Hook>(Hook{id, phase, order, std::move(hook)});
-    if (runningHooks_)
-        pendingHooks_.push_back(std::move(entry));
+    if (_runningHooks)
+        _pendingHooks.push_back(std::move(entry));
     else
         InsertHook(std::move(entry));
     return PhaseHook(*this, id);
@@ -199,51 +199,51 @@ void Engine::InsertHook(std::unique_ptr<Hook> hook) {
         if (a->order != b->order) return a->order < b->order;
         return a->id < b->id;
     };
-    hooks_.insert(std::upper_bound(hooks_.begin(), hooks_.end(), hook, before), std::move(hook));
+    _hooks.insert(std::upper_bound(_hooks.begin(), _hooks.end(), hook, before), std::move(hook));
 }
 
 void Engine::RemovePhaseHook(int id) {
-    for (auto* list : {&hooks_, &pendingHooks_})
+    for (auto* list : {&_hooks, &_pendingHooks})
         for (auto& h : *list)
             if (h->id == id) h->removed = true;
-    if (!runningHooks_) std::erase_if(hooks_, [](const auto& h) { return h->removed; });
+    if (!_runningHooks) std::erase_if(_hooks, [](const auto& h) { return h->removed; });
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    // While hooks run, hooks_ keeps its shape: additions wait in pendingHooks_ and removals
+    // While hooks run, _hooks keeps its shape: additions wait in _pendingHooks and removals
     // only mark their hook.
-    runningHooks_ = true;
+    _runningHooks = true;
     struct Done {
         Engine& e;
         ~Done() {
-            e.runningHooks_ = false;
-            std::erase_if(e.hooks_, [](const auto& h) { return h->removed; });
+            e._runningHooks = false;
+            std::erase_if(e._hooks, [](const auto& h) { return h->removed; });
         }
     } done{*this};
-    for (const auto& h : hooks_)
-        if (h->phase == phase && !h->removed) h->fn(dt_);
-    while (!pendingHooks_.empty()) {
-        auto added = std::move(pendingHooks_);
-        pendingHooks_.clear();
+    for (const auto& h : _hooks)
+        if (h->phase == phase && !h->removed) h->fn(_dt);
+    while (!_pendingHooks.empty()) {
+        auto added = std::move(_pendingHooks);
+        _pendingHooks.clear();
         std::vector<Hook*> due;
         for (auto& h : added) {
             if (h->phase == phase && !h->removed) due.push_back(h.get());
             InsertHook(std::move(h));
         }
         for (Hook* h : due)
-            if (!h->removed) h->fn(dt_);
+            if (!h->removed) h->fn(_dt);
     }
 }
 
 RoutineHandle Engine::StartRoutine(Component& host, Routine routine) {
     auto running = std::make_unique<RunningRoutine>();
-    running->handle = RoutineHandle{nextRoutineId_++};
+    running->handle = RoutineHandle{_nextRoutineId++};
     running->host = Ref<Component>(host);
     running->hostPtr = &host;
     running->routine = std::move(routine);
-    running->startFrame = frameCount_;
+    running->startFrame = _frameCount;
     RunningRoutine* raw = running.get();
-    routines_.push_back(std::move(running));
+    _routines.push_back(std::move(running));
     try {
         if (raw->routine.Begin()) raw->stopped = true;
     } catch (const std::exception& e) {
@@ -254,81 +254,81 @@ RoutineHandle Engine::StartRoutine(Component& host, Routine routine) {
 }
 
 void Engine::StopRoutine(RoutineHandle handle) {
-    for (auto& r : routines_)
+    for (auto& r : _routines)
         if (r->handle == handle) r->stopped = true;
 }
 
 void Engine::StopRoutines(const Component& host) {
-    for (auto& r : routines_)
+    for (auto& r : _routines)
         if (r->hostPtr == &host) r->stopped = true;
 }
 
 bool Engine::IsRoutineRunning(RoutineHandle handle) const {
-    for (auto& r : routines_)
+    for (auto& r : _routines)
         if (r->handle == handle) return !r->stopped;
     return false;
 }
 
 void Engine::StepRoutines(bool endOfFrame) {
-    std::size_t n = routines_.size();
+    std::size_t n = _routines.size();
     for (std::size_t i = 0; i < n; ++i) {
-        RunningRoutine* r = routines_[i].get();
+        RunningRoutine* r = _routines[i].get();
         if (r->stopped) continue;
         Component* host = r->host.Get();
         if (!host || !host->gameObject().activeInHierarchy()) {
             r->stopped = true;
             continue;
         }
-        if (!endOfFrame && r->startFrame == frameCount_) continue;
+        if (!endOfFrame && r->startFrame == _frameCount) continue;
         try {
-            if (r->routine.Step(dt_, unscaledDt_, endOfFrame)) r->stopped = true;
+            if (r->routine.Step(_dt, _unscaledDt, endOfFrame)) r->stopped = true;
         } catch (const std::exception& e) {
             r->stopped = true;
             log::Exception(e);
         }
     }
-    std::erase_if(routines_, [](auto& r) { return r->stopped; });
+    std::erase_if(_routines, [](auto& r) { return r->stopped; });
 }
 
 void Engine::StartPending() {
-    for (std::size_t i = 0; i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (!c || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
-        c->started_ = true;
+    for (std::size_t i = 0; i < _registry.size(); ++i) {
+        Component* c = _registry[i];
+        if (!c || c->_started || !c->_awoken || !c->isActiveAndEnabled()) continue;
+        c->_started = true;
         Guarded([&] { c->Start(); });
     }
 }
 
 void Engine::UpdateComponents() {
-    std::size_t n = registry_.size();
+    std::size_t n = _registry.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = registry_[i];
-        if (!c || !c->started_ || !c->enabled_ || c->destroyRequested_ ||
-            !c->owner_->activeInHierarchy_)
+        Component* c = _registry[i];
+        if (!c || !c->_started || !c->_enabled || c->_destroyRequested ||
+            !c->_owner->_activeInHierarchy)
             continue;
         Guarded([&] { c->Update(); });
     }
 }
 
 void Engine::FlushDestroys() {
-    for (std::size_t i = 0; i < delayedDestroys_.size();) {
-        if (delayedDestroys_[i].due <= time_ + 1e-9) {
-            if (auto* o = delayedDestroys_[i].object.Get()) Destroy(*o);
-            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t i = 0; i < _delayedDestroys.size();) {
+        if (_delayedDestroys[i].due <= _time + 1e-9) {
+            if (auto* o = _delayedDestroys[i].object.Get()) Destroy(*o);
+            _delayedDestroys.erase(_delayedDestroys.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;
         }
     }
-    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        auto comps = std::move(componentDestroyQueue_);
-        auto objects = std::move(destroyQueue_);
-        componentDestroyQueue_.clear();
-        destroyQueue_.clear();
+    while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
+        auto comps = std::move(_componentDestroyQueue);
+        auto objects = std::move(_destroyQueue);
+        _componentDestroyQueue.clear();
+        _destroyQueue.clear();
         for (auto& c : comps) {
             Component* comp = c.Get();
             if (!comp) continue;
             DestroyNow(*comp);
-            auto& list = comp->owner_->components_;
+            auto& list = comp->_owner->_components;
             std::erase_if(list, [comp](auto& p) { return p.get() == comp; });
         }
         for (auto& o : objects) {
@@ -342,41 +342,41 @@ void Engine::FlushDestroys() {
 }
 
 void Engine::BuildScene(const std::string& name, SceneManager::Builder& builder) {
-    scenes_.active_ = std::make_unique<Scene>(name);
-    Scene* scene = scenes_.active_.get();
-    scenes_.building_ = scene;
+    _scenes._active = std::make_unique<Scene>(name);
+    Scene* scene = _scenes._active.get();
+    _scenes._building = scene;
     struct Reset {
         SceneManager& s;
-        ~Reset() { s.building_ = nullptr; }
-    } reset{scenes_};
+        ~Reset() { s._building = nullptr; }
+    } reset{_scenes};
     builder(*scene);
-    scenes_.building_ = nullptr;
+    _scenes._building = nullptr;
     // Objects the builder moved to the persistent scene are woken too.
     std::vector<Ref<GameObject>> roots;
-    for (auto& r : scene->roots_)
+    for (auto& r : scene->_roots)
         roots.emplace_back(r.get());
-    for (auto& r : scenes_.persistent_.roots_)
+    for (auto& r : _scenes._persistent._roots)
         roots.emplace_back(r.get());
     for (auto& r : roots)
         if (auto* o = r.Get()) Wake(*o);
 }
 
 void Engine::RunPendingLoads() {
-    if (scenes_.pending_.empty()) return;
-    auto pending = std::move(scenes_.pending_);
-    scenes_.pending_.clear();
+    if (_scenes._pending.empty()) return;
+    auto pending = std::move(_scenes._pending);
+    _scenes._pending.clear();
     for (auto& p : pending) {
-        auto& fails = scenes_.failures_[p.name];
-        auto builder = scenes_.builders_.find(p.name);
+        auto& fails = _scenes._failures[p.name];
+        auto builder = _scenes._builders.find(p.name);
         if (fails > 0) {
             --fails;
             p.load->status = SceneLoad::Status::Failed;
             p.load->error = "the load failed (test hook)";
-        } else if (builder == scenes_.builders_.end()) {
+        } else if (builder == _scenes._builders.end()) {
             p.load->status = SceneLoad::Status::Failed;
             p.load->error = "no scene is registered at \"" + p.name + "\"";
         } else {
-            if (scenes_.active_) TearDownScene(*scenes_.active_);
+            if (_scenes._active) TearDownScene(*_scenes._active);
             FlushDestroys();
             BuildScene(p.name, builder->second);
             p.load->status = SceneLoad::Status::Succeeded;
@@ -386,13 +386,13 @@ void Engine::RunPendingLoads() {
 
 void Engine::Frame(float dt) {
     // After Quit the components have said goodbye (the save database is closed): no more frames.
-    if (quitRequested_) return;
-    unscaledDt_ = dt;
-    dt_ = dt * timeScale_;
-    time_ += dt_;
-    unscaledTime_ += dt;
-    ++frameCount_;
-    clock_->OnFrame(dt);
+    if (_quitRequested) return;
+    _unscaledDt = dt;
+    _dt = dt * _timeScale;
+    _time += _dt;
+    _unscaledTime += dt;
+    ++_frameCount;
+    _clock->OnFrame(dt);
 
     RunHooks(FramePhase::Input);
     StartPending();
@@ -406,21 +406,21 @@ void Engine::Frame(float dt) {
 }
 
 void Engine::SetPaused(bool paused) {
-    if (paused_ == paused) return;
-    paused_ = paused;
-    for (std::size_t i = 0; i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (c && c->awoken_ && c->owner_->activeInHierarchy_)
+    if (_paused == paused) return;
+    _paused = paused;
+    for (std::size_t i = 0; i < _registry.size(); ++i) {
+        Component* c = _registry[i];
+        if (c && c->_awoken && c->_owner->_activeInHierarchy)
             Guarded([&] { c->OnApplicationPause(paused); });
     }
 }
 
 void Engine::Quit() {
-    if (quitRequested_) return;
-    quitRequested_ = true;
-    for (std::size_t i = 0; i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (c && c->awoken_) Guarded([&] { c->OnApplicationQuit(); });
+    if (_quitRequested) return;
+    _quitRequested = true;
+    for (std::size_t i = 0; i < _registry.size(); ++i) {
+        Component* c = _registry[i];
+        if (c && c->_awoken) Guarded([&] { c->OnApplicationQuit(); });
     }
 }
 

@@ -53,11 +53,11 @@ class Engine {
     // Runs one frame of `dt` unscaled seconds (see the order above).
     void Frame(float dt);
 
-    bool headless() const { return headless_; }
-    Clock& clock() { return *clock_; }
-    Random& random() { return random_; }
-    WorkerPool& workers() { return *workers_; }
-    SceneManager& scenes() { return scenes_; }
+    bool headless() const { return _headless; }
+    Clock& clock() { return *_clock; }
+    Random& random() { return _random; }
+    WorkerPool& workers() { return *_workers; }
+    SceneManager& scenes() { return _scenes; }
 
     // Creates a root object in the scene being built, else the active scene.
     GameObject& CreateObject(std::string name);
@@ -69,10 +69,10 @@ class Engine {
     // The application goes to the background (true) or returns (false): every component gets
     // OnApplicationPause. While paused, the caller runs no frames.
     void SetPaused(bool paused);
-    bool paused() const { return paused_; }
+    bool paused() const { return _paused; }
     // Sends OnApplicationQuit to every component and asks the loop to stop.
     void Quit();
-    bool quitRequested() const { return quitRequested_; }
+    bool quitRequested() const { return _quitRequested; }
 
     // Adds a hook run every frame in `phase` at `order` (see engine/PhaseHook.h); it runs
     // until the returned handle goes out of scope.
@@ -84,18 +84,18 @@ class Engine {
     // A service may add phase hooks in its constructor.
     template <class T>
     T& Service() {
-        for (auto& s : services_)
+        for (auto& s : _services)
             if (s.type == std::type_index(typeid(T))) return *static_cast<T*>(s.ptr.get());
         auto owned = std::make_unique<T>(*this);
         T& ref = *owned;
-        services_.push_back({std::type_index(typeid(T)),
+        _services.push_back({std::type_index(typeid(T)),
                              std::unique_ptr<void, void (*)(void*)>(
                                  owned.release(), [](void* p) { delete static_cast<T*>(p); })});
         return ref;
     }
     template <class T>
     T* FindService() {
-        for (auto& s : services_)
+        for (auto& s : _services)
             if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.ptr.get());
         return nullptr;
     }
@@ -106,19 +106,19 @@ class Engine {
     bool IsRoutineRunning(RoutineHandle handle) const;
 
     // Time (also through the static Time accessors).
-    float deltaTime() const { return dt_; }
-    float unscaledDeltaTime() const { return unscaledDt_; }
-    double time() const { return time_; }
-    double unscaledTime() const { return unscaledTime_; }
-    double realtimeSinceStartup() const { return clock_->Monotonic() - startMonotonic_; }
-    float timeScale() const { return timeScale_; }
-    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
-    std::uint64_t frameCount() const { return frameCount_; }
+    float deltaTime() const { return _dt; }
+    float unscaledDeltaTime() const { return _unscaledDt; }
+    double time() const { return _time; }
+    double unscaledTime() const { return _unscaledTime; }
+    double realtimeSinceStartup() const { return _clock->Monotonic() - _startMonotonic; }
+    float timeScale() const { return _timeScale; }
+    void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
+    std::uint64_t frameCount() const { return _frameCount; }
 
     // Called by GameObject/Component; not for game code.
     void Register(Component& component);
     void Unregister(Component& component);
-    bool wakingSuspended() const { return scenes_.building_ != nullptr; }
+    bool wakingSuspended() const { return _scenes._building != nullptr; }
 
   private:
     struct RunningRoutine {
@@ -161,32 +161,32 @@ class Engine {
     void BuildScene(const std::string& name, SceneManager::Builder& builder);
     void CompactRegistry();
 
-    bool headless_;
-    std::unique_ptr<Clock> clock_;
-    Random random_;
-    std::unique_ptr<WorkerPool> workers_;
-    SceneManager scenes_;
+    bool _headless;
+    std::unique_ptr<Clock> _clock;
+    Random _random;
+    std::unique_ptr<WorkerPool> _workers;
+    SceneManager _scenes;
 
-    std::vector<Component*> registry_;  // creation order; null for removed
-    std::size_t registryHoles_ = 0;
-    std::vector<Ref<GameObject>> destroyQueue_;
-    std::vector<Ref<Component>> componentDestroyQueue_;
-    std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<std::unique_ptr<RunningRoutine>> routines_;
-    std::uint64_t nextRoutineId_ = 1;
-    std::vector<std::unique_ptr<Hook>> hooks_;         // by phase, order, then id
-    std::vector<std::unique_ptr<Hook>> pendingHooks_;  // added while hooks run
-    bool runningHooks_ = false;
-    std::vector<ServiceSlot> services_;
-    int nextHookId_ = 1;
+    std::vector<Component*> _registry;  // creation order; null for removed
+    std::size_t _registryHoles = 0;
+    std::vector<Ref<GameObject>> _destroyQueue;
+    std::vector<Ref<Component>> _componentDestroyQueue;
+    std::vector<DelayedDestroy> _delayedDestroys;
+    std::vector<std::unique_ptr<RunningRoutine>> _routines;
+    std::uint64_t _nextRoutineId = 1;
+    std::vector<std::unique_ptr<Hook>> _hooks;         // by phase, order, then id
+    std::vector<std::unique_ptr<Hook>> _pendingHooks;  // added while hooks run
+    bool _runningHooks = false;
+    std::vector<ServiceSlot> _services;
+    int _nextHookId = 1;
 
-    float dt_ = 0, unscaledDt_ = 0, timeScale_ = 1;
-    double time_ = 0, unscaledTime_ = 0, startMonotonic_ = 0;
-    std::uint64_t frameCount_ = 0;
-    bool paused_ = false;
-    bool quitRequested_ = false;
-    bool tearingDown_ = false;
-    Engine* previous_ = nullptr;
+    float _dt = 0, _unscaledDt = 0, _timeScale = 1;
+    double _time = 0, _unscaledTime = 0, _startMonotonic = 0;
+    std::uint64_t _frameCount = 0;
+    bool _paused = false;
+    bool _quitRequested = false;
+    bool _tearingDown = false;
+    Engine* _previous = nullptr;
 };
 
 // Shortcuts on the current engine.

@@ -28,103 +28,103 @@ void Guarded(F&& f) {
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
 
 GameObject::~GameObject() {
-    children_.clear();
-    components_.clear();
+    _children.clear();
+    _components.clear();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
-    c.owner_ = this;
-    components_.push_back(std::move(component));
+    c._owner = this;
+    _components.push_back(std::move(component));
     Engine::Current().Register(c);
-    if (activeInHierarchy_ && !Engine::Current().wakingSuspended()) {
-        c.awoken_ = true;
+    if (_activeInHierarchy && !Engine::Current().wakingSuspended()) {
+        c._awoken = true;
         Guarded([&] { c.Awake(); });
-        if (c.enabled_ && !c.enableNotified_ && activeInHierarchy_ && !c.destroyRequested_) {
-            c.enableNotified_ = true;
+        if (c._enabled && !c._enableNotified && _activeInHierarchy && !c._destroyRequested) {
+            c._enableNotified = true;
             Guarded([&] { c.OnEnable(); });
         }
     }
 }
 
 void GameObject::SetActive(bool value) {
-    if (activeSelf_ == value) return;
-    activeSelf_ = value;
-    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    if (_activeSelf == value) return;
+    _activeSelf = value;
+    RefreshActive(_parent ? _parent->_activeInHierarchy : true);
 }
 
 void GameObject::RefreshActive(bool parentActive) {
-    bool now = parentActive && activeSelf_;
-    if (now == activeInHierarchy_) return;
-    activeInHierarchy_ = now;
+    bool now = parentActive && _activeSelf;
+    if (now == _activeInHierarchy) return;
+    _activeInHierarchy = now;
     bool wake = now && Engine::HasCurrent() && !Engine::Current().wakingSuspended();
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component& c = *components_[i];
-        if (c.destroyRequested_) continue;
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component& c = *_components[i];
+        if (c._destroyRequested) continue;
         if (now) {
             if (!wake) continue;
-            if (!c.awoken_) {
-                c.awoken_ = true;
+            if (!c._awoken) {
+                c._awoken = true;
                 Guarded([&] { c.Awake(); });
             }
-            if (c.enabled_ && !c.enableNotified_ && activeInHierarchy_) {
-                c.enableNotified_ = true;
+            if (c._enabled && !c._enableNotified && _activeInHierarchy) {
+                c._enableNotified = true;
                 Guarded([&] { c.OnEnable(); });
             }
-        } else if (c.enableNotified_) {
-            c.enableNotified_ = false;
+        } else if (c._enableNotified) {
+            c._enableNotified = false;
             Guarded([&] { c.OnDisable(); });
         }
     }
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        children_[i]->RefreshActive(activeInHierarchy_);
+    for (std::size_t i = 0; i < _children.size(); ++i)
+        _children[i]->RefreshActive(_activeInHierarchy);
 }
 
 GameObject& GameObject::AddChild(std::string childName) {
     auto child = std::make_unique<GameObject>(std::move(childName));
     GameObject& ref = *child;
-    child->parent_ = this;
-    child->SetScene(scene_);
-    child->activeInHierarchy_ = activeInHierarchy_;
-    children_.push_back(std::move(child));
+    child->_parent = this;
+    child->SetScene(_scene);
+    child->_activeInHierarchy = _activeInHierarchy;
+    _children.push_back(std::move(child));
     return ref;
 }
 
 void GameObject::SetScene(Scene* scene) {
-    scene_ = scene;
-    for (auto& c : children_)
+    _scene = scene;
+    for (auto& c : _children)
         c->SetScene(scene);
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
-    if (parent_) {
-        auto& siblings = parent_->children_;
+    if (_parent) {
+        auto& siblings = _parent->_children;
         auto it = std::find_if(siblings.begin(), siblings.end(),
                                [this](auto& p) { return p.get() == this; });
         auto owned = std::move(*it);
         siblings.erase(it);
-        parent_ = nullptr;
+        _parent = nullptr;
         return owned;
     }
-    if (scene_) return scene_->Release(*this);
+    if (_scene) return _scene->Release(*this);
     return nullptr;
 }
 
 void GameObject::SetParent(GameObject* newParent, int index) {
-    for (GameObject* p = newParent; p; p = p->parent_)
+    for (GameObject* p = newParent; p; p = p->_parent)
         if (p == this) throw std::logic_error("SetParent: an object cannot go under itself");
-    Scene* targetScene = newParent ? newParent->scene_ : scene_;
+    Scene* targetScene = newParent ? newParent->_scene : _scene;
     auto owned = DetachFromParent();
     if (!owned) throw std::logic_error("SetParent: object " + name + " has no owner");
     if (newParent) {
-        auto& kids = newParent->children_;
+        auto& kids = newParent->_children;
         std::size_t at = index < 0 || static_cast<std::size_t>(index) > kids.size()
                              ? kids.size()
                              : static_cast<std::size_t>(index);
-        owned->parent_ = newParent;
+        owned->_parent = newParent;
         owned->SetScene(targetScene);
         kids.insert(kids.begin() + static_cast<std::ptrdiff_t>(at), std::move(owned));
-        RefreshActive(newParent->activeInHierarchy_);
+        RefreshActive(newParent->_activeInHierarchy);
     } else {
         targetScene->Adopt(std::move(owned), index);
         RefreshActive(true);
@@ -132,14 +132,14 @@ void GameObject::SetParent(GameObject* newParent, int index) {
 }
 
 int GameObject::siblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    const auto& list = _parent ? _parent->_children : _scene->_roots;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == this) return static_cast<int>(i);
     return -1;
 }
 
 void GameObject::SetSiblingIndex(int index) {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto& list = _parent ? _parent->_children : _scene->_roots;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     auto owned = std::move(*it);
     list.erase(it);
@@ -157,7 +157,7 @@ GameObject* GameObject::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         if (part.empty()) continue;
         const GameObject* next = nullptr;
-        for (auto& c : at->children_)
+        for (auto& c : at->_children)
             if (c->name == part) {
                 next = c.get();
                 break;
@@ -169,13 +169,13 @@ GameObject* GameObject::Find(std::string_view path) const {
 }
 
 std::string GameObject::Path() const {
-    return parent_ ? parent_->Path() + "/" + name : name;
+    return _parent ? _parent->Path() + "/" + name : name;
 }
 
 Vec3 GameObject::LossyScale() const {
     Vec3 s = transform.localScale;
-    if (parent_) {
-        Vec3 p = parent_->LossyScale();
+    if (_parent) {
+        Vec3 p = _parent->LossyScale();
         s = {s.x * p.x, s.y * p.y, s.z * p.z};
     }
     return s;
@@ -183,8 +183,8 @@ Vec3 GameObject::LossyScale() const {
 
 Vec2 GameObject::RectSize() const {
     Vec2 s = rect.size;
-    if (parent_ && (rect.stretchesX() || rect.stretchesY())) {
-        Vec2 ps = parent_->RectSize();
+    if (_parent && (rect.stretchesX() || rect.stretchesY())) {
+        Vec2 ps = _parent->RectSize();
         s.x += ps.x * (rect.anchorMax.x - rect.anchorMin.x);
         s.y += ps.y * (rect.anchorMax.y - rect.anchorMin.y);
     }
@@ -192,30 +192,30 @@ Vec2 GameObject::RectSize() const {
 }
 
 Vec2 GameObject::AnchorOffset() const {
-    if (!parent_) return {};
-    const RectData& p = parent_->rect;
+    if (!_parent) return {};
+    const RectData& p = _parent->rect;
     float ax = rect.anchorMin.x + (rect.anchorMax.x - rect.anchorMin.x) * rect.pivot.x;
     float ay = rect.anchorMin.y + (rect.anchorMax.y - rect.anchorMin.y) * rect.pivot.y;
     if (ax == p.pivot.x && ay == p.pivot.y) return {};
-    Vec2 ps = parent_->RectSize();
+    Vec2 ps = _parent->RectSize();
     return {(ax - p.pivot.x) * ps.x, (ay - p.pivot.y) * ps.y};
 }
 
 Vec3 GameObject::WorldPosition() const {
-    if (!parent_) return transform.localPosition;
-    Vec3 ps = parent_->LossyScale();
+    if (!_parent) return transform.localPosition;
+    Vec3 ps = _parent->LossyScale();
     Vec2 a = AnchorOffset();
     Vec3 lp = transform.localPosition + Vec3{a.x, a.y, 0};
-    return parent_->WorldPosition() + Vec3{lp.x * ps.x, lp.y * ps.y, lp.z * ps.z};
+    return _parent->WorldPosition() + Vec3{lp.x * ps.x, lp.y * ps.y, lp.z * ps.z};
 }
 
 void GameObject::SetWorldPosition(Vec3 world) {
-    if (!parent_) {
+    if (!_parent) {
         transform.localPosition = world;
         return;
     }
-    Vec3 ps = parent_->LossyScale();
-    Vec3 d = world - parent_->WorldPosition();
+    Vec3 ps = _parent->LossyScale();
+    Vec3 d = world - _parent->WorldPosition();
     auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
     Vec2 a = AnchorOffset();
     transform.localPosition = {div(d.x, ps.x) - a.x, div(d.y, ps.y) - a.y, div(d.z, ps.z)};

@@ -57,19 +57,19 @@ class GameObject : public Tracked {
     // code).
     std::uint64_t layoutStamp = 0;
 
-    bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const { return activeInHierarchy_; }
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     // Activates or deactivates this object; its subtree's components get OnEnable/OnDisable.
     void SetActive(bool value);
 
     // True once Destroy was called; the object is removed at the end of the frame.
-    bool destroyRequested() const { return destroyRequested_; }
+    bool destroyRequested() const { return _destroyRequested; }
 
-    GameObject* parent() const { return parent_; }
-    Scene* scene() const { return scene_; }
-    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
-    std::size_t childCount() const { return children_.size(); }
-    GameObject& child(std::size_t index) const { return *children_.at(index); }
+    GameObject* parent() const { return _parent; }
+    Scene* scene() const { return _scene; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
+    std::size_t childCount() const { return _children.size(); }
+    GameObject& child(std::size_t index) const { return *_children.at(index); }
 
     // Creates a child at the end of the children.
     GameObject& AddChild(std::string childName);
@@ -105,38 +105,38 @@ class GameObject : public Tracked {
 
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyRequested) return t;
         return nullptr;
     }
 
     // This object's component of type T, else the first in its descendants (depth first).
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (!includeInactive && !_activeInHierarchy) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
-        for (auto& c : children_)
+        for (auto& c : _children)
             if (auto* t = c->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
 
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
-        for (auto& c : children_)
+        if (!includeInactive && !_activeInHierarchy) return;
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyRequested) out.push_back(t);
+        for (auto& c : _children)
             c->GetComponentsInChildren<T>(out, includeInactive);
     }
 
     template <class T>
     T* GetComponentInParent() const {
-        for (const GameObject* o = this; o; o = o->parent_)
+        for (const GameObject* o = this; o; o = o->_parent)
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
   private:
     friend class Scene;
@@ -148,13 +148,13 @@ class GameObject : public Tracked {
     void RefreshActive(bool parentActive);
     std::unique_ptr<GameObject> DetachFromParent();
 
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    bool destroyRequested_ = false;
-    GameObject* parent_ = nullptr;
-    Scene* scene_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _destroyRequested = false;
+    GameObject* _parent = nullptr;
+    Scene* _scene = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
 };
 
 }  // namespace engine

@@ -28,36 +28,36 @@ std::string JsonPointerToken(std::string_view key) {
 }
 
 bool JsonIn::Has(std::string_view key) const {
-    return value_->is_object() && value_->contains(key);
+    return _value->is_object() && _value->contains(key);
 }
 
 JsonIn JsonIn::operator[](std::string_view key) const {
-    if (!value_->is_object()) Fail("an object with the member \"" + std::string(key) + "\"");
-    auto it = value_->find(key);
-    if (it == value_->end()) {
-        throw ContentError(file_ + ": " + (path_.empty() ? "/" : path_) + ": missing member \"" +
+    if (!_value->is_object()) Fail("an object with the member \"" + std::string(key) + "\"");
+    auto it = _value->find(key);
+    if (it == _value->end()) {
+        throw ContentError(_file + ": " + (_path.empty() ? "/" : _path) + ": missing member \"" +
                            std::string(key) + "\"");
     }
-    return JsonIn(*it, file_, path_ + "/" + JsonPointerToken(key));
+    return JsonIn(*it, _file, _path + "/" + JsonPointerToken(key));
 }
 
 std::optional<JsonIn> JsonIn::Optional(std::string_view key) const {
-    if (!value_->is_object()) Fail("an object");
-    auto it = value_->find(key);
-    if (it == value_->end()) return std::nullopt;
-    return JsonIn(*it, file_, path_ + "/" + JsonPointerToken(key));
+    if (!_value->is_object()) Fail("an object");
+    auto it = _value->find(key);
+    if (it == _value->end()) return std::nullopt;
+    return JsonIn(*it, _file, _path + "/" + JsonPointerToken(key));
 }
 
 JsonIn JsonIn::At(std::size_t index) const {
-    if (!value_->is_array()) Fail("an array");
-    if (index >= value_->size())
+    if (!_value->is_array()) Fail("an array");
+    if (index >= _value->size())
         Fail("an array with at least " + std::to_string(index + 1) + " elements");
-    return JsonIn((*value_)[index], file_, path_ + "/" + std::to_string(index));
+    return JsonIn((*_value)[index], _file, _path + "/" + std::to_string(index));
 }
 
 std::size_t JsonIn::Size() const {
-    if (!value_->is_array()) Fail("an array");
-    return value_->size();
+    if (!_value->is_array()) Fail("an array");
+    return _value->size();
 }
 
 void JsonIn::ForEach(const std::function<void(const JsonIn&)>& fn) const {
@@ -67,23 +67,23 @@ void JsonIn::ForEach(const std::function<void(const JsonIn&)>& fn) const {
 }
 
 void JsonIn::ForEachMember(const std::function<void(const std::string&, const JsonIn&)>& fn) const {
-    if (!value_->is_object()) Fail("an object");
-    for (auto it = value_->begin(); it != value_->end(); ++it)
-        fn(it.key(), JsonIn(it.value(), file_, path_ + "/" + JsonPointerToken(it.key())));
+    if (!_value->is_object()) Fail("an object");
+    for (auto it = _value->begin(); it != _value->end(); ++it)
+        fn(it.key(), JsonIn(it.value(), _file, _path + "/" + JsonPointerToken(it.key())));
 }
 
 bool JsonIn::AsBool() const {
-    if (!value_->is_boolean()) Fail("true or false");
-    return value_->get<bool>();
+    if (!_value->is_boolean()) Fail("true or false");
+    return _value->get<bool>();
 }
 
 std::int64_t JsonIn::AsInt64() const {
-    if (value_->is_number_unsigned() &&
-        value_->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+    if (_value->is_number_unsigned() &&
+        _value->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
         Fail("an integer in the 64-bit range");
-    if (value_->is_number_integer()) return value_->get<std::int64_t>();
-    if (value_->is_number_float()) {
-        double d = value_->get<double>();
+    if (_value->is_number_integer()) return _value->get<std::int64_t>();
+    if (_value->is_number_float()) {
+        double d = _value->get<double>();
         if (std::floor(d) == d && std::abs(d) < 9e15) return static_cast<std::int64_t>(d);
     }
     Fail("an integer");
@@ -97,8 +97,8 @@ int JsonIn::AsInt() const {
 }
 
 double JsonIn::AsDouble() const {
-    if (!value_->is_number()) Fail("a number");
-    return value_->get<double>();
+    if (!_value->is_number()) Fail("a number");
+    return _value->get<double>();
 }
 
 float JsonIn::AsFloat() const {
@@ -108,12 +108,12 @@ float JsonIn::AsFloat() const {
 }
 
 std::string JsonIn::AsString() const {
-    if (!value_->is_string()) Fail("a string");
-    return value_->get<std::string>();
+    if (!_value->is_string()) Fail("a string");
+    return _value->get<std::string>();
 }
 
 int JsonIn::AsIntIn(int min, int max) const {
-    if (!value_->is_number_integer())
+    if (!_value->is_number_integer())
         Fail("an integer " + std::to_string(min) + ".." + std::to_string(max));
     int v = AsInt();
     if (v < min || v > max) Fail("an integer " + std::to_string(min) + ".." + std::to_string(max));
@@ -127,15 +127,15 @@ int JsonIn::AsEnum(std::initializer_list<std::string_view> names) const {
         if (!list.empty()) list += ", ";
         list += std::to_string(i++) + " (" + std::string(n) + ")";
     }
-    if (!value_->is_number_integer()) Fail("one of " + list);
-    auto v = value_->get<std::int64_t>();
+    if (!_value->is_number_integer()) Fail("one of " + list);
+    auto v = _value->get<std::int64_t>();
     if (v < 0 || v >= static_cast<std::int64_t>(names.size())) Fail("one of " + list);
     return static_cast<int>(v);
 }
 
 void JsonIn::Fail(std::string_view expected) const {
-    throw ContentError(file_ + ": " + (path_.empty() ? "/" : path_) + ": expected " +
-                       std::string(expected) + ", found " + Describe(*value_));
+    throw ContentError(_file + ": " + (_path.empty() ? "/" : _path) + ": expected " +
+                       std::string(expected) + ", found " + Describe(*_value));
 }
 
 }  // namespace engine

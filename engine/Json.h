@@ -27,15 +27,15 @@ class ContentError : public std::runtime_error {
 class JsonIn {
   public:
     JsonIn(const Json& value, std::string file, std::string path = "")
-        : value_(&value), file_(std::move(file)), path_(std::move(path)) {}
+        : _value(&value), _file(std::move(file)), _path(std::move(path)) {}
 
-    const Json& raw() const { return *value_; }
-    const std::string& file() const { return file_; }
+    const Json& raw() const { return *_value; }
+    const std::string& file() const { return _file; }
     // The JSON pointer of this value ("" for the document).
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return _path; }
 
-    bool IsObject() const { return value_->is_object(); }
-    bool IsArray() const { return value_->is_array(); }
+    bool IsObject() const { return _value->is_object(); }
+    bool IsArray() const { return _value->is_array(); }
     bool Has(std::string_view key) const;
 
     // The member `key` of this object; fails when this is no object or the member is missing.
@@ -74,9 +74,9 @@ class JsonIn {
     [[noreturn]] void Fail(std::string_view expected) const;
 
   private:
-    const Json* value_;
-    std::string file_;
-    std::string path_;
+    const Json* _value;
+    std::string _file;
+    std::string _path;
 };
 
 // `key` as one token of a JSON pointer: "~" becomes "~0" and "/" becomes "~1".

@@ -51,47 +51,47 @@ std::size_t TooDeepAt(std::string_view text, int limit) {
 class TrackingBuilder {
   public:
     TrackingBuilder(Json& result, std::string_view text, const std::string& file)
-        : dom_(result, true), text_(text), file_(file) {}
+        : _dom(result, true), _text(text), _file(file) {}
 
-    bool null() { return Value() && dom_.null(); }
-    bool boolean(bool v) { return Value() && dom_.boolean(v); }
-    bool number_integer(Json::number_integer_t v) { return Value() && dom_.number_integer(v); }
-    bool number_unsigned(Json::number_unsigned_t v) { return Value() && dom_.number_unsigned(v); }
+    bool null() { return Value() && _dom.null(); }
+    bool boolean(bool v) { return Value() && _dom.boolean(v); }
+    bool number_integer(Json::number_integer_t v) { return Value() && _dom.number_integer(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Value() && _dom.number_unsigned(v); }
     bool number_float(Json::number_float_t v, const std::string& s) {
-        return Value() && dom_.number_float(v, s);
+        return Value() && _dom.number_float(v, s);
     }
-    bool string(std::string& v) { return Value() && dom_.string(v); }
-    bool binary(Json::binary_t& v) { return Value() && dom_.binary(v); }
+    bool string(std::string& v) { return Value() && _dom.string(v); }
+    bool binary(Json::binary_t& v) { return Value() && _dom.binary(v); }
     bool start_object(std::size_t n) {
         Value();
-        frames_.push_back({false, 0, {}});
-        return dom_.start_object(n);
+        _frames.push_back({false, 0, {}});
+        return _dom.start_object(n);
     }
     bool key(std::string& k) {
-        frames_.back().key = k;
-        return dom_.key(k);
+        _frames.back().key = k;
+        return _dom.key(k);
     }
     bool end_object() {
-        frames_.pop_back();
-        return dom_.end_object();
+        _frames.pop_back();
+        return _dom.end_object();
     }
     bool start_array(std::size_t n) {
         Value();
-        frames_.push_back({true, 0, {}});
-        return dom_.start_array(n);
+        _frames.push_back({true, 0, {}});
+        return _dom.start_array(n);
     }
     bool end_array() {
-        frames_.pop_back();
-        return dom_.end_array();
+        _frames.pop_back();
+        return _dom.end_array();
     }
 
     bool parse_error(std::size_t position, const std::string& token,
                      const nlohmann::detail::exception& e) {
         if (e.id == 406)  // a number too large for a double; `position` is just past it
-            throw ContentError(file_ + ":" +
-                               LineAndColumn(text_, position - std::min(position, token.size())) +
+            throw ContentError(_file + ":" +
+                               LineAndColumn(_text, position - std::min(position, token.size())) +
                                ": " + Path() + ": the number " + token + " is out of range");
-        std::string where = file_ + ":" + LineAndColumn(text_, position == 0 ? 0 : position - 1);
+        std::string where = _file + ":" + LineAndColumn(_text, position == 0 ? 0 : position - 1);
         std::string what = e.what();
         auto pos = what.find("syntax error");
         throw ContentError(where + ": not valid JSON (" +
@@ -107,7 +107,7 @@ class TrackingBuilder {
 
     // Counts a value in its array (always true, so it chains before the builder's call).
     bool Value() {
-        if (!frames_.empty() && frames_.back().array) ++frames_.back().next;
+        if (!_frames.empty() && _frames.back().array) ++_frames.back().next;
         return true;
     }
 
@@ -115,18 +115,18 @@ class TrackingBuilder {
     // hold it, the innermost one has not counted it yet.
     std::string Path() const {
         std::string path;
-        for (std::size_t i = 0; i < frames_.size(); ++i) {
-            const Frame& f = frames_[i];
-            std::size_t index = i + 1 < frames_.size() ? f.next - 1 : f.next;
+        for (std::size_t i = 0; i < _frames.size(); ++i) {
+            const Frame& f = _frames[i];
+            std::size_t index = i + 1 < _frames.size() ? f.next - 1 : f.next;
             path += "/" + (f.array ? std::to_string(index) : JsonPointerToken(f.key));
         }
         return path.empty() ? "/" : path;
     }
 
-    nlohmann::detail::json_sax_dom_parser<Json> dom_;
-    std::string_view text_;
-    const std::string& file_;
-    std::vector<Frame> frames_;
+    nlohmann::detail::json_sax_dom_parser<Json> _dom;
+    std::string_view _text;
+    const std::string& _file;
+    std::vector<Frame> _frames;
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 // within a phase, hooks run by ascending order number, and hooks of equal number in the order
 // they were added. A hook added while its phase runs first runs at the end of that pass.
 //
-//   PhaseHook hook_ = engine.AddPhaseHook(FramePhase::Animate, HookOrder::Tweens,
+//   PhaseHook _hook = engine.AddPhaseHook(FramePhase::Animate, HookOrder::Tweens,
 //                                         [this](float dt) { Step(dt); });
 //
 // The handle removes its hook when it goes out of scope (or on Reset); it moves, it does not
@@ -42,14 +42,14 @@ class PhaseHook {
 
     // Removes the hook now (a hook removed while its phase runs is not called again).
     void Reset();
-    explicit operator bool() const { return engine_ != nullptr; }
+    explicit operator bool() const { return _engine != nullptr; }
 
   private:
     friend class Engine;
-    PhaseHook(Engine& engine, int id) : engine_(&engine), id_(id) {}
+    PhaseHook(Engine& engine, int id) : _engine(&engine), _id(id) {}
 
-    Engine* engine_ = nullptr;
-    int id_ = 0;
+    Engine* _engine = nullptr;
+    int _id = 0;
 };
 
 }  // namespace engine

@@ -8,31 +8,31 @@
 namespace engine {
 
 class Random {
-public:
-    explicit Random(std::uint64_t seed = 0) : gen_(seed) {}
-    void Seed(std::uint64_t seed) { gen_.seed(seed); }
+  public:
+    explicit Random(std::uint64_t seed = 0) : _gen(seed) {}
+    void Seed(std::uint64_t seed) { _gen.seed(seed); }
 
     // A float in [0, 1].
     float Value() { return static_cast<float>(NextDouble()); }
     // A double in [0, 1).
-    double NextDouble() { return std::uniform_real_distribution<double>(0.0, 1.0)(gen_); }
+    double NextDouble() { return std::uniform_real_distribution<double>(0.0, 1.0)(_gen); }
     // An int with min <= result < max; min when min >= max.
     int Range(int min, int max) {
         if (min >= max) return min;
-        return std::uniform_int_distribution<int>(min, max - 1)(gen_);
+        return std::uniform_int_distribution<int>(min, max - 1)(_gen);
     }
     // A float with min <= result <= max.
     float Range(float min, float max) {
         if (min >= max) return min;
         return min + static_cast<float>(NextDouble()) * (max - min);
     }
-    std::mt19937_64& generator() { return gen_; }
+    std::mt19937_64& generator() { return _gen; }
 
     // The generator of the current engine, or a process default (seed 0) when none runs.
     static Random& Global();
 
-private:
-    std::mt19937_64 gen_;
+  private:
+    std::mt19937_64 _gen;
 };
 
 }  // namespace engine

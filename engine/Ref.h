@@ -15,41 +15,41 @@ struct LifeToken {
 
 // Base of everything a Ref<T> can point at. Copies get a token of their own.
 class Tracked {
-public:
-    Tracked() : token_(std::make_shared<LifeToken>()) {}
-    Tracked(const Tracked&) : token_(std::make_shared<LifeToken>()) {}
+  public:
+    Tracked() : _token(std::make_shared<LifeToken>()) {}
+    Tracked(const Tracked&) : _token(std::make_shared<LifeToken>()) {}
     Tracked& operator=(const Tracked&) { return *this; }
-    virtual ~Tracked() { token_->alive = false; }
+    virtual ~Tracked() { _token->alive = false; }
 
-    const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+    const std::shared_ptr<LifeToken>& lifeToken() const { return _token; }
 
-private:
-    std::shared_ptr<LifeToken> token_;
+  private:
+    std::shared_ptr<LifeToken> _token;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : ptr_(target) {
-        if (target) token_ = static_cast<const Tracked*>(target)->lifeToken();
+    Ref(T* target) : _ptr(target) {
+        if (target) _token = static_cast<const Tracked*>(target)->lifeToken();
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : token_(other.token()), ptr_(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : _token(other.token()), _ptr(other.Get()) {}
 
     // The target, or null once it was destroyed. Do not keep the raw pointer across frames.
-    T* Get() const { return token_ && token_->alive ? ptr_ : nullptr; }
+    T* Get() const { return _token && _token->alive ? _ptr : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     void Reset() {
-        token_.reset();
-        ptr_ = nullptr;
+        _token.reset();
+        _ptr = nullptr;
     }
 
     // The same target seen as a U when it is one (dynamic cast), else an empty handle.
@@ -58,11 +58,11 @@ public:
         return Ref<U>(dynamic_cast<U*>(Get()));
     }
 
-    const std::shared_ptr<LifeToken>& token() const { return token_; }
+    const std::shared_ptr<LifeToken>& token() const { return _token; }
 
-private:
-    std::shared_ptr<LifeToken> token_;
-    T* ptr_ = nullptr;
+  private:
+    std::shared_ptr<LifeToken> _token;
+    T* _ptr = nullptr;
 };
 
 }  // namespace engine

@@ -3,12 +3,12 @@
 namespace engine {
 
 bool Routine::Resume() {
-    handle_.resume();
-    if (auto error = handle_.promise().error) {
-        handle_.promise().error = nullptr;
+    _handle.resume();
+    if (auto error = _handle.promise().error) {
+        _handle.promise().error = nullptr;
         std::rethrow_exception(error);
     }
-    return handle_.done();
+    return _handle.done();
 }
 
 bool Routine::Begin() {
@@ -18,7 +18,7 @@ bool Routine::Begin() {
 
 bool Routine::Step(double dt, double realDt, bool endOfFrame) {
     if (done()) return true;
-    auto& wait = handle_.promise().wait;
+    auto& wait = _handle.promise().wait;
     using Kind = RoutineWait::Kind;
     if (endOfFrame != (wait.kind == Kind::EndOfFrame)) {
         // The end-of-frame pass only resumes end-of-frame waits; a child may still hold one.
@@ -41,7 +41,7 @@ bool Routine::Step(double dt, double realDt, bool endOfFrame) {
             break;
         case Kind::Child:
             if (!wait.child->Step(dt, realDt, endOfFrame)) return false;
-            handle_.promise().child = Routine();
+            _handle.promise().child = Routine();
             break;
     }
     wait = RoutineWait{};

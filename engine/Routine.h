@@ -28,22 +28,22 @@ class Routine;
 struct RoutineWait {
     enum class Kind { NextFrame, Seconds, RealSeconds, EndOfFrame, Until, Child };
     Kind kind = Kind::NextFrame;
-    double remaining = 0;          // Seconds / RealSeconds
-    std::function<bool()> until;   // Until
-    Routine* child = nullptr;      // Child (lives in the awaiting frame)
+    double remaining = 0;         // Seconds / RealSeconds
+    std::function<bool()> until;  // Until
+    Routine* child = nullptr;     // Child (lives in the awaiting frame)
 };
 
 class Routine {
-public:
+  public:
     struct promise_type;
 
     Routine() = default;
-    explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
-    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    explicit Routine(std::coroutine_handle<promise_type> h) : _handle(h) {}
+    Routine(Routine&& o) noexcept : _handle(std::exchange(o._handle, {})) {}
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
             Reset();
-            handle_ = std::exchange(o.handle_, {});
+            _handle = std::exchange(o._handle, {});
         }
         return *this;
     }
@@ -51,8 +51,8 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine() { Reset(); }
 
-    bool valid() const { return static_cast<bool>(handle_); }
-    bool done() const { return !handle_ || handle_.done(); }
+    bool valid() const { return static_cast<bool>(_handle); }
+    bool done() const { return !_handle || _handle.done(); }
 
     // Advances the routine if what it waits for has come. `dt` and `realDt` are the frame's
     // scaled and unscaled durations; `endOfFrame` is true in the end-of-frame pass. Rethrows an
@@ -61,14 +61,14 @@ public:
     // Runs the routine up to its first wait.
     bool Begin();
 
-private:
+  private:
     void Reset() {
-        if (handle_) handle_.destroy();
-        handle_ = {};
+        if (_handle) _handle.destroy();
+        _handle = {};
     }
     bool Resume();
 
-    std::coroutine_handle<promise_type> handle_;
+    std::coroutine_handle<promise_type> _handle;
 };
 
 // An awaiter that owns nothing. Every co_await goes through promise_type::await_transform.
@@ -141,8 +141,9 @@ inline thread_local Routine pendingChild;
 // `condition` is a named callable of the routine (a local lambda), which outlives the wait.
 struct WaitUntil {
     template <class F>
-    explicit WaitUntil(F& condition) : check([](void* f) { return static_cast<bool>((*static_cast<F*>(f))()); }),
-                                       target(&condition) {}
+    explicit WaitUntil(F& condition)
+        : check([](void* f) { return static_cast<bool>((*static_cast<F*>(f))()); }),
+          target(&condition) {}
     bool (*check)(void*);
     void* target;
 };
@@ -170,9 +171,8 @@ inline PlainAwaiter Routine::promise_type::await_transform(const EndOfFrame&) {
     return {};
 }
 inline PlainAwaiter Routine::promise_type::await_transform(const WaitUntil& w) {
-    wait = RoutineWait{RoutineWait::Kind::Until, 0, [check = w.check, target = w.target] {
-                           return check(target);
-                       }};
+    wait = RoutineWait{RoutineWait::Kind::Until, 0,
+                       [check = w.check, target = w.target] { return check(target); }};
     return {};
 }
 inline PlainAwaiter Routine::promise_type::await_transform(const Nested&) {

@@ -16,64 +16,64 @@ void SleepThread(double seconds) {
 
 }  // namespace
 
-Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
-    if (!options_.clock) options_.clock = std::make_unique<SystemClock>();
-    machineSleep_ = !options_.sleep;
-    if (!options_.sleep) options_.sleep = SleepThread;
-    if (options_.clockStart) options_.clock->MoveWall(*options_.clockStart - options_.clock->Now());
+Runner::Runner(RunnerOptions options) : _options(std::move(options)) {
+    if (!_options.clock) _options.clock = std::make_unique<SystemClock>();
+    _machineSleep = !_options.sleep;
+    if (!_options.sleep) _options.sleep = SleepThread;
+    if (_options.clockStart) _options.clock->MoveWall(*_options.clockStart - _options.clock->Now());
     EngineOptions eo;
     eo.headless = false;
-    eo.seed = options_.seed;
-    eo.clock = std::move(options_.clock);
-    engine_ = std::make_unique<Engine>(std::move(eo));
+    eo.seed = _options.seed;
+    eo.clock = std::move(_options.clock);
+    _engine = std::make_unique<Engine>(std::move(eo));
 }
 
 Runner::~Runner() = default;
 
 void Runner::Wait(double seconds) {
-    if (seconds > 0) options_.sleep(seconds);
+    if (seconds > 0) _options.sleep(seconds);
 }
 
 bool Runner::Frame() {
-    if (engine_->paused()) {
-        engine_->Service<Input>().Dispatch();
-        lastFrame_.reset();
-        if (engine_->paused()) Wait(options_.backgroundPollSeconds);
+    if (_engine->paused()) {
+        _engine->Service<Input>().Dispatch();
+        _lastFrame.reset();
+        if (_engine->paused()) Wait(_options.backgroundPollSeconds);
         return false;
     }
     const double start = clock().Monotonic();
-    double dt = options_.frameSeconds;
-    if (lastFrame_)
-        dt = std::clamp(start - *lastFrame_, 0.001, static_cast<double>(options_.maxFrameSeconds));
-    lastFrame_ = start;
-    engine_->Frame(static_cast<float>(dt));
+    double dt = _options.frameSeconds;
+    if (_lastFrame)
+        dt = std::clamp(start - *_lastFrame, 0.001, static_cast<double>(_options.maxFrameSeconds));
+    _lastFrame = start;
+    _engine->Frame(static_cast<float>(dt));
     Renderer* screen = nullptr;
-    if (auto* display = engine_->FindService<Display>()) screen = display->renderer();
-    if (machineSleep_ && screen && !screen->lastFrameChanged() &&
-        !engine_->Service<Input>().pending()) {
+    if (auto* display = _engine->FindService<Display>()) screen = display->renderer();
+    if (_machineSleep && screen && !screen->lastFrameChanged() &&
+        !_engine->Service<Input>().pending()) {
         // Nothing moved: sleep until the player does something or the timers are due.
-        const double left = start + options_.idleWaitSeconds - clock().Monotonic();
+        const double left = start + _options.idleWaitSeconds - clock().Monotonic();
         if (left > 0 && !screen->WaitForEvent(left)) Wait(left);
         return true;
     }
     // Vsync paces the presents; without it (or under a virtual display) never run faster than
     // one frame per frameSeconds.
-    Wait(start + options_.frameSeconds - clock().Monotonic());
+    Wait(start + _options.frameSeconds - clock().Monotonic());
     return true;
 }
 
 void Runner::Background(double seconds) {
-    engine_->SetPaused(true);
+    _engine->SetPaused(true);
     const double end = clock().Monotonic() + seconds;
     // The window is still watched: closing it ends the wait, as does bringing it back.
-    while (engine_->paused() && !engine_->quitRequested()) {
+    while (_engine->paused() && !_engine->quitRequested()) {
         const double left = end - clock().Monotonic();
         if (left <= 0) break;
-        engine_->Service<Input>().Dispatch();
-        Wait(std::min(left, static_cast<double>(options_.backgroundPollSeconds)));
+        _engine->Service<Input>().Dispatch();
+        Wait(std::min(left, static_cast<double>(_options.backgroundPollSeconds)));
     }
-    engine_->SetPaused(false);
-    lastFrame_.reset();
+    _engine->SetPaused(false);
+    _lastFrame.reset();
     Frame();
 }
 

@@ -50,8 +50,8 @@ class Runner {
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
-    Engine& engine() { return *engine_; }
-    Clock& clock() { return engine_->clock(); }
+    Engine& engine() { return *_engine; }
+    Clock& clock() { return _engine->clock(); }
 
     // One turn of the loop. In the foreground: a frame of the real time since the last one
     // (held to maxFrameSeconds), then a wait for the rest of frameSeconds, or, when the frame
@@ -66,10 +66,10 @@ class Runner {
   private:
     void Wait(double seconds);
 
-    RunnerOptions options_;
-    std::unique_ptr<Engine> engine_;
-    std::optional<double> lastFrame_;  // monotonic seconds of the last frame's start
-    bool machineSleep_ = false;        // the thread really sleeps (no injected sleep)
+    RunnerOptions _options;
+    std::unique_ptr<Engine> _engine;
+    std::optional<double> _lastFrame;  // monotonic seconds of the last frame's start
+    bool _machineSleep = false;        // the thread really sleeps (no injected sleep)
 };
 
 }  // namespace engine

@@ -10,13 +10,13 @@
 namespace engine {
 
 class Scene {
-public:
-    explicit Scene(std::string name) : name_(std::move(name)) {}
+  public:
+    explicit Scene(std::string name) : _name(std::move(name)) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    const std::string& name() const { return name_; }
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    const std::string& name() const { return _name; }
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return _roots; }
 
     // Creates a root object at the end of the roots.
     GameObject& CreateObject(std::string objectName);
@@ -25,12 +25,12 @@ public:
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (auto& r : roots_)
+        for (auto& r : _roots)
             if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class SceneManager;
@@ -38,8 +38,8 @@ private:
     void Adopt(std::unique_ptr<GameObject> object, int index = -1);
     std::unique_ptr<GameObject> Release(GameObject& object);
 
-    std::string name_;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::string _name;
+    std::vector<std::unique_ptr<GameObject>> _roots;
 };
 
 }  // namespace engine

@@ -23,13 +23,13 @@ struct SceneLoad {
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     // Registers a scene builder under `name` (also its address). The builder fills a new, empty
     // scene; the components it adds are woken after it returns, in hierarchy order.
     void Register(const std::string& name, Builder builder);
-    bool IsRegistered(const std::string& name) const { return builders_.count(name) != 0; }
+    bool IsRegistered(const std::string& name) const { return _builders.count(name) != 0; }
 
     // Replaces the current scene with `name` at the end of this frame.
     void LoadScene(const std::string& name);
@@ -37,10 +37,10 @@ public:
     std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& address);
 
     // Test hook: the next `count` loads of `address` fail (as a failed download would).
-    void FailNextLoads(const std::string& address, int count) { failures_[address] = count; }
+    void FailNextLoads(const std::string& address, int count) { _failures[address] = count; }
 
-    Scene* activeScene() const { return active_.get(); }
-    Scene& persistentScene() { return persistent_; }
+    Scene* activeScene() const { return _active.get(); }
+    Scene& persistentScene() { return _persistent; }
     // The loaded scenes in search order: the active one, then the persistent one.
     std::vector<Scene*> loadedScenes();
 
@@ -55,19 +55,19 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     friend class Engine;
     struct Pending {
         std::string name;
         std::shared_ptr<SceneLoad> load;
     };
 
-    std::map<std::string, Builder> builders_;
-    std::map<std::string, int> failures_;
-    std::vector<Pending> pending_;
-    std::unique_ptr<Scene> active_;
-    Scene persistent_{"DontDestroyOnLoad"};
-    Scene* building_ = nullptr;
+    std::map<std::string, Builder> _builders;
+    std::map<std::string, int> _failures;
+    std::vector<Pending> _pending;
+    std::unique_ptr<Scene> _active;
+    Scene _persistent{"DontDestroyOnLoad"};
+    Scene* _building = nullptr;
 };
 
 }  // namespace engine

@@ -5,13 +5,13 @@
 namespace engine {
 
 int StateReport::Add(std::string name, Provider provider) {
-    int id = nextId_++;
-    entries_.push_back({id, std::move(name), std::move(provider)});
+    int id = _nextId++;
+    _entries.push_back({id, std::move(name), std::move(provider)});
     return id;
 }
 
 void StateReport::Remove(int id) {
-    std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+    std::erase_if(_entries, [id](const Entry& e) { return e.id == id; });
 }
 
 std::string StateReport::Line() const {
@@ -20,7 +20,7 @@ std::string StateReport::Line() const {
 
 Json StateReport::Collect() const {
     Json out = Json::object();
-    for (const Entry& e : entries_)
+    for (const Entry& e : _entries)
         out[e.name] = e.provider();
     return out;
 }

@@ -32,8 +32,8 @@ class StateReport {
         std::string name;
         Provider provider;
     };
-    std::vector<Entry> entries_;
-    int nextId_ = 1;
+    std::vector<Entry> _entries;
+    int _nextId = 1;
 };
 
 }  // namespace engine

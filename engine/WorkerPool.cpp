@@ -6,41 +6,43 @@ namespace engine {
 
 WorkerPool::WorkerPool(unsigned threads) {
     if (threads == 0) threads = 1;
-    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
+    for (unsigned i = 0; i < threads; ++i)
+        _threads.emplace_back([this] { Run(); });
 }
 
 WorkerPool::~WorkerPool() {
     {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
+        std::lock_guard lock(_mutex);
+        _stopping = true;
     }
-    wake_.notify_all();
-    for (auto& t : threads_) t.join();
+    _wake.notify_all();
+    for (auto& t : _threads)
+        t.join();
 }
 
 void WorkerPool::Submit(std::function<void()> work) {
     {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(work));
+        std::lock_guard lock(_mutex);
+        _queue.push_back(std::move(work));
     }
-    wake_.notify_one();
+    _wake.notify_one();
 }
 
 void WorkerPool::WaitIdle() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [this] { return _queue.empty() && _busy == 0; });
 }
 
 void WorkerPool::Run() {
     for (;;) {
         std::function<void()> work;
         {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty()) return;  // stopping and drained
-            work = std::move(queue_.front());
-            queue_.pop_front();
-            ++busy_;
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            if (_queue.empty()) return;  // stopping and drained
+            work = std::move(_queue.front());
+            _queue.pop_front();
+            ++_busy;
         }
         try {
             work();
@@ -50,10 +52,10 @@ void WorkerPool::Run() {
             log::Error("worker: unknown exception");
         }
         {
-            std::lock_guard lock(mutex_);
-            --busy_;
+            std::lock_guard lock(_mutex);
+            --_busy;
         }
-        idle_.notify_all();
+        _idle.notify_all();
     }
 }
 

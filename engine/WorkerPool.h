@@ -12,7 +12,7 @@
 namespace engine {
 
 class WorkerPool {
-public:
+  public:
     explicit WorkerPool(unsigned threads = 2);
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
@@ -24,15 +24,15 @@ public:
     // Blocks until every queued item has run (tests).
     void WaitIdle();
 
-private:
+  private:
     void Run();
 
-    std::mutex mutex_;
-    std::condition_variable wake_, idle_;
-    std::deque<std::function<void()>> queue_;
-    unsigned busy_ = 0;
-    bool stopping_ = false;
-    std::vector<std::thread> threads_;
+    std::mutex _mutex;
+    std::condition_variable _wake, _idle;
+    std::deque<std::function<void()>> _queue;
+    unsigned _busy = 0;
+    bool _stopping = false;
+    std::vector<std::thread> _threads;
 };
 
 }  // namespace engine

@@ -14,16 +14,16 @@ class GuideStatus {
 
     using Starter = std::function<bool(const std::string& section)>;
 
-    static bool StrongMachineRunning() { return strongRunning_; }
-    static void SetStrongMachineRunning(bool running) { strongRunning_ = running; }
+    static bool StrongMachineRunning() { return _strongRunning; }
+    static void SetStrongMachineRunning(bool running) { _strongRunning = running; }
 
     // Starts the named section; false when it did not start (or no tutorial is present).
-    static bool Run(const std::string& section) { return starter_ && starter_(section); }
-    static void SetStarter(Starter starter) { starter_ = std::move(starter); }
+    static bool Run(const std::string& section) { return _starter && _starter(section); }
+    static void SetStarter(Starter starter) { _starter = std::move(starter); }
 
   private:
-    static inline bool strongRunning_ = false;
-    static inline Starter starter_;
+    static inline bool _strongRunning = false;
+    static inline Starter _starter;
 };
 
 }  // namespace Game::Logics::Global

@@ -68,11 +68,11 @@ class GameQuestCategory {
     const GameQuestNode* FindNode(std::string_view id) const;
 
     // Every quest configuration (owned here), in file order.
-    const std::vector<std::unique_ptr<GameQuestConfig>>& configs() const { return configs_; }
+    const std::vector<std::unique_ptr<GameQuestConfig>>& configs() const { return _configs; }
 
   private:
     friend class QuestGraphLoader;
-    std::vector<std::unique_ptr<GameQuestConfig>> configs_;
+    std::vector<std::unique_ptr<GameQuestConfig>> _configs;
     std::map<std::string, const GameQuestNode*, std::less<>> _allQuestNodes;
 };
 

@@ -22,23 +22,23 @@ const std::initializer_list<std::string_view> UnlockTypeNames = {"None", "Level"
 void QuestGraphLoader::Run() {
     try {
         ContentReader r(engine::Assets::Read(GameQuestCategory::Address));
-        category_.questStartFx = r.Text("questStartFx");
+        _category.questStartFx = r.Text("questStartFx");
         JsonIn list = r["graphs"];
         if (!list.IsArray() || list.Size() == 0) list.Fail("a list of room graph addresses");
         std::set<std::string> ids;
         list.ForEach([&](const JsonIn& address) {
             try {
                 ReadGraph(engine::Assets::Read(address.AsString()));
-                const auto& added = category_.graphs.back();
+                const auto& added = _category.graphs.back();
                 if (!ids.insert(added->id).second)
                     address.Fail("a room graph whose id \"" + added->id + "\" is not used before");
             } catch (const engine::ContentError& e) {
-                problems_.push_back(e.what());
+                _problems.push_back(e.what());
             }
         });
         r.Finish();
     } catch (const engine::ContentError& e) {
-        problems_.push_back(e.what());
+        _problems.push_back(e.what());
     }
 }
 
@@ -63,7 +63,7 @@ const GameQuestConfig* QuestGraphLoader::ReadQuest(const JsonIn& node) {
     conditions.ForEach([&](const JsonIn& c) {
         ContentReader cr(c);
         GameQuestMergeCondition cond;
-        cond.prefab = CatalogueLoader::TemplateRef(cat_, cr["prefab"], true);
+        cond.prefab = CatalogueLoader::TemplateRef(_cat, cr["prefab"], true);
         cond.quantity = cr.IntAtLeast("quantity", 1);
         cond.level = cr.Int("level");
         CatalogueLoader::CheckLevelIn(cr["level"], cond.prefab, cond.level);
@@ -71,10 +71,10 @@ const GameQuestConfig* QuestGraphLoader::ReadQuest(const JsonIn& node) {
         conf->mergeConditions.push_back(cond);
     });
     r["rewards"].ForEach(
-        [&](const JsonIn& rw) { conf->rewards.push_back(CatalogueLoader::ReadReward(cat_, rw)); });
+        [&](const JsonIn& rw) { conf->rewards.push_back(CatalogueLoader::ReadReward(_cat, rw)); });
     r.Finish();
-    category_.configs_.push_back(std::move(conf));
-    return category_.configs_.back().get();
+    _category._configs.push_back(std::move(conf));
+    return _category._configs.back().get();
 }
 
 void QuestGraphLoader::ReadGraph(const JsonIn& document) {
@@ -105,7 +105,7 @@ void QuestGraphLoader::ReadGraph(const JsonIn& document) {
     graph->graph = engine::NodeGraph::Read(document, kinds);
     r.Finish();
     CheckShape(*graph, document);
-    category_.graphs.push_back(std::move(graph));
+    _category.graphs.push_back(std::move(graph));
 }
 
 void QuestGraphLoader::CheckShape(const GameQuestGraph& graph, const JsonIn& document) {

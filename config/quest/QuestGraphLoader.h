@@ -17,7 +17,7 @@ class QuestGraphLoader {
   public:
     QuestGraphLoader(const GameCatalogue& catalogue, GameQuestCategory& category,
                      std::vector<std::string>& problems)
-        : cat_(catalogue), category_(category), problems_(problems) {}
+        : _cat(catalogue), _category(category), _problems(problems) {}
 
     void Run();
 
@@ -28,9 +28,9 @@ class QuestGraphLoader {
     const GameQuestConfig* ReadQuest(const engine::JsonIn& node);
     void CheckShape(const GameQuestGraph& graph, const engine::JsonIn& document);
 
-    const GameCatalogue& cat_;
-    GameQuestCategory& category_;
-    std::vector<std::string>& problems_;
+    const GameCatalogue& _cat;
+    GameQuestCategory& _category;
+    std::vector<std::string>& _problems;
 };
 
 // The proofs the content checker adds: every condition can be made on the board (from the start

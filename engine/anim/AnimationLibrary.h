@@ -21,7 +21,7 @@ class AnimationLibrary {
     std::vector<std::string> Names() const;
 
   private:
-    std::map<std::string, AnimationClip, std::less<>> clips_;
+    std::map<std::string, AnimationClip, std::less<>> _clips;
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ class AnimationSystem {
     AnimationSystem(const AnimationSystem&) = delete;
     AnimationSystem& operator=(const AnimationSystem&) = delete;
 
-    AnimationLibrary& library() { return library_; }
+    AnimationLibrary& library() { return _library; }
 
     // Enabled animations register themselves; they are stepped in registration order.
     void Add(SkeletonAnimation& animation);
@@ -33,11 +33,11 @@ class AnimationSystem {
     void Restore();
     void Advance(float dt, float unscaledDt);
 
-    Engine& engine_;
-    AnimationLibrary library_;
-    std::vector<Ref<SkeletonAnimation>> animations_;  // empty slots are dropped after a step
-    PhaseHook restoreHook_;
-    PhaseHook animateHook_;
+    Engine& _engine;
+    AnimationLibrary _library;
+    std::vector<Ref<SkeletonAnimation>> _animations;  // empty slots are dropped after a step
+    PhaseHook _restoreHook;
+    PhaseHook _animateHook;
 };
 
 }  // namespace engine

@@ -30,10 +30,10 @@ bool SkeletonAnimation::ValidTrack(int track) const {
 std::unique_ptr<TrackEntry> SkeletonAnimation::MakeEntry(int track, std::string_view name,
                                                          bool loop) {
     if (!ValidTrack(track)) return nullptr;
-    changed_ = true;
+    _changed = true;
     const AnimationClip* clip = System().library().Find(name);
     if (!clip) {
-        if (warned_.insert(std::string(name)).second)
+        if (_warned.insert(std::string(name)).second)
             log::Warning("SkeletonAnimation on " + gameObject().Path() + ": no animation named \"" +
                          std::string(name) + "\"");
         return nullptr;
@@ -45,13 +45,13 @@ std::unique_ptr<TrackEntry> SkeletonAnimation::MakeEntry(int track, std::string_
     e->duration = clip->duration;
     e->clip = clip;
     e->setFrame = Engine::Current().frameCount();
-    if (tracks_.size() <= static_cast<std::size_t>(track)) tracks_.resize(track + 1);
+    if (_tracks.size() <= static_cast<std::size_t>(track)) _tracks.resize(track + 1);
     return e;
 }
 
 void SkeletonAnimation::Retire(std::unique_ptr<TrackEntry> entry) {
     if (!entry) return;
-    if (dispatching_ > 0) retired_.push_back(std::move(entry));  // its callback may be running
+    if (_dispatching > 0) _retired.push_back(std::move(entry));  // its callback may be running
 }
 
 Ref<TrackEntry> SkeletonAnimation::PlayOrStart(std::string_view name, bool loop) {
@@ -64,7 +64,7 @@ Ref<TrackEntry> SkeletonAnimation::PlayOrStart(std::string_view name, bool loop)
 Ref<TrackEntry> SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
     auto e = MakeEntry(track, name, loop);
     if (!e) return {};
-    Track& t = tracks_[track];
+    Track& t = _tracks[track];
     Retire(std::move(t.current));
     for (auto& q : t.queue)
         Retire(std::move(q));
@@ -77,7 +77,7 @@ Ref<TrackEntry> SkeletonAnimation::AddAnimation(int track, std::string_view name
                                                 float delay) {
     auto e = MakeEntry(track, name, loop);
     if (!e) return {};
-    Track& t = tracks_[track];
+    Track& t = _tracks[track];
     TrackEntry* previous = t.queue.empty() ? t.current.get() : t.queue.back().get();
     if (!previous) {
         e->delay = delay > 0 ? delay : 0;
@@ -92,23 +92,23 @@ Ref<TrackEntry> SkeletonAnimation::AddAnimation(int track, std::string_view name
 }
 
 Ref<TrackEntry> SkeletonAnimation::GetCurrent(int track) const {
-    if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return {};
-    return Ref<TrackEntry>(tracks_[track].current.get());
+    if (track < 0 || static_cast<std::size_t>(track) >= _tracks.size()) return {};
+    return Ref<TrackEntry>(_tracks[track].current.get());
 }
 
 void SkeletonAnimation::ClearTrack(int track) {
-    if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return;
-    changed_ = true;
-    Track& t = tracks_[track];
+    if (track < 0 || static_cast<std::size_t>(track) >= _tracks.size()) return;
+    _changed = true;
+    Track& t = _tracks[track];
     Retire(std::move(t.current));
     for (auto& q : t.queue)
         Retire(std::move(q));
     t.queue.clear();
-    pose_ = Evaluate();
+    _pose = Evaluate();
 }
 
 void SkeletonAnimation::ClearTracks() {
-    for (std::size_t i = 0; i < tracks_.size(); ++i)
+    for (std::size_t i = 0; i < _tracks.size(); ++i)
         ClearTrack(static_cast<int>(i));
 }
 
@@ -122,31 +122,31 @@ float SkeletonAnimation::AnimationDuration(std::string_view name) const {
 }
 
 int SkeletonAnimation::AddCompleteListener(std::function<void(TrackEntry&)> listener) {
-    int id = nextListener_++;
-    listeners_.push_back({id, std::move(listener)});
+    int id = _nextListener++;
+    _listeners.push_back({id, std::move(listener)});
     return id;
 }
 
 void SkeletonAnimation::RemoveCompleteListener(int id) {
-    for (auto& l : listeners_)
+    for (auto& l : _listeners)
         if (l.id == id) l.fn = nullptr;
-    if (dispatching_ == 0) std::erase_if(listeners_, [](auto& l) { return !l.fn; });
+    if (_dispatching == 0) std::erase_if(_listeners, [](auto& l) { return !l.fn; });
 }
 
 void SkeletonAnimation::NotifyComplete(TrackEntry& entry) {
-    ++dispatching_;
+    ++_dispatching;
     Ref<TrackEntry> alive(&entry);
     try {
         if (entry.onComplete) entry.onComplete(entry);
-        for (std::size_t i = 0; i < listeners_.size() && alive; ++i)
-            if (listeners_[i].fn) {
-                auto fn = listeners_[i].fn;  // a listener may remove itself
+        for (std::size_t i = 0; i < _listeners.size() && alive; ++i)
+            if (_listeners[i].fn) {
+                auto fn = _listeners[i].fn;  // a listener may remove itself
                 fn(entry);
             }
     } catch (const std::exception& e) {
         log::Exception(e);
     }
-    --dispatching_;
+    --_dispatching;
 }
 
 void SkeletonAnimation::AdvanceTrack(Track& t, float dt) {
@@ -183,7 +183,7 @@ void SkeletonAnimation::AdvanceTrack(Track& t, float dt) {
 }
 
 bool SkeletonAnimation::Settled() const {
-    for (const Track& t : tracks_)
+    for (const Track& t : _tracks)
         if (t.current && !(t.current->IsComplete() && t.queue.empty())) return false;
     return true;
 }
@@ -191,23 +191,23 @@ bool SkeletonAnimation::Settled() const {
 void SkeletonAnimation::Advance(float dt, float unscaledDt) {
     // Every track has played out (or is empty) and the pose of that was taken: it holds, so
     // there is nothing to advance or evaluate (a map full of resting looks costs little).
-    if (!changed_ && Settled()) return;
-    changed_ = false;
+    if (!_changed && Settled()) return;
+    _changed = false;
     float step = (unscaledTime ? unscaledDt : dt) * timeScale;
-    ++dispatching_;
-    for (std::size_t i = 0; i < tracks_.size(); ++i)
-        AdvanceTrack(tracks_[i], step);
-    --dispatching_;
-    if (dispatching_ == 0) {
-        retired_.clear();
-        std::erase_if(listeners_, [](auto& l) { return !l.fn; });
+    ++_dispatching;
+    for (std::size_t i = 0; i < _tracks.size(); ++i)
+        AdvanceTrack(_tracks[i], step);
+    --_dispatching;
+    if (_dispatching == 0) {
+        _retired.clear();
+        std::erase_if(_listeners, [](auto& l) { return !l.fn; });
     }
-    pose_ = Evaluate();
+    _pose = Evaluate();
 }
 
 Pose SkeletonAnimation::Evaluate() const {
     Pose pose;
-    for (const Track& t : tracks_) {
+    for (const Track& t : _tracks) {
         const TrackEntry* e = t.current.get();
         if (!e || !e->clip || !e->clip->evaluate || e->trackTime < 0) continue;
         float u = e->duration > 0 ? e->AnimationTime() / e->duration : 1;
@@ -222,31 +222,31 @@ void SkeletonAnimation::ApplyPose() {
     RestorePose();
     if (!applyToTransform) return;
     Transform& tr = gameObject().transform;
-    rest_ = tr;
-    tr.localPosition = rest_.localPosition + Vec3{pose_.offset.x, pose_.offset.y, 0};
-    tr.localScale = {rest_.localScale.x * pose_.scale.x, rest_.localScale.y * pose_.scale.y,
-                     rest_.localScale.z};
-    tr.localRotation = rest_.localRotation + pose_.rotation;
-    posedTransform_ = tr;
-    posed_ = true;
+    _rest = tr;
+    tr.localPosition = _rest.localPosition + Vec3{_pose.offset.x, _pose.offset.y, 0};
+    tr.localScale = {_rest.localScale.x * _pose.scale.x, _rest.localScale.y * _pose.scale.y,
+                     _rest.localScale.z};
+    tr.localRotation = _rest.localRotation + _pose.rotation;
+    _posedTransform = tr;
+    _posed = true;
 }
 
 void SkeletonAnimation::RestorePose() {
-    if (!posed_) return;
-    posed_ = false;
+    if (!_posed) return;
+    _posed = false;
     // A value changed since the pose went on was set by the game: it is the new own value.
     Transform& tr = gameObject().transform;
-    if (tr.localPosition == posedTransform_.localPosition) tr.localPosition = rest_.localPosition;
-    if (tr.localScale == posedTransform_.localScale) tr.localScale = rest_.localScale;
-    if (tr.localRotation == posedTransform_.localRotation) tr.localRotation = rest_.localRotation;
+    if (tr.localPosition == _posedTransform.localPosition) tr.localPosition = _rest.localPosition;
+    if (tr.localScale == _posedTransform.localScale) tr.localScale = _rest.localScale;
+    if (tr.localRotation == _posedTransform.localRotation) tr.localRotation = _rest.localRotation;
 }
 
 void SkeletonAnimation::Awake() {
-    awake_ = true;
-    if (skin_.empty() && !initialSkinName.empty()) skin_ = initialSkinName;
+    _awake = true;
+    if (_skin.empty() && !initialSkinName.empty()) _skin = initialSkinName;
     if (!startingAnimation.empty() && !GetCurrent(0))
         SetAnimation(0, startingAnimation, startingLoop);
-    pose_ = Evaluate();
+    _pose = Evaluate();
 }
 
 void SkeletonAnimation::OnEnable() {
@@ -260,7 +260,7 @@ void SkeletonAnimation::OnDisable() {
 
 void SkeletonAnimation::OnDestroy() {
     RestorePose();
-    retired_.clear();
+    _retired.clear();
 }
 
 }  // namespace engine

@@ -45,7 +45,7 @@ class SkeletonAnimation : public Component {
 
     // Whether the animation state exists (the component has woken). Before that, set
     // startingAnimation instead of playing.
-    bool ready() const { return awake_; }
+    bool ready() const { return _awake; }
 
     // Replaces what plays on `track` (0..7) with `name`. Unknown name: logs a warning and
     // leaves the track alone (returns an empty handle).
@@ -65,14 +65,14 @@ class SkeletonAnimation : public Component {
     // Seconds of one play of `name` (0 when unknown).
     float AnimationDuration(std::string_view name) const;
 
-    void SetSkin(std::string_view skin) { skin_ = skin; }
-    const std::string& skin() const { return skin_; }
+    void SetSkin(std::string_view skin) { _skin = skin; }
+    const std::string& skin() const { return _skin; }
     // Tint multiplied into everything drawn for this object (default white).
-    void SetColor(Color color) { color_ = color; }
-    const Color& color() const { return color_; }
+    void SetColor(Color color) { _color = color; }
+    const Color& color() const { return _color; }
 
     // The combined pose of every track (offset in canvas units), as applied this frame.
-    const Pose& pose() const { return pose_; }
+    const Pose& pose() const { return _pose; }
 
     // Calls `listener` whenever an animation of any track reaches its end (each loop when
     // looping), after the entry's own onComplete. Returns an id for RemoveCompleteListener.
@@ -108,21 +108,21 @@ class SkeletonAnimation : public Component {
     // Every track is empty or holds a finished, non-looping entry with nothing queued.
     bool Settled() const;
 
-    std::vector<Track> tracks_;
-    std::vector<std::unique_ptr<TrackEntry>> retired_;  // replaced while a callback may run
-    std::vector<Listener> listeners_;
-    int nextListener_ = 1;
-    int dispatching_ = 0;
-    std::set<std::string, std::less<>> warned_;
-    std::string skin_;
-    Color color_;
-    Pose pose_;
-    bool awake_ = false;
-    bool changed_ = true;  // an entry was set, queued or cleared since the last Advance
+    std::vector<Track> _tracks;
+    std::vector<std::unique_ptr<TrackEntry>> _retired;  // replaced while a callback may run
+    std::vector<Listener> _listeners;
+    int _nextListener = 1;
+    int _dispatching = 0;
+    std::set<std::string, std::less<>> _warned;
+    std::string _skin;
+    Color _color;
+    Pose _pose;
+    bool _awake = false;
+    bool _changed = true;  // an entry was set, queued or cleared since the last Advance
 
     // The transform as the game set it, and as posed by the last ApplyPose.
-    bool posed_ = false;
-    Transform rest_, posedTransform_;
+    bool _posed = false;
+    Transform _rest, _posedTransform;
 };
 
 }  // namespace engine

@@ -57,7 +57,7 @@ class SdlAudioOutput final : public AudioOutput {
     SdlAudioOutput() = default;
     ~SdlAudioOutput() override {
         Mix_HaltChannel(-1);
-        for (Mix_Chunk* c : chunks_)
+        for (Mix_Chunk* c : _chunks)
             if (c) Mix_FreeChunk(c);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -72,16 +72,16 @@ class SdlAudioOutput final : public AudioOutput {
             log::Warning(std::string("audio: a clip could not be prepared: ") + Mix_GetError());
             return false;
         }
-        if (chunks_.size() <= static_cast<std::size_t>(clip)) chunks_.resize(clip + 1, nullptr);
-        if (chunks_[clip]) Mix_FreeChunk(chunks_[clip]);
-        chunks_[clip] = chunk;
+        if (_chunks.size() <= static_cast<std::size_t>(clip)) _chunks.resize(clip + 1, nullptr);
+        if (_chunks[clip]) Mix_FreeChunk(_chunks[clip]);
+        _chunks[clip] = chunk;
         return true;
     }
 
     int Start(int clip, float volume, bool loop) override {
-        if (clip < 0 || static_cast<std::size_t>(clip) >= chunks_.size() || !chunks_[clip])
+        if (clip < 0 || static_cast<std::size_t>(clip) >= _chunks.size() || !_chunks[clip])
             return -1;
-        int channel = Mix_PlayChannel(-1, chunks_[clip], loop ? -1 : 0);
+        int channel = Mix_PlayChannel(-1, _chunks[clip], loop ? -1 : 0);
         if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
         return channel;
     }
@@ -95,7 +95,7 @@ class SdlAudioOutput final : public AudioOutput {
     }
 
   private:
-    std::vector<Mix_Chunk*> chunks_;
+    std::vector<Mix_Chunk*> _chunks;
 };
 
 }  // namespace

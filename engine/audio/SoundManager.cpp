@@ -15,14 +15,14 @@ float Clamp01(float v) {
 
 }  // namespace
 
-SoundManager::SoundManager(Engine& engine) : engine_(engine) {
-    if (!engine_.headless()) UseOutput(OpenSdlAudio());
-    hook_ = engine_.AddPhaseHook(FramePhase::Animate, HookOrder::Sound,
-                                 [this](float) { Step(engine_.unscaledDeltaTime()); });
+SoundManager::SoundManager(Engine& engine) : _engine(engine) {
+    if (!_engine.headless()) UseOutput(OpenSdlAudio());
+    _hook = _engine.AddPhaseHook(FramePhase::Animate, HookOrder::Sound,
+                                 [this](float) { Step(_engine.unscaledDeltaTime()); });
 }
 
 SoundManager::~SoundManager() {
-    hook_.Reset();
+    _hook.Reset();
     StopAll();
 }
 
@@ -31,13 +31,13 @@ SoundManager& SoundManager::Get() {
 }
 
 void SoundManager::UseOutput(std::unique_ptr<AudioOutput> output) {
-    for (Voice& v : voices_)
+    for (Voice& v : _voices)
         Halt(v);
-    output_ = std::move(output);
-    if (!output_) return;
-    for (std::size_t i = 0; i < clips_.size(); ++i) {
-        auto samples = Render(clips_[i].recipe);
-        output_->Load(static_cast<int>(i), samples, kSampleRate);
+    _output = std::move(output);
+    if (!_output) return;
+    for (std::size_t i = 0; i < _clips.size(); ++i) {
+        auto samples = Render(_clips[i].recipe);
+        _output->Load(static_cast<int>(i), samples, kSampleRate);
     }
 }
 
@@ -45,69 +45,69 @@ void SoundManager::Register(SoundRecipe recipe) {
     float duration = recipe.Duration();
     int index = FindClip(recipe.name);
     if (index < 0) {
-        index = static_cast<int>(clips_.size());
-        clips_.push_back({std::move(recipe), duration});
+        index = static_cast<int>(_clips.size());
+        _clips.push_back({std::move(recipe), duration});
     } else {
-        std::erase_if(voices_, [&](Voice& v) {
+        std::erase_if(_voices, [&](Voice& v) {
             if (v.clip != index) return false;
             Halt(v);
             return true;
         });
-        clips_[static_cast<std::size_t>(index)] = {std::move(recipe), duration};
+        _clips[static_cast<std::size_t>(index)] = {std::move(recipe), duration};
     }
-    if (output_)
-        output_->Load(index, Render(clips_[static_cast<std::size_t>(index)].recipe), kSampleRate);
+    if (_output)
+        _output->Load(index, Render(_clips[static_cast<std::size_t>(index)].recipe), kSampleRate);
 }
 
 int SoundManager::FindClip(std::string_view name) const {
-    for (std::size_t i = 0; i < clips_.size(); ++i)
-        if (clips_[i].recipe.name == name) return static_cast<int>(i);
+    for (std::size_t i = 0; i < _clips.size(); ++i)
+        if (_clips[i].recipe.name == name) return static_cast<int>(i);
     return -1;
 }
 
 SoundManager::Voice* SoundManager::Find(int id) {
-    for (Voice& v : voices_)
+    for (Voice& v : _voices)
         if (v.id == id) return &v;
     return nullptr;
 }
 
 const SoundManager::Voice* SoundManager::Find(int id) const {
-    for (const Voice& v : voices_)
+    for (const Voice& v : _voices)
         if (v.id == id) return &v;
     return nullptr;
 }
 
 float SoundManager::Effective(const Voice& v) const {
-    return muted_ ? 0 : v.volume * master_;
+    return _muted ? 0 : v.volume * _master;
 }
 
 void SoundManager::Halt(Voice& v) {
-    if (output_ && v.channel >= 0) output_->Stop(v.channel);
+    if (_output && v.channel >= 0) _output->Stop(v.channel);
     v.channel = -1;
 }
 
 int SoundManager::Play(std::string_view name, float volume, bool loop) {
     int clip = FindClip(name);
     if (clip < 0) {
-        if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
-            warned_.emplace_back(name);
+        if (std::find(_warned.begin(), _warned.end(), name) == _warned.end()) {
+            _warned.emplace_back(name);
             log::Warning("audio: no sound named \"" + std::string(name) + "\"");
         }
         return -1;
     }
     Voice v;
-    v.id = nextId_++;
+    v.id = _nextId++;
     v.clip = clip;
     v.volume = Clamp01(volume);
     v.loop = loop;
-    if (output_) {
-        v.channel = output_->Start(clip, Effective(v), loop);
+    if (_output) {
+        v.channel = _output->Start(clip, Effective(v), loop);
         // The backend reuses a channel once its sound has ended: the channel is now this one's.
         if (v.channel >= 0)
-            for (Voice& other : voices_)
+            for (Voice& other : _voices)
                 if (other.channel == v.channel) other.channel = -1;
     }
-    voices_.push_back(v);
+    _voices.push_back(v);
     return v.id;
 }
 
@@ -119,7 +119,7 @@ void SoundManager::Stop(int id) {
     Voice* v = Find(id);
     if (!v) return;
     Halt(*v);
-    voices_.erase(voices_.begin() + (v - voices_.data()));
+    _voices.erase(_voices.begin() + (v - _voices.data()));
 }
 
 void SoundManager::FadeOut(int id, float seconds) {
@@ -136,9 +136,9 @@ void SoundManager::FadeOut(int id, float seconds) {
 }
 
 void SoundManager::StopAll() {
-    for (Voice& v : voices_)
+    for (Voice& v : _voices)
         Halt(v);
-    voices_.clear();
+    _voices.clear();
 }
 
 float SoundManager::Volume(int id) const {
@@ -151,19 +151,19 @@ void SoundManager::SetVolume(int id, float volume) {
     if (!v) return;
     v->volume = Clamp01(volume);
     v->fading = false;
-    if (output_) output_->SetVolume(v->channel, Effective(*v));
+    if (_output) _output->SetVolume(v->channel, Effective(*v));
 }
 
 void SoundManager::SetMasterVolume(float volume) {
-    master_ = Clamp01(volume);
-    if (output_)
-        for (Voice& v : voices_)
-            output_->SetVolume(v.channel, Effective(v));
+    _master = Clamp01(volume);
+    if (_output)
+        for (Voice& v : _voices)
+            _output->SetVolume(v.channel, Effective(v));
 }
 
 void SoundManager::SetMuted(bool muted) {
-    muted_ = muted;
-    SetMasterVolume(master_);
+    _muted = muted;
+    SetMasterVolume(_master);
 }
 
 bool SoundManager::HasClip(std::string_view name) const {
@@ -172,34 +172,34 @@ bool SoundManager::HasClip(std::string_view name) const {
 
 float SoundManager::ClipDuration(std::string_view name) const {
     int clip = FindClip(name);
-    return clip < 0 ? 0 : clips_[static_cast<std::size_t>(clip)].duration;
+    return clip < 0 ? 0 : _clips[static_cast<std::size_t>(clip)].duration;
 }
 
 std::vector<std::string> SoundManager::ClipNames() const {
     std::vector<std::string> names;
-    for (const Clip& c : clips_)
+    for (const Clip& c : _clips)
         names.push_back(c.recipe.name);
     return names;
 }
 
 void SoundManager::Step(float seconds) {
     if (seconds <= 0) return;
-    for (Voice& v : voices_) {
+    for (Voice& v : _voices) {
         v.time += seconds;
-        bool ended = !v.loop && v.time >= clips_[static_cast<std::size_t>(v.clip)].duration;
+        bool ended = !v.loop && v.time >= _clips[static_cast<std::size_t>(v.clip)].duration;
         if (v.fading && !ended) {
             v.fadeTime += seconds;
             float k = Clamp01(v.fadeTime / v.fadeLength);
             v.volume = v.fadeFrom * (1 - k);
             ended = k >= 1;
-            if (!ended && output_) output_->SetVolume(v.channel, Effective(v));
+            if (!ended && _output) _output->SetVolume(v.channel, Effective(v));
         }
         if (ended) {
             Halt(v);
             v.id = 0;
         }
     }
-    std::erase_if(voices_, [](const Voice& v) { return v.id == 0; });
+    std::erase_if(_voices, [](const Voice& v) { return v.id == 0; });
 }
 
 }  // namespace engine

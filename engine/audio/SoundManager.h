@@ -47,9 +47,9 @@ class SoundManager {
 
     // Multiplies every sound (default 1).
     void SetMasterVolume(float volume);
-    float masterVolume() const { return master_; }
+    float masterVolume() const { return _master; }
     void SetMuted(bool muted);
-    bool muted() const { return muted_; }
+    bool muted() const { return _muted; }
 
     // Adds the clip `recipe.name`, or replaces it (stopping its playing sounds). The engine
     // knows no sounds of its own: the game registers its set at start-up.
@@ -59,8 +59,8 @@ class SoundManager {
     float ClipDuration(std::string_view name) const;
     std::vector<std::string> ClipNames() const;
     // Whether a device plays the sounds.
-    bool audible() const { return output_ != nullptr; }
-    std::size_t playingCount() const { return voices_.size(); }
+    bool audible() const { return _output != nullptr; }
+    std::size_t playingCount() const { return _voices.size(); }
 
     // Routes the sounds to `output` (a backend or a test double); null: silent. Every clip is
     // rendered and loaded into it.
@@ -91,15 +91,15 @@ class SoundManager {
     float Effective(const Voice& v) const;
     void Halt(Voice& v);
 
-    Engine& engine_;
-    PhaseHook hook_;
-    std::vector<Clip> clips_;
-    std::vector<Voice> voices_;
-    std::vector<std::string> warned_;
-    std::unique_ptr<AudioOutput> output_;
-    int nextId_ = 1;
-    float master_ = 1;
-    bool muted_ = false;
+    Engine& _engine;
+    PhaseHook _hook;
+    std::vector<Clip> _clips;
+    std::vector<Voice> _voices;
+    std::vector<std::string> _warned;
+    std::unique_ptr<AudioOutput> _output;
+    int _nextId = 1;
+    float _master = 1;
+    bool _muted = false;
 };
 
 }  // namespace engine

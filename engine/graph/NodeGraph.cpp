@@ -3,25 +3,25 @@
 namespace engine {
 
 NodePort* GraphNode::GetPort(std::string_view fieldName) const {
-    for (const auto& p : ports_)
+    for (const auto& p : _ports)
         if (p->fieldName() == fieldName) return p.get();
     return nullptr;
 }
 
 GraphNode* NodeGraph::Find(std::string_view id) const {
-    for (const auto& n : nodes_)
+    for (const auto& n : _nodes)
         if (n->id == id) return n.get();
     return nullptr;
 }
 
 void NodeGraph::Connect(NodePort& from, NodePort& to) {
-    from.connections_.push_back(&to);
-    to.connections_.push_back(&from);
+    from._connections.push_back(&to);
+    to._connections.push_back(&from);
 }
 
 NodeGraph NodeGraph::Read(const JsonIn& document, const NodeKinds& kinds) {
     NodeGraph graph;
-    graph.file_ = document.file();
+    graph._file = document.file();
     JsonIn nodes = document["nodes"];
     if (!nodes.IsArray()) nodes.Fail("an array of nodes");
     nodes.ForEach([&](const JsonIn& node) {
@@ -44,8 +44,8 @@ NodeGraph NodeGraph::Read(const JsonIn& document, const NodeKinds& kinds) {
         made->kind = type;
         if (auto name = node.Optional("name")) made->name = name->AsString();
         for (const auto& port : kind->second.ports)
-            made->ports_.push_back(std::make_unique<NodePort>(port.field, port.direction, *made));
-        graph.nodes_.push_back(std::move(made));
+            made->_ports.push_back(std::make_unique<NodePort>(port.field, port.direction, *made));
+        graph._nodes.push_back(std::move(made));
     });
     if (auto connections = document.Optional("connections")) {
         if (!connections->IsArray()) connections->Fail("an array of connections");

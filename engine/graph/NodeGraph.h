@@ -33,23 +33,23 @@ class GraphNode;
 class NodePort {
   public:
     NodePort(std::string fieldName, PortDirection direction, GraphNode& node)
-        : fieldName_(std::move(fieldName)), direction_(direction), node_(&node) {}
+        : _fieldName(std::move(fieldName)), _direction(direction), _node(&node) {}
 
-    const std::string& fieldName() const { return fieldName_; }
-    PortDirection direction() const { return direction_; }
-    bool IsInput() const { return direction_ == PortDirection::Input; }
+    const std::string& fieldName() const { return _fieldName; }
+    PortDirection direction() const { return _direction; }
+    bool IsInput() const { return _direction == PortDirection::Input; }
     // The node that owns this port.
-    GraphNode* node() const { return node_; }
+    GraphNode* node() const { return _node; }
     // The ports connected to this one, in connection order (outputs: their inputs; inputs:
     // the outputs that point at them).
-    const std::vector<NodePort*>& GetConnections() const { return connections_; }
+    const std::vector<NodePort*>& GetConnections() const { return _connections; }
 
   private:
     friend class NodeGraph;
-    std::string fieldName_;
-    PortDirection direction_;
-    GraphNode* node_;
-    std::vector<NodePort*> connections_;
+    std::string _fieldName;
+    PortDirection _direction;
+    GraphNode* _node;
+    std::vector<NodePort*> _connections;
 };
 
 // One node. Kinds of the game derive from it to carry their fields.
@@ -63,11 +63,11 @@ class GraphNode {
 
     // The port declared by field `fieldName`, or null.
     NodePort* GetPort(std::string_view fieldName) const;
-    const std::vector<std::unique_ptr<NodePort>>& ports() const { return ports_; }
+    const std::vector<std::unique_ptr<NodePort>>& ports() const { return _ports; }
 
   private:
     friend class NodeGraph;
-    std::vector<std::unique_ptr<NodePort>> ports_;
+    std::vector<std::unique_ptr<NodePort>> _ports;
 };
 
 // The kinds a graph may hold: per kind its ports and how to build the node.
@@ -92,11 +92,11 @@ class NodeGraph {
     static NodeGraph Read(const JsonIn& document, const NodeKinds& kinds);
 
     // Every node in file order (do not keep the pointers beyond the graph's life).
-    const std::vector<std::unique_ptr<GraphNode>>& nodes() const { return nodes_; }
+    const std::vector<std::unique_ptr<GraphNode>>& nodes() const { return _nodes; }
     // The node with `id`, or null.
     GraphNode* Find(std::string_view id) const;
     // The file the graph was read from, for messages.
-    const std::string& file() const { return file_; }
+    const std::string& file() const { return _file; }
 
     // Connects output `from` to input `to` (both of this graph), after any earlier connection.
     static void Connect(NodePort& from, NodePort& to);
@@ -105,8 +105,8 @@ class NodeGraph {
     void ReadConnection(const JsonIn& connection);
     NodePort& PortRef(const JsonIn& at) const;
 
-    std::string file_;
-    std::vector<std::unique_ptr<GraphNode>> nodes_;
+    std::string _file;
+    std::vector<std::unique_ptr<GraphNode>> _nodes;
 };
 
 }  // namespace engine

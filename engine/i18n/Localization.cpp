@@ -6,17 +6,17 @@
 namespace engine {
 
 Localization::Localization(Engine&)
-    : chinese_(TermTable::Load(Language::Chinese)), english_(TermTable::Load(Language::English)) {}
+    : _chinese(TermTable::Load(Language::Chinese)), _english(TermTable::Load(Language::English)) {}
 
 Localization::Localization(TermTable chinese, TermTable english)
-    : chinese_(std::move(chinese)), english_(std::move(english)) {}
+    : _chinese(std::move(chinese)), _english(std::move(english)) {}
 
 Localization& Localization::Get() {
     return Engine::Current().Service<Localization>();
 }
 
 const TermTable& Localization::table(Language language) const {
-    return language == Language::English ? english_ : chinese_;
+    return language == Language::English ? _english : _chinese;
 }
 
 const std::string* Localization::Find(std::string_view key, Language language) const {
@@ -25,17 +25,17 @@ const std::string* Localization::Find(std::string_view key, Language language) c
 }
 
 void Localization::SetLanguage(Language language) {
-    if (language == language_) return;
-    language_ = language;
-    ++revision_;
+    if (language == _language) return;
+    _language = language;
+    ++_revision;
 }
 
 std::string Localization::Text(std::string_view key) {
-    const std::string* text = Find(key, language_);
+    const std::string* text = Find(key, _language);
     if (text && !text->empty()) return *text;
-    std::string id = std::string(LanguageCode(language_)) + ":" + std::string(key);
-    if (warned_.insert(id).second)
-        log::Warning("i18n: no " + std::string(LanguageCode(language_)) + " text for \"" +
+    std::string id = std::string(LanguageCode(_language)) + ":" + std::string(key);
+    if (_warned.insert(id).second)
+        log::Warning("i18n: no " + std::string(LanguageCode(_language)) + " text for \"" +
                      std::string(key) + "\"");
     return std::string(key);
 }
@@ -82,15 +82,15 @@ std::vector<std::string> Localization::Check() const {
                                    term.file + ")");
                 continue;
             }
-            if (&a == &chinese_ &&
+            if (&a == &_chinese &&
                 TermTable::Placeholders(term.text) != TermTable::Placeholders(other->text))
                 problems.push_back(other->file + ": /" + key + ": the placeholders differ from " +
                                    term.file);
         }
     };
-    compare(chinese_, english_, Language::English);
-    compare(english_, chinese_, Language::Chinese);
-    for (const TermTable* t : {&chinese_, &english_})
+    compare(_chinese, _english, Language::English);
+    compare(_english, _chinese, Language::Chinese);
+    for (const TermTable* t : {&_chinese, &_english})
         for (auto& [key, term] : t->terms())
             if (term.text.empty()) problems.push_back(term.file + ": /" + key + ": empty text");
     return problems;

@@ -34,16 +34,16 @@ class Localization {
 
     // Switches the texts; every LocalizedText re-reads its term at its next frame.
     void SetLanguage(Language language);
-    Language language() const { return language_; }
+    Language language() const { return _language; }
     // Counts the switches of language (starts at 0), so a shown text knows it is stale.
-    int revision() const { return revision_; }
+    int revision() const { return _revision; }
     // The language chosen for this run from outside (the command line): the saved choice of
     // the player does not replace it at start-up.
     void PinLanguage(Language language) {
         SetLanguage(language);
-        pinned_ = true;
+        _pinned = true;
     }
-    bool pinned() const { return pinned_; }
+    bool pinned() const { return _pinned; }
 
     // The text of `key` in the current language; the key itself (and one warning per key and
     // language) when there is none or it is empty.
@@ -53,7 +53,7 @@ class Localization {
                        std::initializer_list<std::pair<std::string_view, std::string_view>> values);
     // The text of `key` in `language`, or null (no warning).
     const std::string* Find(std::string_view key, Language language) const;
-    bool Has(std::string_view key) const { return Find(key, language_) != nullptr; }
+    bool Has(std::string_view key) const { return Find(key, _language) != nullptr; }
 
     const TermTable& table(Language language) const;
 
@@ -62,11 +62,11 @@ class Localization {
     std::vector<std::string> Check() const;
 
   private:
-    TermTable chinese_, english_;
-    Language language_ = Language::Chinese;
-    int revision_ = 0;
-    bool pinned_ = false;
-    std::set<std::string, std::less<>> warned_;
+    TermTable _chinese, _english;
+    Language _language = Language::Chinese;
+    int _revision = 0;
+    bool _pinned = false;
+    std::set<std::string, std::less<>> _warned;
 };
 
 // Replaces each "{name}" of `text` by its value.

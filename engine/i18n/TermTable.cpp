@@ -54,7 +54,7 @@ void TermTable::Add(const JsonIn& document) {
         std::string text = value.AsString();
         if (std::string problem = PlaceholderProblem(text); !problem.empty())
             value.Fail("a text with well-formed placeholders, but it has " + problem);
-        auto [it, added] = terms_.try_emplace(key, Term{text, document.file()});
+        auto [it, added] = _terms.try_emplace(key, Term{text, document.file()});
         if (!added) value.Fail("a key not already read from " + it->second.file);
     });
 }
@@ -77,8 +77,8 @@ TermTable TermTable::Load(Language language) {
 }
 
 const TermTable::Term* TermTable::Find(std::string_view key) const {
-    auto it = terms_.find(key);
-    return it == terms_.end() ? nullptr : &it->second;
+    auto it = _terms.find(key);
+    return it == _terms.end() ? nullptr : &it->second;
 }
 
 }  // namespace engine

@@ -34,14 +34,14 @@ class TermTable {
 
     // The text of `key`, or null.
     const Term* Find(std::string_view key) const;
-    std::size_t size() const { return terms_.size(); }
-    const std::map<std::string, Term, std::less<>>& terms() const { return terms_; }
+    std::size_t size() const { return _terms.size(); }
+    const std::map<std::string, Term, std::less<>>& terms() const { return _terms; }
 
     // The placeholder names in `text` ("{count}" gives "count").
     static std::set<std::string> Placeholders(std::string_view text);
 
   private:
-    std::map<std::string, Term, std::less<>> terms_;
+    std::map<std::string, Term, std::less<>> _terms;
 };
 
 }  // namespace engine

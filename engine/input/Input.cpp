@@ -7,62 +7,62 @@
 
 namespace engine {
 
-Input::Input(Engine& engine) : engine_(engine) {
-    queue_.reserve(64);
-    dispatching_.reserve(64);
-    hook_ =
-        engine_.AddPhaseHook(FramePhase::Input, HookOrder::Input, [this](float) { Dispatch(); });
+Input::Input(Engine& engine) : _engine(engine) {
+    _queue.reserve(64);
+    _dispatching.reserve(64);
+    _hook =
+        _engine.AddPhaseHook(FramePhase::Input, HookOrder::Input, [this](float) { Dispatch(); });
 }
 
 Input::~Input() = default;
 
 void Input::PushPointer(PointerAction action, Vec2 canvasPoint) {
-    queue_.push_back({Kind::Pointer, {action, canvasPoint}, 0});
+    _queue.push_back({Kind::Pointer, {action, canvasPoint}, 0});
 }
 
 void Input::PushScroll(Vec2 canvasPoint, float delta) {
-    queue_.push_back({Kind::Scroll, {PointerAction::Move, canvasPoint}, delta});
+    _queue.push_back({Kind::Scroll, {PointerAction::Move, canvasPoint}, delta});
 }
 
 void Input::PushEscape() {
-    queue_.push_back({Kind::Escape, {}, 0});
+    _queue.push_back({Kind::Escape, {}, 0});
 }
 
 void Input::PushQuit() {
-    queue_.push_back({Kind::Quit, {}, 0});
+    _queue.push_back({Kind::Quit, {}, 0});
 }
 
 void Input::PushPause(bool paused) {
-    queue_.push_back({paused ? Kind::Pause : Kind::Resume, {}, 0});
+    _queue.push_back({paused ? Kind::Pause : Kind::Resume, {}, 0});
 }
 
 int Input::AddEscapeListener(std::function<bool()> listener) {
-    int id = nextListener_++;
-    escape_.push_back({id, std::move(listener)});
+    int id = _nextListener++;
+    _escape.push_back({id, std::move(listener)});
     return id;
 }
 
 void Input::RemoveEscapeListener(int id) {
-    std::erase_if(escape_, [id](const Listener& l) { return l.id == id; });
+    std::erase_if(_escape, [id](const Listener& l) { return l.id == id; });
 }
 
 void Input::Dispatch() {
-    if (source_) source_(*this);
+    if (_source) _source(*this);
     // Handlers may queue more input; that waits for the next frame.
-    std::swap(queue_, dispatching_);
-    for (const Queued& q : dispatching_) {
+    std::swap(_queue, _dispatching);
+    for (const Queued& q : _dispatching) {
         switch (q.kind) {
             case Kind::Pointer:
-                position_ = q.pointer.position;
-                if (q.pointer.action == PointerAction::Down) held_ = true;
-                if (q.pointer.action == PointerAction::Up) held_ = false;
-                if (router_) router_->RoutePointer(q.pointer);
+                _position = q.pointer.position;
+                if (q.pointer.action == PointerAction::Down) _held = true;
+                if (q.pointer.action == PointerAction::Up) _held = false;
+                if (_router) _router->RoutePointer(q.pointer);
                 break;
             case Kind::Scroll:
-                if (router_) router_->RouteScroll(q.pointer.position, q.delta);
+                if (_router) _router->RouteScroll(q.pointer.position, q.delta);
                 break;
             case Kind::Escape: {
-                auto listeners = escape_;  // a listener may add or remove listeners
+                auto listeners = _escape;  // a listener may add or remove listeners
                 for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
                     bool handled = false;
                     try {
@@ -75,15 +75,15 @@ void Input::Dispatch() {
                 break;
             }
             case Kind::Quit:
-                engine_.Quit();
+                _engine.Quit();
                 break;
             case Kind::Pause:
             case Kind::Resume:
-                engine_.SetPaused(q.kind == Kind::Pause);
+                _engine.SetPaused(q.kind == Kind::Pause);
                 break;
         }
     }
-    dispatching_.clear();
+    _dispatching.clear();
 }
 
 }  // namespace engine

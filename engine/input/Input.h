@@ -47,16 +47,16 @@ class Input {
     void RemoveEscapeListener(int id);
 
     // The router of pointer samples (null: samples are dropped).
-    void SetRouter(IPointerRouter* router) { router_ = router; }
+    void SetRouter(IPointerRouter* router) { _router = router; }
     // Polled at the start of each Input phase to fill the queue (the window's events).
-    void SetSource(std::function<void(Input&)> source) { source_ = std::move(source); }
+    void SetSource(std::function<void(Input&)> source) { _source = std::move(source); }
 
     // Whether the finger is down, and where it was last seen (canvas point).
-    bool pointerHeld() const { return held_; }
-    Vec2 pointerPosition() const { return position_; }
+    bool pointerHeld() const { return _held; }
+    Vec2 pointerPosition() const { return _position; }
 
     // Events queued and not dispatched yet.
-    bool pending() const { return !queue_.empty(); }
+    bool pending() const { return !_queue.empty(); }
 
     // Polls the source and dispatches every queued event (the Input phase calls this).
     void Dispatch();
@@ -73,15 +73,15 @@ class Input {
         std::function<bool()> fn;
     };
 
-    Engine& engine_;
-    PhaseHook hook_;
-    IPointerRouter* router_ = nullptr;
-    std::function<void(Input&)> source_;
-    std::vector<Queued> queue_, dispatching_;
-    std::vector<Listener> escape_;
-    int nextListener_ = 1;
-    bool held_ = false;
-    Vec2 position_;
+    Engine& _engine;
+    PhaseHook _hook;
+    IPointerRouter* _router = nullptr;
+    std::function<void(Input&)> _source;
+    std::vector<Queued> _queue, _dispatching;
+    std::vector<Listener> _escape;
+    int _nextListener = 1;
+    bool _held = false;
+    Vec2 _position;
 };
 
 }  // namespace engine

@@ -7,23 +7,23 @@ namespace engine {
 
 bool NavAgent::SetDestination(Vec2 destination) {
     Vec2 here = transform().localPosition.xy();
-    if (!mesh || !mesh->FindPath(here, destination, path_)) {
-        path_.clear();
-        next_ = 0;
+    if (!mesh || !mesh->FindPath(here, destination, _path)) {
+        _path.clear();
+        _next = 0;
         if (onDestinationInvalid) onDestinationInvalid();
         return false;
     }
-    next_ = path_.size() > 1 ? 1 : 0;
+    _next = _path.size() > 1 ? 1 : 0;
     if (onNavigationStarted) onNavigationStarted();
     return true;
 }
 
 void NavAgent::Stop() {
-    next_ = path_.size();
+    _next = _path.size();
 }
 
 Vec2 NavAgent::NextPoint() const {
-    return IsMoving() ? path_[next_] : transform().localPosition.xy();
+    return IsMoving() ? _path[_next] : transform().localPosition.xy();
 }
 
 void NavAgent::Update() {
@@ -31,7 +31,7 @@ void NavAgent::Update() {
     float budget = speed * Time::deltaTime();
     Vec3& pos = transform().localPosition;
     while (IsMoving() && budget > 0) {
-        Vec2 to = path_[next_] - pos.xy();
+        Vec2 to = _path[_next] - pos.xy();
         float dist = to.Length();
         if (dist > budget) {
             Vec2 step = to * (budget / dist);
@@ -39,10 +39,10 @@ void NavAgent::Update() {
             pos.y += step.y;
             return;
         }
-        pos.x = path_[next_].x;
-        pos.y = path_[next_].y;
+        pos.x = _path[_next].x;
+        pos.y = _path[_next].y;
         budget -= dist;
-        ++next_;
+        ++_next;
         if (!IsMoving()) {
             if (onDestinationReached) onDestinationReached();
         } else if (onPointReached) {

@@ -34,17 +34,17 @@ class NavAgent : public Component {
     bool SetDestination(Vec2 destination);
     // Stops walking where it is; no notification.
     void Stop();
-    bool IsMoving() const { return next_ < path_.size(); }
+    bool IsMoving() const { return _next < _path.size(); }
     // The corner the agent walks to now (its own position when it stands).
     Vec2 NextPoint() const;
     // The planned corners, the start first (empty when it never walked).
-    const std::vector<Vec2>& Path() const { return path_; }
+    const std::vector<Vec2>& Path() const { return _path; }
 
     void Update() override;
 
   private:
-    std::vector<Vec2> path_;
-    std::size_t next_ = 0;
+    std::vector<Vec2> _path;
+    std::size_t _next = 0;
 };
 
 }  // namespace engine

@@ -162,9 +162,9 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavFloor& floor, std::string& erro
         return nullptr;
     }
     std::unique_ptr<NavMesh> nav(new NavMesh());
-    nav->floor_ = floor;
-    nav->detour_ = std::make_unique<Detour>();
-    Detour& d = *nav->detour_;
+    nav->_floor = floor;
+    nav->_detour = std::make_unique<Detour>();
+    Detour& d = *nav->_detour;
     if (!d.mesh || dtStatusFailed(d.mesh->init(data, size, DT_TILE_FREE_DATA))) {
         dtFree(data);
         error = "Detour refused the navigation mesh";
@@ -181,13 +181,13 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavFloor& floor, std::string& erro
     const dtNavMesh& constMesh = *d.mesh;
     const dtMeshTile* tile = constMesh.getTile(0);
     for (int v = 0; v < tile->header->vertCount; ++v)
-        nav->triangles_.vertices.push_back(To2(&tile->verts[v * 3]));
+        nav->_triangles.vertices.push_back(To2(&tile->verts[v * 3]));
     for (int p = 0; p < tile->header->polyCount; ++p) {
         const dtPoly& poly = tile->polys[p];
         for (int k = 2; k < poly.vertCount; ++k) {
-            nav->triangles_.indices.push_back(poly.verts[0]);
-            nav->triangles_.indices.push_back(poly.verts[k - 1]);
-            nav->triangles_.indices.push_back(poly.verts[k]);
+            nav->_triangles.indices.push_back(poly.verts[0]);
+            nav->_triangles.indices.push_back(poly.verts[k - 1]);
+            nav->_triangles.indices.push_back(poly.verts[k]);
         }
     }
     return nav;
@@ -195,7 +195,7 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavFloor& floor, std::string& erro
 
 bool NavMesh::FindPath(Vec2 from, Vec2 to, std::vector<Vec2>& path) const {
     path.clear();
-    const Detour& d = *detour_;
+    const Detour& d = *_detour;
     float start[3], end[3];
     // A hair of slack: the agent stands on the mesh's edge after the last path.
     dtPolyRef startRef = d.Nearest(from, 1, start);
@@ -220,7 +220,7 @@ bool NavMesh::FindPath(Vec2 from, Vec2 to, std::vector<Vec2>& path) const {
 
 bool NavMesh::ClosestPoint(Vec2 p, float searchRadius, Vec2& out) const {
     float nearest[3];
-    if (!detour_->Nearest(p, searchRadius, nearest)) return false;
+    if (!_detour->Nearest(p, searchRadius, nearest)) return false;
     out = To2(nearest);
     return true;
 }

@@ -54,15 +54,15 @@ class NavMesh {
     bool ClosestPoint(Vec2 p, float searchRadius, Vec2& out) const;
     // Whether `p` lies on the mesh (within a hair of a polygon).
     bool Contains(Vec2 p) const;
-    const NavTriangulation& Triangles() const { return triangles_; }
-    const NavFloor& Floor() const { return floor_; }
+    const NavTriangulation& Triangles() const { return _triangles; }
+    const NavFloor& Floor() const { return _floor; }
 
   private:
     struct Detour;
     NavMesh();
-    std::unique_ptr<Detour> detour_;
-    NavTriangulation triangles_;
-    NavFloor floor_;
+    std::unique_ptr<Detour> _detour;
+    NavTriangulation _triangles;
+    NavFloor _floor;
 };
 
 }  // namespace engine

@@ -71,7 +71,7 @@ bool AnyIpv6(int fd) {
 }  // namespace
 
 NetworkReachability Reachability::Query() const {
-    bool up = forced_ ? *forced_ : AnyInterfaceUp();
+    bool up = _forced ? *_forced : AnyInterfaceUp();
     return up ? NetworkReachability::ReachableViaLocalAreaNetwork
               : NetworkReachability::NotReachable;
 }

@@ -25,14 +25,14 @@ class Reachability {
     NetworkReachability Query() const;
 
     // Forces the answer (false: offline, true: a local area network); nothing: ask the device.
-    void Force(std::optional<bool> reachable) { forced_ = reachable; }
-    std::optional<bool> forced() const { return forced_; }
+    void Force(std::optional<bool> reachable) { _forced = reachable; }
+    std::optional<bool> forced() const { return _forced; }
 
     // Whether an interface other than loopback is up, running and has an IPv4 or IPv6 address.
     static bool AnyInterfaceUp();
 
   private:
-    std::optional<bool> forced_;
+    std::optional<bool> _forced;
 };
 
 }  // namespace engine

@@ -65,37 +65,37 @@ std::optional<Ipv4Endpoint> ResolveIPv4(const std::string& host, std::uint16_t p
 
 bool UdpSocket::Open(std::string* error) {
     Close();
-    fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    return fd_ >= 0 || FailErrno(error, "socket");
+    _fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    return _fd >= 0 || FailErrno(error, "socket");
 }
 
 bool UdpSocket::SetReceiveTimeout(int milliseconds, std::string* error) {
     timeval tv{milliseconds / 1000, (milliseconds % 1000) * 1000};
-    return ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) == 0 ||
+    return ::setsockopt(_fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) == 0 ||
            FailErrno(error, "setsockopt");
 }
 
 bool UdpSocket::Bind(const Ipv4Endpoint& endpoint, std::string* error) {
     sockaddr_in a = ToSockaddr(endpoint);
-    return ::bind(fd_, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0 ||
+    return ::bind(_fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0 ||
            FailErrno(error, "bind");
 }
 
 std::optional<Ipv4Endpoint> UdpSocket::LocalEndpoint() const {
     sockaddr_in a{};
     socklen_t len = sizeof a;
-    if (::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0) return std::nullopt;
+    if (::getsockname(_fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) return std::nullopt;
     return FromSockaddr(a);
 }
 
 bool UdpSocket::Connect(const Ipv4Endpoint& endpoint, std::string* error) {
     sockaddr_in a = ToSockaddr(endpoint);
-    return ::connect(fd_, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0 ||
+    return ::connect(_fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0 ||
            FailErrno(error, "connect");
 }
 
 bool UdpSocket::Send(std::span<const std::uint8_t> bytes, std::string* error) {
-    ssize_t n = ::send(fd_, bytes.data(), bytes.size(), 0);
+    ssize_t n = ::send(_fd, bytes.data(), bytes.size(), 0);
     if (n < 0) return FailErrno(error, "send");
     return static_cast<std::size_t>(n) == bytes.size() || Fail(error, "send: short write");
 }
@@ -103,7 +103,7 @@ bool UdpSocket::Send(std::span<const std::uint8_t> bytes, std::string* error) {
 bool UdpSocket::SendTo(std::span<const std::uint8_t> bytes, const Ipv4Endpoint& to,
                        std::string* error) {
     sockaddr_in a = ToSockaddr(to);
-    ssize_t n = ::sendto(fd_, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&a),
+    ssize_t n = ::sendto(_fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&a),
                          sizeof a);
     return n >= 0 || FailErrno(error, "sendto");
 }
@@ -116,7 +116,7 @@ int UdpSocket::ReceiveFrom(std::span<std::uint8_t> buffer, Ipv4Endpoint* from, s
     sockaddr_in a{};
     socklen_t len = sizeof a;
     ssize_t n =
-        ::recvfrom(fd_, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&a), &len);
+        ::recvfrom(_fd, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&a), &len);
     if (n < 0) {
         if (errno == EAGAIN || errno == EWOULDBLOCK)
             Fail(error, "receive timed out");
@@ -129,12 +129,12 @@ int UdpSocket::ReceiveFrom(std::span<std::uint8_t> buffer, Ipv4Endpoint* from, s
 }
 
 bool UdpSocket::ShutdownSend(std::string* error) {
-    return ::shutdown(fd_, SHUT_WR) == 0 || FailErrno(error, "shutdown");
+    return ::shutdown(_fd, SHUT_WR) == 0 || FailErrno(error, "shutdown");
 }
 
 void UdpSocket::Close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    if (_fd >= 0) ::close(_fd);
+    _fd = -1;
 }
 
 }  // namespace engine

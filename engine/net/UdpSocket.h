@@ -53,10 +53,10 @@ class UdpSocket {
     // Shuts the sending side down (an unconnected socket reports an error).
     bool ShutdownSend(std::string* error);
     void Close();
-    bool open() const { return fd_ >= 0; }
+    bool open() const { return _fd >= 0; }
 
   private:
-    int fd_ = -1;
+    int _fd = -1;
 };
 
 }  // namespace engine

@@ -29,9 +29,9 @@ class ObjectPool {
 
     ObjectPool(std::string name, GameObject& root);
 
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return _name; }
     // The inactive object that holds the idle objects (null once the engine tore it down).
-    GameObject* root() const { return root_.Get(); }
+    GameObject* root() const { return _root.Get(); }
 
     // Sets the factory of `key` (replacing any earlier one; idle objects are kept).
     void Register(std::string key, Factory factory);
@@ -70,11 +70,11 @@ class ObjectPool {
     void Forget();
     std::vector<Spawned>::iterator FindSpawned(const GameObject& object);
 
-    std::string name_;
-    Ref<GameObject> root_;
-    std::map<std::string, Kind, std::less<>> kinds_;
-    std::vector<Spawned> spawned_;
-    std::vector<Delayed> delayed_;
+    std::string _name;
+    Ref<GameObject> _root;
+    std::map<std::string, Kind, std::less<>> _kinds;
+    std::vector<Spawned> _spawned;
+    std::vector<Delayed> _delayed;
 };
 
 }  // namespace engine

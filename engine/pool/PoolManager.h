@@ -30,9 +30,9 @@ class PoolManager {
     ObjectPool* Find(std::string_view name);
 
   private:
-    Engine& engine_;
-    PhaseHook hook_;
-    std::map<std::string, std::unique_ptr<ObjectPool>, std::less<>> pools_;
+    Engine& _engine;
+    PhaseHook _hook;
+    std::map<std::string, std::unique_ptr<ObjectPool>, std::less<>> _pools;
 };
 
 }  // namespace engine

@@ -31,31 +31,31 @@ Rgba8 Unpremultiply(std::uint32_t p) {
 }  // namespace pixel
 
 Bitmap::Bitmap(int width, int height, std::uint32_t fill)
-    : width_(std::max(0, width)),
-      height_(std::max(0, height)),
-      pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
+    : _width(std::max(0, width)),
+      _height(std::max(0, height)),
+      _pixels(static_cast<std::size_t>(_width) * _height, fill) {}
 
 Rgba8 Bitmap::At(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return {};
     return pixel::Unpremultiply(raw(x, y));
 }
 
 std::uint64_t Bitmap::stamp() const {
     static std::atomic<std::uint64_t> next{1};
-    if (stamp_ == 0) stamp_ = next.fetch_add(1, std::memory_order_relaxed);
-    return stamp_;
+    if (_stamp == 0) _stamp = next.fetch_add(1, std::memory_order_relaxed);
+    return _stamp;
 }
 
 void Bitmap::Resize(int width, int height) {
-    stamp_ = 0;
-    width_ = std::max(0, width);
-    height_ = std::max(0, height);
-    pixels_.resize(static_cast<std::size_t>(width_) * height_);
+    _stamp = 0;
+    _width = std::max(0, width);
+    _height = std::max(0, height);
+    _pixels.resize(static_cast<std::size_t>(_width) * _height);
 }
 
 void Bitmap::Fill(std::uint32_t value) {
-    stamp_ = 0;
-    std::fill(pixels_.begin(), pixels_.end(), value);
+    _stamp = 0;
+    std::fill(_pixels.begin(), _pixels.end(), value);
 }
 
 namespace {

@@ -70,23 +70,23 @@ class Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, std::uint32_t fill = 0);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    bool empty() const { return width_ <= 0 || height_ <= 0; }
-    std::size_t byteSize() const { return pixels_.size() * sizeof(std::uint32_t); }
+    int width() const { return _width; }
+    int height() const { return _height; }
+    bool empty() const { return _width <= 0 || _height <= 0; }
+    std::size_t byteSize() const { return _pixels.size() * sizeof(std::uint32_t); }
 
     std::uint32_t* row(int y) {
-        stamp_ = 0;
-        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+        _stamp = 0;
+        return _pixels.data() + static_cast<std::size_t>(y) * _width;
     }
     const std::uint32_t* row(int y) const {
-        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+        return _pixels.data() + static_cast<std::size_t>(y) * _width;
     }
     std::uint32_t* data() {
-        stamp_ = 0;
-        return pixels_.data();
+        _stamp = 0;
+        return _pixels.data();
     }
-    const std::uint32_t* data() const { return pixels_.data(); }
+    const std::uint32_t* data() const { return _pixels.data(); }
 
     // The premultiplied pixel at (x, y); (x, y) must lie inside.
     std::uint32_t raw(int x, int y) const { return row(y)[x]; }
@@ -104,9 +104,9 @@ class Bitmap {
     std::uint64_t stamp() const;
 
   private:
-    int width_ = 0, height_ = 0;
-    mutable std::uint64_t stamp_ = 0;  // 0: not named since the last writable access
-    std::vector<std::uint32_t> pixels_;
+    int _width = 0, _height = 0;
+    mutable std::uint64_t _stamp = 0;  // 0: not named since the last writable access
+    std::vector<std::uint32_t> _pixels;
 };
 
 // `src` resampled to `width` x `height`: area averaging when shrinking (no aliasing), bilinear

@@ -6,62 +6,62 @@
 
 namespace engine {
 
-Display::Display(Engine& engine) : engine_(engine), input_(engine.Service<Input>()) {
-    hook_ =
-        engine_.AddPhaseHook(FramePhase::Render, HookOrder::Display, [this](float) { OnRender(); });
+Display::Display(Engine& engine) : _engine(engine), _input(engine.Service<Input>()) {
+    _hook =
+        _engine.AddPhaseHook(FramePhase::Render, HookOrder::Display, [this](float) { OnRender(); });
 }
 
 Display::~Display() {
-    hook_.Reset();
-    input_.SetSource(nullptr);
+    _hook.Reset();
+    _input.SetSource(nullptr);
 }
 
 void Display::SetRenderer(std::unique_ptr<Renderer> renderer) {
-    renderer_ = std::move(renderer);
-    if (renderer_)
-        input_.SetSource([this](Input& in) {
-            if (renderer_) renderer_->PumpEvents(in);
+    _renderer = std::move(renderer);
+    if (_renderer)
+        _input.SetSource([this](Input& in) {
+            if (_renderer) _renderer->PumpEvents(in);
         });
     else
-        input_.SetSource(nullptr);
+        _input.SetSource(nullptr);
 }
 
 int Display::AddLayer(Layer layer) {
-    int id = nextLayer_++;
-    layers_.push_back({id, std::move(layer)});
+    int id = _nextLayer++;
+    _layers.push_back({id, std::move(layer)});
     return id;
 }
 
 void Display::RemoveLayer(int id) {
-    std::erase_if(layers_, [id](const Entry& e) { return e.id == id; });
+    std::erase_if(_layers, [id](const Entry& e) { return e.id == id; });
 }
 
 void Display::Prepare() {
-    for (std::size_t i = 0; i < layers_.size(); ++i)
-        if (layers_[i].layer.prepare) layers_[i].layer.prepare();
+    for (std::size_t i = 0; i < _layers.size(); ++i)
+        if (_layers[i].layer.prepare) _layers[i].layer.prepare();
 }
 
 void Display::Draw(Renderer& renderer) {
     renderer.BeginFrame(background, bars);
-    for (std::size_t i = 0; i < layers_.size(); ++i)
-        if (layers_[i].layer.draw) layers_[i].layer.draw(renderer);
+    for (std::size_t i = 0; i < _layers.size(); ++i)
+        if (_layers[i].layer.draw) _layers[i].layer.draw(renderer);
     renderer.EndFrame();
 }
 
 void Display::OnRender() {
     Prepare();
-    if (renderer_ && renderer_->drawsEveryFrame()) {
-        Draw(*renderer_);
-        ++framesDrawn_;
+    if (_renderer && _renderer->drawsEveryFrame()) {
+        Draw(*_renderer);
+        ++_framesDrawn;
     }
 }
 
 const Bitmap& Display::Capture() {
-    if (!offscreen_) offscreen_ = std::make_unique<SoftwareRenderer>();
+    if (!_offscreen) _offscreen = std::make_unique<SoftwareRenderer>();
     Prepare();
-    Draw(*offscreen_);
-    ++captures_;
-    return offscreen_->frame();
+    Draw(*_offscreen);
+    ++_captures;
+    return _offscreen->frame();
 }
 
 void Display::Screenshot(const std::filesystem::path& path) {
@@ -69,11 +69,11 @@ void Display::Screenshot(const std::filesystem::path& path) {
 }
 
 Vec2 Display::ScreenToCanvas(Vec2 pixel) const {
-    return renderer_ ? renderer_->viewport().PixelToCanvas(pixel) : pixel;
+    return _renderer ? _renderer->viewport().PixelToCanvas(pixel) : pixel;
 }
 
 Vec2 Display::CanvasToScreen(Vec2 canvasPoint) const {
-    return renderer_ ? renderer_->viewport().CanvasToPixel(canvasPoint) : canvasPoint;
+    return _renderer ? _renderer->viewport().CanvasToPixel(canvasPoint) : canvasPoint;
 }
 
 }  // namespace engine

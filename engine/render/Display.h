@@ -29,7 +29,7 @@ class Display {
     // Installs the renderer that shows frames (null: none, the headless default). A window
     // renderer also becomes the source of the Input queue.
     void SetRenderer(std::unique_ptr<Renderer> renderer);
-    Renderer* renderer() const { return renderer_.get(); }
+    Renderer* renderer() const { return _renderer.get(); }
 
     // Something drawn on the screen: `prepare` runs every frame (layout), `draw` whenever a
     // frame is drawn. Layers run in the order added. Returns an id for RemoveLayer.
@@ -60,13 +60,13 @@ class Display {
     // (the part not under a notch or rounded corner), with the origin at the bottom-left and
     // y up, as devices report it. The desktop's safe area is the whole screen.
     Vec2 screenSize() const { return kCanvasSize; }
-    RectF safeArea() const { return safeArea_; }
+    RectF safeArea() const { return _safeArea; }
     // Simulates a device's safe area (tests).
-    void SetSafeArea(RectF area) { safeArea_ = area; }
+    void SetSafeArea(RectF area) { _safeArea = area; }
 
     // Frames drawn by the installed renderer, and captures taken.
-    int framesDrawn() const { return framesDrawn_; }
-    int captures() const { return captures_; }
+    int framesDrawn() const { return _framesDrawn; }
+    int captures() const { return _captures; }
 
     // Draws the layers as they are now into `renderer` (one whole frame; no preparing).
     void Draw(Renderer& renderer);
@@ -75,20 +75,20 @@ class Display {
     void Prepare();
     void OnRender();
 
-    Engine& engine_;
-    Input& input_;
-    PhaseHook hook_;
-    std::unique_ptr<Renderer> renderer_;
-    std::unique_ptr<SoftwareRenderer> offscreen_;
+    Engine& _engine;
+    Input& _input;
+    PhaseHook _hook;
+    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<SoftwareRenderer> _offscreen;
     struct Entry {
         int id;
         Layer layer;
     };
-    std::vector<Entry> layers_;
-    int nextLayer_ = 1;
-    RectF safeArea_{0, 0, kCanvasSize.x, kCanvasSize.y};
-    int framesDrawn_ = 0;
-    int captures_ = 0;
+    std::vector<Entry> _layers;
+    int _nextLayer = 1;
+    RectF _safeArea{0, 0, kCanvasSize.x, kCanvasSize.y};
+    int _framesDrawn = 0;
+    int _captures = 0;
 };
 
 }  // namespace engine

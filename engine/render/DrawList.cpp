@@ -92,11 +92,11 @@ void AddMerged(std::vector<IRect>& rects, IRect r, std::size_t max) {
 }
 
 void DrawList::Changed(const DrawList& previous, const DrawList& next, std::vector<IRect>& out) {
-    const auto& old = previous.commands_;
-    const auto& now = next.commands_;
+    const auto& old = previous._commands;
+    const auto& now = next._commands;
     // The old draws by hash, so a draw of the new frame finds its old self at once; built at
     // the first draw that is not the old one in its place (a frame like the last needs none).
-    auto& index = previous.index_;
+    auto& index = previous._index;
     bool indexed = false;
     // The first old draw at or after `from` equal to `c`, or old.size().
     auto find = [&](const DrawCommand& c, std::size_t from) -> std::size_t {

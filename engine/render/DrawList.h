@@ -28,9 +28,9 @@ struct DrawCommand {
 
 class DrawList {
   public:
-    void Clear() { commands_.clear(); }
-    void Add(const DrawCommand& command) { commands_.push_back(command); }
-    const std::vector<DrawCommand>& commands() const { return commands_; }
+    void Clear() { _commands.clear(); }
+    void Add(const DrawCommand& command) { _commands.push_back(command); }
+    const std::vector<DrawCommand>& commands() const { return _commands; }
 
     // Adds to `out` the rectangles (merged, at most kMaxRects) outside which drawing `next`
     // gives the same pixels as drawing `previous`. Draws both lists share in the same order
@@ -39,9 +39,9 @@ class DrawList {
     static constexpr std::size_t kMaxRects = 32;
 
   private:
-    std::vector<DrawCommand> commands_;
+    std::vector<DrawCommand> _commands;
     // Scratch of Changed, kept so that comparing frames allocates nothing once warm.
-    mutable std::vector<std::pair<std::uint64_t, std::uint32_t>> index_;
+    mutable std::vector<std::pair<std::uint64_t, std::uint32_t>> _index;
 };
 
 // Adds `r` to the rectangles in `rects`, merging it with those it overlaps or nearly

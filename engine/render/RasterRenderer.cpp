@@ -25,33 +25,33 @@ Color Opaque(Color c) {
 }  // namespace
 
 void RasterRenderer::SetTargetSize(int pixelWidth, int pixelHeight) {
-    viewport_ = Viewport::Fit(pixelWidth, pixelHeight, viewport_.canvas);
+    _viewport = Viewport::Fit(pixelWidth, pixelHeight, _viewport.canvas);
 }
 
 void RasterRenderer::BeginFrame(Color background, Color bars) {
-    if (frame_.width() != viewport_.pixelWidth || frame_.height() != viewport_.pixelHeight) {
-        frame_.Resize(viewport_.pixelWidth, viewport_.pixelHeight);
-        kept_ = false;
+    if (_frame.width() != _viewport.pixelWidth || _frame.height() != _viewport.pixelHeight) {
+        _frame.Resize(_viewport.pixelWidth, _viewport.pixelHeight);
+        _kept = false;
     }
-    if (Opaque(background) != Opaque(background_) || Opaque(bars) != Opaque(bars_)) kept_ = false;
-    background_ = background;
-    bars_ = bars;
-    std::swap(current_, previous_);
-    current_.Clear();
-    clips_.clear();
-    clips_.push_back(viewport_.CanvasPixels());
-    draws_ = 0;
-    ++frames_;
+    if (Opaque(background) != Opaque(_background) || Opaque(bars) != Opaque(_bars)) _kept = false;
+    _background = background;
+    _bars = bars;
+    std::swap(_current, _previous);
+    _current.Clear();
+    _clips.clear();
+    _clips.push_back(_viewport.CanvasPixels());
+    _draws = 0;
+    ++_frames;
 }
 
 bool RasterRenderer::Culled(const RectF& r) const {
-    const IRect& c = clips_.back();
+    const IRect& c = _clips.back();
     return r.empty() || r.right() <= c.x0 || r.bottom() <= c.y0 || r.x >= c.x1 || r.y >= c.y1;
 }
 
 void RasterRenderer::FillShape(const RectF& rect, const ShapeStyle& style, Color tint, bool grey) {
     RectF px = ToPixels(rect);
-    float s = viewport_.scale;
+    float s = _viewport.scale;
     float pad = (style.softness * s) * 0.5f + 1;
     if (Culled({px.x - pad, px.y - pad, px.w + 2 * pad, px.h + 2 * pad})) return;
     if (px.empty() || tint.a <= 0) return;
@@ -67,26 +67,26 @@ void RasterRenderer::FillShape(const RectF& rect, const ShapeStyle& style, Color
         c.style.fillAmount = std::round(c.style.fillAmount * 4096) / 4096;
     c.tint = tint;
     c.grey = grey;
-    c.clip = clips_.back();
+    c.clip = _clips.back();
     c.bounds = Bounds(px, pad + 1, c.clip);
-    ++draws_;
-    current_.Add(c);
+    ++_draws;
+    _current.Add(c);
 }
 
 void RasterRenderer::DrawSprite(const Sprite& sprite, const RectF& rect, Color tint, bool grey) {
     RectF px = ToPixels(rect);
     if (Culled(px)) return;
-    ++draws_;
+    ++_draws;
     int w = static_cast<int>(std::lround(px.w)), h = static_cast<int>(std::lround(px.h));
     const Bitmap* source = nullptr;
     if (w == sprite.width() && h == sprite.height())
         source = &sprite.bitmap();
     else
-        source = sprite.CachedAt(w, h, frames_);
+        source = sprite.CachedAt(w, h, _frames);
     DrawCommand c;
     c.tint = tint;
     c.grey = grey;
-    c.clip = clips_.back();
+    c.clip = _clips.back();
     if (!source) {
         // The size is changing (an animation): sample the original.
         c.image = &sprite.bitmap();
@@ -99,13 +99,13 @@ void RasterRenderer::DrawSprite(const Sprite& sprite, const RectF& rect, Color t
     if (c.image->empty() || tint.a <= 0) return;
     c.stamp = c.image->stamp();
     c.bounds = Bounds(c.rect, 1, c.clip);
-    current_.Add(c);
+    _current.Add(c);
 }
 
 void RasterRenderer::DrawBitmap(const Bitmap& bitmap, const RectF& rect, Color tint, bool grey) {
     RectF px = ToPixels(rect);
     if (Culled(px)) return;
-    ++draws_;
+    ++_draws;
     if (bitmap.empty() || tint.a <= 0) return;
     DrawCommand c;
     c.image = &bitmap;
@@ -113,53 +113,53 @@ void RasterRenderer::DrawBitmap(const Bitmap& bitmap, const RectF& rect, Color t
     c.rect = px;
     c.tint = tint;
     c.grey = grey;
-    c.clip = clips_.back();
+    c.clip = _clips.back();
     c.bounds = Bounds(px, 1, c.clip);
-    current_.Add(c);
+    _current.Add(c);
 }
 
 void RasterRenderer::PushClip(const RectF& rect) {
     IRect r = IRect::FromCenters(ToPixels(rect));
-    clips_.push_back(IRect::Intersect(clips_.back(), r));
+    _clips.push_back(IRect::Intersect(_clips.back(), r));
 }
 
 void RasterRenderer::PopClip() {
-    if (clips_.size() > 1) clips_.pop_back();
+    if (_clips.size() > 1) _clips.pop_back();
 }
 
 void RasterRenderer::Redraw(const IRect& area) {
-    const IRect canvas = viewport_.CanvasPixels();
+    const IRect canvas = _viewport.CanvasPixels();
     const IRect inside = IRect::Intersect(area, canvas);
     if (inside != area) {
         // The letterbox bars: the whole area first, the canvas part is cleared next.
-        raster::Clear(frame_, area, pixel::FromColor(Opaque(bars_)));
+        raster::Clear(_frame, area, pixel::FromColor(Opaque(_bars)));
     }
-    raster::Clear(frame_, inside, pixel::FromColor(Opaque(background_)));
-    for (const DrawCommand& c : current_.commands()) {
+    raster::Clear(_frame, inside, pixel::FromColor(Opaque(_background)));
+    for (const DrawCommand& c : _current.commands()) {
         IRect clip = IRect::Intersect(c.bounds, area);
         if (clip.empty()) continue;
         if (c.image)
-            raster::Blit(frame_, clip, *c.image, c.rect, c.tint, c.grey);
+            raster::Blit(_frame, clip, *c.image, c.rect, c.tint, c.grey);
         else
-            raster::FillShape(frame_, clip, c.rect, c.style, c.tint, c.grey);
+            raster::FillShape(_frame, clip, c.rect, c.style, c.tint, c.grey);
     }
 }
 
 void RasterRenderer::EndFrame() {
-    changed_.clear();
-    if (!kept_ || fullRedraw_) {
-        changed_.push_back({0, 0, viewport_.pixelWidth, viewport_.pixelHeight});
-        kept_ = true;
+    _changed.clear();
+    if (!_kept || _fullRedraw) {
+        _changed.push_back({0, 0, _viewport.pixelWidth, _viewport.pixelHeight});
+        _kept = true;
     } else {
-        DrawList::Changed(previous_, current_, changed_);
+        DrawList::Changed(_previous, _current, _changed);
     }
-    for (const IRect& r : changed_)
+    for (const IRect& r : _changed)
         Redraw(r);
-    Present(frame_, changed_);
+    Present(_frame, _changed);
 }
 
 void RasterRenderer::SaveFrame(const std::filesystem::path& path) const {
-    png::Save(frame_, path);
+    png::Save(_frame, path);
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ namespace engine {
 
 class RasterRenderer : public Renderer {
   public:
-    const Viewport& viewport() const override { return viewport_; }
+    const Viewport& viewport() const override { return _viewport; }
     void BeginFrame(Color background, Color bars) override;
     void FillShape(const RectF& rect, const ShapeStyle& style, Color tint, bool grey) override;
     void DrawSprite(const Sprite& sprite, const RectF& rect, Color tint, bool grey) override;
@@ -28,16 +28,16 @@ class RasterRenderer : public Renderer {
     void PushClip(const RectF& rect) override;
     void PopClip() override;
     void EndFrame() override;
-    const Bitmap& frame() const override { return frame_; }
+    const Bitmap& frame() const override { return _frame; }
     void SaveFrame(const std::filesystem::path& path) const override;
-    bool lastFrameChanged() const override { return !changed_.empty(); }
+    bool lastFrameChanged() const override { return !_changed.empty(); }
 
     // Draws reaching the rasteriser since the frame began (culled ones not counted).
-    int drawCount() const { return draws_; }
+    int drawCount() const { return _draws; }
     // The pixel rectangles the last frame redrew (none when it showed the previous picture).
-    const std::vector<IRect>& changed() const { return changed_; }
+    const std::vector<IRect>& changed() const { return _changed; }
     // Redraws every frame whole (the reference the partial redraw is checked against).
-    void SetFullRedraw(bool full) { fullRedraw_ = full; }
+    void SetFullRedraw(bool full) { _fullRedraw = full; }
 
   protected:
     // Sets the target size; takes effect at the next BeginFrame.
@@ -46,20 +46,20 @@ class RasterRenderer : public Renderer {
     virtual void Present(const Bitmap& /*frame*/, const std::vector<IRect>& /*changed*/) {}
 
   private:
-    RectF ToPixels(const RectF& canvasRect) const { return viewport_.CanvasToPixel(canvasRect); }
+    RectF ToPixels(const RectF& canvasRect) const { return _viewport.CanvasToPixel(canvasRect); }
     bool Culled(const RectF& pixelRect) const;
     void Redraw(const IRect& area);
 
-    Viewport viewport_;
-    Bitmap frame_;  // the last finished frame, kept and redrawn where it changes
-    DrawList current_, previous_;
-    std::vector<IRect> clips_;
-    std::vector<IRect> changed_;
-    Color background_, bars_;
-    bool kept_ = false;  // frame_ holds a finished frame of the viewport's size
-    bool fullRedraw_ = false;
-    int draws_ = 0;
-    std::uint64_t frames_ = 0;  // frames begun (sprites cache the sizes that stay)
+    Viewport _viewport;
+    Bitmap _frame;  // the last finished frame, kept and redrawn where it changes
+    DrawList _current, _previous;
+    std::vector<IRect> _clips;
+    std::vector<IRect> _changed;
+    Color _background, _bars;
+    bool _kept = false;  // _frame holds a finished frame of the viewport's size
+    bool _fullRedraw = false;
+    int _draws = 0;
+    std::uint64_t _frames = 0;  // frames begun (sprites cache the sizes that stay)
 };
 
 }  // namespace engine

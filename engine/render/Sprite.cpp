@@ -7,13 +7,13 @@
 namespace engine {
 
 Sprite::Sprite(std::string name, Bitmap bitmap)
-    : name_(std::move(name)), bitmap_(std::move(bitmap)) {}
+    : _name(std::move(name)), _bitmap(std::move(bitmap)) {}
 
 const Bitmap* Sprite::CachedAt(int width, int height, std::uint64_t frame) const {
-    ++uses_;
-    for (auto& s : scaled_)
+    ++_uses;
+    for (auto& s : _scaled)
         if (s->width == width && s->height == height) {
-            s->lastUse = uses_;
+            s->lastUse = _uses;
             s->lastFrame = frame;
             return &s->bitmap;
         }
@@ -21,10 +21,10 @@ const Bitmap* Sprite::CachedAt(int width, int height, std::uint64_t frame) const
     // Count the frames in a row this size is seen (several elements may show the sprite at
     // different sizes, so a few sizes are followed at once; the stalest gives way).
     Candidate* c = nullptr;
-    for (auto& k : candidates_)
+    for (auto& k : _candidates)
         if (k.width == width && k.height == height) c = &k;
     if (!c) {
-        c = &*std::min_element(candidates_.begin(), candidates_.end(),
+        c = &*std::min_element(_candidates.begin(), _candidates.end(),
                                [](auto& a, auto& b) { return a.last < b.last; });
         *c = {width, height, frame, frame};
     }
@@ -33,14 +33,14 @@ const Bitmap* Sprite::CachedAt(int width, int height, std::uint64_t frame) const
     if (frame - c->first + 1 < kStableFrames) return nullptr;
     *c = {};
     // The stalest copy gives way, unless this frame still draws it.
-    if (scaled_.size() >= kMaxScaled) {
-        auto oldest = std::min_element(scaled_.begin(), scaled_.end(),
+    if (_scaled.size() >= kMaxScaled) {
+        auto oldest = std::min_element(_scaled.begin(), _scaled.end(),
                                        [](auto& a, auto& b) { return a->lastUse < b->lastUse; });
-        if ((*oldest)->lastFrame != frame) scaled_.erase(oldest);
+        if ((*oldest)->lastFrame != frame) _scaled.erase(oldest);
     }
-    scaled_.push_back(std::make_unique<Scaled>(
-        Scaled{width, height, uses_, frame, Resample(bitmap_, width, height)}));
-    return &scaled_.back()->bitmap;
+    _scaled.push_back(std::make_unique<Scaled>(
+        Scaled{width, height, _uses, frame, Resample(_bitmap, width, height)}));
+    return &_scaled.back()->bitmap;
 }
 
 std::shared_ptr<const Sprite> Sprite::LoadPng(const std::string& path) {

@@ -17,10 +17,10 @@ class Sprite {
   public:
     Sprite(std::string name, Bitmap bitmap);
 
-    const std::string& name() const { return name_; }
-    const Bitmap& bitmap() const { return bitmap_; }
-    int width() const { return bitmap_.width(); }
-    int height() const { return bitmap_.height(); }
+    const std::string& name() const { return _name; }
+    const Bitmap& bitmap() const { return _bitmap; }
+    int width() const { return _bitmap.width(); }
+    int height() const { return _bitmap.height(); }
 
     // The sprite resampled to `width` x `height` pixels once that size has been asked for in
     // kStableFrames frames in a row (an element at rest); null while it is not, as during an
@@ -48,11 +48,11 @@ class Sprite {
     };
     static constexpr std::size_t kMaxScaled = 4;
 
-    std::string name_;
-    Bitmap bitmap_;
-    mutable std::vector<std::unique_ptr<Scaled>> scaled_;
-    mutable std::array<Candidate, 4> candidates_{};
-    mutable std::uint64_t uses_ = 0;
+    std::string _name;
+    Bitmap _bitmap;
+    mutable std::vector<std::unique_ptr<Scaled>> _scaled;
+    mutable std::array<Candidate, 4> _candidates{};
+    mutable std::uint64_t _uses = 0;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -26,7 +26,7 @@ struct WindowRenderer::Impl {
     }
 };
 
-WindowRenderer::WindowRenderer(WindowOptions options) : impl_(std::make_unique<Impl>()) {
+WindowRenderer::WindowRenderer(WindowOptions options) : _impl(std::make_unique<Impl>()) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open the game window: ") + SDL_GetError());
     // With no display SDL falls back to a driver that shows nothing; a player would face a
@@ -38,16 +38,16 @@ WindowRenderer::WindowRenderer(WindowOptions options) : impl_(std::make_unique<I
         throw std::runtime_error(
             "cannot open the game window: no display found (DISPLAY and WAYLAND_DISPLAY are "
             "not set or cannot be reached)");
-    impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+    _impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                      SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!impl_->window)
+    if (!_impl->window)
         throw std::runtime_error(std::string("cannot open the game window: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(impl_->window, 180, 320);
+    SDL_SetWindowMinimumSize(_impl->window, 180, 320);
     Uint32 flags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
-    if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
-    if (!impl_->renderer)
+    _impl->renderer = SDL_CreateRenderer(_impl->window, -1, flags);
+    if (!_impl->renderer) _impl->renderer = SDL_CreateRenderer(_impl->window, -1, 0);
+    if (!_impl->renderer)
         throw std::runtime_error(std::string("cannot draw in the game window: ") + SDL_GetError());
     RefreshSize();
 }
@@ -56,20 +56,20 @@ WindowRenderer::~WindowRenderer() = default;
 
 void WindowRenderer::RefreshSize() {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0 || w <= 0 || h <= 0)
-        SDL_GetWindowSize(impl_->window, &w, &h);
+    if (SDL_GetRendererOutputSize(_impl->renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+        SDL_GetWindowSize(_impl->window, &w, &h);
     if (w != viewport().pixelWidth || h != viewport().pixelHeight) SetTargetSize(w, h);
 }
 
 int WindowRenderer::windowWidth() const {
     int w = 0, h = 0;
-    SDL_GetWindowSize(impl_->window, &w, &h);
+    SDL_GetWindowSize(_impl->window, &w, &h);
     return w;
 }
 
 int WindowRenderer::windowHeight() const {
     int w = 0, h = 0;
-    SDL_GetWindowSize(impl_->window, &w, &h);
+    SDL_GetWindowSize(_impl->window, &w, &h);
     return h;
 }
 
@@ -80,41 +80,41 @@ void WindowRenderer::BeginFrame(Color background, Color bars) {
 
 void WindowRenderer::Present(const Bitmap& frame, const std::vector<IRect>& changed) {
     // An unchanged frame is not shown again, unless the window lost what it showed.
-    if (changed.empty() && !impl_->mustPresent) return;
-    bool whole = impl_->mustPresent;
-    impl_->mustPresent = false;
-    if (!impl_->texture || impl_->textureWidth != frame.width() ||
-        impl_->textureHeight != frame.height()) {
+    if (changed.empty() && !_impl->mustPresent) return;
+    bool whole = _impl->mustPresent;
+    _impl->mustPresent = false;
+    if (!_impl->texture || _impl->textureWidth != frame.width() ||
+        _impl->textureHeight != frame.height()) {
         whole = true;
-        if (impl_->texture) SDL_DestroyTexture(impl_->texture);
-        impl_->texture =
-            SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ABGR8888,
+        if (_impl->texture) SDL_DestroyTexture(_impl->texture);
+        _impl->texture =
+            SDL_CreateTexture(_impl->renderer, SDL_PIXELFORMAT_ABGR8888,
                               SDL_TEXTUREACCESS_STREAMING, frame.width(), frame.height());
-        impl_->textureWidth = frame.width();
-        impl_->textureHeight = frame.height();
-        if (!impl_->texture) return;
+        _impl->textureWidth = frame.width();
+        _impl->textureHeight = frame.height();
+        if (!_impl->texture) return;
     }
     // Frames are opaque, so the premultiplied pixels are the colours shown. Only the
     // rectangles redrawn go to the texture.
     if (whole) {
-        SDL_UpdateTexture(impl_->texture, nullptr, frame.data(), frame.width() * 4);
+        SDL_UpdateTexture(_impl->texture, nullptr, frame.data(), frame.width() * 4);
     } else {
         for (const IRect& r : changed) {
             SDL_Rect area{r.x0, r.y0, r.width(), r.height()};
-            SDL_UpdateTexture(impl_->texture, &area, frame.row(r.y0) + r.x0, frame.width() * 4);
+            SDL_UpdateTexture(_impl->texture, &area, frame.row(r.y0) + r.x0, frame.width() * 4);
         }
     }
-    SDL_RenderClear(impl_->renderer);
-    SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
-    SDL_RenderPresent(impl_->renderer);
+    SDL_RenderClear(_impl->renderer);
+    SDL_RenderCopy(_impl->renderer, _impl->texture, nullptr, nullptr);
+    SDL_RenderPresent(_impl->renderer);
 }
 
 Bitmap WindowRenderer::ReadBack() const {
-    if (!impl_->texture) return {};
-    SDL_RenderClear(impl_->renderer);
-    SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
-    Bitmap out(impl_->textureWidth, impl_->textureHeight);
-    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, out.data(),
+    if (!_impl->texture) return {};
+    SDL_RenderClear(_impl->renderer);
+    SDL_RenderCopy(_impl->renderer, _impl->texture, nullptr, nullptr);
+    Bitmap out(_impl->textureWidth, _impl->textureHeight);
+    if (SDL_RenderReadPixels(_impl->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, out.data(),
                              out.width() * 4) != 0)
         return {};
     return out;
@@ -130,7 +130,7 @@ void WindowRenderer::PumpEvents(Input& input) {
     // Window coordinates are screen points; the frame is in pixels (more on HiDPI screens).
     auto toCanvas = [this](int x, int y) {
         int ww = 0, wh = 0;
-        SDL_GetWindowSize(impl_->window, &ww, &wh);
+        SDL_GetWindowSize(_impl->window, &ww, &wh);
         float sx = ww > 0 ? static_cast<float>(viewport().pixelWidth) / ww : 1;
         float sy = wh > 0 ? static_cast<float>(viewport().pixelHeight) / wh : 1;
         return viewport().PixelToCanvas({x * sx, y * sy});
@@ -146,18 +146,18 @@ void WindowRenderer::PumpEvents(Input& input) {
                 if (e.key.keysym.sym == SDLK_AC_BACK) input.PushEscape();
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && !impl_->mouseDown) {
-                    impl_->mouseDown = true;
+                if (e.button.button == SDL_BUTTON_LEFT && !_impl->mouseDown) {
+                    _impl->mouseDown = true;
                     input.PushPointer(PointerAction::Down, toCanvas(e.button.x, e.button.y));
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (impl_->mouseDown)
+                if (_impl->mouseDown)
                     input.PushPointer(PointerAction::Move, toCanvas(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && impl_->mouseDown) {
-                    impl_->mouseDown = false;
+                if (e.button.button == SDL_BUTTON_LEFT && _impl->mouseDown) {
+                    _impl->mouseDown = false;
                     input.PushPointer(PointerAction::Up, toCanvas(e.button.x, e.button.y));
                 }
                 break;
@@ -173,13 +173,13 @@ void WindowRenderer::PumpEvents(Input& input) {
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     e.window.event == SDL_WINDOWEVENT_RESTORED)
-                    impl_->mustPresent = true;
+                    _impl->mustPresent = true;
                 // A minimised window is the game in the background, as on a phone.
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) input.PushPause(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) input.PushPause(false);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && impl_->mouseDown) {
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && _impl->mouseDown) {
                     // The finger cannot stay down while the window is away.
-                    impl_->mouseDown = false;
+                    _impl->mouseDown = false;
                     int mx = 0, my = 0;
                     SDL_GetMouseState(&mx, &my);
                     input.PushPointer(PointerAction::Up, toCanvas(mx, my));

@@ -45,7 +45,7 @@ class WindowRenderer : public RasterRenderer {
     void RefreshSize();
 
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> _impl;
 };
 
 }  // namespace engine

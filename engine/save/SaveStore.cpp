@@ -102,7 +102,7 @@ fs::path SaveStore::DefaultFolder() {
 }
 
 SaveStore::SaveStore(fs::path folder)
-    : folder_(folder.empty() ? DefaultFolder() : std::move(folder)) {}
+    : _folder(folder.empty() ? DefaultFolder() : std::move(folder)) {}
 
 fs::path SaveStore::backupPath() const {
     fs::path p = path();
@@ -127,9 +127,9 @@ bool SaveStore::TryLoad(const fs::path& file, const Validator& validate, bool& m
         JsonIn root(doc, file.string());
         if (!doc.is_object()) root.Fail("an object of records keyed by name");
         if (validate) validate(root);
-        records_.clear();
+        _records.clear();
         for (auto& [key, value] : doc.items())
-            records_[key] = Entry{value, value.dump()};
+            _records[key] = Entry{value, value.dump()};
         return true;
     } catch (const ContentError& e) {
         problem = e.what();
@@ -150,7 +150,7 @@ std::string SaveStore::KeepAside(const fs::path& file) {
     fs::path target = file;
     target += ".damaged-" + std::to_string(stamp) + (n > 0 ? "-" + std::to_string(n + 1) : "");
     if (::rename(file.c_str(), target.c_str()) != 0) {
-        writeBlocked_ = Errno("cannot move the damaged " + file.string() + " aside");
+        _writeBlocked = Errno("cannot move the damaged " + file.string() + " aside");
         return "";
     }
     std::vector<DamagedCopy> copies = DamagedCopies(file);
@@ -162,7 +162,7 @@ std::string SaveStore::KeepAside(const fs::path& file) {
         for (std::size_t i = KeptDamagedCopies; i < copies.size(); ++i)
             fs::remove_all(copies[i].path, ec);
     }
-    SyncFolder(folder_);
+    SyncFolder(_folder);
     return target.filename().string();
 }
 
@@ -171,7 +171,7 @@ std::vector<SaveStore::DamagedCopy> SaveStore::DamagedCopies(const fs::path& fil
     const std::string prefix = file.filename().string() + ".damaged-";
     std::vector<DamagedCopy> copies;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+    for (const auto& entry : fs::directory_iterator(_folder, ec)) {
         std::string name = entry.path().filename().string();
         if (name.rfind(prefix, 0) != 0) continue;
         std::string rest = name.substr(prefix.size());
@@ -189,83 +189,83 @@ std::vector<SaveStore::DamagedCopy> SaveStore::DamagedCopies(const fs::path& fil
 }
 
 const SaveStore::OpenReport& SaveStore::Open(const Validator& validate) {
-    records_.clear();
-    report_ = {};
-    writeBlocked_.clear();
-    mainOnDisk_ = false;
+    _records.clear();
+    _report = {};
+    _writeBlocked.clear();
+    _mainOnDisk = false;
 
     auto note = [&](const std::string& problem, const fs::path& file) {
         std::string kept = KeepAside(file);
-        report_.problems.push_back(problem +
-                                   (kept.empty() ? "; " + writeBlocked_ : "; kept it as " + kept));
+        _report.problems.push_back(problem +
+                                   (kept.empty() ? "; " + _writeBlocked : "; kept it as " + kept));
     };
 
     bool missing = false;
     std::string problem;
     if (TryLoad(path(), validate, missing, problem)) {
-        report_.source = Source::Main;
-        mainOnDisk_ = true;
-        return report_;
+        _report.source = Source::Main;
+        _mainOnDisk = true;
+        return _report;
     }
     bool mainMissing = missing;
     if (!mainMissing) note(problem, path());
 
     if (TryLoad(backupPath(), validate, missing, problem)) {
-        report_.source = Source::Backup;
-        report_.problems.push_back(
+        _report.source = Source::Backup;
+        _report.problems.push_back(
             path().string() + (mainMissing ? " is missing" : " could not be read") +
             "; restored the previous save from " + backupPath().filename().string());
-        return report_;
+        return _report;
     }
-    records_.clear();
+    _records.clear();
     if (!missing) note(problem, backupPath());
-    if (!report_.problems.empty())
-        report_.problems.push_back("no readable save in " + folder_.string() +
+    if (!_report.problems.empty())
+        _report.problems.push_back("no readable save in " + _folder.string() +
                                    "; starting a new game (the damaged files are kept there)");
-    return report_;
+    return _report;
 }
 
 bool SaveStore::Has(std::string_view key) const {
-    return records_.find(key) != records_.end();
+    return _records.find(key) != _records.end();
 }
 
 const Json* SaveStore::Find(std::string_view key) const {
-    auto it = records_.find(key);
-    return it == records_.end() ? nullptr : &it->second.value;
+    auto it = _records.find(key);
+    return it == _records.end() ? nullptr : &it->second.value;
 }
 
 void SaveStore::Set(const std::string& key, Json record) {
     std::string text = record.dump();
-    records_[key] = Entry{std::move(record), std::move(text)};
+    _records[key] = Entry{std::move(record), std::move(text)};
 }
 
 void SaveStore::Remove(std::string_view key) {
-    if (auto it = records_.find(key); it != records_.end()) records_.erase(it);
+    if (auto it = _records.find(key); it != _records.end()) _records.erase(it);
 }
 
 Json SaveStore::Records() const {
     Json all = Json::object();
-    for (auto& [key, entry] : records_)
+    for (auto& [key, entry] : _records)
         all[key] = entry.value;
     return all;
 }
 
 std::vector<std::string> SaveStore::Keys() const {
     std::vector<std::string> keys;
-    for (auto& [key, entry] : records_)
+    for (auto& [key, entry] : _records)
         keys.push_back(key);
     return keys;
 }
 
 std::string SaveStore::Serialize() const {
     std::size_t size = 4;
-    for (auto& [key, entry] : records_)
+    for (auto& [key, entry] : _records)
         size += key.size() + entry.text.size() + 8;
     std::string out;
     out.reserve(size);
     out += "{";
     bool first = true;
-    for (auto& [key, entry] : records_) {
+    for (auto& [key, entry] : _records) {
         out += first ? "\n" : ",\n";
         first = false;
         out += Json(key).dump();
@@ -277,34 +277,34 @@ std::string SaveStore::Serialize() const {
 }
 
 bool SaveStore::Write() {
-    if (!writeBlocked_.empty()) {
-        lastError_ = "not writing the save: " + writeBlocked_;
+    if (!_writeBlocked.empty()) {
+        _lastError = "not writing the save: " + _writeBlocked;
         return false;
     }
     std::error_code ec;
-    fs::create_directories(folder_, ec);
+    fs::create_directories(_folder, ec);
     if (ec) {
-        lastError_ = "cannot create the save folder " + folder_.string() + ": " + ec.message();
+        _lastError = "cannot create the save folder " + _folder.string() + ": " + ec.message();
         return false;
     }
     fs::path temp = path();
     temp += ".tmp";
-    if (!WriteDurably(temp, Serialize(), lastError_)) {
+    if (!WriteDurably(temp, Serialize(), _lastError)) {
         ::unlink(temp.c_str());
         return false;
     }
-    if (mainOnDisk_ && !KeepAsBackup(path(), backupPath(), lastError_)) {
+    if (_mainOnDisk && !KeepAsBackup(path(), backupPath(), _lastError)) {
         ::unlink(temp.c_str());
         return false;
     }
     if (::rename(temp.c_str(), path().c_str()) != 0) {
-        lastError_ = Errno("cannot rename " + temp.string() + " to " + path().string());
+        _lastError = Errno("cannot rename " + temp.string() + " to " + path().string());
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(folder_);
-    mainOnDisk_ = true;
-    lastError_.clear();
+    SyncFolder(_folder);
+    _mainOnDisk = true;
+    _lastError.clear();
     return true;
 }
 

@@ -60,7 +60,7 @@ class SaveStore {
     // Replaces the memory copy with the file's records (see the top of this file). A missing
     // file and a missing backup make an empty store: a first run.
     const OpenReport& Open(const Validator& validate = {});
-    const OpenReport& report() const { return report_; }
+    const OpenReport& report() const { return _report; }
 
     bool Has(std::string_view key) const;
     // The record under `key`, or null. Valid until the next Set, Remove or Open.
@@ -76,13 +76,13 @@ class SaveStore {
     // a damaged file could not be moved aside; lastError() then says why. A failed write
     // leaves the files on disk as they were.
     bool Write();
-    const std::string& lastError() const { return lastError_; }
+    const std::string& lastError() const { return _lastError; }
 
     // The exact bytes Write() puts in the file.
     std::string Serialize() const;
 
-    const std::filesystem::path& folder() const { return folder_; }
-    std::filesystem::path path() const { return folder_ / FileName; }
+    const std::filesystem::path& folder() const { return _folder; }
+    std::filesystem::path path() const { return _folder / FileName; }
     std::filesystem::path backupPath() const;
 
   private:
@@ -101,12 +101,12 @@ class SaveStore {
     };
     std::vector<DamagedCopy> DamagedCopies(const std::filesystem::path& file) const;
 
-    std::filesystem::path folder_;
-    std::map<std::string, Entry, std::less<>> records_;
-    OpenReport report_;
-    bool mainOnDisk_ = false;   // save.json exists and is a file this store read or wrote
-    std::string writeBlocked_;  // why writing is refused (a damaged file is still in place)
-    std::string lastError_;
+    std::filesystem::path _folder;
+    std::map<std::string, Entry, std::less<>> _records;
+    OpenReport _report;
+    bool _mainOnDisk = false;   // save.json exists and is a file this store read or wrote
+    std::string _writeBlocked;  // why writing is refused (a damaged file is still in place)
+    std::string _lastError;
 };
 
 // Replaces `file` with `bytes` the way the store writes save.json (a flushed temporary file

@@ -21,27 +21,27 @@ Driver::Driver(DriverOptions options) : Driver(options, Build(options)) {}
 // The screen steps this driver's frames; the engine it drives is owned here.
 Driver::Driver(DriverOptions options, Built built)
     : Screen(*built.engine, [this] { Step(); }),
-      options_(options),
-      clock_(built.clock),
-      engine_(std::move(built.engine)) {
-    if (options_.captureLogs) {
-        sink_ = log::AddSink(
-            [this](log::Level level, const std::string& line) { logs_.emplace_back(level, line); });
+      _options(options),
+      _clock(built.clock),
+      _engine(std::move(built.engine)) {
+    if (_options.captureLogs) {
+        _sink = log::AddSink(
+            [this](log::Level level, const std::string& line) { _logs.emplace_back(level, line); });
     }
 }
 
 Driver::~Driver() {
-    engine_.reset();
-    if (sink_) log::RemoveSink(sink_);
+    _engine.reset();
+    if (_sink) log::RemoveSink(_sink);
 }
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i)
-        engine_->Frame(options_.dt);
+        _engine->Frame(_options.dt);
 }
 
 void Driver::StepSeconds(double seconds) {
-    int frames = static_cast<int>(std::ceil(seconds / options_.dt - 1e-6));
+    int frames = static_cast<int>(std::ceil(seconds / _options.dt - 1e-6));
     Step(frames);
 }
 
@@ -50,25 +50,25 @@ bool Driver::StepUntil(const std::function<bool()>& done, double maxSeconds) {
     while (!done()) {
         if (waited >= maxSeconds) return false;
         Step();
-        waited += options_.dt;
+        waited += _options.dt;
     }
     return true;
 }
 
 void Driver::Background(double seconds) {
-    engine_->SetPaused(true);
+    _engine->SetPaused(true);
     try {
-        clock_->Elapse(seconds);
+        _clock->Elapse(seconds);
     } catch (const std::out_of_range&) {
-        engine_->SetPaused(false);  // a move the clock refuses leaves the game running
+        _engine->SetPaused(false);  // a move the clock refuses leaves the game running
         throw;
     }
-    engine_->SetPaused(false);
+    _engine->SetPaused(false);
     Step();
 }
 
 void Driver::LoadScene(const std::string& name) {
-    auto load = engine_->scenes().LoadSceneAsync(name);
+    auto load = _engine->scenes().LoadSceneAsync(name);
     Step();
 }
 
@@ -78,7 +78,7 @@ bool Driver::Logged(std::string_view fragment) const {
 
 int Driver::CountLogged(std::string_view fragment) const {
     int n = 0;
-    for (auto& [level, line] : logs_)
+    for (auto& [level, line] : _logs)
         if (line.find(fragment) != std::string::npos) ++n;
     return n;
 }

@@ -32,9 +32,9 @@ class Driver : public Screen {
     explicit Driver(DriverOptions options = {});
     ~Driver();
 
-    Engine& engine() { return *engine_; }
-    ManualClock& clock() { return *clock_; }
-    float dt() const { return options_.dt; }
+    Engine& engine() { return *_engine; }
+    ManualClock& clock() { return *_clock; }
+    float dt() const { return _options.dt; }
 
     // Steps `frames` frames of dt.
     void Step(int frames = 1);
@@ -43,17 +43,17 @@ class Driver : public Screen {
     // Steps until `done()` holds; false when `maxSeconds` passed first.
     bool StepUntil(const std::function<bool()>& done, double maxSeconds = 30);
     // Moves the device clock only (the user changes the date).
-    void MoveClock(double seconds) { clock_->MoveWall(seconds); }
+    void MoveClock(double seconds) { _clock->MoveWall(seconds); }
     // Pause, `seconds` pass on the device, resume; then one frame.
     void Background(double seconds);
     // Loads a registered scene and steps until it is active.
     void LoadScene(const std::string& name);
 
     // Log lines captured since start (level and text).
-    const std::vector<std::pair<log::Level, std::string>>& logs() const { return logs_; }
+    const std::vector<std::pair<log::Level, std::string>>& logs() const { return _logs; }
     bool Logged(std::string_view fragment) const;
     int CountLogged(std::string_view fragment) const;
-    void ClearLogs() { logs_.clear(); }
+    void ClearLogs() { _logs.clear(); }
 
   private:
     struct Built {
@@ -63,11 +63,11 @@ class Driver : public Screen {
     static Built Build(const DriverOptions& options);
     Driver(DriverOptions options, Built built);
 
-    DriverOptions options_;
-    ManualClock* clock_ = nullptr;
-    std::unique_ptr<Engine> engine_;
-    std::vector<std::pair<log::Level, std::string>> logs_;
-    int sink_ = 0;
+    DriverOptions _options;
+    ManualClock* _clock = nullptr;
+    std::unique_ptr<Engine> _engine;
+    std::vector<std::pair<log::Level, std::string>> _logs;
+    int _sink = 0;
 };
 
 }  // namespace engine::testkit

@@ -14,32 +14,32 @@
 namespace engine::testkit {
 
 Screen::Screen(Engine& engine, std::function<void()> step)
-    : screenEngine_(engine), step_(std::move(step)) {}
+    : _screenEngine(engine), _step(std::move(step)) {}
 
 void Screen::Tap(float x, float y) {
-    Input& input = screenEngine_.Service<Input>();
+    Input& input = _screenEngine.Service<Input>();
     input.PushPointer(PointerAction::Down, {x, y});
-    step_();
+    _step();
     input.PushPointer(PointerAction::Up, {x, y});
-    step_();
+    _step();
 }
 
 void Screen::Drag(float x1, float y1, float x2, float y2, int steps) {
-    Input& input = screenEngine_.Service<Input>();
+    Input& input = _screenEngine.Service<Input>();
     steps = std::max(1, steps);
     input.PushPointer(PointerAction::Down, {x1, y1});
-    step_();
+    _step();
     for (int i = 1; i <= steps; ++i) {
         float t = static_cast<float>(i) / steps;
         input.PushPointer(PointerAction::Move, {x1 + (x2 - x1) * t, y1 + (y2 - y1) * t});
-        step_();
+        _step();
     }
     input.PushPointer(PointerAction::Up, {x2, y2});
-    step_();
+    _step();
 }
 
 GameObject* Screen::FindObject(std::string_view path) {
-    for (Scene* scene : screenEngine_.scenes().loadedScenes())
+    for (Scene* scene : _screenEngine.scenes().loadedScenes())
         if (GameObject* o = scene->Find(path)) return o;
     return nullptr;
 }
@@ -51,7 +51,7 @@ Screen::TapResult Screen::TapObject(std::string_view path) {
     GameObject* target = FindObject(path);
     if (!target) return fail("no such object");
     if (!target->activeInHierarchy()) return fail("it is inactive");
-    UiSystem* ui = screenEngine_.FindService<UiSystem>();
+    UiSystem* ui = _screenEngine.FindService<UiSystem>();
     if (!ui) return fail("there is no canvas");
     ui->Layout();
     RectF r = ui->CanvasRectOf(*target);
@@ -73,7 +73,7 @@ Screen::TapResult Screen::TapObject(std::string_view path) {
 }
 
 const Bitmap& Screen::Capture() {
-    return screenEngine_.Service<Display>().Capture();
+    return _screenEngine.Service<Display>().Capture();
 }
 
 void Screen::Screenshot(const std::filesystem::path& path) {
@@ -81,7 +81,7 @@ void Screen::Screenshot(const std::filesystem::path& path) {
 }
 
 std::vector<std::string> Screen::VisibleTexts() {
-    UiSystem* ui = screenEngine_.FindService<UiSystem>();
+    UiSystem* ui = _screenEngine.FindService<UiSystem>();
     return ui ? ui->VisibleTexts() : std::vector<std::string>{};
 }
 

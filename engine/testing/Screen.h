@@ -49,8 +49,8 @@ class Screen {
     bool ShowsText(std::string_view fragment);
 
   private:
-    Engine& screenEngine_;
-    std::function<void()> step_;
+    Engine& _screenEngine;
+    std::function<void()> _step;
 };
 
 }  // namespace engine::testkit

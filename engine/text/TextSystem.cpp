@@ -299,29 +299,29 @@ struct TextSystem::Impl {
     }
 };
 
-TextSystem::TextSystem() : impl_(std::make_unique<Impl>()) {}
+TextSystem::TextSystem() : _impl(std::make_unique<Impl>()) {}
 TextSystem::TextSystem(Engine&) : TextSystem() {}
 TextSystem::~TextSystem() = default;
 
 void TextSystem::SetFonts(FontPaths paths) {
-    impl_->CloseFonts();
-    impl_->configured = std::move(paths);
+    _impl->CloseFonts();
+    _impl->configured = std::move(paths);
     ClearCache();
-    impl_->emojiGlyphs.clear();
-    impl_->emojiSprites.clear();
+    _impl->emojiGlyphs.clear();
+    _impl->emojiSprites.clear();
 }
 
 std::shared_ptr<const TextImage> TextSystem::Render(const TextRequest& request) {
-    ++impl_->uses;
-    auto it = impl_->cache.find(request);
-    if (it != impl_->cache.end()) {
-        it->second.lastUse = impl_->uses;
+    ++_impl->uses;
+    auto it = _impl->cache.find(request);
+    if (it != _impl->cache.end()) {
+        it->second.lastUse = _impl->uses;
         return it->second.image;
     }
-    auto image = impl_->Rasterize(request);
-    impl_->cacheBytes += image->bitmap.byteSize();
-    impl_->cache.emplace(request, Impl::Entry{image, impl_->uses});
-    impl_->Evict();
+    auto image = _impl->Rasterize(request);
+    _impl->cacheBytes += image->bitmap.byteSize();
+    _impl->cache.emplace(request, Impl::Entry{image, _impl->uses});
+    _impl->Evict();
     return image;
 }
 
@@ -329,30 +329,30 @@ Vec2 TextSystem::Measure(const TextRequest& request) {
     TextRequest key = request;
     key.color = {};
     key.outlineColor = {};
-    auto it = impl_->measured.find(key);
-    if (it != impl_->measured.end()) return it->second;
-    auto lay = impl_->Lay(key);
+    auto it = _impl->measured.find(key);
+    if (it != _impl->measured.end()) return it->second;
+    auto lay = _impl->Lay(key);
     Vec2 size{static_cast<float>(lay.width), static_cast<float>(lay.height)};
-    if (impl_->measured.size() > 4096) impl_->measured.clear();
-    impl_->measured.emplace(std::move(key), size);
+    if (_impl->measured.size() > 4096) _impl->measured.clear();
+    _impl->measured.emplace(std::move(key), size);
     return size;
 }
 
 SpritePtr TextSystem::Emoji(std::string_view emoji, int pixelHeight) {
-    return impl_->ScaledEmoji(std::string(emoji), std::max(1, pixelHeight));
+    return _impl->ScaledEmoji(std::string(emoji), std::max(1, pixelHeight));
 }
 
 std::uint64_t TextSystem::rasterizations() const {
-    return impl_->rasterized;
+    return _impl->rasterized;
 }
 std::size_t TextSystem::cachedTexts() const {
-    return impl_->cache.size();
+    return _impl->cache.size();
 }
 
 void TextSystem::ClearCache() {
-    impl_->cache.clear();
-    impl_->cacheBytes = 0;
-    impl_->measured.clear();
+    _impl->cache.clear();
+    _impl->cacheBytes = 0;
+    _impl->measured.clear();
 }
 
 }  // namespace engine

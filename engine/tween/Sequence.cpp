@@ -40,23 +40,23 @@ void SequenceNode::Place(std::unique_ptr<TweenNode> child, double at) {
         child->loops = 1;
     }
     child->nested = true;
-    lastStart_ = at;
+    _lastStart = at;
     duration = std::max(duration, at + child->TotalDuration());
-    entries_.push_back({std::move(child), at});
+    _entries.push_back({std::move(child), at});
 }
 
 bool SequenceNode::Animates(const Tracked& object) const {
     if (TweenNode::Animates(object)) return true;
-    return std::any_of(entries_.begin(), entries_.end(),
+    return std::any_of(_entries.begin(), _entries.end(),
                        [&](const Entry& e) { return e.node->Animates(object); });
 }
 
 void SequenceNode::PlaceChildren(double position) {
-    bool forward = position >= position_;
-    position_ = position;
-    std::size_t n = entries_.size();
+    bool forward = position >= _position;
+    _position = position;
+    std::size_t n = _entries.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Entry& e = entries_[forward ? i : n - 1 - i];
+        Entry& e = _entries[forward ? i : n - 1 - i];
         e.node->Goto(position - e.start);
     }
 }
@@ -78,9 +78,9 @@ void SequenceNode::OnLoopChange(long long from, long long) {
 }
 
 void SequenceNode::RewindValues() {
-    for (std::size_t i = entries_.size(); i-- > 0;)
-        entries_[i].node->Rewind();
-    position_ = 0;
+    for (std::size_t i = _entries.size(); i-- > 0;)
+        _entries[i].node->Rewind();
+    _position = 0;
 }
 
 SequenceNode* Sequence::Editable() const {

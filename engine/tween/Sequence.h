@@ -25,7 +25,7 @@ class SequenceNode final : public TweenNode {
 
     // Places `child` at `at` seconds on the timeline.
     void Place(std::unique_ptr<TweenNode> child, double at);
-    double lastStart() const { return lastStart_; }
+    double lastStart() const { return _lastStart; }
     bool Animates(const Tracked& object) const override;
 
   protected:
@@ -40,9 +40,9 @@ class SequenceNode final : public TweenNode {
     };
     void PlaceChildren(double position);
 
-    std::vector<Entry> entries_;
-    double lastStart_ = 0;
-    double position_ = 0;
+    std::vector<Entry> _entries;
+    double _lastStart = 0;
+    double _position = 0;
 };
 
 class Sequence : public TweenSettings<Sequence> {

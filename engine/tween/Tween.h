@@ -19,7 +19,7 @@ namespace engine::tween {
 class TweenHandle {
   public:
     TweenHandle() = default;
-    explicit TweenHandle(TweenNode* node) : node_(node) {}
+    explicit TweenHandle(TweenNode* node) : _node(node) {}
 
     // Neither finished nor killed (a tween waiting for its delay is active).
     bool IsActive() const;
@@ -35,11 +35,11 @@ class TweenHandle {
     // Seconds played since the tween was made (delay included).
     double Elapsed() const;
 
-    TweenNode* node() const { return node_.Get(); }
+    TweenNode* node() const { return _node.Get(); }
     bool operator==(const TweenHandle& other) const { return node() == other.node(); }
 
   protected:
-    Ref<TweenNode> node_;
+    Ref<TweenNode> _node;
 };
 
 // The settings shared by tweens and sequences; each returns the handle for chaining.

@@ -28,12 +28,12 @@ bool TweenNode::Goto(double time) {
     if (Dead()) return true;
     double local = time - delay;
     if (local < 0) {
-        if (begun_ && state_ != State::Before) Apply(Evaluate(ease, 0));
-        state_ = State::Before;
+        if (_begun && _state != State::Before) Apply(Evaluate(ease, 0));
+        _state = State::Before;
         return false;
     }
-    if (!begun_) {
-        begun_ = true;
+    if (!_begun) {
+        _begun = true;
         OnBegin();
         if (onStart) onStart();
         if (Dead()) return true;
@@ -56,15 +56,15 @@ bool TweenNode::Goto(double time) {
             fraction = std::min(1.0, std::max(0.0, fraction));
         }
     }
-    if (done && state_ == State::After) return true;  // already at the end
+    if (done && _state == State::After) return true;  // already at the end
 
-    if (loop != loop_) {
-        OnLoopChange(loop_, loop);
-        loop_ = loop;
+    if (loop != _loop) {
+        OnLoopChange(_loop, loop);
+        _loop = loop;
         if (Dead()) return true;
     }
     if (loopType == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
-    state_ = done ? State::After : State::Inside;
+    _state = done ? State::After : State::Inside;
     Apply(Evaluate(ease, static_cast<float>(fraction)));
     if (onUpdate) onUpdate();
     if (done && !Dead() && onComplete) onComplete();
@@ -72,9 +72,9 @@ bool TweenNode::Goto(double time) {
 }
 
 void TweenNode::Rewind() {
-    if (begun_ && state_ != State::Before) RewindValues();
-    loop_ = 0;
-    state_ = State::Before;
+    if (_begun && _state != State::Before) RewindValues();
+    _loop = 0;
+    _state = State::Before;
 }
 
 }  // namespace engine::tween

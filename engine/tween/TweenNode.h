@@ -55,10 +55,10 @@ class TweenNode : public Tracked {
     bool LifetimeOver() const;
     // Whether this tween (or, for a sequence, one of its tweens) animates `object`.
     virtual bool Animates(const Tracked& object) const { return target.Get() == &object; }
-    bool killed() const { return killed_; }
-    bool finished() const { return state_ == State::After; }
-    bool begun() const { return begun_; }
-    void MarkKilled() { killed_ = true; }
+    bool killed() const { return _killed; }
+    bool finished() const { return _state == State::After; }
+    bool begun() const { return _begun; }
+    void MarkKilled() { _killed = true; }
 
     // Runner bookkeeping.
     double elapsed = 0;            // seconds played (top-level tweens)
@@ -78,12 +78,12 @@ class TweenNode : public Tracked {
 
   private:
     enum class State { Before, Inside, After };
-    bool Dead() const { return killed_ || LifetimeOver(); }
+    bool Dead() const { return _killed || LifetimeOver(); }
 
-    State state_ = State::Before;
-    bool begun_ = false;
-    bool killed_ = false;
-    long long loop_ = 0;
+    State _state = State::Before;
+    bool _begun = false;
+    bool _killed = false;
+    long long _loop = 0;
 };
 
 }  // namespace engine::tween

@@ -8,17 +8,17 @@
 
 namespace engine::tween {
 
-TweenRunner::TweenRunner(Engine& engine) : engine_(engine) {
-    hook_ = engine_.AddPhaseHook(FramePhase::Animate, HookOrder::Tweens,
-                                 [this](float dt) { Step(dt, engine_.unscaledDeltaTime()); });
+TweenRunner::TweenRunner(Engine& engine) : _engine(engine) {
+    _hook = _engine.AddPhaseHook(FramePhase::Animate, HookOrder::Tweens,
+                                 [this](float dt) { Step(dt, _engine.unscaledDeltaTime()); });
 }
 
 TweenRunner::~TweenRunner() = default;
 
 Tween TweenRunner::Add(std::unique_ptr<TweenNode> node) {
-    node->birthFrame = engine_.frameCount();
+    node->birthFrame = _engine.frameCount();
     Tween handle(node.get());
-    (stepping_ ? added_ : tweens_).push_back(std::move(node));
+    (_stepping ? _added : _tweens).push_back(std::move(node));
     return handle;
 }
 
@@ -27,12 +27,12 @@ std::unique_ptr<TweenNode> TweenRunner::Adopt(TweenNode& node) {
         log::Warning("tween: a tween that is already playing cannot join a sequence");
         return nullptr;
     }
-    for (auto* list : {&tweens_, &added_}) {
+    for (auto* list : {&_tweens, &_added}) {
         auto it = std::find_if(list->begin(), list->end(),
                                [&](const auto& p) { return p.get() == &node; });
         if (it == list->end()) continue;
         auto owned = std::move(*it);
-        if (!stepping_ || list == &added_) list->erase(it);  // else the step drops the slot
+        if (!_stepping || list == &_added) list->erase(it);  // else the step drops the slot
         return owned;
     }
     log::Warning("tween: only a new tween of this engine can join a sequence");
@@ -40,11 +40,11 @@ std::unique_ptr<TweenNode> TweenRunner::Adopt(TweenNode& node) {
 }
 
 void TweenRunner::Step(float scaledDt, float unscaledDt) {
-    stepping_ = true;
-    std::uint64_t frame = engine_.frameCount();
-    for (std::size_t i = 0; i < tweens_.size(); ++i) {
-        if (!tweens_[i]) continue;
-        TweenNode& n = *tweens_[i];
+    _stepping = true;
+    std::uint64_t frame = _engine.frameCount();
+    for (std::size_t i = 0; i < _tweens.size(); ++i) {
+        if (!_tweens[i]) continue;
+        TweenNode& n = *_tweens[i];
         if (n.killed() || n.finished()) continue;
         if (n.LifetimeOver()) {
             n.MarkKilled();
@@ -59,16 +59,16 @@ void TweenRunner::Step(float scaledDt, float unscaledDt) {
             log::Exception(e);
         }
     }
-    stepping_ = false;
-    std::erase_if(tweens_, [](const auto& p) { return !p || p->killed() || p->finished(); });
-    for (auto& p : added_)
-        tweens_.push_back(std::move(p));
-    added_.clear();
+    _stepping = false;
+    std::erase_if(_tweens, [](const auto& p) { return !p || p->killed() || p->finished(); });
+    for (auto& p : _added)
+        _tweens.push_back(std::move(p));
+    _added.clear();
 }
 
 int TweenRunner::KillWhere(bool complete, const std::function<bool(const TweenNode&)>& match) {
     int count = 0;
-    for (auto* list : {&tweens_, &added_})
+    for (auto* list : {&_tweens, &_added})
         for (std::size_t i = 0; i < list->size(); ++i) {
             TweenNode* n = (*list)[i].get();
             if (!n || n->killed() || n->finished() || n->LifetimeOver() || !match(*n)) continue;
@@ -92,7 +92,7 @@ void TweenRunner::KillAll() {
 }
 
 bool TweenRunner::IsTweening(const Tracked& target) const {
-    for (const auto* list : {&tweens_, &added_})
+    for (const auto* list : {&_tweens, &_added})
         for (const auto& p : *list)
             if (p && !p->killed() && !p->finished() && !p->LifetimeOver() && p->Animates(target))
                 return true;
@@ -101,7 +101,7 @@ bool TweenRunner::IsTweening(const Tracked& target) const {
 
 std::size_t TweenRunner::ActiveCount() const {
     std::size_t count = 0;
-    for (const auto* list : {&tweens_, &added_})
+    for (const auto* list : {&_tweens, &_added})
         for (const auto& p : *list)
             if (p && !p->killed() && !p->finished() && !p->LifetimeOver()) ++count;
     return count;

@@ -52,11 +52,11 @@ class TweenRunner {
   private:
     int KillWhere(bool complete, const std::function<bool(const TweenNode&)>& match);
 
-    Engine& engine_;
-    PhaseHook hook_;
-    bool stepping_ = false;
-    std::vector<std::unique_ptr<TweenNode>> tweens_;  // null: taken by a sequence while stepping
-    std::vector<std::unique_ptr<TweenNode>> added_;   // made while stepping
+    Engine& _engine;
+    PhaseHook _hook;
+    bool _stepping = false;
+    std::vector<std::unique_ptr<TweenNode>> _tweens;  // null: taken by a sequence while stepping
+    std::vector<std::unique_ptr<TweenNode>> _added;   // made while stepping
 };
 
 }  // namespace engine::tween

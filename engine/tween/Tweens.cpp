@@ -15,15 +15,15 @@ Vec3 Round(Vec3 v) {
 // Base of the tweens that animate one scene object.
 class ObjectNode : public TweenNode {
   public:
-    ObjectNode(GameObject& object, double duration) : TweenNode(duration), object_(&object) {
+    ObjectNode(GameObject& object, double duration) : TweenNode(duration), _object(&object) {
         target = Ref<Tracked>(static_cast<Tracked*>(&object));
     }
 
   protected:
-    GameObject* object() const { return object_.Get(); }
+    GameObject* object() const { return _object.Get(); }
 
   private:
-    Ref<GameObject> object_;
+    Ref<GameObject> _object;
 };
 
 // Base of the tweens that move an object from where it stands (world or local position),
@@ -31,27 +31,27 @@ class ObjectNode : public TweenNode {
 class PositionNode : public ObjectNode {
   public:
     PositionNode(GameObject& o, Vec3 to, double d, bool world, bool snapping)
-        : ObjectNode(o, d), to_(to), world_(world), snapping_(snapping) {}
+        : ObjectNode(o, d), _to(to), _world(world), _snapping(snapping) {}
 
   protected:
     void OnBegin() override {
         if (GameObject* o = object())
-            from_ = world_ ? o->WorldPosition() : o->transform.localPosition;
-        if (relative) to_ = from_ + to_;
+            _from = _world ? o->WorldPosition() : o->transform.localPosition;
+        if (relative) _to = _from + _to;
     }
     // Puts `o` at `p`.
     void Place(GameObject& o, Vec3 p) const {
-        if (snapping_) p = Round(p);
-        if (world_)
+        if (_snapping) p = Round(p);
+        if (_world)
             o.SetWorldPosition(p);
         else
             o.transform.localPosition = p;
     }
 
-    Vec3 from_, to_;
+    Vec3 _from, _to;
 
   private:
-    bool world_, snapping_;
+    bool _world, _snapping;
 };
 
 class MoveNode final : public PositionNode {
@@ -60,42 +60,42 @@ class MoveNode final : public PositionNode {
 
   protected:
     void Apply(float k) override {
-        if (GameObject* o = object()) Place(*o, Lerp(from_, to_, k));
+        if (GameObject* o = object()) Place(*o, Lerp(_from, _to, k));
     }
 };
 
 class ScaleNode final : public ObjectNode {
   public:
-    ScaleNode(GameObject& o, Vec3 to, double d) : ObjectNode(o, d), to_(to) {}
+    ScaleNode(GameObject& o, Vec3 to, double d) : ObjectNode(o, d), _to(to) {}
 
   protected:
     void OnBegin() override {
-        if (GameObject* o = object()) from_ = o->transform.localScale;
-        if (relative) to_ = from_ + to_;
+        if (GameObject* o = object()) _from = o->transform.localScale;
+        if (relative) _to = _from + _to;
     }
     void Apply(float k) override {
-        if (GameObject* o = object()) o->transform.localScale = Lerp(from_, to_, k);
+        if (GameObject* o = object()) o->transform.localScale = Lerp(_from, _to, k);
     }
 
   private:
-    Vec3 from_, to_;
+    Vec3 _from, _to;
 };
 
 class RotateNode final : public ObjectNode {
   public:
-    RotateNode(GameObject& o, float to, double d) : ObjectNode(o, d), to_(to) {}
+    RotateNode(GameObject& o, float to, double d) : ObjectNode(o, d), _to(to) {}
 
   protected:
     void OnBegin() override {
-        if (GameObject* o = object()) from_ = o->transform.localRotation;
-        if (relative) to_ = from_ + to_;
+        if (GameObject* o = object()) _from = o->transform.localRotation;
+        if (relative) _to = _from + _to;
     }
     void Apply(float k) override {
-        if (GameObject* o = object()) o->transform.localRotation = from_ + (to_ - from_) * k;
+        if (GameObject* o = object()) o->transform.localRotation = _from + (_to - _from) * k;
     }
 
   private:
-    float from_ = 0, to_ = 0;
+    float _from = 0, _to = 0;
 };
 
 // A straight move from start to end plus `jumps` parabolic arcs of height `power` in y; the
@@ -103,37 +103,37 @@ class RotateNode final : public ObjectNode {
 class JumpNode final : public PositionNode {
   public:
     JumpNode(GameObject& o, Vec3 to, float power, int jumps, double d, bool world, bool snapping)
-        : PositionNode(o, to, d, world, snapping), power_(power), jumps_(jumps < 1 ? 1 : jumps) {}
+        : PositionNode(o, to, d, world, snapping), _power(power), _jumps(jumps < 1 ? 1 : jumps) {}
 
   protected:
     void Apply(float k) override {
         GameObject* o = object();
         if (!o) return;
-        Vec3 p = Lerp(from_, to_, k);
-        float along = std::clamp(k, 0.0f, 1.0f) * static_cast<float>(jumps_);
+        Vec3 p = Lerp(_from, _to, k);
+        float along = std::clamp(k, 0.0f, 1.0f) * static_cast<float>(_jumps);
         float phase = along - std::floor(along);
-        p.y += power_ * 4 * phase * (1 - phase);
+        p.y += _power * 4 * phase * (1 - phase);
         Place(*o, p);
     }
 
   private:
-    float power_;
-    int jumps_;
+    float _power;
+    int _jumps;
 };
 
 class ValueNode final : public TweenNode {
   public:
     ValueNode(float from, float to, double d, std::function<void(float)> setter)
-        : TweenNode(d), from_(from), to_(to), setter_(std::move(setter)) {}
+        : TweenNode(d), _from(from), _to(to), _setter(std::move(setter)) {}
 
   protected:
     void Apply(float k) override {
-        if (setter_) setter_(from_ + (to_ - from_) * k);
+        if (_setter) _setter(_from + (_to - _from) * k);
     }
 
   private:
-    float from_, to_;
-    std::function<void(float)> setter_;
+    float _from, _to;
+    std::function<void(float)> _setter;
 };
 
 class EmptyNode final : public TweenNode {

@@ -66,22 +66,22 @@ template <Fadable T>
 class FadeNode final : public TweenNode {
   public:
     FadeNode(T& component, float to, double duration)
-        : TweenNode(duration), component_(&component), to_(to) {
+        : TweenNode(duration), _component(&component), _to(to) {
         target = Ref<Tracked>(static_cast<Tracked*>(&component));
     }
 
   protected:
     void OnBegin() override {
-        if (T* c = component_.Get()) from_ = static_cast<float>(c->alpha());
-        if (relative) to_ += from_;
+        if (T* c = _component.Get()) _from = static_cast<float>(c->alpha());
+        if (relative) _to += _from;
     }
     void Apply(float k) override {
-        if (T* c = component_.Get()) c->SetAlpha(std::clamp(from_ + (to_ - from_) * k, 0.0f, 1.0f));
+        if (T* c = _component.Get()) c->SetAlpha(std::clamp(_from + (_to - _from) * k, 0.0f, 1.0f));
     }
 
   private:
-    Ref<T> component_;
-    float from_ = 0, to_ = 0;
+    Ref<T> _component;
+    float _from = 0, _to = 0;
 };
 
 // Fades `component`'s alpha to `to` (0..1; eased values are clamped to 0..1).

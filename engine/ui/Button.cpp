@@ -31,7 +31,7 @@ void Button::OnEnable() {
 }
 
 void Button::OnDisable() {
-    pressed_ = inside_ = false;
+    _pressed = _inside = false;
     Detach();
 }
 
@@ -41,24 +41,24 @@ void Button::OnDestroy() {
 
 void Button::Attach() {
     Detach();
-    attached_ = targetGraphic;
-    if (Graphic* g = attached_.Get()) g->SetTintSource(this);
+    _attached = targetGraphic;
+    if (Graphic* g = _attached.Get()) g->SetTintSource(this);
 }
 
 void Button::Detach() {
     // The graphic may be gone already; its handle says whether it lives.
-    if (Graphic* g = attached_.Get(); g && g->tintSource() == this) g->SetTintSource(nullptr);
-    attached_.Reset();
+    if (Graphic* g = _attached.Get(); g && g->tintSource() == this) g->SetTintSource(nullptr);
+    _attached.Reset();
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
-    if (targetGraphic != attached_) Attach();
-    pressed_ = true;
-    inside_ = true;
+    if (targetGraphic != _attached) Attach();
+    _pressed = true;
+    _inside = true;
 }
 
 void Button::OnPointerUp(const PointerEvent&) {
-    pressed_ = false;
+    _pressed = false;
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
@@ -67,11 +67,11 @@ void Button::OnPointerClick(const PointerEvent&) {
 }
 
 void Button::OnPointerEnter(const PointerEvent&) {
-    inside_ = true;
+    _inside = true;
 }
 
 void Button::OnPointerExit(const PointerEvent&) {
-    inside_ = false;
+    _inside = false;
 }
 
 }  // namespace engine

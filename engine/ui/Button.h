@@ -34,7 +34,7 @@ class Button : public Component,
 
     // Its own flag and every canvas group above it.
     bool IsInteractable() const;
-    bool isPressed() const { return pressed_ && inside_; }
+    bool isPressed() const { return _pressed && _inside; }
 
     Color StateTint() const override;
 
@@ -52,9 +52,9 @@ class Button : public Component,
     void Attach();
     void Detach();
 
-    Ref<Graphic> attached_;  // the graphic this button tints
-    bool pressed_ = false;
-    bool inside_ = false;
+    Ref<Graphic> _attached;  // the graphic this button tints
+    bool _pressed = false;
+    bool _inside = false;
 };
 
 }  // namespace engine

@@ -25,16 +25,16 @@ View2D Canvas::view() const {
 
 void Canvas::Awake() {
     LayoutComponent::Awake();
-    sequence_ = system_->NextCanvasSequence();
+    _sequence = _system->NextCanvasSequence();
     LayoutSelf();
 }
 
 void Canvas::OnEnable() {
-    system_->Register(*this);
+    _system->Register(*this);
 }
 
 void Canvas::OnDisable() {
-    system_->Unregister(*this);
+    _system->Unregister(*this);
 }
 
 void Canvas::LayoutSelf() {

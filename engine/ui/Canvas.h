@@ -36,10 +36,10 @@ class Canvas : public LayoutComponent {
     void OnDisable() override;
     void LayoutSelf() override;
 
-    std::uint64_t sequence() const { return sequence_; }
+    std::uint64_t sequence() const { return _sequence; }
 
   private:
-    std::uint64_t sequence_ = 0;
+    std::uint64_t _sequence = 0;
 };
 
 }  // namespace engine

@@ -28,156 +28,156 @@ void EventSystem::Send(GameObject* target, F&& call) {
     }
 }
 
-EventSystem::EventSystem(UiSystem& ui) : ui_(ui) {
-    hovered_.reserve(16);
-    chain_.reserve(16);
+EventSystem::EventSystem(UiSystem& ui) : _ui(ui) {
+    _hovered.reserve(16);
+    _chain.reserve(16);
 }
 
 void EventSystem::Fill(PointerEvent& e, Vec2 position) {
-    UiSystem::Hit hit = ui_.Raycast(position);
-    hit_ = hit.object;
+    UiSystem::Hit hit = _ui.Raycast(position);
+    _hit = hit.object;
     e.position = position;
-    e.pressPosition = pressPosition_;
-    e.delta = position - lastPosition_;
+    e.pressPosition = _pressPosition;
+    e.delta = position - _lastPosition;
     e.worldPosition = hit.world;
     e.hit = hit.object;
-    e.pressed = press_;
-    e.dragged = drag_;
-    e.dragging = dragging_;
+    e.pressed = _press;
+    e.dragged = _drag;
+    e.dragging = _dragging;
 }
 
 void EventSystem::UpdateHover(GameObject* hit) {
     // The new chain: the hit and its parents.
-    chain_.clear();
+    _chain.clear();
     for (GameObject* o = hit; o; o = o->parent())
-        chain_.emplace_back(o);
+        _chain.emplace_back(o);
     PointerEvent e;
-    e.position = lastPosition_;
-    e.pressPosition = pressPosition_;
+    e.position = _lastPosition;
+    e.pressPosition = _pressPosition;
     e.hit = Ref<GameObject>(hit);
-    e.pressed = press_;
-    e.dragged = drag_;
-    e.dragging = dragging_;
+    e.pressed = _press;
+    e.dragged = _drag;
+    e.dragging = _dragging;
     // Exit what is no longer under the finger (leaf first), then enter what is new.
-    for (auto& h : hovered_) {
+    for (auto& h : _hovered) {
         GameObject* o = h.Get();
         if (!o) continue;
-        if (std::find(chain_.begin(), chain_.end(), h) == chain_.end())
+        if (std::find(_chain.begin(), _chain.end(), h) == _chain.end())
             Send<IPointerExitHandler>(o, [&](IPointerExitHandler& x) { x.OnPointerExit(e); });
     }
-    for (auto& c : chain_) {
+    for (auto& c : _chain) {
         GameObject* o = c.Get();
         if (!o) continue;
-        if (std::find(hovered_.begin(), hovered_.end(), c) == hovered_.end())
+        if (std::find(_hovered.begin(), _hovered.end(), c) == _hovered.end())
             Send<IPointerEnterHandler>(o, [&](IPointerEnterHandler& x) { x.OnPointerEnter(e); });
     }
-    hovered_.swap(chain_);
+    _hovered.swap(_chain);
 }
 
 void EventSystem::RoutePointer(const PointerInput& input) {
     switch (input.action) {
         case PointerAction::Down:
-            if (down_) Release(input);  // a press without a release: end the old one first
+            if (_down) Release(input);  // a press without a release: end the old one first
             Press(input);
             break;
         case PointerAction::Move:
-            if (down_) Move(input);
+            if (_down) Move(input);
             break;
         case PointerAction::Up:
-            if (down_) Release(input);
+            if (_down) Release(input);
             break;
     }
 }
 
 void EventSystem::Press(const PointerInput& input) {
-    ui_.Layout();
-    down_ = true;
-    dragging_ = false;
-    eligibleForClick_ = true;
-    pressPosition_ = lastPosition_ = input.position;
-    press_.Reset();
-    drag_.Reset();
+    _ui.Layout();
+    _down = true;
+    _dragging = false;
+    _eligibleForClick = true;
+    _pressPosition = _lastPosition = input.position;
+    _press.Reset();
+    _drag.Reset();
     PointerEvent e;
     Fill(e, input.position);
-    GameObject* hit = hit_.Get();
+    GameObject* hit = _hit.Get();
     UpdateHover(hit);
 
     GameObject* selectable = HandlerOf<ISelectHandler>(hit);
-    selected_ = Ref<GameObject>(selectable);
+    _selected = Ref<GameObject>(selectable);
     if (selectable) Send<ISelectHandler>(selectable, [](ISelectHandler& h) { h.OnSelect(); });
 
-    drag_ = Ref<GameObject>(HandlerOf<IDragHandler>(hit));
-    e.dragged = drag_;
-    if (GameObject* d = drag_.Get())
+    _drag = Ref<GameObject>(HandlerOf<IDragHandler>(hit));
+    e.dragged = _drag;
+    if (GameObject* d = _drag.Get())
         Send<IInitializePotentialDragHandler>(
             d, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
 
     GameObject* downTarget = HandlerOf<IPointerDownHandler>(hit);
     GameObject* pressTarget = downTarget ? downTarget : HandlerOf<IPointerClickHandler>(hit);
-    press_ = Ref<GameObject>(pressTarget);
-    e.pressed = press_;
+    _press = Ref<GameObject>(pressTarget);
+    e.pressed = _press;
     if (downTarget)
         Send<IPointerDownHandler>(downTarget, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
 }
 
 void EventSystem::Move(const PointerInput& input) {
-    if (input.position == lastPosition_ && !dragging_) return;
+    if (input.position == _lastPosition && !_dragging) return;
     PointerEvent e;
     Fill(e, input.position);
-    UpdateHover(hit_.Get());
-    GameObject* drag = drag_.Get();
-    if (drag && !dragging_ && (input.position - pressPosition_).Length() >= dragThreshold) {
-        dragging_ = true;
+    UpdateHover(_hit.Get());
+    GameObject* drag = _drag.Get();
+    if (drag && !_dragging && (input.position - _pressPosition).Length() >= dragThreshold) {
+        _dragging = true;
         e.dragging = true;
         // Begin from the press point, so a drag starts where the finger went down.
         PointerEvent begin = e;
-        begin.position = pressPosition_;
+        begin.position = _pressPosition;
         begin.delta = {};
         Send<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(begin); });
         // The press goes to the drag: it is released now and cannot click.
-        if (GameObject* press = press_.Get(); press && press != drag) {
+        if (GameObject* press = _press.Get(); press && press != drag) {
             Send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-            press_.Reset();
-            e.pressed = press_;
+            _press.Reset();
+            e.pressed = _press;
         }
-        eligibleForClick_ = false;
+        _eligibleForClick = false;
     }
-    if (dragging_)
-        if (GameObject* d = drag_.Get())
+    if (_dragging)
+        if (GameObject* d = _drag.Get())
             Send<IDragHandler>(d, [&](IDragHandler& h) { h.OnDrag(e); });
-    lastPosition_ = input.position;
+    _lastPosition = input.position;
 }
 
 void EventSystem::Release(const PointerInput& input) {
-    if (input.position != lastPosition_) Move({PointerAction::Move, input.position});
+    if (input.position != _lastPosition) Move({PointerAction::Move, input.position});
     PointerEvent e;
     Fill(e, input.position);
-    GameObject* hit = hit_.Get();
-    GameObject* press = press_.Get();
+    GameObject* hit = _hit.Get();
+    GameObject* press = _press.Get();
     if (press) Send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-    if (press && eligibleForClick_ && HandlerOf<IPointerClickHandler>(hit) == press)
+    if (press && _eligibleForClick && HandlerOf<IPointerClickHandler>(hit) == press)
         Send<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
-    if (dragging_) {
+    if (_dragging) {
         if (GameObject* dropTarget = HandlerOf<IDropHandler>(hit))
             Send<IDropHandler>(dropTarget, [&](IDropHandler& h) { h.OnDrop(e); });
-        if (GameObject* d = drag_.Get())
+        if (GameObject* d = _drag.Get())
             Send<IEndDragHandler>(d, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
     }
-    down_ = false;
-    dragging_ = false;
-    eligibleForClick_ = false;
-    press_.Reset();
-    drag_.Reset();
+    _down = false;
+    _dragging = false;
+    _eligibleForClick = false;
+    _press.Reset();
+    _drag.Reset();
     UpdateHover(nullptr);  // a lifted finger is over nothing
 }
 
 void EventSystem::RouteScroll(Vec2 position, float delta) {
-    ui_.Layout();
+    _ui.Layout();
     PointerEvent e;
     Fill(e, position);
     e.delta = {};
     e.scrollDelta = delta;
-    if (GameObject* target = HandlerOf<IScrollHandler>(hit_.Get()))
+    if (GameObject* target = HandlerOf<IScrollHandler>(_hit.Get()))
         Send<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(e); });
 }
 

@@ -30,11 +30,11 @@ class EventSystem : public IPointerRouter {
     float dragThreshold = 8;  // canvas points the finger moves before a drag begins
 
     // The selected object (the last pressed button), or null.
-    GameObject* currentSelected() const { return selected_.Get(); }
-    void SetSelected(GameObject* object) { selected_ = Ref<GameObject>(object); }
+    GameObject* currentSelected() const { return _selected.Get(); }
+    void SetSelected(GameObject* object) { _selected = Ref<GameObject>(object); }
     // The object holding the press (null when the finger is up).
-    GameObject* pressedObject() const { return press_.Get(); }
-    bool dragging() const { return dragging_; }
+    GameObject* pressedObject() const { return _press.Get(); }
+    bool dragging() const { return _dragging; }
 
     void RoutePointer(const PointerInput& input) override;
     void RouteScroll(Vec2 position, float delta) override;
@@ -59,14 +59,14 @@ class EventSystem : public IPointerRouter {
     void UpdateHover(GameObject* hit);
     void Fill(PointerEvent& e, Vec2 position);
 
-    UiSystem& ui_;
-    bool down_ = false;
-    bool dragging_ = false;
-    bool eligibleForClick_ = false;
-    Vec2 pressPosition_, lastPosition_;
-    Ref<GameObject> press_, drag_, hit_, selected_;
-    std::vector<Ref<GameObject>> hovered_;  // entered objects, leaf first
-    std::vector<Ref<GameObject>> chain_;    // scratch
+    UiSystem& _ui;
+    bool _down = false;
+    bool _dragging = false;
+    bool _eligibleForClick = false;
+    Vec2 _pressPosition, _lastPosition;
+    Ref<GameObject> _press, _drag, _hit, _selected;
+    std::vector<Ref<GameObject>> _hovered;  // entered objects, leaf first
+    std::vector<Ref<GameObject>> _chain;    // scratch
 };
 
 }  // namespace engine

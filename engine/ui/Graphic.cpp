@@ -4,7 +4,7 @@ namespace engine {
 
 Color Graphic::FinalColor(Color tint) const {
     Color c = color * tint;
-    if (tintSource_) c = c * tintSource_->StateTint();
+    if (_tintSource) c = c * _tintSource->StateTint();
     return c;
 }
 

@@ -46,11 +46,11 @@ class Graphic : public Component {
     virtual void Draw(const GraphicDraw& draw) = 0;
 
     // Set by a Button whose target this graphic is (null: none).
-    void SetTintSource(const ITintSource* source) { tintSource_ = source; }
-    const ITintSource* tintSource() const { return tintSource_; }
+    void SetTintSource(const ITintSource* source) { _tintSource = source; }
+    const ITintSource* tintSource() const { return _tintSource; }
 
   private:
-    const ITintSource* tintSource_ = nullptr;
+    const ITintSource* _tintSource = nullptr;
 };
 
 inline Color operator*(Color a, Color b) {

@@ -6,12 +6,12 @@
 namespace engine {
 
 void LayoutComponent::Awake() {
-    system_ = &Engine::Current().Service<UiSystem>();
-    system_->AddLayoutController(*this);
+    _system = &Engine::Current().Service<UiSystem>();
+    _system->AddLayoutController(*this);
 }
 
 void LayoutComponent::OnDestroy() {
-    if (system_) system_->RemoveLayoutController(*this);
+    if (_system) _system->RemoveLayoutController(*this);
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ class LayoutComponent : public Component, public ILayoutController {
     void OnDestroy() override;
 
   protected:
-    UiSystem* system_ = nullptr;
+    UiSystem* _system = nullptr;
 };
 
 }  // namespace engine

@@ -38,21 +38,21 @@ void LayoutGroup::Place(GameObject& child, float x, float y, Vec2 size, bool res
 }
 
 void LayoutGroup::LayoutChildren() {
-    children_.clear();
+    _children.clear();
     GameObject& self = gameObject();
     for (std::size_t i = 0; i < self.childCount(); ++i) {
         GameObject& c = self.child(i);
         if (!c.activeSelf()) continue;
         if (auto* e = c.GetComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout)
             continue;
-        children_.push_back(&c);
+        _children.push_back(&c);
     }
     if (fitWidth || fitHeight) {
-        Vec2 need = Arrange(children_, self.RectSize(), false);
+        Vec2 need = Arrange(_children, self.RectSize(), false);
         if (fitWidth && !self.rect.stretchesX()) self.rect.size.x = need.x;
         if (fitHeight && !self.rect.stretchesY()) self.rect.size.y = need.y;
     }
-    Arrange(children_, self.RectSize(), true);
+    Arrange(_children, self.RectSize(), true);
 }
 
 }  // namespace engine

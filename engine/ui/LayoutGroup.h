@@ -41,7 +41,7 @@ class LayoutGroup : public LayoutComponent {
     float AlignY() const { return (static_cast<int>(childAlignment) / 3) * 0.5f; }
 
   private:
-    std::vector<GameObject*> children_;  // scratch, kept to avoid allocations
+    std::vector<GameObject*> _children;  // scratch, kept to avoid allocations
 };
 
 }  // namespace engine

@@ -9,22 +9,22 @@ Vec2 LinearLayout::Arrange(const std::vector<GameObject*>& children, Vec2 size, 
     const float innerH = size.y - padding.top - padding.bottom;
     const std::size_t n = children.size();
     // Main axis: along the row or column; cross axis: across it.
-    const bool controlMain = vertical_ ? childControlHeight : childControlWidth;
-    const bool controlCross = vertical_ ? childControlWidth : childControlHeight;
-    const bool expandMain = vertical_ ? childForceExpandHeight : childForceExpandWidth;
-    const bool expandCross = vertical_ ? childForceExpandWidth : childForceExpandHeight;
-    const float innerMain = vertical_ ? innerH : innerW;
-    const float innerCross = vertical_ ? innerW : innerH;
+    const bool controlMain = _vertical ? childControlHeight : childControlWidth;
+    const bool controlCross = _vertical ? childControlWidth : childControlHeight;
+    const bool expandMain = _vertical ? childForceExpandHeight : childForceExpandWidth;
+    const bool expandCross = _vertical ? childForceExpandWidth : childForceExpandHeight;
+    const float innerMain = _vertical ? innerH : innerW;
+    const float innerCross = _vertical ? innerW : innerH;
 
     float total = 0, widest = 0;
     for (GameObject* c : children) {
         Vec2 s = ChildSize(*c, childControlWidth, childControlHeight);
-        total += vertical_ ? s.y : s.x;
-        widest = std::max(widest, vertical_ ? s.x : s.y);
+        total += _vertical ? s.y : s.x;
+        widest = std::max(widest, _vertical ? s.x : s.y);
     }
     if (n > 1) total += spacing * static_cast<float>(n - 1);
     Vec2 need =
-        vertical_
+        _vertical
             ? Vec2{widest + padding.left + padding.right, total + padding.top + padding.bottom}
             : Vec2{total + padding.left + padding.right, widest + padding.top + padding.bottom};
     if (!apply) return need;
@@ -36,16 +36,16 @@ Vec2 LinearLayout::Arrange(const std::vector<GameObject*>& children, Vec2 size, 
         extra = freeMain / static_cast<float>(n);
         freeMain = 0;
     }
-    float at = std::max(0.0f, freeMain) * (vertical_ ? AlignY() : AlignX());
+    float at = std::max(0.0f, freeMain) * (_vertical ? AlignY() : AlignX());
     for (GameObject* c : children) {
         Vec2 s = ChildSize(*c, childControlWidth, childControlHeight);
-        float main = (vertical_ ? s.y : s.x) + extra;
-        float cross = vertical_ ? s.x : s.y;
+        float main = (_vertical ? s.y : s.x) + extra;
+        float cross = _vertical ? s.x : s.y;
         if (controlCross && expandCross) cross = innerCross;
-        float crossAt = (innerCross - cross) * (vertical_ ? AlignX() : AlignY());
-        Vec2 placed = vertical_ ? Vec2{cross, main} : Vec2{main, cross};
+        float crossAt = (innerCross - cross) * (_vertical ? AlignX() : AlignY());
+        Vec2 placed = _vertical ? Vec2{cross, main} : Vec2{main, cross};
         bool resize = controlMain || controlCross;
-        if (vertical_)
+        if (_vertical)
             Place(*c, padding.left + crossAt, padding.top + at, placed, resize);
         else
             Place(*c, padding.left + at, padding.top + crossAt, placed, resize);

@@ -17,11 +17,11 @@ class LinearLayout : public LayoutGroup {
     bool childForceExpandHeight = false;
 
   protected:
-    explicit LinearLayout(bool vertical) : vertical_(vertical) {}
+    explicit LinearLayout(bool vertical) : _vertical(vertical) {}
     Vec2 Arrange(const std::vector<GameObject*>& children, Vec2 size, bool apply) override;
 
   private:
-    bool vertical_;
+    bool _vertical;
 };
 
 class HorizontalLayout : public LinearLayout {

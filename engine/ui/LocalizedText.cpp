@@ -18,7 +18,7 @@ LocalizedText& LocalizedText::Attach(Text& text, std::string key,
 
 void LocalizedText::Apply() {
     auto& terms = Localization::Get();
-    shownRevision_ = terms.revision();
+    _shownRevision = terms.revision();
     auto* text = gameObject().GetComponent<Text>();
     if (!text || key.empty()) return;
     std::string shown = terms.Text(key);
@@ -28,7 +28,7 @@ void LocalizedText::Apply() {
 }
 
 void LocalizedText::Update() {
-    if (shownRevision_ != Localization::Get().revision()) Apply();
+    if (_shownRevision != Localization::Get().revision()) Apply();
 }
 
 }  // namespace engine

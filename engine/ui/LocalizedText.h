@@ -33,7 +33,7 @@ class LocalizedText : public Component {
     void Update() override;
 
   private:
-    int shownRevision_ = -1;
+    int _shownRevision = -1;
 };
 
 }  // namespace engine

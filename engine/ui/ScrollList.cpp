@@ -60,22 +60,22 @@ void ScrollList::UpdateBounds() {
         return Vec2{(w.x - vf.pivotWorld.x) / (vf.scale.x == 0 ? 1 : vf.scale.x),
                     (w.y - vf.pivotWorld.y) / (vf.scale.y == 0 ? 1 : vf.scale.y)};
     };
-    view_ = {local(vf.Min()), local(vf.Max())};
+    _view = {local(vf.Min()), local(vf.Max())};
     if (!c) {
-        content_ = view_;
+        _content = _view;
         return;
     }
     UiFrame cf = UiFrame::Of(*c);
-    content_ = {local(cf.Min()), local(cf.Max())};
+    _content = {local(cf.Min()), local(cf.Max())};
     // Content smaller than the view is treated as view-sized, placed by its pivot.
-    Vec2 size = content_.size(), vs = view_.size();
+    Vec2 size = _content.size(), vs = _view.size();
     for (int axis = 0; axis < 2; ++axis) {
         float s = axis == 0 ? size.x : size.y, v = axis == 0 ? vs.x : vs.y;
         if (s >= v) continue;
         float pivot = axis == 0 ? c->rect.pivot.x : c->rect.pivot.y;
         float excess = v - s;
-        float& mn = axis == 0 ? content_.min.x : content_.min.y;
-        float& mx = axis == 0 ? content_.max.x : content_.max.y;
+        float& mn = axis == 0 ? _content.min.x : _content.min.y;
+        float& mx = axis == 0 ? _content.max.x : _content.max.y;
         mn -= excess * pivot;
         mx += excess * (1 - pivot);
     }
@@ -84,18 +84,18 @@ void ScrollList::UpdateBounds() {
 Vec2 ScrollList::CalculateOffset(Vec2 delta) const {
     Vec2 offset;
     if (movementType == ScrollMovement::Unrestricted) return offset;
-    Vec2 mn = content_.min + delta, mx = content_.max + delta;
+    Vec2 mn = _content.min + delta, mx = _content.max + delta;
     if (horizontal) {
-        if (mn.x > view_.min.x)
-            offset.x = view_.min.x - mn.x;
-        else if (mx.x < view_.max.x)
-            offset.x = view_.max.x - mx.x;
+        if (mn.x > _view.min.x)
+            offset.x = _view.min.x - mn.x;
+        else if (mx.x < _view.max.x)
+            offset.x = _view.max.x - mx.x;
     }
     if (vertical) {
-        if (mn.y > view_.min.y)
-            offset.y = view_.min.y - mn.y;
-        else if (mx.y < view_.max.y)
-            offset.y = view_.max.y - mx.y;
+        if (mn.y > _view.min.y)
+            offset.y = _view.min.y - mn.y;
+        else if (mx.y < _view.max.y)
+            offset.y = _view.max.y - mx.y;
     }
     return offset;
 }
@@ -123,33 +123,33 @@ void ScrollList::SetContentPosition(Vec2 p) {
 }
 
 void ScrollList::OnInitializePotentialDrag(const PointerEvent&) {
-    velocity_ = {};
+    _velocity = {};
 }
 
 void ScrollList::OnBeginDrag(const PointerEvent& e) {
     if (!isActiveAndEnabled()) return;
     UpdateBounds();
-    pointerStart_ = LocalCursor(e);
-    contentStart_ = ContentPosition();
-    dragging_ = true;
+    _pointerStart = LocalCursor(e);
+    _contentStart = ContentPosition();
+    _dragging = true;
 }
 
 void ScrollList::OnDrag(const PointerEvent& e) {
-    if (!dragging_ || !isActiveAndEnabled()) return;
+    if (!_dragging || !isActiveAndEnabled()) return;
     UpdateBounds();
-    Vec2 delta = LocalCursor(e) - pointerStart_;
-    Vec2 position = contentStart_ + delta;
+    Vec2 delta = LocalCursor(e) - _pointerStart;
+    Vec2 position = _contentStart + delta;
     Vec2 offset = CalculateOffset(position - ContentPosition());
     position = position + offset;
     if (movementType == ScrollMovement::Elastic) {
-        if (offset.x != 0) position.x -= RubberDelta(offset.x, view_.size().x);
-        if (offset.y != 0) position.y -= RubberDelta(offset.y, view_.size().y);
+        if (offset.x != 0) position.x -= RubberDelta(offset.x, _view.size().x);
+        if (offset.y != 0) position.y -= RubberDelta(offset.y, _view.size().y);
     }
     SetContentPosition(position);
 }
 
 void ScrollList::OnEndDrag(const PointerEvent&) {
-    dragging_ = false;
+    _dragging = false;
 }
 
 void ScrollList::OnScroll(const PointerEvent& e) {
@@ -161,7 +161,7 @@ void ScrollList::OnScroll(const PointerEvent& e) {
     if (movementType == ScrollMovement::Clamped)
         position = position + CalculateOffset(position - ContentPosition());
     SetContentPosition(position);
-    scrolling_ = true;
+    _scrolling = true;
 }
 
 void ScrollList::Update() {
@@ -170,14 +170,14 @@ void ScrollList::Update() {
     float dt = Engine::Current().unscaledDeltaTime();
     UpdateBounds();
     Vec2 offset = CalculateOffset({});
-    if (!dragging_ && dt > 0 && (offset != Vec2{} || velocity_ != Vec2{})) {
+    if (!_dragging && dt > 0 && (offset != Vec2{} || _velocity != Vec2{})) {
         Vec2 position = ContentPosition();
         for (int axis = 0; axis < 2; ++axis) {
             float& p = axis == 0 ? position.x : position.y;
-            float& v = axis == 0 ? velocity_.x : velocity_.y;
+            float& v = axis == 0 ? _velocity.x : _velocity.y;
             float o = axis == 0 ? offset.x : offset.y;
             if (movementType == ScrollMovement::Elastic && o != 0) {
-                float smooth = scrolling_ ? elasticity * 3 : elasticity;
+                float smooth = _scrolling ? elasticity * 3 : elasticity;
                 p = SmoothDamp(p, p + o, v, smooth, dt);
                 if (std::fabs(v) < 1) v = 0;
             } else if (inertia) {
@@ -194,29 +194,29 @@ void ScrollList::Update() {
         }
         SetContentPosition(position);
     }
-    if (dragging_ && inertia && dt > 0) {
-        Vec2 fresh = (ContentPosition() - prevPosition_) * (1 / dt);
+    if (_dragging && inertia && dt > 0) {
+        Vec2 fresh = (ContentPosition() - _prevPosition) * (1 / dt);
         float k = std::min(1.0f, dt * 10);
-        velocity_ = velocity_ + (fresh - velocity_) * k;
+        _velocity = _velocity + (fresh - _velocity) * k;
     }
-    if (!horizontal) velocity_.x = 0;
-    if (!vertical) velocity_.y = 0;
-    prevPosition_ = ContentPosition();
+    if (!horizontal) _velocity.x = 0;
+    if (!vertical) _velocity.y = 0;
+    _prevPosition = ContentPosition();
     Vec2 n = normalizedPosition();
-    if (n != prevNormalized_) {
-        if (prevNormalized_ != Vec2{-1, -1}) onValueChanged.Invoke(n);
-        prevNormalized_ = n;
+    if (n != _prevNormalized) {
+        if (_prevNormalized != Vec2{-1, -1}) onValueChanged.Invoke(n);
+        _prevNormalized = n;
     }
-    scrolling_ = false;
+    _scrolling = false;
 }
 
 Vec2 ScrollList::normalizedPosition() {
     UpdateBounds();
     auto axis = [&](int a) {
-        float vmin = a == 0 ? view_.min.x : view_.min.y;
-        float cmin = a == 0 ? content_.min.x : content_.min.y;
+        float vmin = a == 0 ? _view.min.x : _view.min.y;
+        float cmin = a == 0 ? _content.min.x : _content.min.y;
         float hidden =
-            (a == 0 ? content_.size().x - view_.size().x : content_.size().y - view_.size().y);
+            (a == 0 ? _content.size().x - _view.size().x : _content.size().y - _view.size().y);
         if (hidden <= 0.001f) return vmin > cmin + 0.001f ? 1.0f : 0.0f;
         return (vmin - cmin) / hidden;
     };
@@ -225,9 +225,9 @@ Vec2 ScrollList::normalizedPosition() {
 
 void ScrollList::SetAxis(int a, float value) {
     UpdateBounds();
-    float hidden = a == 0 ? content_.size().x - view_.size().x : content_.size().y - view_.size().y;
-    float vmin = a == 0 ? view_.min.x : view_.min.y;
-    float cmin = a == 0 ? content_.min.x : content_.min.y;
+    float hidden = a == 0 ? _content.size().x - _view.size().x : _content.size().y - _view.size().y;
+    float vmin = a == 0 ? _view.min.x : _view.min.y;
+    float cmin = a == 0 ? _content.min.x : _content.min.y;
     float target = vmin - value * hidden;
     Vec2 p = ContentPosition();
     (a == 0 ? p.x : p.y) += target - cmin;

@@ -41,9 +41,9 @@ class ScrollList : public Component,
     float horizontalNormalizedPosition() { return normalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float v) { SetAxis(0, v); }
 
-    Vec2 velocity() const { return velocity_; }  // canvas points per second
-    void StopMovement() { velocity_ = {}; }
-    bool isDragging() const { return dragging_; }
+    Vec2 velocity() const { return _velocity; }  // canvas points per second
+    void StopMovement() { _velocity = {}; }
+    bool isDragging() const { return _dragging; }
 
     void Awake() override;
     void Update() override;
@@ -68,13 +68,13 @@ class ScrollList : public Component,
     void SetContentPosition(Vec2 p);
     void SetAxis(int axis, float value);
 
-    Bounds view_, content_;
-    Vec2 velocity_;
-    Vec2 pointerStart_, contentStart_;
-    Vec2 prevPosition_;
-    Vec2 prevNormalized_{-1, -1};
-    bool dragging_ = false;
-    bool scrolling_ = false;
+    Bounds _view, _content;
+    Vec2 _velocity;
+    Vec2 _pointerStart, _contentStart;
+    Vec2 _prevPosition;
+    Vec2 _prevNormalized{-1, -1};
+    bool _dragging = false;
+    bool _scrolling = false;
 };
 
 }  // namespace engine

@@ -15,19 +15,19 @@ class Signal {
 
     // Adds `listener` at the end; returns an id for RemoveListener.
     int AddListener(Listener listener) {
-        int id = nextId_++;
-        listeners_.push_back({id, std::move(listener)});
+        int id = _nextId++;
+        _listeners.push_back({id, std::move(listener)});
         return id;
     }
     void RemoveListener(int id) {
-        std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+        std::erase_if(_listeners, [id](const Entry& e) { return e.id == id; });
     }
-    void RemoveAllListeners() { listeners_.clear(); }
-    std::size_t listenerCount() const { return listeners_.size(); }
+    void RemoveAllListeners() { _listeners.clear(); }
+    std::size_t listenerCount() const { return _listeners.size(); }
 
     // Runs every listener in the order added.
     void Invoke(Args... args) const {
-        auto copy = listeners_;
+        auto copy = _listeners;
         for (auto& e : copy)
             if (e.fn) e.fn(args...);
     }
@@ -37,8 +37,8 @@ class Signal {
         int id;
         Listener fn;
     };
-    std::vector<Entry> listeners_;
-    int nextId_ = 1;
+    std::vector<Entry> _listeners;
+    int _nextId = 1;
 };
 
 }  // namespace engine

@@ -46,13 +46,13 @@ TextRequest Text::Request(float pixelScale, bool fit) {
     r.outline = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * pixelScale))) : 0;
     r.outlineColor = r.outline > 0 ? ToRgba8(outlineColor) : Rgba8{0, 0, 0, 255};
     if (!fit || minFontSize <= 0 || text.empty()) return r;
-    fitFrom_ = r.pixelSize;
-    fitBox_ = gameObject().RectSize();
+    _fitFrom = r.pixelSize;
+    _fitBox = gameObject().RectSize();
     const int smallest = std::max(1, static_cast<int>(std::lround(minFontSize * pixelScale)));
-    const float boxW = fitBox_.x * pixelScale + 0.5f, boxH = fitBox_.y * pixelScale + 0.5f;
-    if (!system_) system_ = &Engine::Current().Service<TextSystem>();
+    const float boxW = _fitBox.x * pixelScale + 0.5f, boxH = _fitBox.y * pixelScale + 0.5f;
+    if (!_system) _system = &Engine::Current().Service<TextSystem>();
     while (r.pixelSize > smallest) {
-        Vec2 need = system_->Measure(r);
+        Vec2 need = _system->Measure(r);
         if (need.x <= boxW && need.y <= boxH) break;
         --r.pixelSize;
     }
@@ -66,7 +66,7 @@ bool Text::Matches(const TextRequest& k, float pixelScale, bool fit) const {
         return false;
     const int size = std::max(1, static_cast<int>(std::lround(fontSize * pixelScale)));
     if (fit && minFontSize > 0) {
-        if (fitFrom_ != size || fitBox_ != gameObject().RectSize()) return false;
+        if (_fitFrom != size || _fitBox != gameObject().RectSize()) return false;
     } else if (k.pixelSize != size) {
         return false;
     }
@@ -83,23 +83,23 @@ bool Text::Matches(const TextRequest& k, float pixelScale, bool fit) const {
 }
 
 Vec2 Text::PreferredSize() {
-    if (!system_) system_ = &Engine::Current().Service<TextSystem>();
-    if (!hasMeasured_ || !Matches(measuredKey_, 1, false)) {
-        measuredKey_ = Request(1, false);
-        measured_ = system_->Measure(measuredKey_);
-        hasMeasured_ = true;
+    if (!_system) _system = &Engine::Current().Service<TextSystem>();
+    if (!_hasMeasured || !Matches(_measuredKey, 1, false)) {
+        _measuredKey = Request(1, false);
+        _measured = _system->Measure(_measuredKey);
+        _hasMeasured = true;
     }
-    return measured_;
+    return _measured;
 }
 
 const TextImage& Text::Rendered(float pixelScale) {
-    if (!image_ || imageScale_ != pixelScale || !Matches(key_, pixelScale, true)) {
-        if (!system_) system_ = &Engine::Current().Service<TextSystem>();
-        key_ = Request(pixelScale, true);
-        image_ = system_->Render(key_);
-        imageScale_ = pixelScale;
+    if (!_image || _imageScale != pixelScale || !Matches(_key, pixelScale, true)) {
+        if (!_system) _system = &Engine::Current().Service<TextSystem>();
+        _key = Request(pixelScale, true);
+        _image = _system->Render(_key);
+        _imageScale = pixelScale;
     }
-    return *image_;
+    return *_image;
 }
 
 void Text::Draw(const GraphicDraw& d) {

@@ -46,12 +46,12 @@ class Text : public Graphic {
     // limits it when wrapping).
     Vec2 PreferredSize();
     // Lines in the last drawn image (0 before the first draw).
-    int lineCount() const { return image_ ? image_->lineCount : 0; }
+    int lineCount() const { return _image ? _image->lineCount : 0; }
     // The image as drawn at `pixelScale` pixels per canvas point (made now if the text, its
     // look or its rect changed since the last draw): its size and where its lines break.
     const TextImage& Rendered(float pixelScale = 1);
     // The font size in pixels of that image: below fontSize when the text was made to fit.
-    int renderedPixelSize() const { return key_.pixelSize; }
+    int renderedPixelSize() const { return _key.pixelSize; }
 
     void Draw(const GraphicDraw& draw) override;
 
@@ -61,15 +61,15 @@ class Text : public Graphic {
     TextRequest Request(float pixelScale, bool fit);
     bool Matches(const TextRequest& cached, float pixelScale, bool fit) const;
 
-    TextSystem* system_ = nullptr;
-    std::shared_ptr<const TextImage> image_;
-    TextRequest key_;
-    float imageScale_ = 0;  // pixels per canvas point the image was made for
-    int fitFrom_ = 0;       // the pixel size key_ was fitted from
-    Vec2 fitBox_;           // and the rect it was fitted into
-    TextRequest measuredKey_;
-    Vec2 measured_;
-    bool hasMeasured_ = false;
+    TextSystem* _system = nullptr;
+    std::shared_ptr<const TextImage> _image;
+    TextRequest _key;
+    float _imageScale = 0;  // pixels per canvas point the image was made for
+    int _fitFrom = 0;       // the pixel size _key was fitted from
+    Vec2 _fitBox;           // and the rect it was fitted into
+    TextRequest _measuredKey;
+    Vec2 _measured;
+    bool _hasMeasured = false;
 };
 
 }  // namespace engine

@@ -36,43 +36,43 @@ RectF ToCanvasRect(const UiFrame& frame, const View2D& view) {
 }
 
 UiSystem::UiSystem(Engine& engine)
-    : engine_(engine),
-      display_(engine.Service<Display>()),
-      input_(engine.Service<Input>()),
-      events_(std::make_unique<EventSystem>(*this)) {
-    canvases_.reserve(16);
-    sorted_.reserve(16);
-    layer_ = display_.AddLayer({[this] { Layout(); }, [this](Renderer& r) { Draw(r); }});
-    input_.SetRouter(events_.get());
+    : _engine(engine),
+      _display(engine.Service<Display>()),
+      _input(engine.Service<Input>()),
+      _events(std::make_unique<EventSystem>(*this)) {
+    _canvases.reserve(16);
+    _sorted.reserve(16);
+    _layer = _display.AddLayer({[this] { Layout(); }, [this](Renderer& r) { Draw(r); }});
+    _input.SetRouter(_events.get());
 }
 
 UiSystem::~UiSystem() {
-    input_.SetRouter(nullptr);
-    display_.RemoveLayer(layer_);
+    _input.SetRouter(nullptr);
+    _display.RemoveLayer(_layer);
 }
 
 void UiSystem::Register(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
-        canvases_.push_back(&canvas);
+    if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end())
+        _canvases.push_back(&canvas);
 }
 
 void UiSystem::Unregister(Canvas& canvas) {
-    std::erase(canvases_, &canvas);
+    std::erase(_canvases, &canvas);
 }
 
 void UiSystem::AddLayoutController(LayoutComponent& controller) {
-    layouts_.push_back(&controller);
+    _layouts.push_back(&controller);
 }
 
 void UiSystem::RemoveLayoutController(LayoutComponent& controller) {
-    std::erase(layouts_, &controller);
+    std::erase(_layouts, &controller);
 }
 
 void UiSystem::SortCanvases() {
-    sorted_.clear();
-    for (Canvas* c : canvases_)
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) sorted_.push_back(c);
-    std::sort(sorted_.begin(), sorted_.end(), [](const Canvas* a, const Canvas* b) {
+    _sorted.clear();
+    for (Canvas* c : _canvases)
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) _sorted.push_back(c);
+    std::sort(_sorted.begin(), _sorted.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->sequence() < b->sequence();
     });
@@ -82,7 +82,7 @@ void UiSystem::SortCanvases() {
 
 void UiSystem::LayoutObject(GameObject& o) {
     // Branches without a layout component have nothing to lay out.
-    if (!o.activeSelf() || o.layoutStamp != layoutPass_) return;
+    if (!o.activeSelf() || o.layoutStamp != _layoutPass) return;
     for (auto& c : o.components())
         if (auto* l = dynamic_cast<ILayoutController*>(c.get()); l && c->enabled()) l->LayoutSelf();
     for (std::size_t i = 0; i < o.childCount(); ++i)
@@ -93,12 +93,12 @@ void UiSystem::LayoutObject(GameObject& o) {
 }
 
 void UiSystem::Layout() {
-    ++layoutPass_;
-    for (LayoutComponent* c : layouts_)
-        for (GameObject* o = &c->gameObject(); o && o->layoutStamp != layoutPass_; o = o->parent())
-            o->layoutStamp = layoutPass_;
+    ++_layoutPass;
+    for (LayoutComponent* c : _layouts)
+        for (GameObject* o = &c->gameObject(); o && o->layoutStamp != _layoutPass; o = o->parent())
+            o->layoutStamp = _layoutPass;
     SortCanvases();
-    for (Canvas* c : sorted_) {
+    for (Canvas* c : _sorted) {
         // A canvas nested in another is laid out with it.
         bool nested = false;
         for (GameObject* p = c->gameObject().parent(); p && !nested; p = p->parent())
@@ -162,7 +162,7 @@ bool UiSystem::OutsideMasksAbove(const GameObject& object, Vec2 world) const {
 
 void UiSystem::Draw(Renderer& renderer) {
     SortCanvases();
-    for (Canvas* c : sorted_) {
+    for (Canvas* c : _sorted) {
         GameObject& o = c->gameObject();
         View2D view = c->view();
         bool nested = c->overrideSorting && o.parent();
@@ -194,8 +194,8 @@ GameObject* UiSystem::HitObject(GameObject& o, const UiFrame& f, Vec2 world, boo
 
 UiSystem::Hit UiSystem::Raycast(Vec2 canvasPoint) {
     SortCanvases();
-    for (std::size_t i = sorted_.size(); i-- > 0;) {
-        Canvas* c = sorted_[i];
+    for (std::size_t i = _sorted.size(); i-- > 0;) {
+        Canvas* c = _sorted[i];
         if (!c->raycasts) continue;
         GameObject& o = c->gameObject();
         View2D view = c->view();
@@ -234,7 +234,7 @@ void UiSystem::CollectTexts(GameObject& o, const UiFrame& f, Color tint, const V
 std::vector<std::string> UiSystem::VisibleTexts() {
     Layout();
     std::vector<std::string> out;
-    for (Canvas* c : sorted_) {
+    for (Canvas* c : _sorted) {
         GameObject& o = c->gameObject();
         View2D view = c->view();
         bool nested = c->overrideSorting && o.parent();

@@ -35,7 +35,7 @@ class UiSystem {
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    EventSystem& events() { return *events_; }
+    EventSystem& events() { return *_events; }
 
     // The topmost raycast target under a canvas point (respecting canvas order, sibling order,
     // inactive objects, masks and canvas groups that do not block raycasts).
@@ -69,7 +69,7 @@ class UiSystem {
     void AddLayoutController(LayoutComponent& controller);
     void RemoveLayoutController(LayoutComponent& controller);
     void Unregister(Canvas& canvas);
-    std::uint64_t NextCanvasSequence() { return ++canvasSequence_; }
+    std::uint64_t NextCanvasSequence() { return ++_canvasSequence; }
 
   private:
     struct Walk;
@@ -86,16 +86,16 @@ class UiSystem {
     RectF ClipAbove(const GameObject& object, const View2D& view) const;
     bool OutsideMasksAbove(const GameObject& object, Vec2 world) const;
 
-    Engine& engine_;
-    Display& display_;
-    Input& input_;
-    int layer_ = 0;
-    std::unique_ptr<EventSystem> events_;
-    std::vector<Canvas*> canvases_;          // enabled canvases
-    std::vector<Canvas*> sorted_;            // root canvases in drawing order (rebuilt per use)
-    std::vector<LayoutComponent*> layouts_;  // every layout component alive
-    std::uint64_t layoutPass_ = 0;           // stamps the branches that hold one
-    std::uint64_t canvasSequence_ = 0;
+    Engine& _engine;
+    Display& _display;
+    Input& _input;
+    int _layer = 0;
+    std::unique_ptr<EventSystem> _events;
+    std::vector<Canvas*> _canvases;          // enabled canvases
+    std::vector<Canvas*> _sorted;            // root canvases in drawing order (rebuilt per use)
+    std::vector<LayoutComponent*> _layouts;  // every layout component alive
+    std::uint64_t _layoutPass = 0;           // stamps the branches that hold one
+    std::uint64_t _canvasSequence = 0;
 };
 
 // Canvas rect of a frame seen through `view`.

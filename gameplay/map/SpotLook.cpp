@@ -22,7 +22,7 @@ void SpotLook::Show(const SpotLookDef& look) {
 bool SpotLook::Apply(std::string_view name) {
     auto found = looks.find(name);
     if (found == looks.end()) return false;
-    current_ = found->first;
+    _current = found->first;
     Show(found->second);
     return true;
 }

@@ -27,10 +27,10 @@ class SpotLook : public engine::Component {
     // Shows the look of clip `name`; false when the spot has no such look.
     bool Apply(std::string_view name);
     // The clip whose look is shown (empty: the scene look).
-    const std::string& current() const { return current_; }
+    const std::string& current() const { return _current; }
 
   private:
-    std::string current_;
+    std::string _current;
 };
 
 }  // namespace Game::Logics::Gameplay

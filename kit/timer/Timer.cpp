@@ -6,7 +6,7 @@
 namespace ZRKit {
 
 Timer::Timer(float seconds, std::function<void()> onTime, int repeat)
-    : Repeat(repeat), OnTime(std::move(onTime)), handle_(TimerHandle::Create()) {
+    : Repeat(repeat), OnTime(std::move(onTime)), _handle(TimerHandle::Create()) {
     SetInterval(seconds);
 }
 

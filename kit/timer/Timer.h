@@ -9,12 +9,12 @@
 namespace ZRKit {
 
 class Timer final : public ITimer {
-public:
+  public:
     static constexpr int RepeatForever = -1;
 
     Timer(float interval, std::function<void()> onTime, int repeat);
 
-    TimerHandle Handle() const override { return handle_; }
+    TimerHandle Handle() const override { return _handle; }
     bool IsDestroy() const override { return _isDestroy; }
     // Counts down one frame; on expiry reloads (forever, keeping the overshoot) or counts a
     // firing, then calls OnTime. A throwing callback destroys the timer and is logged.
@@ -29,8 +29,8 @@ public:
     int Repeat;
     std::function<void()> OnTime;
 
-private:
-    TimerHandle handle_;
+  private:
+    TimerHandle _handle;
     float interval = 0;
     float currentTime = 0;
     bool _isUnscaledTime = false;

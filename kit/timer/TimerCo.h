@@ -9,19 +9,19 @@
 namespace ZRKit {
 
 class TimerCo final : public ITimer {
-public:
+  public:
     // `finished` is set by the routine when it ends or is stopped.
-    explicit TimerCo(std::shared_ptr<bool> finished) : finished_(std::move(finished)) {}
+    explicit TimerCo(std::shared_ptr<bool> finished) : _finished(std::move(finished)) {}
 
-    TimerHandle Handle() const override { return handle_; }
-    bool IsDestroy() const override { return *finished_; }
+    TimerHandle Handle() const override { return _handle; }
+    bool IsDestroy() const override { return *_finished; }
     void Update() override {}
     void SetUnscaleTime() override {}
-    void SetHandle(TimerHandle handle) { handle_ = handle; }
+    void SetHandle(TimerHandle handle) { _handle = handle; }
 
-private:
-    TimerHandle handle_;
-    std::shared_ptr<bool> finished_;
+  private:
+    TimerHandle _handle;
+    std::shared_ptr<bool> _finished;
 };
 
 }  // namespace ZRKit

@@ -5,21 +5,25 @@ namespace {
 std::uint32_t g_nextId = 1;
 }
 
-TimerHandle TimerHandle::Create() { return FromId(g_nextId++); }
+TimerHandle TimerHandle::Create() {
+    return FromId(g_nextId++);
+}
 
 TimerHandle TimerHandle::Create(engine::RoutineHandle co) {
     TimerHandle h = Create();
-    h.co_ = co;
+    h._co = co;
     return h;
 }
 
 TimerHandle TimerHandle::FromId(std::uint32_t id) {
     TimerHandle h;
-    h.present_ = true;
-    h.id_ = id;
+    h._present = true;
+    h._id = id;
     return h;
 }
 
-void TimerHandle::ResetCounter() { g_nextId = 1; }
+void TimerHandle::ResetCounter() {
+    g_nextId = 1;
+}
 
 }  // namespace ZRKit

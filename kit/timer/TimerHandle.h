@@ -10,7 +10,7 @@
 namespace ZRKit {
 
 class TimerHandle {
-public:
+  public:
     static constexpr std::uint32_t NoTimer = 0xFFFFFFFFu;
 
     TimerHandle() = default;  // a missing handle
@@ -24,23 +24,23 @@ public:
     // Restarts the id counter at 1 (a new run).
     static void ResetCounter();
 
-    std::uint32_t id() const { return id_; }
-    bool IsCoroutine() const { return static_cast<bool>(co_); }
-    engine::RoutineHandle Co() const { return co_; }
+    std::uint32_t id() const { return _id; }
+    bool IsCoroutine() const { return static_cast<bool>(_co); }
+    engine::RoutineHandle Co() const { return _co; }
 
     // True when the handle exists; the id is not examined.
-    explicit operator bool() const { return present_; }
+    explicit operator bool() const { return _present; }
     bool operator==(const TimerHandle& other) const {
-        if (!present_ || !other.present_) return present_ == other.present_;
-        return id_ == other.id_;
+        if (!_present || !other._present) return _present == other._present;
+        return _id == other._id;
     }
-    bool operator==(std::uint32_t id) const { return present_ && id_ == id; }
-    void Dispose() { id_ = NoTimer; }
+    bool operator==(std::uint32_t id) const { return _present && _id == id; }
+    void Dispose() { _id = NoTimer; }
 
-private:
-    bool present_ = false;
-    std::uint32_t id_ = NoTimer;
-    engine::RoutineHandle co_;
+  private:
+    bool _present = false;
+    std::uint32_t _id = NoTimer;
+    engine::RoutineHandle _co;
 };
 
 }  // namespace ZRKit

@@ -19,56 +19,56 @@ class ReadOnlyDictionary {
     using value_type = typename Map::value_type;
     using const_iterator = typename Map::const_iterator;
 
-    explicit ReadOnlyDictionary(const Map& dictionary) : dictionary_(&dictionary) {}
+    explicit ReadOnlyDictionary(const Map& dictionary) : _dictionary(&dictionary) {}
 
-    const Map& dictionary() const { return *dictionary_; }
+    const Map& dictionary() const { return *_dictionary; }
 
-    bool ContainsKey(const K& key) const { return dictionary_->find(key) != dictionary_->end(); }
+    bool ContainsKey(const K& key) const { return _dictionary->find(key) != _dictionary->end(); }
     // Copies the value of `key` into `value`; false (and `value` untouched) when absent.
     bool TryGetValue(const K& key, V& value) const {
-        auto it = dictionary_->find(key);
-        if (it == dictionary_->end()) return false;
+        auto it = _dictionary->find(key);
+        if (it == _dictionary->end()) return false;
         value = it->second;
         return true;
     }
     // The value of `key`, or null when absent.
     const V* Find(const K& key) const {
-        auto it = dictionary_->find(key);
-        return it == dictionary_->end() ? nullptr : &it->second;
+        auto it = _dictionary->find(key);
+        return it == _dictionary->end() ? nullptr : &it->second;
     }
     // The value of `key`; throws std::out_of_range when absent.
-    const V& operator[](const K& key) const { return dictionary_->at(key); }
+    const V& operator[](const K& key) const { return _dictionary->at(key); }
 
     std::vector<K> Keys() const {
         std::vector<K> keys;
-        keys.reserve(dictionary_->size());
-        for (const auto& entry : *dictionary_)
+        keys.reserve(_dictionary->size());
+        for (const auto& entry : *_dictionary)
             keys.push_back(entry.first);
         return keys;
     }
     std::vector<V> Values() const {
         std::vector<V> values;
-        values.reserve(dictionary_->size());
-        for (const auto& entry : *dictionary_)
+        values.reserve(_dictionary->size());
+        for (const auto& entry : *_dictionary)
             values.push_back(entry.second);
         return values;
     }
-    std::size_t Count() const { return dictionary_->size(); }
+    std::size_t Count() const { return _dictionary->size(); }
     // Whether the dictionary holds `entry.first` with a value equal to `entry.second`.
     bool Contains(const std::pair<const K, V>& entry) const {
-        auto it = dictionary_->find(entry.first);
-        return it != dictionary_->end() && it->second == entry.second;
+        auto it = _dictionary->find(entry.first);
+        return it != _dictionary->end() && it->second == entry.second;
     }
     // Copies every entry into `out` from `index` on; throws std::out_of_range when `out` is too
     // short.
     void CopyTo(std::vector<std::pair<K, V>>& out, std::size_t index) const {
-        if (index > out.size() || out.size() - index < dictionary_->size())
+        if (index > out.size() || out.size() - index < _dictionary->size())
             throw std::out_of_range("CopyTo: the destination is too short");
-        for (const auto& entry : *dictionary_)
+        for (const auto& entry : *_dictionary)
             out[index++] = {entry.first, entry.second};
     }
-    const_iterator begin() const { return dictionary_->begin(); }
-    const_iterator end() const { return dictionary_->end(); }
+    const_iterator begin() const { return _dictionary->begin(); }
+    const_iterator end() const { return _dictionary->end(); }
     static constexpr bool IsReadOnly() { return true; }
 
     // Mutations: each throws std::logic_error("This dictionary is read-only").
@@ -83,7 +83,7 @@ class ReadOnlyDictionary {
   private:
     [[noreturn]] static void Refuse() { throw std::logic_error("This dictionary is read-only"); }
 
-    const Map* dictionary_;
+    const Map* _dictionary;
 };
 
 // ReadOnlyDictionary view(someUnorderedMap) picks the map type by itself.

@@ -79,22 +79,22 @@ void TestAdNetwork::LoadNow(const std::string& unit, Loaded loaded, Failed faile
     }
     Deliver([this, unit, loaded] {
         {
-            std::lock_guard guard(lock_);
-            loaded_.insert(unit);
+            std::lock_guard guard(_lock);
+            _loaded.insert(unit);
         }
         loaded();
     });
 }
 
 bool TestAdNetwork::IsLoaded(const std::string& unit) const {
-    std::lock_guard guard(lock_);
-    return loaded_.count(unit) > 0;
+    std::lock_guard guard(_lock);
+    return _loaded.count(unit) > 0;
 }
 
 bool TestAdNetwork::Show(const std::string& unit, std::shared_ptr<ITestAdShowListener> listener) {
     {
-        std::lock_guard guard(lock_);
-        if (showing_ || !loaded_.erase(unit)) return false;
+        std::lock_guard guard(_lock);
+        if (_showing || !_loaded.erase(unit)) return false;
     }
     const auto& settings = PlatformSettings::Instance();
     if (settings.testAdMode == TestAdMode::Error) {
@@ -102,7 +102,7 @@ bool TestAdNetwork::Show(const std::string& unit, std::shared_ptr<ITestAdShowLis
         return true;
     }
     ZRKit::Log::Info("test ad network: showing " + unit);
-    showing_ = true;
+    _showing = true;
     TestAdOverlay::Open(std::move(listener), settings.testAdCountdownSeconds,
                         settings.testAdMode == TestAdMode::Skipped
                             ? std::optional<float>(settings.testAdSkippedAfterSeconds)

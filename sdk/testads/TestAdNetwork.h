@@ -50,18 +50,18 @@ class TestAdNetwork {
     // is loaded. Main thread.
     bool Show(const std::string& unit, std::shared_ptr<ITestAdShowListener> listener);
     // Whether the overlay is up.
-    bool showing() const { return showing_; }
+    bool showing() const { return _showing; }
 
     // Used by the overlay (main thread): runs `event` on a worker thread.
     static void Deliver(std::function<void()> event);
-    void OverlayClosed() { showing_ = false; }
+    void OverlayClosed() { _showing = false; }
 
   private:
     void LoadNow(const std::string& unit, Loaded loaded, Failed failed, bool sdkRetries);
 
-    mutable std::mutex lock_;
-    std::set<std::string> loaded_;  // guarded by lock_
-    bool showing_ = false;
+    mutable std::mutex _lock;
+    std::set<std::string> _loaded;  // guarded by _lock
+    bool _showing = false;
 };
 
 }  // namespace Game::Logics::SDK

@@ -10,12 +10,12 @@ namespace {
 class TestFour399Video final : public Four399RewardVideo {
   public:
     TestFour399Video(std::string unit, std::weak_ptr<IFour399RewardVideoListener> listener)
-        : unit_(std::move(unit)), listener_(std::move(listener)) {
+        : _unit(std::move(unit)), _listener(std::move(listener)) {
         Load();
     }
-    bool IsReady() override { return TestAdNetwork::Get().IsLoaded(unit_); }
+    bool IsReady() override { return TestAdNetwork::Get().IsLoaded(_unit); }
     void Show() override {
-        auto l = listener_;
+        auto l = _listener;
         auto show = std::make_shared<TestAdShowCallbacks>();
         show->shown = [l] { IfAlive(l, [](auto& x) { x.OnVideoAdShow(); }); };
         show->clicked = [l] { IfAlive(l, [](auto& x) { x.OnVideoAdClicked(); }); };
@@ -24,20 +24,20 @@ class TestFour399Video final : public Four399RewardVideo {
             IfAlive(l, [&](auto& x) { x.OnVideoAdFailed(m); });
         };
         show->closed = [l](bool) { IfAlive(l, [](auto& x) { x.OnVideoAdClosed(); }); };
-        if (TestAdNetwork::Get().Show(unit_, show)) Load();
+        if (TestAdNetwork::Get().Show(_unit, show)) Load();
     }
 
   private:
     void Load() {
-        auto l = listener_;
+        auto l = _listener;
         TestAdNetwork::Get().Load(
-            unit_, [l] { IfAlive(l, [](auto& x) { x.OnVideoAdLoaded(); }); },
+            _unit, [l] { IfAlive(l, [](auto& x) { x.OnVideoAdLoaded(); }); },
             [l](int, const std::string& m) { IfAlive(l, [&](auto& x) { x.OnVideoAdFailed(m); }); },
             true);
     }
 
-    std::string unit_;
-    std::weak_ptr<IFour399RewardVideoListener> listener_;
+    std::string _unit;
+    std::weak_ptr<IFour399RewardVideoListener> _listener;
 };
 
 class TestFour399AdUnion final : public Four399AdUnionSdk {

@@ -7,13 +7,13 @@ namespace {
 
 class TestPangleVideoAd final : public PangleRewardVideoAd {
   public:
-    explicit TestPangleVideoAd(std::string unit) : unit_(std::move(unit)) {}
+    explicit TestPangleVideoAd(std::string unit) : _unit(std::move(unit)) {}
     void SetRewardAdInteractionListener(
         std::weak_ptr<IPangleRewardAdInteractionListener> listener) override {
-        listener_ = listener;
+        _listener = listener;
     }
     void ShowRewardVideoAd() override {
-        auto l = listener_;
+        auto l = _listener;
         auto show = std::make_shared<TestAdShowCallbacks>();
         show->shown = [l] { IfAlive(l, [](auto& x) { x.OnAdShow(); }); };
         show->clicked = [l] { IfAlive(l, [](auto& x) { x.OnAdVideoBarClick(); }); };
@@ -28,13 +28,13 @@ class TestPangleVideoAd final : public PangleRewardVideoAd {
             IfAlive(l, [](auto& x) { x.OnVideoError(); });
         };
         show->closed = [l](bool) { IfAlive(l, [](auto& x) { x.OnAdClose(); }); };
-        if (!TestAdNetwork::Get().Show(unit_, show))
+        if (!TestAdNetwork::Get().Show(_unit, show))
             TestAdNetwork::Deliver([l] { IfAlive(l, [](auto& x) { x.OnVideoError(); }); });
     }
 
   private:
-    std::string unit_;
-    std::weak_ptr<IPangleRewardAdInteractionListener> listener_;
+    std::string _unit;
+    std::weak_ptr<IPangleRewardAdInteractionListener> _listener;
 };
 
 class TestPangleAdNative final : public PangleAdNative {

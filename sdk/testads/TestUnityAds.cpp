@@ -12,9 +12,9 @@ class TestUnityAds final : public UnityAdsSdk {
         ZRKit::Log::Info("test ad network: Unity Ads game " + gameId +
                          (testMode ? " (test mode)" : ""));
     }
-    void AddListener(std::weak_ptr<IUnityAdsListener> listener) override { listener_ = listener; }
+    void AddListener(std::weak_ptr<IUnityAdsListener> listener) override { _listener = listener; }
     void Load(const std::string& unit) override {
-        auto listener = listener_;
+        auto listener = _listener;
         TestAdNetwork::Get().Load(
             unit,
             [listener, unit] { IfAlive(listener, [&](auto& l) { l.OnUnityAdsReady(unit); }); },
@@ -25,7 +25,7 @@ class TestUnityAds final : public UnityAdsSdk {
     }
     bool IsReady(const std::string& unit) override { return TestAdNetwork::Get().IsLoaded(unit); }
     void Show(const std::string& unit) override {
-        auto listener = listener_;
+        auto listener = _listener;
         auto finish = [listener, unit](UnityShowResult r) {
             IfAlive(listener, [&](auto& l) { l.OnUnityAdsDidFinish(unit, r); });
         };
@@ -43,7 +43,7 @@ class TestUnityAds final : public UnityAdsSdk {
     }
 
   private:
-    std::weak_ptr<IUnityAdsListener> listener_;
+    std::weak_ptr<IUnityAdsListener> _listener;
 };
 
 }  // namespace

@@ -15,58 +15,58 @@ namespace boardtest {
 
 BoardGame::BoardGame(const std::filesystem::path& saveDir, engine::testkit::DriverOptions options,
                      View view)
-    : driver_(std::make_unique<engine::testkit::Driver>(options)) {
+    : _driver(std::make_unique<engine::testkit::Driver>(options)) {
     Game::Logics::Database::DB::SetSaveFolder(saveDir);
-    Game::Logics::Boot::RegisterScenes(driver_->engine());
+    Game::Logics::Boot::RegisterScenes(_driver->engine());
     // As the player starts the game: the splash, the login, then the main scene.
-    driver_->LoadScene(Game::Logics::Boot::SplashSceneName);
-    driver_->StepUntil(
+    _driver->LoadScene(Game::Logics::Boot::SplashSceneName);
+    _driver->StepUntil(
         [] {
             auto* scene = engine::Engine::Current().scenes().activeScene();
             return scene && scene->name() == Game::Logics::Boot::MainSceneAddress;
         },
         5);
-    board_ = engine::FindObjectOfType<GameBoard>();
-    if (!board_) throw std::runtime_error("the main scene has no board");
-    driver_->StepUntil([this] { return board_->loaded(); }, 2);
+    _board = engine::FindObjectOfType<GameBoard>();
+    if (!_board) throw std::runtime_error("the main scene has no board");
+    _driver->StepUntil([this] { return _board->loaded(); }, 2);
     Settle();  // the ad network's first load
     if (view != View::Opening) CloseSignIn();
     if (view == View::Board) ShowBoard();
 }
 
 void BoardGame::CloseSignIn() {
-    engine::GameObject* popup = driver_->FindObject("Popup Root/HallPopups/HallSignIn");
+    engine::GameObject* popup = _driver->FindObject("Popup Root/HallPopups/HallSignIn");
     if (!popup || !popup->activeSelf()) return;
-    driver_->StepSeconds(0.3);  // the popup has scaled in
+    _driver->StepSeconds(0.3);  // the popup has scaled in
     // An alert above it (a damaged save) is answered first; the popup waits.
-    if (!driver_->TapObject(SignInClose)) return;
-    if (!driver_->StepUntil([popup] { return !popup->activeSelf(); }, 2))
+    if (!_driver->TapObject(SignInClose)) return;
+    if (!_driver->StepUntil([popup] { return !popup->activeSelf(); }, 2))
         throw std::runtime_error("the sign-in popup did not close");
 }
 
 void BoardGame::ShowBoard() {
     CloseSignIn();
-    auto tapped = driver_->TapObject(BoardButton);
+    auto tapped = _driver->TapObject(BoardButton);
     if (!tapped) throw std::runtime_error(tapped.error);
     auto* hall = engine::FindObjectOfType<Game::Logics::Hall::HallCtl>();
-    if (!driver_->StepUntil([hall] { return hall->IsBoardShown() && !hall->switching(); }, 5))
+    if (!_driver->StepUntil([hall] { return hall->IsBoardShown() && !hall->switching(); }, 5))
         throw std::runtime_error("the board view did not show");
 }
 
 void BoardGame::Settle(int frames) {
     for (int i = 0; i < frames; ++i) {
-        driver_->engine().workers().WaitIdle();
-        driver_->Step(1);
+        _driver->engine().workers().WaitIdle();
+        _driver->Step(1);
     }
 }
 
 bool BoardGame::WatchAd() {
     Settle();
-    if (!driver_->FindObject(Game::Logics::SDK::TestAdOverlay::ObjectName)) return false;
-    driver_->StepSeconds(Game::Logics::SDK::PlatformSettings::Instance().testAdCountdownSeconds +
+    if (!_driver->FindObject(Game::Logics::SDK::TestAdOverlay::ObjectName)) return false;
+    _driver->StepSeconds(Game::Logics::SDK::PlatformSettings::Instance().testAdCountdownSeconds +
                          0.1);
     Settle();
-    if (!driver_->TapObject(std::string(Game::Logics::SDK::TestAdOverlay::ObjectName) + "/Close"))
+    if (!_driver->TapObject(std::string(Game::Logics::SDK::TestAdOverlay::ObjectName) + "/Close"))
         return false;
     Settle();
     return true;
@@ -75,13 +75,13 @@ bool BoardGame::WatchAd() {
 BoardGame::~BoardGame() = default;
 
 void BoardGame::Tap(int col, int row) {
-    engine::Vec2 p = board_->CellCanvasPoint(col, row);
-    driver_->Tap(p.x, p.y);
+    engine::Vec2 p = _board->CellCanvasPoint(col, row);
+    _driver->Tap(p.x, p.y);
 }
 
 void BoardGame::Drag(int c1, int r1, int c2, int r2) {
-    engine::Vec2 a = board_->CellCanvasPoint(c1, r1), b = board_->CellCanvasPoint(c2, r2);
-    driver_->Drag(a.x, a.y, b.x, b.y);
+    engine::Vec2 a = _board->CellCanvasPoint(c1, r1), b = _board->CellCanvasPoint(c2, r2);
+    _driver->Drag(a.x, a.y, b.x, b.y);
 }
 
 GameBlockUpgradeableItem* BoardGame::Item(int col, int row) {

@@ -34,8 +34,8 @@ class BoardGame {
                        engine::testkit::DriverOptions options = {}, View view = View::Board);
     ~BoardGame();
 
-    engine::testkit::Driver& driver() { return *driver_; }
-    GameBoard& board() { return *board_; }
+    engine::testkit::Driver& driver() { return *_driver; }
+    GameBoard& board() { return *_board; }
 
     // Taps the hall's board button and steps until the board view is shown.
     void ShowBoard();
@@ -44,7 +44,7 @@ class BoardGame {
     void Tap(int col, int row);
     void Drag(int c1, int r1, int c2, int r2);
     // Lets animations and delayed work run.
-    void Wait(double seconds) { driver_->StepSeconds(seconds); }
+    void Wait(double seconds) { _driver->StepSeconds(seconds); }
 
     // Watches the test ad that a tap on an ad button started: lets the overlay open, waits out
     // its countdown, closes it and lets the reward arrive. False when no ad appeared.
@@ -52,7 +52,7 @@ class BoardGame {
     // Lets the worker threads finish and the main thread take their results (`frames` times).
     void Settle(int frames = 3);
 
-    GameBoardBlock* At(int col, int row) { return board_->BlockAt(col, row); }
+    GameBoardBlock* At(int col, int row) { return _board->BlockAt(col, row); }
     // The leveled item at (col, row), or null.
     GameBlockUpgradeableItem* Item(int col, int row);
     // "Flower:2", "-" for none, "Flower:2~" when half fogged, "#" when fully fogged.
@@ -61,8 +61,8 @@ class BoardGame {
     std::string StoredBoard();
 
   private:
-    std::unique_ptr<engine::testkit::Driver> driver_;
-    GameBoard* board_ = nullptr;
+    std::unique_ptr<engine::testkit::Driver> _driver;
+    GameBoard* _board = nullptr;
 };
 
 }  // namespace boardtest

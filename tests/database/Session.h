@@ -35,31 +35,31 @@ class Session {
     // false the caller runs DB::Init itself.
     Session(const testsupport::TempFolder& folder, std::int64_t now, Tune tune = {},
             bool init = true)
-        : driver_(Options(now)) {
+        : _driver(Options(now)) {
         std::shared_ptr<GameCatalogue> catalogue = Shared();
         if (tune) {
             catalogue = GameCatalogue::Load();
             tune(*catalogue);
         }
         // The scene's context, given its catalogue before it wakes.
-        auto& holder = driver_.engine().CreateObject("GameContext");
+        auto& holder = _driver.engine().CreateObject("GameContext");
         holder.SetActive(false);
         holder.AddComponent<GameContext>().SetCatalogue(catalogue);
         holder.SetActive(true);
         for (GameEvent e : {GameEvent::HallEnergyChanged, GameEvent::HallGoldChanged,
                             GameEvent::HallDiamondChanged, GameEvent::HallLevelChanged,
                             GameEvent::HallExpChanged, GameEvent::SystemDayChanged})
-            ZRKit::EventManager::AddListener(e, this, [this, e](const std::any&) { ++sent_[e]; });
+            ZRKit::EventManager::AddListener(e, this, [this, e](const std::any&) { ++_sent[e]; });
         DB::SetSaveFolder(folder.path());
         if (init) DB::Init(catalogue->generalConfig, catalogue->bagConfig);
     }
 
-    engine::testkit::Driver& driver() { return driver_; }
+    engine::testkit::Driver& driver() { return _driver; }
     int Sent(GameEvent e) const {
-        auto it = sent_.find(e);
-        return it == sent_.end() ? 0 : it->second;
+        auto it = _sent.find(e);
+        return it == _sent.end() ? 0 : it->second;
     }
-    void ClearSent() { sent_.clear(); }
+    void ClearSent() { _sent.clear(); }
 
   private:
     // The shipped catalogue, loaded once for every run that does not change it.
@@ -74,8 +74,8 @@ class Session {
         return o;
     }
 
-    engine::testkit::Driver driver_;
-    std::map<GameEvent, int> sent_;
+    engine::testkit::Driver _driver;
+    std::map<GameEvent, int> _sent;
 };
 
 }  // namespace dbtest

@@ -23,12 +23,12 @@ namespace {
 class Guide : public ::testing::Test {
   protected:
     void SetUp() override {
-        run_ = std::make_unique<Session>(dir_, Local(2026, 3, 1));
-        manager_ = GuideManager::Instance();
+        _run = std::make_unique<Session>(_dir, Local(2026, 3, 1));
+        _manager = GuideManager::Instance();
         GuideContext::ListenEvent(this,
-                                  [this](const std::string& name) { heard_.push_back(name); });
+                                  [this](const std::string& name) { _heard.push_back(name); });
         ZRKit::EventManager::AddListener(GameEvent::HallCheckNextGuide, this,
-                                         [this](const std::any&) { ++nextGuide_; });
+                                         [this](const std::any&) { ++_nextGuide; });
     }
     void TearDown() override {
         GuideContext::CancelListenEvent(this);
@@ -37,7 +37,7 @@ class Guide : public ::testing::Test {
 
     // A section "name" with id `id` and the given commands (JSON array text).
     void Add(const std::string& name, int id, const std::string& commands) {
-        manager_->AddSection(
+        _manager->AddSection(
             name, R"({"Id": ")" + std::to_string(id) + R"(", "Commands": )" + commands + "}",
             "test/" + name + ".json");
     }
@@ -45,35 +45,35 @@ class Guide : public ::testing::Test {
         return R"({"Type": "SendEvent", "EventName": ")" + name + R"(", "IsRecord": )" +
                (record ? "true" : "false") + "}";
     }
-    void Step(int frames = 1) { run_->driver().Step(frames); }
+    void Step(int frames = 1) { _run->driver().Step(frames); }
     bool Running() { return GuideManager::StrongMachine().IsRunning(); }
 
-    testsupport::TempFolder dir_;
-    std::unique_ptr<Session> run_;
-    GuideManager* manager_ = nullptr;
-    std::vector<std::string> heard_;
-    int nextGuide_ = 0;
+    testsupport::TempFolder _dir;
+    std::unique_ptr<Session> _run;
+    GuideManager* _manager = nullptr;
+    std::vector<std::string> _heard;
+    int _nextGuide = 0;
 };
 
 TEST_F(Guide, ASequenceSendsWaitsInGameTimeAndThenEndsTheSection) {
     Add("S", 7,
         "[{\"Type\": \"Sequence\", \"Commands\": [" + Send("A") +
             R"(, {"Type": "Wait", "Time": 2}, )" + Send("B") + "]}]");
-    ASSERT_TRUE(manager_->Run("S"));
+    ASSERT_TRUE(_manager->Run("S"));
     EXPECT_TRUE(Running());
     EXPECT_TRUE(Game::Logics::Global::GuideStatus::StrongMachineRunning());
-    EXPECT_EQ(heard_, (std::vector<std::string>{"A"}));
-    EXPECT_FALSE(manager_->Run("S")) << "one section at a time";
-    run_->driver().StepSeconds(1.5);
-    EXPECT_EQ(heard_, (std::vector<std::string>{"A"}));
-    run_->driver().StepSeconds(1.0);
-    EXPECT_EQ(heard_, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(_heard, (std::vector<std::string>{"A"}));
+    EXPECT_FALSE(_manager->Run("S")) << "one section at a time";
+    _run->driver().StepSeconds(1.5);
+    EXPECT_EQ(_heard, (std::vector<std::string>{"A"}));
+    _run->driver().StepSeconds(1.0);
+    EXPECT_EQ(_heard, (std::vector<std::string>{"A", "B"}));
     EXPECT_FALSE(Running());
     EXPECT_FALSE(Game::Logics::Global::GuideStatus::StrongMachineRunning());
-    EXPECT_EQ(nextGuide_, 1);
+    EXPECT_EQ(_nextGuide, 1);
     EXPECT_EQ(GuideManager::StrongMachine().Current()->Name(), "S");
-    EXPECT_TRUE(run_->driver().Logged("运行S"));
-    EXPECT_TRUE(run_->driver().Logged("完成S"));
+    EXPECT_TRUE(_run->driver().Logged("运行S"));
+    EXPECT_TRUE(_run->driver().Logged("完成S"));
 }
 
 TEST_F(Guide, ASectionResumesAtItsFirstUnrecordedStepAndSkipsRecordedOnes) {
@@ -98,10 +98,10 @@ TEST_F(Guide, ASectionResumesAtItsFirstUnrecordedStepAndSkipsRecordedOnes) {
                 Send("s4") + "]");
         for (int step : c.recorded)
             DB::guideDbo.RecordStep(id, step);
-        heard_.clear();
-        ASSERT_TRUE(manager_->Run(name));
+        _heard.clear();
+        ASSERT_TRUE(_manager->Run(name));
         Step();
-        EXPECT_EQ(heard_, c.sent) << name;
+        EXPECT_EQ(_heard, c.sent) << name;
         EXPECT_FALSE(Running());
     }
 }
@@ -109,13 +109,13 @@ TEST_F(Guide, ASectionResumesAtItsFirstUnrecordedStepAndSkipsRecordedOnes) {
 TEST_F(Guide, OnlyASaveCompletesASectionAndACompletedOneNeverRunsAgain) {
     Add("Once", 1, "[" + Send("x") + R"(, {"Type": "Save"}])");
     Add("Again", 2, "[" + Send("y", false) + "]");
-    ASSERT_TRUE(manager_->Run("Once"));
-    ASSERT_TRUE(manager_->Run("Again"));
+    ASSERT_TRUE(_manager->Run("Once"));
+    ASSERT_TRUE(_manager->Run("Again"));
     EXPECT_TRUE(DB::guideDbo.IsCompleted(1));
     EXPECT_FALSE(DB::guideDbo.IsCompleted(2));
-    EXPECT_FALSE(manager_->Run("Once"));
-    EXPECT_TRUE(manager_->Run("Again")) << "no Save: it stays startable";
-    EXPECT_FALSE(manager_->Run("Missing"));
+    EXPECT_FALSE(_manager->Run("Once"));
+    EXPECT_TRUE(_manager->Run("Again")) << "no Save: it stays startable";
+    EXPECT_FALSE(_manager->Run("Missing"));
     // Written into the store at once.
     EXPECT_NE(
         DB::Settings().Find(Game::Logics::Guide::GuideDbo::Key)->dump().find("\"guideIds\":[1]"),
@@ -125,20 +125,20 @@ TEST_F(Guide, OnlyASaveCompletesASectionAndACompletedOneNeverRunsAgain) {
 TEST_F(Guide, TwoSectionsOfOneNameTheFirstThatCanStartWins) {
     Add("Twin", 11, "[" + Send("first") + R"(, {"Type": "Save"}])");
     Add("Twin", 12, "[" + Send("second") + "]");
-    ASSERT_TRUE(manager_->Run("Twin"));
-    ASSERT_TRUE(manager_->Run("Twin"));
-    EXPECT_EQ(heard_, (std::vector<std::string>{"first", "second"}));
+    ASSERT_TRUE(_manager->Run("Twin"));
+    ASSERT_TRUE(_manager->Run("Twin"));
+    EXPECT_EQ(_heard, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(Guide, AnUnknownCommandIsLoggedAndTheSectionGoesOn) {
     Add("U", 3,
         R"([{"Type": 99}, {"Type": "NoSuchType", "Commands": [)" + Send("inner") + "]}, " +
             Send("after") + "]");
-    ASSERT_TRUE(manager_->Run("U"));
-    EXPECT_TRUE(run_->driver().Logged("未知的引导命令 99"));
-    EXPECT_TRUE(run_->driver().Logged("test/U.json: /Commands/0"));
+    ASSERT_TRUE(_manager->Run("U"));
+    EXPECT_TRUE(_run->driver().Logged("未知的引导命令 99"));
+    EXPECT_TRUE(_run->driver().Logged("test/U.json: /Commands/0"));
     // A name that names no type is a Sequence of its own commands.
-    EXPECT_EQ(heard_, (std::vector<std::string>{"inner", "after"}));
+    EXPECT_EQ(_heard, (std::vector<std::string>{"inner", "after"}));
     // Steps keep their positions: "after" is step 2 even though step 0 was left out.
     EXPECT_TRUE(DB::guideDbo.IsCompletedStep(3, 2));
 }
@@ -158,27 +158,27 @@ TEST_F(Guide, ABrokenScriptIsRefusedWithItsFileAndPathAndTheNextSectionStarts) {
          "test/Broken.json: /Commands/0/IsRecord"},
     };
     for (const Case& c : cases) {
-        manager_->AddSection("Broken", c.text, "test/Broken.json");
-        EXPECT_FALSE(manager_->Run("Broken")) << c.text;
-        EXPECT_TRUE(run_->driver().Logged(c.reported)) << c.reported;
+        _manager->AddSection("Broken", c.text, "test/Broken.json");
+        EXPECT_FALSE(_manager->Run("Broken")) << c.text;
+        EXPECT_TRUE(_run->driver().Logged(c.reported)) << c.reported;
         EXPECT_FALSE(Running());
         GuideManager::StrongMachine().guideSections.clear();
     }
     Add("Fine", 5, "[" + Send("ok") + "]");
-    EXPECT_TRUE(manager_->Run("Fine"));
+    EXPECT_TRUE(_manager->Run("Fine"));
 }
 
 TEST_F(Guide, AParallelRunsEveryChildEachFrameUntilAllAreDone) {
     Add("P", 6,
         R"([{"Type": "Parallel", "Commands": [{"Type": "WaitEvent", "EventName": "Merge_Item"}, )" +
             Send("X", false) + "]}, " + Send("end") + "]");
-    ASSERT_TRUE(manager_->Run("P"));
+    ASSERT_TRUE(_manager->Run("P"));
     Step(2);
-    EXPECT_EQ(heard_, (std::vector<std::string>{"X", "X", "X"}));
+    EXPECT_EQ(_heard, (std::vector<std::string>{"X", "X", "X"}));
     GuideContext::Emit("Merge_Item");
-    heard_.clear();
+    _heard.clear();
     Step();
-    EXPECT_EQ(heard_, (std::vector<std::string>{"X", "end"}));
+    EXPECT_EQ(_heard, (std::vector<std::string>{"X", "end"}));
     EXPECT_FALSE(Running());
 }
 
@@ -186,8 +186,8 @@ TEST_F(Guide, AWaitEventListensFromTheSectionsStartAndARecordedChildRecordsItsSt
     Add("W", 8,
         "[" + Send("Spawn_Item", false) + R"(, {"Type": "Wait", "Time": 1}, )" +
             R"({"Type": "Parallel", "Commands": [{"Type": "WaitEvent", "EventName": "Spawn_Item", "IsRecord": true}, {"Type": "WaitEvent", "EventName": "never"}]}])");
-    ASSERT_TRUE(manager_->Run("W"));
-    run_->driver().StepSeconds(1.5);
+    ASSERT_TRUE(_manager->Run("W"));
+    _run->driver().StepSeconds(1.5);
     EXPECT_TRUE(Running()) << "the second child still waits";
     EXPECT_TRUE(DB::guideDbo.IsCompletedStep(8, 2)) << "the event came before the step was reached";
     EXPECT_FALSE(DB::guideDbo.IsCompletedStep(8, 1));
@@ -203,11 +203,11 @@ TEST_F(Guide, AModifierSetsTheContextsFlagsByNameAndNeverFails) {
             {"Type": "Modifier", "ClassName": "Other", "FieldName": "canSpawn", "FieldValue": true},
             {"Type": "Pause"}, {"Type": "Resume"}, )" +
             Send("done") + "]");
-    ASSERT_TRUE(manager_->Run("M"));
+    ASSERT_TRUE(_manager->Run("M"));
     EXPECT_FALSE(context->canSpawn);
     EXPECT_TRUE(context->noAllowMerge);
-    EXPECT_TRUE(run_->driver().Logged("GameContext has no flag \"gold\""));
-    EXPECT_EQ(heard_, (std::vector<std::string>{"done"}));
+    EXPECT_TRUE(_run->driver().Logged("GameContext has no flag \"gold\""));
+    EXPECT_EQ(_heard, (std::vector<std::string>{"done"}));
     context->canSpawn = true;
     context->noAllowMerge = false;
 }
@@ -215,39 +215,39 @@ TEST_F(Guide, AModifierSetsTheContextsFlagsByNameAndNeverFails) {
 TEST_F(Guide, OnlyTheLastSectionReportsTheEndOfTheTutorial) {
     Add(GuideContext::PlayGuide5, 15, "[" + Send("a") + "]");
     Add(GuideContext::PlayGuide6, 16, "[" + Send("b") + "]");
-    ASSERT_TRUE(manager_->Run(GuideContext::PlayGuide5));
+    ASSERT_TRUE(_manager->Run(GuideContext::PlayGuide5));
     Step();
-    EXPECT_FALSE(run_->driver().Logged("发送埋点事件[Event_GuideEnd]"));
-    ASSERT_TRUE(manager_->Run(GuideContext::PlayGuide6));
+    EXPECT_FALSE(_run->driver().Logged("发送埋点事件[Event_GuideEnd]"));
+    ASSERT_TRUE(_manager->Run(GuideContext::PlayGuide6));
     Step();
-    EXPECT_TRUE(run_->driver().Logged("发送埋点事件[Event_GuideEnd]"));
+    EXPECT_TRUE(_run->driver().Logged("发送埋点事件[Event_GuideEnd]"));
 }
 
 TEST_F(Guide, WithNoGuideAGameWithoutTutorialProgressHasEverySectionFinished) {
     Add("A", 21, "[" + Send("a") + "]");
     Add("B", 22, "[" + Send("b") + "]");
     GuideManager::SetNoGuide(true);
-    EXPECT_FALSE(manager_->Run("A"));
-    EXPECT_FALSE(manager_->Run("B"));
+    EXPECT_FALSE(_manager->Run("A"));
+    EXPECT_FALSE(_manager->Run("B"));
     GuideManager::SetNoGuide(false);
     EXPECT_EQ(DB::guideDbo.guideIds, (std::vector<int>{21, 22}));
     EXPECT_TRUE(DB::guideDbo.guideSpawns.empty());
-    EXPECT_TRUE(heard_.empty());
+    EXPECT_TRUE(_heard.empty());
 }
 
 TEST_F(Guide, TheRegistryFindsLiveMarkersByKeyAndWarnsForMissingOnes) {
-    auto& a = run_->driver().engine().CreateObject("a");
+    auto& a = _run->driver().engine().CreateObject("a");
     a.AddComponent<GuideIdMarker>().targetId = "BtnBoard";
-    auto& b = run_->driver().engine().CreateObject("b");
+    auto& b = _run->driver().engine().CreateObject("b");
     auto& second = b.AddComponent<GuideIdMarker>();
     second.targetId = "BtnBoard";
-    EXPECT_EQ(manager_->FindTargetMarker("BtnBoard")->gameObject().name, "a");
-    run_->driver().engine().Destroy(a);
+    EXPECT_EQ(_manager->FindTargetMarker("BtnBoard")->gameObject().name, "a");
+    _run->driver().engine().Destroy(a);
     Step();
-    EXPECT_EQ(manager_->FindTargetMarker("BtnBoard"), &second);
-    EXPECT_EQ(manager_->FindTargetMarker("Nope"), nullptr);
-    EXPECT_TRUE(run_->driver().Logged("没有找到对应的引导对象！ Nope"));
-    EXPECT_TRUE(manager_->FindTargetMarkers("BtnBoard").empty()) << "not under the board";
+    EXPECT_EQ(_manager->FindTargetMarker("BtnBoard"), &second);
+    EXPECT_EQ(_manager->FindTargetMarker("Nope"), nullptr);
+    EXPECT_TRUE(_run->driver().Logged("没有找到对应的引导对象！ Nope"));
+    EXPECT_TRUE(_manager->FindTargetMarkers("BtnBoard").empty()) << "not under the board";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::string Q(const std::string& key) {
 }
 
 MapGame::MapGame(const std::filesystem::path& saveDir, engine::testkit::DriverOptions options)
-    : game_(std::make_unique<boardtest::BoardGame>(saveDir, options)) {}
+    : _game(std::make_unique<boardtest::BoardGame>(saveDir, options)) {}
 
 GameMapManager& MapGame::map() {
     GameMapManager* m = GameMapManager::current.Get();
@@ -74,14 +74,14 @@ bool MapGame::IsOpenOnMap(const std::string& questId) {
 void MapGame::TapQuest(const std::string& questId) {
     GameQuest* s = SpotOf(questId);
     ASSERT_NE(s, nullptr) << "no spot shows " << questId;
-    game_->CloseSignIn();
+    _game->CloseSignIn();
     auto tapped = driver().TapObject(s->_questStatus->_bgSkeletonGraphic->gameObject().Path());
     ASSERT_TRUE(tapped) << tapped.error;
-    game_->Wait(0.5);
+    _game->Wait(0.5);
 }
 
 void MapGame::TapOn(engine::GameObject& object) {
-    game_->CloseSignIn();
+    _game->CloseSignIn();
     auto tapped = driver().TapObject(object.Path());
     ASSERT_TRUE(tapped) << tapped.error;
 }
@@ -94,22 +94,22 @@ void MapGame::PressDetailButton() {
 void MapGame::HandIn(const std::string& questId) {
     TapQuest(questId);
     PressDetailButton();
-    game_->WatchAd();  // the quests that ask for one play the test network's ad
-    game_->Wait(3);
+    _game->WatchAd();  // the quests that ask for one play the test network's ad
+    _game->Wait(3);
 }
 
 void MapGame::Place(int col, int row, const std::string& name, int level) {
     auto* context = GameContext::Instance();
     const ItemTemplate* tmpl = context->catalogue->FindTemplate(name);
-    GameBoardBlock* block = game_->At(col, row);
+    GameBoardBlock* block = _game->At(col, row);
     ASSERT_TRUE(tmpl && block && block->IsEmpty() && !block->IsLock());
     GameBlockUpgradeableItem& item = ItemFactory::CloneItem(*tmpl, level, block->gameObject());
     block->PutItem(item, false);
-    game_->Wait(0.1);
+    _game->Wait(0.1);
 }
 
 void MapGame::PlaceAnywhere(const std::string& name, int level) {
-    GameBoardBlock* empty = game_->board().FindEmptyBlock();
+    GameBoardBlock* empty = _game->board().FindEmptyBlock();
     ASSERT_NE(empty, nullptr) << "the board is full";
     Place(static_cast<int>(empty->Index.x), static_cast<int>(empty->Index.y), name, level);
 }

@@ -23,8 +23,8 @@ class MapGame {
     explicit MapGame(const std::filesystem::path& saveDir,
                      engine::testkit::DriverOptions options = {});
 
-    boardtest::BoardGame& game() { return *game_; }
-    engine::testkit::Driver& driver() { return game_->driver(); }
+    boardtest::BoardGame& game() { return *_game; }
+    engine::testkit::Driver& driver() { return _game->driver(); }
     GameMapManager& map();
 
     // Goes back to the map with the board view's back button (when on the board).
@@ -54,7 +54,7 @@ class MapGame {
     bool IsOpenOnMap(const std::string& questId);
 
   private:
-    std::unique_ptr<boardtest::BoardGame> game_;
+    std::unique_ptr<boardtest::BoardGame> _game;
 };
 
 // Quest ids of the first room.

@@ -29,9 +29,9 @@ GameProcess::GameProcess(const std::vector<std::string>& args,
     for (auto& a : copy)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    pid_ = ::fork();
-    if (pid_ < 0) throw std::runtime_error("fork failed");
-    if (pid_ == 0) {
+    _pid = ::fork();
+    if (_pid < 0) throw std::runtime_error("fork failed");
+    if (_pid == 0) {
         ::dup2(pipeFds[1], 1);
         if (err >= 0) ::dup2(err, 2);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -41,64 +41,64 @@ GameProcess::GameProcess(const std::vector<std::string>& args,
     }
     ::close(pipeFds[1]);
     if (err >= 0) ::close(err);
-    out_ = pipeFds[0];
+    _out = pipeFds[0];
 }
 
 GameProcess::~GameProcess() {
-    if (!status_) {
-        ::kill(pid_, SIGKILL);
+    if (!_status) {
+        ::kill(_pid, SIGKILL);
         Wait();
     }
-    if (out_ >= 0) ::close(out_);
+    if (_out >= 0) ::close(_out);
 }
 
 std::optional<std::string> GameProcess::ReadLine(int timeoutMs) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        if (auto end = buffer_.find('\n'); end != std::string::npos) {
-            std::string line = buffer_.substr(0, end);
-            buffer_.erase(0, end + 1);
+        if (auto end = _buffer.find('\n'); end != std::string::npos) {
+            std::string line = _buffer.substr(0, end);
+            _buffer.erase(0, end + 1);
             return line;
         }
-        if (closed_) return std::nullopt;
+        if (_closed) return std::nullopt;
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                         deadline - std::chrono::steady_clock::now())
                         .count();
         if (left <= 0) return std::nullopt;
-        pollfd p{out_, POLLIN, 0};
+        pollfd p{_out, POLLIN, 0};
         if (::poll(&p, 1, static_cast<int>(left)) <= 0) continue;
         char chunk[1 << 16];
-        ssize_t n = ::read(out_, chunk, sizeof chunk);
+        ssize_t n = ::read(_out, chunk, sizeof chunk);
         if (n <= 0)
-            closed_ = true;
+            _closed = true;
         else
-            buffer_.append(chunk, static_cast<std::size_t>(n));
+            _buffer.append(chunk, static_cast<std::size_t>(n));
     }
 }
 
 void GameProcess::KillAfterBytes(std::size_t bytes) {
-    std::size_t target = buffer_.size() + bytes;
-    while (!closed_ && buffer_.size() < target) {
-        pollfd p{out_, POLLIN, 0};
+    std::size_t target = _buffer.size() + bytes;
+    while (!_closed && _buffer.size() < target) {
+        pollfd p{_out, POLLIN, 0};
         if (::poll(&p, 1, 60000) <= 0) break;
         char chunk[4096];
-        ssize_t n = ::read(out_, chunk, std::min(sizeof chunk, target - buffer_.size()));
+        ssize_t n = ::read(_out, chunk, std::min(sizeof chunk, target - _buffer.size()));
         if (n <= 0)
-            closed_ = true;
+            _closed = true;
         else
-            buffer_.append(chunk, static_cast<std::size_t>(n));
+            _buffer.append(chunk, static_cast<std::size_t>(n));
     }
-    ::kill(pid_, SIGKILL);
+    ::kill(_pid, SIGKILL);
     Wait();
 }
 
 int GameProcess::Wait() {
-    if (status_) return *status_;
+    if (_status) return *_status;
     int raw = 0;
-    while (::waitpid(pid_, &raw, 0) < 0 && errno == EINTR) {
+    while (::waitpid(_pid, &raw, 0) < 0 && errno == EINTR) {
     }
-    status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-    return *status_;
+    _status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    return *_status;
 }
 
 }  // namespace reliability

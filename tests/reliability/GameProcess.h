@@ -37,11 +37,11 @@ class GameProcess {
     int Wait();
 
   private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    std::string buffer_;
-    bool closed_ = false;
-    std::optional<int> status_;
+    pid_t _pid = -1;
+    int _out = -1;
+    std::string _buffer;
+    bool _closed = false;
+    std::optional<int> _status;
 };
 
 }  // namespace reliability

@@ -45,52 +45,52 @@ constexpr const char* BoardButton = "UI Root/Hall/HallButtons/BtnBoard";
 
 class Monkey {
   public:
-    explicit Monkey(const testsupport::TempFolder& dir) : dir_(dir) { Start(1767225600); }
+    explicit Monkey(const testsupport::TempFolder& dir) : _dir(dir) { Start(1767225600); }
 
-    std::int64_t frames() const { return frames_; }
-    const std::vector<std::string>& violations() const { return violations_; }
-    int violationCount() const { return violationCount_; }
-    int restarts() const { return restarts_; }
+    std::int64_t frames() const { return _frames; }
+    const std::vector<std::string>& violations() const { return _violations; }
+    int violationCount() const { return _violationCount; }
+    int restarts() const { return _restarts; }
     // Restarts before which the board differed from the one before: the play reached it.
-    int boardChanges() const { return boardChanges_; }
+    int boardChanges() const { return _boardChanges; }
 
     // One random action of a player (or of the device).
     void Act() {
-        int roll = static_cast<int>(random_() % 100);
+        int roll = static_cast<int>(_random() % 100);
         if (roll < 40) {
             Drag(Cell(), Cell());
         } else if (roll < 65) {
             auto c = Cell();
             Tap(c);
-            if (random_() % 2) Tap(c);  // a selected spawner spawns on the second tap
+            if (_random() % 2) Tap(c);  // a selected spawner spawns on the second tap
         } else if (roll < 80) {
-            session_->Tap(static_cast<float>(random_() % 720),
-                          static_cast<float>(random_() % 1280));
+            _session->Tap(static_cast<float>(_random() % 720),
+                          static_cast<float>(_random() % 1280));
         } else if (roll < 84) {
-            session_->MoveClock(static_cast<double>(1 + random_() % 7200));
+            _session->MoveClock(static_cast<double>(1 + _random() % 7200));
         } else if (roll < 86) {
-            session_->Background(static_cast<double>(1 + random_() % 3600));
+            _session->Background(static_cast<double>(1 + _random() % 3600));
         } else if (roll < 90) {
             ShowBoard();  // back from wherever the taps led
         } else {
-            session_->Wait(static_cast<double>(1 + random_() % 90) / 60.0);
+            _session->Wait(static_cast<double>(1 + _random() % 90) / 60.0);
         }
-        frames_ = base_ + session_->frames();
+        _frames = _base + _session->frames();
     }
 
     // Quits as the player closes the game, starts again from the saved file and compares.
     void Restart() {
         Json before = Snapshot();
-        if (before["board"] != lastBoard_) ++boardChanges_;
-        lastBoard_ = before["board"];
-        double now = session_->engine().clock().Now();
-        session_->Run(App::ParseScript("quit\n", "monkey.txt", App::ScriptCommands::Default()),
+        if (before["board"] != _lastBoard) ++_boardChanges;
+        _lastBoard = before["board"];
+        double now = _session->engine().clock().Now();
+        _session->Run(App::ParseScript("quit\n", "monkey.txt", App::ScriptCommands::Default()),
                       App::ScriptCommands::Default());
-        base_ += session_->frames();
-        check_.Reset();
-        session_.reset();
+        _base += _session->frames();
+        _check.Reset();
+        _session.reset();
         Start(now);
-        ++restarts_;
+        ++_restarts;
         Json after = Snapshot();
         // Energy earned while away (the restore periods that passed) is added at the start.
         int was = before["player"]["energy"], is = after["player"]["energy"];
@@ -108,17 +108,17 @@ class Monkey {
 
   private:
     void Start(double clock) {
-        App::Options o = scripttest::Headless(dir_.path(), "monkey.txt");
+        App::Options o = scripttest::Headless(_dir.path(), "monkey.txt");
         o.clock = clock;
-        o.seed = 1 + restarts_;
-        check_.Reset();
-        session_ = std::make_unique<App::Session>(o, out_);
-        check_ = session_->engine().AddPhaseHook(engine::FramePhase::Render, 1,
+        o.seed = 1 + _restarts;
+        _check.Reset();
+        _session = std::make_unique<App::Session>(o, _out);
+        _check = _session->engine().AddPhaseHook(engine::FramePhase::Render, 1,
                                                  [this](float) { Check(); });
         for (int frame = 0; frame < 600; ++frame) {
-            board_ = engine::FindObjectOfType<GameBoard>();
-            if (board_ && board_->loaded()) break;
-            session_->Frame();
+            _board = engine::FindObjectOfType<GameBoard>();
+            if (_board && _board->loaded()) break;
+            _session->Frame();
         }
         ShowBoard();
     }
@@ -126,28 +126,28 @@ class Monkey {
     // The hall's board button, when nothing covers it (a popup, or the board already shown).
     void ShowBoard() {
         try {
-            session_->TapObject(BoardButton);
-            session_->Wait(1.5);
+            _session->TapObject(BoardButton);
+            _session->Wait(1.5);
         } catch (const std::runtime_error&) {
         }
     }
 
     std::pair<int, int> Cell() {
-        return {static_cast<int>(random_() % 7), static_cast<int>(random_() % 9)};
+        return {static_cast<int>(_random() % 7), static_cast<int>(_random() % 9)};
     }
     void Tap(std::pair<int, int> c) {
-        engine::Vec2 p = board_->CellCanvasPoint(c.first, c.second);
-        session_->Tap(p.x, p.y);
+        engine::Vec2 p = _board->CellCanvasPoint(c.first, c.second);
+        _session->Tap(p.x, p.y);
     }
     void Drag(std::pair<int, int> a, std::pair<int, int> b) {
-        engine::Vec2 p = board_->CellCanvasPoint(a.first, a.second);
-        engine::Vec2 q = board_->CellCanvasPoint(b.first, b.second);
-        session_->Drag(p.x, p.y, q.x, q.y);
+        engine::Vec2 p = _board->CellCanvasPoint(a.first, a.second);
+        engine::Vec2 q = _board->CellCanvasPoint(b.first, b.second);
+        _session->Drag(p.x, p.y, q.x, q.y);
     }
 
     Json Snapshot() {
         const PlayerDbo& p = DB::player;
-        return Json{{"board", board_->Report()["cells"]},
+        return Json{{"board", _board->Report()["cells"]},
                     {"queue", engine::WriteRecord(DB::itemQueueDbo)},
                     {"bag", engine::WriteRecord(DB::inventoryDbo)},
                     {"player", Json{{"gold", p.gold},
@@ -158,16 +158,16 @@ class Monkey {
     }
 
     void Violation(std::string what) {
-        ++violationCount_;
-        if (violations_.size() < 20)
-            violations_.push_back("frame " + std::to_string(base_ + session_->frames()) + ": " +
+        ++_violationCount;
+        if (_violations.size() < 20)
+            _violations.push_back("frame " + std::to_string(_base + _session->frames()) + ": " +
                                   what);
     }
 
     // The invariants, after the frame's updates.
     void Check() {
-        if (!board_ || !board_->loaded()) return;
-        const auto& blocks = board_->blocks();
+        if (!_board || !_board->loaded()) return;
+        const auto& blocks = _board->blocks();
         if (blocks.size() != 63)
             Violation("the board has " + std::to_string(blocks.size()) + " cells");
         std::set<std::pair<float, float>> places;
@@ -197,23 +197,23 @@ class Monkey {
         if (p.energy >= PlayerDbo::MaxEnergy() && p.energyRestoreTime != 0)
             Violation("full energy with a restore period running: " +
                       engine::WriteRecord(p).dump());
-        if (p.energyRestoreTime > static_cast<std::int64_t>(session_->engine().clock().Now()) + 1)
+        if (p.energyRestoreTime > static_cast<std::int64_t>(_session->engine().clock().Now()) + 1)
             Violation("the energy restore period starts in the future: " +
                       engine::WriteRecord(p).dump());
     }
 
-    const testsupport::TempFolder& dir_;
-    std::ostringstream out_;
-    std::unique_ptr<App::Session> session_;
-    engine::PhaseHook check_;  // after the display's hook; reset before its session goes
-    GameBoard* board_ = nullptr;
-    std::mt19937 random_{20261223};
-    std::int64_t base_ = 0, frames_ = 0;
-    int restarts_ = 0;
-    int boardChanges_ = 0;
-    Json lastBoard_;
-    int violationCount_ = 0;
-    std::vector<std::string> violations_;
+    const testsupport::TempFolder& _dir;
+    std::ostringstream _out;
+    std::unique_ptr<App::Session> _session;
+    engine::PhaseHook _check;  // after the display's hook; reset before its session goes
+    GameBoard* _board = nullptr;
+    std::mt19937 _random{20261223};
+    std::int64_t _base = 0, _frames = 0;
+    int _restarts = 0;
+    int _boardChanges = 0;
+    Json _lastBoard;
+    int _violationCount = 0;
+    std::vector<std::string> _violations;
 };
 
 TEST(Monkey, RandomPlayKeepsEveryInvariantFrameAfterFrame) {

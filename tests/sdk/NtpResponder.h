@@ -17,22 +17,22 @@ namespace sdktest {
 class NtpResponder {
   public:
     // `answer` empty: never answers.
-    explicit NtpResponder(std::vector<std::uint8_t> answer) : answer_(std::move(answer)) {
+    explicit NtpResponder(std::vector<std::uint8_t> answer) : _answer(std::move(answer)) {
         std::string error;
-        socket_.Open(&error);
-        socket_.Bind({0x7F000001, 0}, &error);
-        socket_.SetReceiveTimeout(20, &error);
-        port_ = socket_.LocalEndpoint()->port;
-        thread_ = std::thread([this] { Run(); });
+        _socket.Open(&error);
+        _socket.Bind({0x7F000001, 0}, &error);
+        _socket.SetReceiveTimeout(20, &error);
+        _port = _socket.LocalEndpoint()->port;
+        _thread = std::thread([this] { Run(); });
     }
     ~NtpResponder() {
-        stop_ = true;
-        thread_.join();
+        _stop = true;
+        _thread.join();
     }
 
     // "127.0.0.1:PORT".
-    std::string server() const { return "127.0.0.1:" + std::to_string(port_); }
-    int requests() const { return requests_; }
+    std::string server() const { return "127.0.0.1:" + std::to_string(_port); }
+    int requests() const { return _requests; }
 
     // A server answer (mode 4, stratum 2) whose transmit time is `unixSeconds` + `fraction`.
     static std::vector<std::uint8_t> Answer(std::uint64_t unixSeconds, std::uint32_t fraction = 0) {
@@ -50,23 +50,23 @@ class NtpResponder {
   private:
     void Run() {
         std::vector<std::uint8_t> buffer(128);
-        while (!stop_) {
+        while (!_stop) {
             engine::Ipv4Endpoint from;
             std::string error;
-            int n = socket_.ReceiveFrom(buffer, &from, &error);
+            int n = _socket.ReceiveFrom(buffer, &from, &error);
             if (n < 0) continue;
-            ++requests_;
-            if (n == 48 && buffer[0] == 0x1B && !answer_.empty())
-                socket_.SendTo(answer_, from, &error);
+            ++_requests;
+            if (n == 48 && buffer[0] == 0x1B && !_answer.empty())
+                _socket.SendTo(_answer, from, &error);
         }
     }
 
-    std::vector<std::uint8_t> answer_;
-    engine::UdpSocket socket_;
-    std::uint16_t port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> requests_{0};
-    std::thread thread_;
+    std::vector<std::uint8_t> _answer;
+    engine::UdpSocket _socket;
+    std::uint16_t _port = 0;
+    std::atomic<bool> _stop{false};
+    std::atomic<int> _requests{0};
+    std::thread _thread;
 };
 
 }  // namespace sdktest

@@ -24,22 +24,22 @@ class RecordingAudio : public engine::AudioOutput {
     }
 
     RecordingAudio(std::vector<std::string> clipNames, std::vector<std::string>& heard)
-        : names_(std::move(clipNames)), heard_(heard) {}
+        : _names(std::move(clipNames)), _heard(heard) {}
 
     bool Load(int, std::span<const std::int16_t>, int) override { return true; }
     int Start(int clip, float, bool) override {
-        heard_.push_back(clip >= 0 && static_cast<std::size_t>(clip) < names_.size()
-                             ? names_[static_cast<std::size_t>(clip)]
+        _heard.push_back(clip >= 0 && static_cast<std::size_t>(clip) < _names.size()
+                             ? _names[static_cast<std::size_t>(clip)]
                              : "?");
-        return nextChannel_++ % 16;
+        return _nextChannel++ % 16;
     }
     void SetVolume(int, float) override {}
     void Stop(int) override {}
 
   private:
-    std::vector<std::string> names_;
-    std::vector<std::string>& heard_;
-    int nextChannel_ = 0;
+    std::vector<std::string> _names;
+    std::vector<std::string>& _heard;
+    int _nextChannel = 0;
 };
 
 }  // namespace testsupport

@@ -16,8 +16,8 @@ class TempFolder {
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+    const std::filesystem::path& path() const { return _path; }
+    std::filesystem::path operator/(std::string_view name) const { return _path / name; }
 
     // Whole-file helpers for tests.
     void Write(std::string_view name, std::string_view bytes) const;
@@ -27,7 +27,7 @@ class TempFolder {
     std::vector<std::string> Files(std::string_view prefix = "") const;
 
   private:
-    std::filesystem::path path_;
+    std::filesystem::path _path;
 };
 
 }  // namespace testsupport
