@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "config/GameGeneralSettings.h"
 #include "config/quest/GameQuestCategory.h"
@@ -109,10 +110,16 @@ DB::VersionCheck DB::CheckVersion(const std::string& localVer, const std::string
     return *current > *stored ? VersionCheck::Revalidate : VersionCheck::None;
 }
 
+int DB::MaxEnergy() {
+    if (!_maxEnergy)
+        throw std::logic_error("the energy cap is unset: DB::Init sets it from the configuration");
+    return *_maxEnergy;
+}
+
 void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBagConfig& bag,
               const RecordCheck& aboveChecks) {
-    OpenSaveFile(aboveChecks);                   // 1. the save file
-    PlayerDbo::SetMaxEnergy(general.maxEnergy);  // 2. the general configuration
+    OpenSaveFile(aboveChecks);       // 1. the save file
+    _maxEnergy = general.maxEnergy;  // 2. the general configuration
 
     bool exists = PlayerDbo::Exists();  // 3. the player
     player = PlayerDbo::Load();

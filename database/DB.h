@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ class DB {
     static void Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBagConfig& bag,
                      const RecordCheck& aboveChecks = {});
     static void MarkDirty() { IsDirty = true; }
+    // The energy cap (maxEnergy of the general configuration), set by Init. Reading it before
+    // Init throws std::logic_error rather than capping at 0.
+    static int MaxEnergy();
     // Writes the file if dirty. A failed write is logged and stays dirty, so the next tick
     // tries again.
     static void SaveAll();
@@ -108,6 +112,7 @@ class DB {
     static inline std::filesystem::path _saveFolder;
     static inline std::unique_ptr<engine::SaveStore> _settings;
     static inline std::string _lastWriteError;
+    static inline std::optional<int> _maxEnergy;
 };
 
 }  // namespace Game::Logics::Database

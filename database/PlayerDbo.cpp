@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 #include "database/CurrencySound.h"
+#include "database/DB.h"
 #include "database/DboUtils.h"
 #include "kit/event/EventManager.h"
 
@@ -25,16 +25,6 @@ int Add(int value, int delta) {
 
 }  // namespace
 
-void PlayerDbo::SetMaxEnergy(int cap) {
-    _maxEnergy = cap;
-}
-
-int PlayerDbo::MaxEnergy() {
-    if (!_maxEnergy)
-        throw std::logic_error("the energy cap is unset: DB::Init sets it from the configuration");
-    return *_maxEnergy;
-}
-
 PlayerDbo PlayerDbo::Load() {
     return DboUtils::Load<PlayerDbo>(Key);
 }
@@ -49,7 +39,7 @@ void PlayerDbo::Save() {
 }
 
 bool PlayerDbo::IsFullEnergy() const {
-    return energy >= MaxEnergy();
+    return energy >= DB::MaxEnergy();
 }
 
 void PlayerDbo::ChangeGold(int val, bool notify) {
@@ -73,7 +63,7 @@ void PlayerDbo::ChangeExp(int val, bool notify) {
 void PlayerDbo::ChangeEnergy(int val, bool notify, bool checkLimit, bool playSound) {
     if (val > 0 && playSound) CurrencySound::Play(Gain::Energy);
     energy = std::max(Add(energy, val), 0);
-    if (checkLimit) energy = std::min(energy, MaxEnergy());
+    if (checkLimit) energy = std::min(energy, DB::MaxEnergy());
     if (IsFullEnergy()) energyRestoreTime = 0;
     if (notify) EventManager::Notify(GameEvent::HallEnergyChanged);
 }

@@ -2,12 +2,11 @@
 // behind the day change and energy regeneration. Its change operations are the only way the
 // game alters these values; with `notify` each announces the change on the event bus
 // (HallEnergyChanged 200 .. HallExpChanged 204) for the status bar. None of them saves: callers
-// call Save() when done. Only energy has a cap (maxEnergy of the general configuration), and
-// only where a caller asks for it; no value is clamped at 0 except energy.
+// call Save() when done. Only energy has a cap (DB::MaxEnergy(), from the general configuration),
+// and only where a caller asks for it; no value is clamped at 0 except energy.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <tuple>
 
 #include "engine/save/RecordFields.h"
@@ -33,12 +32,7 @@ struct PlayerDbo {
     // Clears isNew, writes the record and marks the database dirty.
     void Save();
 
-    // The energy cap (maxEnergy of the general configuration), set by DB::Init. Reading it
-    // before it is set throws std::logic_error rather than capping at 0.
-    static void SetMaxEnergy(int cap);
-    static int MaxEnergy();
-
-    // energy >= maxEnergy.
+    // energy >= DB::MaxEnergy().
     bool IsFullEnergy() const;
     bool HasEnoughEnergy(int cost) const { return energy >= cost; }
 
@@ -62,9 +56,6 @@ struct PlayerDbo {
                           engine::Field("lastLoginTime", &P::lastLoginTime),
                           engine::Field("energyRestoreTime", &P::energyRestoreTime)};
     }
-
-  private:
-    static inline std::optional<int> _maxEnergy;
 };
 
 }  // namespace Game::Logics::Database

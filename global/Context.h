@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "global/GuideStatus.h"
 #include "global/HallViews.h"
 #include "global/StatusBarTargets.h"
 #include "kit/asset/ZrAtlas.h"
@@ -34,6 +35,8 @@ class Context {
     static inline engine::Ref<HallViews> hallCtl;
     // The cat manual, its cat detail and the all-rooms-cleared notice (their popup objects).
     static inline engine::Ref<engine::GameObject> catManual, catDetail, clearAllTip;
+    // The tutorial's state as the board and the hall see it (set by the tutorial).
+    static inline GuideStatus guide;
 
     // Loads the sprite list "ui_atlas" and adds every sprite to uiAtlas. A second load (a new
     // run in the same process) starts from an empty table, so it warns only about duplicates

@@ -1,6 +1,6 @@
 #include "guide/GuideMachine.h"
 
-#include "global/GuideStatus.h"
+#include "global/Context.h"
 #include "guide/GuideContext.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
@@ -20,7 +20,7 @@ bool GuideMachine::Run(const std::string& guideName, engine::Component& host) {
         }
         _current = section.get();
         _isRunning = true;
-        Global::GuideStatus::SetStrongMachineRunning(true);
+        Global::Context::guide.SetStrongMachineRunning(true);
         ZRKit::Log::Info("运行" + guideName);
         if (guideName == GuideContext::WelcomeGuide)
             SDK::AnalyticsEvent::TutorialStart(section->GetId());
@@ -38,7 +38,7 @@ engine::Routine GuideMachine::Exec(GuideMachine* machine, GuideSection* section)
 
 void GuideMachine::End(GuideSection& section) {
     _isRunning = false;
-    Global::GuideStatus::SetStrongMachineRunning(false);
+    Global::Context::guide.SetStrongMachineRunning(false);
     ZRKit::Log::Info("完成" + section.Name());
     ZRKit::EventManager::Notify(ZRKit::GameEvent::HallCheckNextGuide);
     if (GuideContext::CheckIsLast(section.Name())) SDK::AnalyticsEvent::TutorialComplete(0);

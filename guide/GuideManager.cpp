@@ -18,13 +18,13 @@ namespace Game::Logics::Guide {
 void GuideManager::Awake() {
     ZRKit::Pattern::MonoSingleton<GuideManager>::Awake();
     LoadSections();
-    Global::GuideStatus::SetStarter([this](const std::string& name) { return Run(name); });
+    Global::Context::guide.SetStarter([this](const std::string& name) { return Run(name); });
 }
 
 void GuideManager::OnDestroy() {
     ZRKit::Pattern::MonoSingleton<GuideManager>::OnDestroy();
-    Global::GuideStatus::SetStarter({});
-    Global::GuideStatus::SetStrongMachineRunning(false);
+    Global::Context::guide.SetStarter({});
+    Global::Context::guide.SetStrongMachineRunning(false);
 }
 
 bool GuideManager::Run(const std::string& name) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "global/GuideStatus.h"
+#include "global/Context.h"
 #include "guide/GuideMachine.h"
 #include "guide/GuideMarker.h"
 #include "kit/pattern/MonoSingleton.h"
@@ -27,9 +27,9 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
     static GuideMachine& StrongMachine() { return Instance()->_strong; }
 
     // True while the strong machine runs a section (default false).
-    static bool StrongMachineRunning() { return Global::GuideStatus::StrongMachineRunning(); }
+    static bool StrongMachineRunning() { return Global::Context::guide.StrongMachineRunning(); }
     static void SetStrongMachineRunning(bool running) {
-        Global::GuideStatus::SetStrongMachineRunning(running);
+        Global::Context::guide.SetStrongMachineRunning(running);
     }
 
     // With the flag set (the command line's --no-guide), a game without tutorial progress has

@@ -11,7 +11,6 @@
 #include "gameplay/map/GameQuestTodoList.h"
 #include "global/AudioManager.h"
 #include "global/Context.h"
-#include "global/GuideStatus.h"
 #include "hall/HallCatManual.h"
 #include "hall/HallSettings.h"
 #include "hall/HallSignIn.h"
@@ -163,10 +162,10 @@ bool HallCtl::OnEscape() {
 }
 
 void HallCtl::CheckGuide() {
-    if (Global::GuideStatus::StrongMachineRunning()) return;
+    if (Global::Context::guide.StrongMachineRunning()) return;
     bool started = false;
     for (const char* section : GuideSections)
-        if (Global::GuideStatus::Run(section)) {
+        if (Global::Context::guide.Run(section)) {
             started = true;
             break;
         }
@@ -176,7 +175,7 @@ void HallCtl::CheckGuide() {
 }
 
 void HallCtl::ShowPopupUI() {
-    if (Global::GuideStatus::StrongMachineRunning()) return;
+    if (Global::Context::guide.StrongMachineRunning()) return;
     if (Database::DB::activityDbo.signIn.isUsed) return;
     HallSignIn* popup = signIn.Get();
     // Once a day: a popup already open (the hall shown again the same day) stays as it is.

@@ -16,7 +16,6 @@
 #include "global/AudioManager.h"
 #include "global/CommonTip.h"
 #include "global/Context.h"
-#include "global/GuideStatus.h"
 #include "kit/Log.h"
 #include "kit/util/Utils.h"
 
@@ -86,7 +85,7 @@ std::optional<SpawnInfo> GameBlockUpgradeableItem::Spawn() {
     const ItemTemplate* product = nullptr;
     int productLevel = 1;
     auto& guide = Database::DB::guideDbo;
-    if (Global::GuideStatus::StrongMachineRunning() && !guide.guideSpawns.empty()) {
+    if (Global::Context::guide.StrongMachineRunning() && !guide.guideSpawns.empty()) {
         // The tutorial's scripted result: no choice, no cooldown, no disappearance.
         Guide::GuideSpawn scripted = guide.guideSpawns.front();
         guide.guideSpawns.erase(guide.guideSpawns.begin());

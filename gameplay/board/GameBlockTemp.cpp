@@ -8,7 +8,7 @@
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameSpawnCdFx.h"
 #include "gameplay/board/ItemFactory.h"
-#include "global/GuideStatus.h"
+#include "global/Context.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
 #include "kit/util/RandomUtils.h"
@@ -37,7 +37,7 @@ GameBoardBlock* OwnBlock(GameBlockUpgradeableItem& item) {
 bool GameBlockUpgradeableItem::TryGetDuplicateItem(GameBlockItem*& item) {
     item = nullptr;
     const GameUpgradeableData* d = GetCurrentData();
-    if (!d || !d->isOpenDuplicate || Global::GuideStatus::StrongMachineRunning()) return false;
+    if (!d || !d->isOpenDuplicate || Global::Context::guide.StrongMachineRunning()) return false;
     if (ZRKit::RandomUtils::Value() > d->triggerDuplicateChance) return false;
     const ItemTemplate* tmpl = _config && _config->prefab ? _config->prefab : _template;
     if (!tmpl) return false;

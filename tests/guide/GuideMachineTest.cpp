@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "database/DB.h"
-#include "global/GuideStatus.h"
+#include "global/Context.h"
 #include "guide/GuideContext.h"
 #include "guide/GuideManager.h"
 #include "tests/database/Session.h"
@@ -61,7 +61,7 @@ TEST_F(Guide, ASequenceSendsWaitsInGameTimeAndThenEndsTheSection) {
             R"(, {"Type": "Wait", "Time": 2}, )" + Send("B") + "]}]");
     ASSERT_TRUE(_manager->Run("S"));
     EXPECT_TRUE(Running());
-    EXPECT_TRUE(Game::Logics::Global::GuideStatus::StrongMachineRunning());
+    EXPECT_TRUE(Game::Logics::Global::Context::guide.StrongMachineRunning());
     EXPECT_EQ(_heard, (std::vector<std::string>{"A"}));
     EXPECT_FALSE(_manager->Run("S")) << "one section at a time";
     _run->driver().StepSeconds(1.5);
@@ -69,7 +69,7 @@ TEST_F(Guide, ASequenceSendsWaitsInGameTimeAndThenEndsTheSection) {
     _run->driver().StepSeconds(1.0);
     EXPECT_EQ(_heard, (std::vector<std::string>{"A", "B"}));
     EXPECT_FALSE(Running());
-    EXPECT_FALSE(Game::Logics::Global::GuideStatus::StrongMachineRunning());
+    EXPECT_FALSE(Game::Logics::Global::Context::guide.StrongMachineRunning());
     EXPECT_EQ(_nextGuide, 1);
     EXPECT_EQ(GuideManager::StrongMachine().Current()->Name(), "S");
     EXPECT_TRUE(_run->driver().Logged("运行S"));

@@ -16,7 +16,6 @@
 #include "global/CommonAlert.h"
 #include "global/CommonTranslation.h"
 #include "global/Context.h"
-#include "global/GuideStatus.h"
 #include "hall/HallCtl.h"
 #include "kit/event/EventManager.h"
 #include "support/TempFolder.h"
@@ -159,10 +158,10 @@ TEST_F(HallViews, TheHallEventsHideTheBarsAndTheTutorialCheckShowsTheShopWhenNoS
 
     engine::GameObject& shop = *d.FindObject("UI Root/Hall/HallButtons/BtnShop");
     shop.SetActive(false);  // as a running hall section leaves it
-    Game::Logics::Global::GuideStatus::SetStrongMachineRunning(true);
+    Game::Logics::Global::Context::guide.SetStrongMachineRunning(true);
     EventManager::Notify(GameEvent::HallCheckNextGuide);
     EXPECT_FALSE(shop.activeSelf());
-    Game::Logics::Global::GuideStatus::SetStrongMachineRunning(false);
+    Game::Logics::Global::Context::guide.SetStrongMachineRunning(false);
     EventManager::Notify(GameEvent::HallCheckNextGuide);
     EXPECT_TRUE(shop.activeSelf());
 }

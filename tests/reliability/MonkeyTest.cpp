@@ -94,7 +94,7 @@ class Monkey {
         Json after = Snapshot();
         // Energy earned while away (the restore periods that passed) is added at the start.
         int was = before["player"]["energy"], is = after["player"]["energy"];
-        if (is < was || is > std::max(was, PlayerDbo::MaxEnergy()))
+        if (is < was || is > std::max(was, DB::MaxEnergy()))
             Violation("after a restart energy went from " + std::to_string(was) + " to " +
                       std::to_string(is));
         before["player"].erase("energy");
@@ -194,7 +194,7 @@ class Monkey {
         const PlayerDbo& p = DB::player;
         if (p.gold < 0 || p.diamond < 0 || p.energy < 0 || p.exp < 0 || p.level < 1)
             Violation("a currency went negative: " + engine::WriteRecord(p).dump());
-        if (p.energy >= PlayerDbo::MaxEnergy() && p.energyRestoreTime != 0)
+        if (p.energy >= DB::MaxEnergy() && p.energyRestoreTime != 0)
             Violation("full energy with a restore period running: " +
                       engine::WriteRecord(p).dump());
         if (p.energyRestoreTime > static_cast<std::int64_t>(_session->engine().clock().Now()) + 1)
