@@ -1,5 +1,6 @@
 // The content checker's share of the cats: every role file reads, ids are unique, and every
-// name, description and line of a role has a Chinese and an English text.
+// name, description and line of a role has a Chinese and an English text, and each role's
+// dialogue graph reads and holds the role's popup lines.
 #pragma once
 
 #include <functional>

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "config/GameCatalogue.h"
+#include "config/role/DialogueGraph.h"
 #include "config/role/GameRoles.h"
 #include "config/role/RoleContentCheck.h"
 #include "engine/Assets.h"
@@ -105,6 +106,69 @@ TEST(Roles, BrokenRolesAreRefusedWithFileAndPath) {
         CheckRoleContent(GameCatalogue::Load()->generalConfig, problems);
         std::string all = Join(problems);
         EXPECT_NE(all.find(c.expected), std::string::npos) << all;
-        EXPECT_EQ(problems.size(), c.file == std::string("roles/Snowball.json") ? 2u : 1u) << all;
+        // The unknown line lacks both texts, and the cat's dialogue graph no longer matches.
+        EXPECT_EQ(problems.size(), c.file == std::string("roles/Snowball.json") ? 4u : 1u) << all;
+    });
+}
+
+TEST(Roles, EveryCatHasADialogueGraphOfItsPopupLines) {
+    engine::Assets::SetRoot(RealAssets);
+    auto roles = GameRoles::Load(GameCatalogue::Load()->generalConfig);
+    for (const auto& role : roles->roles) {
+        SCOPED_TRACE(role->id);
+        auto graph = DialogueGraph::Read(
+            engine::Assets::Read(std::string(DialogueGraph::Folder) + "/" + role->roleName));
+        EXPECT_EQ(graph.Start().name, "对话开始");
+        std::vector<std::string> walked, lines;
+        for (const DialogueNode* line : graph.Lines())
+            walked.push_back(line->content);
+        for (const auto& line : role->dialogueConfigs)
+            lines.push_back(line.content);
+        EXPECT_EQ(walked, lines);  // the shipped graphs run through the lines in order
+    }
+}
+
+TEST(Roles, BrokenDialogueGraphsAreRefusedWithFileAndPath) {
+    const contenttest::Damage cases[] = {
+        {"not a graph", "dialogues/Oreo.json", [](Json& j) { j = Json::array(); },
+         "assets/dialogues/Oreo.json: /: expected an object"},
+        {"a line of another cat", "dialogues/Mimi.json",
+         [](Json& j) { j["nodes"][2]["content"] = "cats.oreo.dialogue.1"; },
+         "assets/dialogues/Mimi.json: /nodes/2/content: \"cats.oreo.dialogue.1\" is not a line "
+         "of assets/roles/Mimi.json /dialogueConfigs"},
+        {"a role line without its node", "dialogues/Tiger.json",
+         [](Json& j) {
+             j["nodes"].erase(4);
+             j["connections"].erase(3);
+         },
+         "assets/dialogues/Tiger.json: /nodes: no line \"cats.tiger.dialogue.4\" "
+         "(assets/roles/Tiger.json /dialogueConfigs/3)"},
+        {"a line cut off from the start", "dialogues/Luna.json",
+         [](Json& j) { j["connections"].erase(2); },
+         "assets/dialogues/Luna.json: /nodes/3/id: expected a line reached from the start node"},
+        {"the start not first", "dialogues/Ginger.json",
+         [](Json& j) { std::swap(j["nodes"][0], j["nodes"][1]); },
+         "assets/dialogues/Ginger.json: /nodes: expected a DialogueStartNode as the first node"},
+        {"two starts", "dialogues/Ginger.json",
+         [](Json& j) {
+             j["nodes"].push_back({{"id", "again"}, {"type", "DialogueStartNode"}});
+         },
+         "assets/dialogues/Ginger.json: /nodes/5/type: expected one DialogueStartNode per graph"},
+        {"into an output", "dialogues/Snowball.json",
+         [](Json& j) { j["connections"][0]["to"] = "line1.next"; },
+         "assets/dialogues/Snowball.json: /connections/0/to: expected an input port"},
+        {"an empty line", "dialogues/Snowball.json", [](Json& j) { j["nodes"][1]["content"] = ""; },
+         "assets/dialogues/Snowball.json: /nodes/1/content: expected a non-empty string"},
+        {"a stray member", "dialogues/Mimi.json", [](Json& j) { j["nodes"][1]["text"] = "喵"; },
+         "assets/dialogues/Mimi.json: /nodes/1/text"},
+    };
+    contenttest::WithEachDamage(cases, [](const contenttest::Damage& c) {
+        std::vector<std::string> problems;
+        CheckRoleContent(GameCatalogue::Load()->generalConfig, problems);
+        std::string all = Join(problems);
+        EXPECT_NE(all.find(c.expected), std::string::npos) << all;
+        ASSERT_FALSE(problems.empty());
+        for (const auto& p : problems)  // nothing else is blamed
+            EXPECT_NE(p.find(std::string("assets/") + c.file), std::string::npos) << p;
     });
 }
