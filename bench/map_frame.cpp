@@ -5,13 +5,25 @@
 // board (the item taken, the rewards paid and saved, the spot's completion, the follower opened
 // and the quest record written to the file, once).
 //
-// Target: the map's frame no slower than the full board's by more than half.
+// And the cats: the whole map's frame with every cat of the three rooms out of its box and kept
+// walking (a cat that arrives is sent on to another spot of its room at once, so every frame
+// moves, faces and plans for all of them and draws their pleas for attention) beside the same
+// frame with every cat, box and bubble removed.
+//
+// Targets: the map's frame no slower than the full board's by more than half; the walking cats
+// add at most a fifth to the map's frame.
 #include <benchmark/benchmark.h>
 
 #include "bench/alloc_counter.h"
 #include "bench/main_scene_run.h"
 #include "config/quest/GameQuestConfig.h"
+#include "engine/Engine.h"
+#include "engine/render/Display.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
+#include "gameplay/map/GameCharacter.h"
+#include "gameplay/map/GameCharacterBubble.h"
+#include "gameplay/map/GameCharacterManager.h"
 #include "gameplay/map/GameMapManager.h"
 #include "gameplay/map/GameMapView.h"
 #include "gameplay/map/GameQuest.h"
@@ -26,7 +38,12 @@ struct MapRun : mr_bench::MainSceneRun {
     Gameplay::GameMapManager* map = Gameplay::GameMapManager::current.Get();
     int markers = 0;
 
-    MapRun() : MainSceneRun("map") {}
+    // The day's sign-in, offered over the hall at start, closed first.
+    MapRun() : MainSceneRun("map") {
+        driver.StepSeconds(0.5);  // it has scaled in
+        driver.TapObject("Popup Root/HallPopups/HallSignIn/Panel/BtnClose");
+        driver.StepSeconds(1);
+    }
 
     // The game opens on the hall: the board view for the board's frame.
     void ShowBoard() {
@@ -48,7 +65,50 @@ struct MapRun : mr_bench::MainSceneRun {
             view->SetCamera({720, 0}, 0.3f);
         }
     }
+
+    // Every cat with a record and out of its box (the boxes gone), or with `withCats` false
+    // every cat, box and bubble gone.
+    std::vector<Gameplay::GameCharacter*> SetUpCats(bool withCats) {
+        std::vector<Gameplay::GameCharacter*> cats;
+        for (auto& entry : Gameplay::GameCharacterManager::_characters)
+            if (engine::GameObject* object = entry.cat.Get())
+                if (auto* cat = object->GetComponent<Gameplay::GameCharacter>())
+                    cats.push_back(cat);
+        auto& engine = engine::Engine::Current();
+        for (Gameplay::GameCharacter* cat : cats) {
+            const std::string& id = cat->Config()->id;
+            if (engine::GameObject* box = cat->gameObject().parent()->Find("CatBox_" + id))
+                engine.Destroy(*box);
+            if (!withCats) {
+                if (auto* bubble = cat->_bubble.Get()) engine.Destroy(bubble->gameObject());
+                engine.Destroy(cat->gameObject());
+                continue;
+            }
+            Database::DB::characterDbo.TryAddCharacterInfo(id);
+            cat->Info();
+            cat->Show();
+        }
+        if (!withCats) cats.clear();
+        driver.Step();
+        return cats;
+    }
 };
+
+// Sends every cat that stands still on to a spot of its room, as its behaviour does after
+// playing and idling.
+void KeepWalking(const std::vector<Gameplay::GameCharacter*>& cats) {
+    for (Gameplay::GameCharacter* cat : cats) {
+        engine::NavAgent* agent = cat->_agent.Get();
+        if (!agent || agent->IsMoving() || cat->_state == Gameplay::GameCharacter::State::Success)
+            continue;
+        auto spot = Gameplay::GameCharacter::findRandomSpot(*cat);
+        if (!spot) continue;
+        cat->_isMoving = false;
+        cat->_moveToQuest = spot;
+        cat->Move(spot->watchPoint);
+        agent->SetDestination(spot->watchPoint);
+    }
+}
 
 // map 0: the board view; map 1: the map. Rendered: the software renderer draws each frame.
 void MainSceneFrame(benchmark::State& state, bool rendered) {
@@ -87,6 +147,61 @@ void BM_MainSceneFrameRendered(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSceneFrameRendered)
     ->ArgName("map")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
+
+// cats 0: the whole map without cats; cats 1: with all of them walking. Rendered: the software
+// renderer draws each frame, redrawing only what changed (redrawn%: of the screen per frame).
+void MapFrameCats(benchmark::State& state, bool rendered) {
+    MapRun game;
+    if (!game.board || !game.map || !Gameplay::GameCharacter::findRandomSpot) {
+        state.SkipWithError("the main scene has no map");
+        return;
+    }
+    game.ShowWholeMap();
+    auto cats = game.SetUpCats(state.range(0) == 1);
+    game.driver.StepSeconds(4);  // out of the celebration, on the way
+    auto& display = game.driver.engine().Service<engine::Display>();
+    engine::SoftwareRenderer renderer;
+    if (rendered) display.Draw(renderer);
+    int walking = 0, frames = 0;
+    double redrawn = 0;
+    const auto before = mr_bench::AllocCount();
+    for (auto _ : state) {
+        KeepWalking(cats);
+        game.driver.Step();
+        if (rendered) {
+            display.Draw(renderer);
+            for (const engine::IRect& r : renderer.changed())
+                redrawn += static_cast<double>(r.width()) * r.height();
+        }
+        for (Gameplay::GameCharacter* cat : cats)
+            walking += cat->_state == Gameplay::GameCharacter::State::Walk;
+        ++frames;
+    }
+    mr_bench::ReportAllocs(state, before);
+    state.counters["cats"] = static_cast<double>(cats.size());
+    state.counters["walking"] = frames ? static_cast<double>(walking) / frames : 0;
+    if (rendered) state.counters["redrawn%"] = 100 * redrawn / (frames * 720.0 * 1280.0);
+}
+
+void BM_MapFrameCats(benchmark::State& state) {
+    MapFrameCats(state, false);
+}
+BENCHMARK(BM_MapFrameCats)
+    ->ArgName("cats")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
+
+void BM_MapFrameCatsRendered(benchmark::State& state) {
+    MapFrameCats(state, true);
+}
+BENCHMARK(BM_MapFrameCatsRendered)
+    ->ArgName("cats")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond)

@@ -1,5 +1,7 @@
 #include "gameplay/map/GameCharacterBubble.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -26,8 +28,14 @@ void GameCharacterBubble::Hide() {
 }
 
 void GameCharacterBubble::Update() {
-    if (engine::GameObject* t = target.Get())
-        gameObject().SetWorldPosition(t->WorldPosition() + _offset);
+    engine::GameObject* t = target.Get();
+    if (!t) return;
+    // In whole canvas units: a cat walking a fraction of a pixel a frame does not make the
+    // renderer repaint its bubble every frame.
+    engine::Vec3 to = t->WorldPosition() + _offset;
+    to.x = std::round(to.x);
+    to.y = std::round(to.y);
+    gameObject().SetWorldPosition(to);
 }
 
 }  // namespace Game::Logics::Gameplay
