@@ -151,10 +151,32 @@ void GameCharacter::PlaySuccess() {
 
 void GameCharacter::Success(const CatSpot& spot) {
     PlaySuccess();
+    engine::Vec2 at = CelebrationPlace(spot.watchPoint);
     engine::Vec3& p = gameObject().transform.localPosition;
-    p.x = spot.watchPoint.x;
-    p.y = spot.watchPoint.y;
+    p.x = at.x;
+    p.y = at.y;
     LockAt(spot.marker);
+}
+
+engine::Vec2 GameCharacter::CelebrationPlace(engine::Vec2 watchPoint) const {
+    int index = 0, count = 0;
+    if (const engine::GameObject* parent = gameObject().parent())
+        for (const auto& child : parent->children())
+            if (const auto* other = child->GetComponent<GameCharacter>();
+                other && other->IsShow()) {
+                if (other == this) index = count;
+                ++count;
+            }
+    if (count <= 1) return watchPoint;
+    engine::Vec2 at{
+        watchPoint.x + (static_cast<float>(index) - (count - 1) * 0.5f) * CelebrationSpread,
+        watchPoint.y};
+    // Beside furniture the place moves onto the floor the cats walk on.
+    if (const engine::NavAgent* agent = _agent.Get(); agent && agent->mesh)
+        if (engine::Vec2 onMesh;
+            !agent->mesh->Contains(at) && agent->mesh->ClosestPoint(at, CelebrationSpread, onMesh))
+            at = onMesh;
+    return at;
 }
 
 void GameCharacter::LockAt(engine::Vec2 dest) {

@@ -44,6 +44,8 @@ class GameCharacter : public ZRKit::ZRBehavior {
     static constexpr float PlaySeconds = 3;     // playing at a spot, then idle
     static constexpr float SuccessSeconds = 3;  // celebrating a hand-in, then idle
     static constexpr float BubbleSeconds = 5;   // a random line stays this long
+    // Cats celebrating at one watch point stand this far apart, side by side around it.
+    static constexpr float CelebrationSpread = 56;
     static constexpr const char* AttentionLine = "cats.bubble.attention";
     static constexpr const char* GiftLine = "cats.bubble.gift";
 
@@ -80,7 +82,8 @@ class GameCharacter : public ZRKit::ZRBehavior {
     void Move(engine::Vec2 pos);
     void Play();
     void PlaySuccess();
-    // A quest was handed in at `spot`: the cat jumps to its watch point and celebrates.
+    // A quest was handed in at `spot`: the cat jumps to its watch point and celebrates (beside
+    // the other shown cats of its room there, each on the mesh).
     void Success(const CatSpot& spot);
     // Faces `dest` (mirrored when it lies to the left).
     void LockAt(engine::Vec2 dest);
@@ -95,6 +98,8 @@ class GameCharacter : public ZRKit::ZRBehavior {
 
   private:
     void PlayLoop(const char* name);
+    // Where this cat stands among the shown cats of its room celebrating at `watchPoint`.
+    engine::Vec2 CelebrationPlace(engine::Vec2 watchPoint) const;
 };
 
 }  // namespace Game::Logics::Gameplay

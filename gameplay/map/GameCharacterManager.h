@@ -29,12 +29,13 @@ class GameCharacterManager {
     static void AddCharacter(std::string roleId, engine::GameObject& cat) {
         _characters.push_back({std::move(roleId), &cat});
     }
-    // Tracks the first registered cat of `roleConfig`; nothing for null or an absent cat.
+    // Tracks the first registered cat of `roleConfig` that still exists (a map built again
+    // registers its cats again, after the destroyed ones); nothing for null or an absent cat.
     static void LockAt(const GameRoleConfig* roleConfig) {
         if (!roleConfig) return;
         for (auto& e : _characters)
-            if (e.roleId == roleConfig->id) {
-                if (e.cat && trackTarget) trackTarget(*e.cat);
+            if (e.roleId == roleConfig->id && e.cat) {
+                if (trackTarget) trackTarget(*e.cat);
                 return;
             }
     }

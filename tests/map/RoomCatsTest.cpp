@@ -1,6 +1,7 @@
 // The cats in the real main scene's rooms: a new game's first room has its cats in closed
 // boxes; a tapped box lets its cat out for good; a cat out of its box walks to a watch point
-// around the furniture; a hand-in makes the room's cats celebrate at that spot.
+// around the furniture; a hand-in makes the room's cats celebrate at that spot; a tap on a
+// walking cat opens its detail; the cat manual's "去看看" brings the map camera onto the cat.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,11 +9,14 @@
 #include "config/quest/GameQuestCategory.h"
 #include "database/DB.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UiSystem.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameCatBox.h"
 #include "gameplay/map/GameCharacter.h"
+#include "gameplay/map/GameCharacterManager.h"
 #include "gameplay/map/GameMapView.h"
 #include "gameplay/map/GameQuest.h"
+#include "gameplay/map/GameRoleDetail.h"
 #include "gameplay/map/MapScreen.h"
 #include "gameplay/map/RoomCats.h"
 #include "map/MapGame.h"
@@ -22,6 +26,7 @@ using namespace maptest;
 using Game::Logics::Database::DB;
 using Game::Logics::Gameplay::GameCatBox;
 using Game::Logics::Gameplay::GameCharacter;
+using Game::Logics::Gameplay::GameRoleDetail;
 
 namespace {
 
@@ -95,12 +100,23 @@ TEST(RoomCats, AnOpenedBoxLetsItsCatOutForGood) {
 
 namespace {
 
-// Lets mimi out of her box in a new game on the map.
-void OpenMimi(MapGame& game) {
+// Lets the living room's cat `id` out of its box in a new game on the map.
+void OpenBox(MapGame& game, const std::string& id) {
     game.ShowMap();
-    game.TapOn(Box(game, "livingroom", "mimi")->gameObject());
+    game.TapOn(Box(game, "livingroom", id)->gameObject());
     game.game().Wait(4);
-    ASSERT_TRUE(Cat(game, "livingroom", "mimi")->IsShow());
+    ASSERT_TRUE(Cat(game, "livingroom", id)->IsShow());
+}
+
+void OpenMimi(MapGame& game) {
+    OpenBox(game, "mimi");
+}
+
+// Where the player sees `object`: the centre of its rectangle on the canvas.
+engine::Vec2 OnScreen(MapGame& game, engine::GameObject& object) {
+    auto& ui = game.driver().engine().Service<engine::UiSystem>();
+    ui.Layout();
+    return ui.CanvasRectOf(object).center();
 }
 
 }  // namespace
@@ -164,4 +180,101 @@ TEST(RoomCats, AHandInMakesTheRoomsCatsCelebrateAtThatSpot) {
     EXPECT_EQ(cat._skeletonGraphic->GetCurrent(0)->name, GameCharacter::AnimSuccess);
     // The cat still in its box stays there.
     EXPECT_NE(Cat(game, "livingroom", "oreo")->_state, GameCharacter::State::Success);
+}
+
+TEST(RoomCats, ATapOnAWalkingCatOpensItsDetail) {
+    testsupport::TempFolder dir;
+    MapGame game(dir.path());
+    OpenMimi(game);
+    GameCharacter& cat = *Cat(game, "livingroom", "mimi");
+    ASSERT_TRUE(
+        game.driver().StepUntil([&] { return cat._state == GameCharacter::State::Walk; }, 60));
+    game.driver().Step(6);  // well on its way
+    ASSERT_EQ(cat._state, GameCharacter::State::Walk);
+    GameRoleDetail* detail = GameRoleDetail::Find();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_FALSE(detail->shown());
+    game.TapOn(cat.gameObject());
+    game.game().Wait(0.5);
+    EXPECT_TRUE(detail->shown());
+    EXPECT_TRUE(game.driver().ShowsText("咪咪"));
+    EXPECT_EQ(detail->_roleConfig, cat.Config());
+}
+
+TEST(RoomCats, TheManualsJumpBringsTheMapCameraOntoTheCat) {
+    testsupport::TempFolder dir;
+    MapGame game(dir.path());
+    OpenBox(game, "oreo");
+    GameCharacter& cat = *Cat(game, "livingroom", "oreo");
+    // A cat of a map built before, destroyed since, registered first.
+    auto& registry = Game::Logics::Gameplay::GameCharacterManager::_characters;
+    engine::GameObject& gone = game.driver().engine().CreateObject("Cat_oreo");
+    registry.insert(registry.begin(), {"oreo", &gone});
+    game.driver().engine().Destroy(gone);
+    game.driver().Step();
+    // The camera away over the garden, the cat off the screen.
+    auto& view = *game.map().mapView;
+    engine::GameObject* garden = RoomObjects(game, "garden");
+    ASSERT_NE(garden, nullptr);
+    view.TrackTarget(garden->WorldPosition(), {});
+    game.game().Wait(1);
+    const engine::Vec2 centre{360, 640};
+    const engine::Vec2 before = OnScreen(game, cat.gameObject());
+    EXPECT_TRUE(before.x < 0 || before.x > 720) << before.x;
+
+    ASSERT_TRUE(game.driver().TapObject("UI Root/Hall/HallButtons/BtnCatManual"));
+    game.game().Wait(0.5);
+    ASSERT_TRUE(game.driver().TapObject("Popup Root/HallCatManual/Panel/List/Cell1"));
+    game.game().Wait(0.5);
+    ASSERT_TRUE(game.driver().ShowsText("奥利奥"));
+    const engine::Vec2 target = OnScreen(game, cat.gameObject());
+    ASSERT_TRUE(game.driver().TapObject("Popup Root/HallCatDetail/Panel/BtnLockAt"));
+    game.game().Wait(1.5);  // both popups close, then the camera glides
+    // Where the cat stood when the player asked is now the middle of the view (as far as the
+    // map's edge lets the camera go), and the cat is in sight.
+    const engine::Vec2 after = OnScreen(game, cat.gameObject());
+    EXPECT_GE(after.x, 0);
+    EXPECT_LE(after.x, 720);
+    EXPECT_GE(after.y, 0);
+    EXPECT_LE(after.y, 1280);
+    EXPECT_LT(std::abs(after.x - centre.x), 120) << after.x << " (was " << target.x << ")";
+    EXPECT_LT(std::abs(after.y - centre.y), 400) << after.y << " (was " << target.y << ")";
+}
+
+TEST(RoomCats, TwoCatsOfARoomCelebrateAHandInTogether) {
+    testsupport::TempFolder dir;
+    MapGame game(dir.path());
+    game.game().Drag(2, 0, 3, 0);
+    OpenBox(game, "mimi");
+    OpenBox(game, "oreo");
+    GameCharacter& mimi = *Cat(game, "livingroom", "mimi");
+    GameCharacter& oreo = *Cat(game, "livingroom", "oreo");
+    GameQuest* spot = game.SpotOf(Q("water_plant"));
+    ASSERT_NE(spot, nullptr);
+    const auto place = mimi.SpotOf(*spot);
+    ASSERT_TRUE(place);
+    game.TapQuest(Q("water_plant"));
+    game.PressDetailButton();
+    game.game().WatchAd();
+    ASSERT_TRUE(game.driver().StepUntil(
+        [&] {
+            return mimi._state == GameCharacter::State::Success &&
+                   oreo._state == GameCharacter::State::Success;
+        },
+        3));
+    for (GameCharacter* cat : {&mimi, &oreo}) {
+        SCOPED_TRACE(cat->Config()->id);
+        engine::Vec2 at = cat->gameObject().transform.localPosition.xy();
+        EXPECT_LE(std::hypot(at.x - place->watchPoint.x, at.y - place->watchPoint.y),
+                  GameCharacter::CelebrationSpread);
+        EXPECT_EQ(cat->_skeletonGraphic->GetCurrent(0)->name, GameCharacter::AnimSuccess);
+        EXPECT_FALSE(cat->_agent->IsMoving());
+    }
+    // Side by side, not one on top of the other.
+    EXPECT_NE(mimi.gameObject().transform.localPosition.x,
+              oreo.gameObject().transform.localPosition.x);
+    // After the celebration both go back to idling.
+    game.driver().StepSeconds(GameCharacter::SuccessSeconds + 0.1);
+    EXPECT_NE(mimi._state, GameCharacter::State::Success);
+    EXPECT_NE(oreo._state, GameCharacter::State::Success);
 }
