@@ -4,6 +4,7 @@
 
 #include "config/ContentReader.h"
 #include "config/GameCatalogue.h"
+#include "config/map/RoomFloor.h"
 #include "config/quest/GameQuestCategory.h"
 #include "engine/Assets.h"
 #include "kit/ui/Theme.h"
@@ -166,7 +167,8 @@ std::vector<std::string> CheckMapContent() {
         auto catalogue = GameCatalogue::Load();
         auto quests = GameQuestCategory::Load(*catalogue);
         quests->Init();
-        MapRooms::Load(*quests, problems);
+        MapRooms map = MapRooms::Load(*quests, problems);
+        CheckRoomFloors(map, problems);
     } catch (const engine::ContentError& e) {
         problems.push_back(e.what());
     }

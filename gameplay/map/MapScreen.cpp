@@ -25,7 +25,7 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-constexpr float WallHeight = 300;
+constexpr float WallHeight = RoomWallHeight;
 constexpr float TrimHeight = 18;
 constexpr float MarkerSize = 84;
 

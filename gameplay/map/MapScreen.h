@@ -5,6 +5,7 @@
 // as a named clip of the skeleton stand-in. Reads assets/map (throws engine::ContentError).
 #pragma once
 
+#include "config/map/RoomFloor.h"
 #include "engine/GameObject.h"
 
 namespace Game::Logics::Gameplay {
@@ -12,8 +13,6 @@ namespace Game::Logics::Gameplay {
 class GameMapManager;
 class GameQuestDetail;
 
-constexpr float RoomWidth = 660;
-constexpr float RoomHeight = 860;
 constexpr float RoomPitch = 720;  // distance between the centres of two rooms
 
 GameMapManager& BuildMapScreen(engine::GameObject& parent);

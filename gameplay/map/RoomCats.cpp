@@ -20,7 +20,6 @@ namespace ui = engine::ui;
 
 constexpr float CatSize = 96;
 constexpr float BoxSize = 90;
-constexpr float EdgeMargin = 30;  // the floor's strip along the walls cats keep off
 
 // Where the i-th of `count` boxes stands: spread along the floor's lower third, moved onto the
 // mesh when furniture stands there.
@@ -46,17 +45,6 @@ GameCharacterBubble& BuildBubble(GameObject& room, const std::string& roleId) {
 }
 
 }  // namespace
-
-engine::NavFloor RoomFloor(const RoomDef& room, Vec2 size, float wallHeight) {
-    engine::NavFloor floor;
-    floor.min = {-size.x * 0.5f + EdgeMargin, -size.y * 0.5f + EdgeMargin};
-    floor.max = {size.x * 0.5f - EdgeMargin, size.y * 0.5f - wallHeight};
-    for (const auto& spot : room.spots)
-        floor.obstacles.push_back({spot.position, {spot.size * 0.5f, spot.size * 0.5f}});
-    for (const auto& d : room.decorations)
-        floor.obstacles.push_back({d.position, {d.size * 0.5f, d.size * 0.5f}});
-    return floor;
-}
 
 void BuildRoomCats(GameObject& roomObject, GameObject& objects, const RoomDef& room,
                    const GameRoles& roles, Vec2 size, float wallHeight) {

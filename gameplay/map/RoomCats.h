@@ -6,15 +6,13 @@
 #include <memory>
 
 #include "config/map/MapRooms.h"
+#include "config/map/RoomFloor.h"
 #include "config/role/GameRoles.h"
 #include "engine/GameObject.h"
 #include "engine/nav/NavMesh.h"
 
 namespace Game::Logics::Gameplay {
 
-// The walkable floor of a room of `size` whose wall is `wallHeight` high, without its spots
-// and decorations.
-engine::NavFloor RoomFloor(const RoomDef& room, engine::Vec2 size, float wallHeight);
 // Builds the cats of `room` under `objects` (the room's spots' parent) and their bubbles under
 // `room`. Throws engine::ContentError when the floor makes no mesh.
 void BuildRoomCats(engine::GameObject& roomObject, engine::GameObject& objects, const RoomDef& room,

@@ -14,6 +14,7 @@
 #include "global/GameClips.h"
 #include "kit/event/EventManager.h"
 #include "support/TempFolder.h"
+#include "tests/catalogue/ContentDamage.h"
 
 using namespace Game::Logics::Gameplay;
 using engine::Json;
@@ -284,6 +285,39 @@ TEST(MapContent, TheShippedMapIsSoundAndABrokenRoomIsNamed) {
                                "of one of this spot's looks"),
               std::string::npos)
         << problems[0];
+}
+
+// Cats walk to a spot's watch point and stop where the floor lets them: a watch point must lie
+// on the room's floor, a cat's radius clear of the furniture.
+TEST(MapContent, AWatchPointTheCatsCannotReachIsNamed) {
+    engine::testkit::Driver driver;
+    const contenttest::Damage cases[] = {
+        {"on its own spot", "map/LivingRoom.json",
+         [](Json& j) {
+             j["spots"][0]["watchPoint"] = {{"x", 0}, {"y", 0}};
+         },
+         "assets/map/LivingRoom.json: /spots/0/watchPoint: expected a point the cats can stand "
+         "on, at least 12 units clear of the furniture and the floor's edge, found (0, 0)"},
+        {"right against its spot", "map/Kitchen.json",
+         [](Json& j) {
+             j["spots"][0]["watchPoint"] = {{"x", 0}, {"y", -60}};
+         },
+         "assets/map/Kitchen.json: /spots/0/watchPoint: expected a point the cats can stand on, "
+         "at least 12 units clear of the furniture and the floor's edge, found (0, -60) (the "
+         "nearest is (0, -68))"},
+        {"off the floor", "map/Garden.json",
+         [](Json& j) {
+             j["spots"][2]["watchPoint"] = {{"x", 0}, {"y", -2000}};
+         },
+         "assets/map/Garden.json: /spots/2/watchPoint: expected a point the cats can stand on"},
+    };
+    contenttest::WithEachDamage(cases, [](const contenttest::Damage& c) {
+        engine::Assets::ClearCache();
+        auto problems = CheckMapContent();
+        ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems.back());
+        EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+    });
+    engine::Assets::ClearCache();
 }
 
 TEST(MapContent, EverySpotMotionIsAGameClip) {

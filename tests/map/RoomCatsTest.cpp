@@ -147,15 +147,14 @@ TEST(RoomCats, ACatWalksToAWatchPointOfItsRoomNeverThroughTheFurniture) {
         },
         60));
     EXPECT_TRUE(clear);
-    // It stands at the watch point of one of its room's spots (a watch point close to its
-    // furniture lies within the cat's clearance; the cat stops on the mesh's edge beside it).
+    // It stands at the watch point of one of its room's spots.
     engine::Vec2 at = cat.gameObject().transform.localPosition.xy();
     bool atWatchPoint = false;
     for (const auto& ref : game.map()._allQuests)
         if (GameQuest* spot = ref.Get())
             if (auto s = cat.SpotOf(*spot))
-                atWatchPoint |= std::abs(s->watchPoint.x - at.x) <= floor.agentRadius &&
-                                std::abs(s->watchPoint.y - at.y) <= floor.agentRadius;
+                atWatchPoint |= std::abs(s->watchPoint.x - at.x) <= 0.5f &&
+                                std::abs(s->watchPoint.y - at.y) <= 0.5f;
     EXPECT_TRUE(atWatchPoint) << at.x << "," << at.y;
 }
 
