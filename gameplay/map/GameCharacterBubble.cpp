@@ -1,6 +1,7 @@
 #include "gameplay/map/GameCharacterBubble.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -27,15 +28,56 @@ void GameCharacterBubble::Hide() {
     tween::Scale(gameObject(), 0.0f, ScaleSeconds).Ease(tween::Ease::Linear);
 }
 
-void GameCharacterBubble::Update() {
-    engine::GameObject* t = target.Get();
-    if (!t) return;
+engine::Vec3 GameCharacterBubble::FollowPoint() const {
     // In whole canvas units: a cat walking a fraction of a pixel a frame does not make the
     // renderer repaint its bubble every frame.
-    engine::Vec3 to = t->WorldPosition() + _offset;
+    engine::Vec3 to = target.Get()->WorldPosition() + _offset;
     to.x = std::round(to.x);
     to.y = std::round(to.y);
-    gameObject().SetWorldPosition(to);
+    return to;
+}
+
+namespace {
+
+// Moves `p` up above every bubble of `placed` it would cover (bubbles of `size`, `gap` apart).
+engine::Vec3 StackAbove(engine::Vec3 p, const std::vector<engine::Vec3>& placed, engine::Vec2 size,
+                        float gap) {
+    // Each move goes up, so every placed bubble is passed at most once.
+    for (std::size_t pass = 0; pass <= placed.size(); ++pass) {
+        bool moved = false;
+        for (const engine::Vec3& q : placed)
+            if (std::abs(p.x - q.x) < size.x && std::abs(p.y - q.y) < size.y + gap) {
+                p.y = q.y + std::ceil(size.y) + gap;
+                moved = true;
+            }
+        if (!moved) break;
+    }
+    return p;
+}
+
+}  // namespace
+
+engine::Vec3 GameCharacterBubble::Place() const {
+    const engine::GameObject* parent = gameObject().parent();
+    if (!IsShow || !parent) return FollowPoint();
+    // The size the bubble has when fully grown (its own scale tweens, the layout does not).
+    const engine::Vec3 scale = parent->LossyScale();
+    const engine::Vec2 size{gameObject().RectSize().x * scale.x,
+                            gameObject().RectSize().y * scale.y};
+    const float gap = std::round(Gap * scale.y);
+    // The showing bubbles before this one, each placed the same way, in order.
+    std::vector<engine::Vec3> placed;
+    for (const auto& child : parent->children()) {
+        if (child.get() == &gameObject()) break;
+        const auto* other = child->GetComponent<GameCharacterBubble>();
+        if (other && other->IsShow && other->target)
+            placed.push_back(StackAbove(other->FollowPoint(), placed, size, gap));
+    }
+    return StackAbove(FollowPoint(), placed, size, gap);
+}
+
+void GameCharacterBubble::Update() {
+    if (target.Get()) gameObject().SetWorldPosition(Place());
 }
 
 }  // namespace Game::Logics::Gameplay

@@ -1,6 +1,7 @@
 // A cat's speech bubble on the screen canvas: it follows a point above the cat (the target's
 // world position plus an offset, every frame), grows in when it shows a line and shrinks away
-// when hidden.
+// when hidden. Bubbles under one parent do not cover each other: a showing bubble that would
+// cover one before it (in sibling order) goes up above it.
 //
 //   bubble.target = cat.Find("BubblePos");
 //   bubble.Show("喵～");
@@ -19,6 +20,7 @@ namespace Game::Logics::Gameplay {
 class GameCharacterBubble : public ZRKit::ZRBehavior {
   public:
     static constexpr float ScaleSeconds = 0.4f;
+    static constexpr float Gap = 8;  // canvas units between two stacked bubbles, unscaled
 
     engine::Ref<engine::Text> _textContent;
     engine::Vec3 _offset{0, 0, 0};  // canvas units from the target
@@ -32,6 +34,12 @@ class GameCharacterBubble : public ZRKit::ZRBehavior {
 
     void Awake() override;
     void Update() override;
+
+    // Where the bubble goes this frame (world space, whole canvas units).
+    engine::Vec3 Place() const;
+
+  private:
+    engine::Vec3 FollowPoint() const;
 };
 
 }  // namespace Game::Logics::Gameplay

@@ -37,3 +37,34 @@ TEST(GameCharacterBubble, GrowsWithItsLineFollowsItsPointAndShrinksWhenHidden) {
     d.StepSeconds(GameCharacterBubble::ScaleSeconds + 0.05);
     EXPECT_FLOAT_EQ(bubbleObject.transform.localScale.x, 0);
 }
+
+TEST(GameCharacterBubble, TwoShowingBubblesStackInsteadOfCoveringEachOther) {
+    engine::testkit::Driver d;
+    engine::GameObject& canvas = engine::ui::AddCanvas("Canvas").gameObject();
+    auto makeBubble = [&](const std::string& name, engine::Vec2 catAt) -> GameCharacterBubble& {
+        engine::GameObject& cat = engine::ui::Element(canvas, "Cat" + name, {80, 80}, catAt);
+        engine::GameObject& point = engine::ui::Element(cat, "BubblePos", {1, 1}, {0, 60});
+        engine::GameObject& o = engine::ui::Element(canvas, "Bubble" + name, {240, 80});
+        auto& bubble = o.AddComponent<GameCharacterBubble>();
+        bubble.target = &point;
+        return bubble;
+    };
+    // Two cats side by side, closer than a bubble is wide; a third far off.
+    GameCharacterBubble& first = makeBubble("A", {100, 50});
+    GameCharacterBubble& second = makeBubble("B", {160, 30});
+    GameCharacterBubble& far = makeBubble("C", {-250, 40});
+    auto at = [](GameCharacterBubble& b) { return b.gameObject().WorldPosition(); };
+    second.Show("喵～");
+    far.Show("喵呜");
+    d.Step();
+    EXPECT_EQ(at(second).y, 90);  // alone: above its cat
+    first.Show("主人，你今天为什么不理我呢？");
+    d.StepSeconds(GameCharacterBubble::ScaleSeconds + 0.05);
+    EXPECT_EQ(at(first).y, 110);
+    EXPECT_EQ(at(second).x, 160);
+    EXPECT_EQ(at(second).y, 110 + 80 + GameCharacterBubble::Gap);  // stacked above the first
+    EXPECT_EQ(at(far).y, 100);                                     // nothing to avoid
+    first.Hide();
+    d.Step();
+    EXPECT_EQ(at(second).y, 90);  // back above its cat
+}
