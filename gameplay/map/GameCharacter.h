@@ -45,7 +45,7 @@ class GameCharacter : public ZRKit::ZRBehavior {
     static constexpr float SuccessSeconds = 3;  // celebrating a hand-in, then idle
     static constexpr float BubbleSeconds = 5;   // a random line stays this long
     // Cats celebrating at one watch point stand this far apart, side by side around it.
-    static constexpr float CelebrationSpread = 56;
+    static constexpr float CelebrationSpread = 84;
     static constexpr const char* AttentionLine = "cats.bubble.attention";
     static constexpr const char* GiftLine = "cats.bubble.gift";
 

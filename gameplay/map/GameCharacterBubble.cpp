@@ -1,5 +1,6 @@
 #include "gameplay/map/GameCharacterBubble.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -32,6 +33,14 @@ engine::Vec3 GameCharacterBubble::FollowPoint() const {
     // In whole canvas units: a cat walking a fraction of a pixel a frame does not make the
     // renderer repaint its bubble every frame.
     engine::Vec3 to = target.Get()->WorldPosition() + _offset;
+    // Inside its parent's width (the room), so a cat by the wall keeps its line in view.
+    if (const engine::GameObject* parent = gameObject().parent()) {
+        float room = parent->RectSize().x * parent->LossyScale().x;
+        float own = gameObject().RectSize().x * parent->LossyScale().x;
+        float centre = parent->WorldPosition().x;
+        if (room > own)
+            to.x = std::clamp(to.x, centre - (room - own) * 0.5f, centre + (room - own) * 0.5f);
+    }
     to.x = std::round(to.x);
     to.y = std::round(to.y);
     return to;

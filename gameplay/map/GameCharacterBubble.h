@@ -1,7 +1,8 @@
 // A cat's speech bubble on the screen canvas: it follows a point above the cat (the target's
 // world position plus an offset, every frame), grows in when it shows a line and shrinks away
-// when hidden. Bubbles under one parent do not cover each other: a showing bubble that would
-// cover one before it (in sibling order) goes up above it.
+// when hidden. It stays inside its parent's width (the room), and bubbles under one parent do
+// not cover each other: a showing bubble that would cover one before it (in sibling order)
+// goes up above it.
 //
 //   bubble.target = cat.Find("BubblePos");
 //   bubble.Show("喵～");

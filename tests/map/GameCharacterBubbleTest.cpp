@@ -49,10 +49,10 @@ TEST(GameCharacterBubble, TwoShowingBubblesStackInsteadOfCoveringEachOther) {
         bubble.target = &point;
         return bubble;
     };
-    // Two cats side by side, closer than a bubble is wide; a third far off.
+    // Two cats side by side, closer than a bubble is wide; a third by the left edge.
     GameCharacterBubble& first = makeBubble("A", {100, 50});
     GameCharacterBubble& second = makeBubble("B", {160, 30});
-    GameCharacterBubble& far = makeBubble("C", {-250, 40});
+    GameCharacterBubble& far = makeBubble("C", {-330, 40});
     auto at = [](GameCharacterBubble& b) { return b.gameObject().WorldPosition(); };
     second.Show("喵～");
     far.Show("喵呜");
@@ -64,6 +64,8 @@ TEST(GameCharacterBubble, TwoShowingBubblesStackInsteadOfCoveringEachOther) {
     EXPECT_EQ(at(second).x, 160);
     EXPECT_EQ(at(second).y, 110 + 80 + GameCharacterBubble::Gap);  // stacked above the first
     EXPECT_EQ(at(far).y, 100);                                     // nothing to avoid
+    // Its bubble stays inside the canvas: its left edge on the canvas's left edge.
+    EXPECT_EQ(at(far).x - 120, canvas.WorldPosition().x - canvas.RectSize().x * 0.5f);
     first.Hide();
     d.Step();
     EXPECT_EQ(at(second).y, 90);  // back above its cat
