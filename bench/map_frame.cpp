@@ -5,7 +5,7 @@
 // board (the item taken, the rewards paid and saved, the spot's completion, the follower opened
 // and the quest record written to the file, once).
 //
-// And the cats: the whole map's frame with every cat of the three rooms out of its box and kept
+// And the cats: the map's frame with every cat of the three rooms out of its box and kept
 // walking (a cat that arrives is sent on to another spot of its room at once, so every frame
 // moves, faces and plans for all of them and draws their pleas for attention) beside the same
 // frame with every cat, box and bubble removed.
@@ -152,15 +152,17 @@ BENCHMARK(BM_MainSceneFrameRendered)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(200);
 
-// cats 0: the whole map without cats; cats 1: with all of them walking. Rendered: the software
-// renderer draws each frame, redrawing only what changed (redrawn%: of the screen per frame).
+// cats 0: the map without cats; cats 1: with all of them walking. whole 0: the first room as
+// the game opens on it (the other rooms' cats walk out of sight); whole 1: the whole map, every
+// room open. Rendered: the software renderer draws each frame, redrawing only what changed
+// (redrawn%: of the screen per frame).
 void MapFrameCats(benchmark::State& state, bool rendered) {
     MapRun game;
     if (!game.board || !game.map || !Gameplay::GameCharacter::findRandomSpot) {
         state.SkipWithError("the main scene has no map");
         return;
     }
-    game.ShowWholeMap();
+    if (state.range(1) == 1) game.ShowWholeMap();
     auto cats = game.SetUpCats(state.range(0) == 1);
     game.driver.StepSeconds(4);  // out of the celebration, on the way
     auto& display = game.driver.engine().Service<engine::Display>();
@@ -191,9 +193,8 @@ void BM_MapFrameCats(benchmark::State& state) {
     MapFrameCats(state, false);
 }
 BENCHMARK(BM_MapFrameCats)
-    ->ArgName("cats")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"cats", "whole"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(2000);
 
@@ -201,9 +202,8 @@ void BM_MapFrameCatsRendered(benchmark::State& state) {
     MapFrameCats(state, true);
 }
 BENCHMARK(BM_MapFrameCatsRendered)
-    ->ArgName("cats")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"cats", "whole"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(200);
 

@@ -74,14 +74,20 @@ engine::Vec3 GameCharacterBubble::Place() const {
     const engine::Vec2 size{gameObject().RectSize().x * scale.x,
                             gameObject().RectSize().y * scale.y};
     const float gap = std::round(Gap * scale.y);
-    // The showing bubbles before this one, each placed the same way, in order.
-    std::vector<engine::Vec3> placed;
-    for (const auto& child : parent->children()) {
-        if (child.get() == &gameObject()) break;
-        const auto* other = child->GetComponent<GameCharacterBubble>();
-        if (other && other->IsShow && other->target)
-            placed.push_back(StackAbove(other->FollowPoint(), placed, size, gap));
+    if (!_earlierFound) {
+        _earlierFound = true;
+        for (const auto& child : parent->children()) {
+            if (child.get() == &gameObject()) break;
+            if (auto* other = child->GetComponent<GameCharacterBubble>())
+                _earlier.emplace_back(other);
+        }
     }
+    // The showing bubbles before this one, each placed the same way, in order.
+    std::vector<engine::Vec3>& placed = _placed;
+    placed.clear();
+    for (const auto& ref : _earlier)
+        if (const GameCharacterBubble* other = ref.Get(); other && other->IsShow && other->target)
+            placed.push_back(StackAbove(other->FollowPoint(), placed, size, gap));
     return StackAbove(FollowPoint(), placed, size, gap);
 }
 

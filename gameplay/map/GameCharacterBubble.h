@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -41,6 +42,12 @@ class GameCharacterBubble : public ZRKit::ZRBehavior {
 
   private:
     engine::Vec3 FollowPoint() const;
+
+    // The bubbles before this one under its parent, found at the first layout (the map builds
+    // every bubble of a room at once).
+    mutable std::vector<engine::Ref<GameCharacterBubble>> _earlier;
+    mutable bool _earlierFound = false;
+    mutable std::vector<engine::Vec3> _placed;  // scratch of Place(), kept to spare allocations
 };
 
 }  // namespace Game::Logics::Gameplay
