@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include "config/map/MapRooms.h"
 #include "config/quest/GameQuestCategory.h"
 #include "database/DB.h"
@@ -112,6 +113,18 @@ void OpenMimi(MapGame& game) {
     OpenBox(game, "mimi");
 }
 
+// Hands in the plant stand's quest (its herb is on the board) and tells where `cat` celebrates
+// it; none when the spot is missing.
+std::optional<Game::Logics::Gameplay::CatSpot> HandInWaterPlant(MapGame& game, GameCharacter& cat) {
+    GameQuest* spot = game.SpotOf(Q("water_plant"));
+    if (!spot) return std::nullopt;
+    auto place = cat.SpotOf(*spot);
+    game.TapQuest(Q("water_plant"));
+    game.PressDetailButton();
+    game.game().WatchAd();
+    return place;
+}
+
 // Where the player sees `object`: the centre of its rectangle on the canvas.
 engine::Vec2 OnScreen(MapGame& game, engine::GameObject& object) {
     auto& ui = game.driver().engine().Service<engine::UiSystem>();
@@ -164,13 +177,8 @@ TEST(RoomCats, AHandInMakesTheRoomsCatsCelebrateAtThatSpot) {
     game.game().Drag(2, 0, 3, 0);
     OpenMimi(game);
     GameCharacter& cat = *Cat(game, "livingroom", "mimi");
-    GameQuest* spot = game.SpotOf(Q("water_plant"));
-    ASSERT_NE(spot, nullptr);
-    const auto place = cat.SpotOf(*spot);
+    const auto place = HandInWaterPlant(game, cat);
     ASSERT_TRUE(place);
-    game.TapQuest(Q("water_plant"));
-    game.PressDetailButton();
-    game.game().WatchAd();
     ASSERT_TRUE(
         game.driver().StepUntil([&] { return cat._state == GameCharacter::State::Success; }, 3));
     engine::Vec2 at = cat.gameObject().transform.localPosition.xy();
@@ -248,13 +256,8 @@ TEST(RoomCats, TwoCatsOfARoomCelebrateAHandInTogether) {
     OpenBox(game, "oreo");
     GameCharacter& mimi = *Cat(game, "livingroom", "mimi");
     GameCharacter& oreo = *Cat(game, "livingroom", "oreo");
-    GameQuest* spot = game.SpotOf(Q("water_plant"));
-    ASSERT_NE(spot, nullptr);
-    const auto place = mimi.SpotOf(*spot);
+    const auto place = HandInWaterPlant(game, mimi);
     ASSERT_TRUE(place);
-    game.TapQuest(Q("water_plant"));
-    game.PressDetailButton();
-    game.game().WatchAd();
     ASSERT_TRUE(game.driver().StepUntil(
         [&] {
             return mimi._state == GameCharacter::State::Success &&
