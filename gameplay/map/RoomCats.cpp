@@ -74,7 +74,8 @@ void BuildRoomCats(GameObject& roomObject, GameObject& objects, const RoomDef& r
         cat._bubblePos = &pos;
         cat._skeletonGraphic = figure.AddComponent<engine::SkeletonAnimation>();
         cat._agent = agent;
-        body.AddComponent<GameMapObject>();
+        // A walking cat is drawn in front of what stands above it and behind what stands below.
+        body.AddComponent<GameMapObject>()._orderUpdateType = SortingOrderUpdateType::Dynamic;
         body.SetActive(true);
 
         GameObject& box = ui::Element(objects, "CatBox_" + role.id, {BoxSize, BoxSize}, at);

@@ -1,7 +1,8 @@
 // The cats in the real main scene's rooms: a new game's first room has its cats in closed
 // boxes; a tapped box lets its cat out for good; a cat out of its box walks to a watch point
 // around the furniture; a hand-in makes the room's cats celebrate at that spot; a tap on a
-// walking cat opens its detail; the cat manual's "去看看" brings the map camera onto the cat.
+// walking cat opens its detail; the cat manual's "去看看" brings the map camera onto the cat; a
+// walking cat is drawn in front of or behind the furniture by where it stands.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -279,4 +280,26 @@ TEST(RoomCats, TwoCatsOfARoomCelebrateAHandInTogether) {
     game.driver().StepSeconds(GameCharacter::SuccessSeconds + 0.1);
     EXPECT_NE(mimi._state, GameCharacter::State::Success);
     EXPECT_NE(oreo._state, GameCharacter::State::Success);
+}
+
+TEST(RoomCats, AWalkingCatIsDrawnInFrontOfWhatStandsAboveItAndBehindWhatStandsBelow) {
+    testsupport::TempFolder dir;
+    MapGame game(dir.path());
+    OpenMimi(game);
+    engine::GameObject& cat = Cat(game, "livingroom", "mimi")->gameObject();
+    GameQuest* spot = game.Spot("Sofa");
+    ASSERT_NE(spot, nullptr);
+    auto drawOrder = [&](const engine::GameObject& o) {
+        const auto& all = o.parent()->children();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i].get() == &o) return static_cast<int>(i);
+        return -1;
+    };
+    const engine::Vec3 sofa = spot->gameObject().transform.localPosition;
+    cat.transform.localPosition = sofa + engine::Vec3{0, -90, 0};  // in front of the sofa
+    game.driver().Step(2);
+    EXPECT_GT(drawOrder(cat), drawOrder(spot->gameObject()));
+    cat.transform.localPosition = sofa + engine::Vec3{0, 90, 0};  // behind it
+    game.driver().Step(2);
+    EXPECT_LT(drawOrder(cat), drawOrder(spot->gameObject()));
 }
