@@ -27,6 +27,27 @@ void SortSiblings(engine::GameObject& parent) {
         sorted[i].second->SetSiblingIndex(first + static_cast<int>(i));
 }
 
+// Whether `self`, sorted as `order`, still stands between its neighbouring map objects, so a
+// sort would keep every sibling where it is (a walking cat re-sorts only when it passes one).
+bool InOrder(const engine::GameObject& parent, const engine::GameObject& self, int order) {
+    const auto& all = parent.children();
+    std::size_t at = 0;
+    while (at < all.size() && all[at].get() != &self)
+        ++at;
+    if (at == all.size()) return false;
+    for (std::size_t i = at; i-- > 0;)
+        if (auto* m = all[i]->GetComponent<GameMapObject>(); m && m->_isCalcOnce) {
+            if (m->sortingOrder() > order) return false;
+            break;
+        }
+    for (std::size_t i = at + 1; i < all.size(); ++i)
+        if (auto* m = all[i]->GetComponent<GameMapObject>(); m && m->_isCalcOnce) {
+            if (m->sortingOrder() < order) return false;
+            break;
+        }
+    return true;
+}
+
 }  // namespace
 
 int GameMapObject::ComputeOrder(engine::Vec2 p, engine::Vec2 e, PosType posType,
@@ -78,7 +99,8 @@ void GameMapObject::Calc() {
     int order = ComputeOrder({lp.x, lp.y}, e, _posType, _dontCareSize);
     if (was && order == _sortingOrder) return;
     _sortingOrder = order;
-    if (engine::GameObject* parent = gameObject().parent()) SortSiblings(*parent);
+    engine::GameObject* parent = gameObject().parent();
+    if (parent && !(was && InOrder(*parent, gameObject(), order))) SortSiblings(*parent);
 }
 
 }  // namespace Game::Logics::Gameplay
