@@ -6,6 +6,7 @@
 #include "config/GameCatalogue.h"
 #include "config/GameGeneralSettings.h"
 #include "config/map/MapRooms.h"
+#include "config/map/RoomFloor.h"
 #include "config/quest/QuestGraphLoader.h"
 #include "config/role/RoleContentCheck.h"
 #include "engine/Assets.h"
@@ -138,7 +139,7 @@ std::vector<std::string> CheckAllContent() {
     quests->Init();
     CheckQuestContent(*catalogue, *quests, problems);
     CheckQuestTerms(*quests, problems);
-    MapRooms::Load(*quests, problems);
+    CheckRoomFloors(MapRooms::Load(*quests, problems), problems);
     return problems;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "config/ContentCheck.h"
 #include "config/GameCatalogue.h"
 #include "config/map/MapRooms.h"
 #include "config/quest/GameQuestCategory.h"
@@ -313,9 +314,11 @@ TEST(MapContent, AWatchPointTheCatsCannotReachIsNamed) {
     };
     contenttest::WithEachDamage(cases, [](const contenttest::Damage& c) {
         engine::Assets::ClearCache();
-        auto problems = CheckMapContent();
-        ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems.back());
-        EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+        // The map's own check and the shared content check (the tool's) both name it.
+        for (const auto& problems : {CheckMapContent(), CheckAllContent()}) {
+            ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems.back());
+            EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+        }
     });
     engine::Assets::ClearCache();
 }
