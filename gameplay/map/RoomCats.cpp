@@ -40,6 +40,7 @@ GameCharacterBubble& BuildBubble(GameObject& room, const std::string& roleId) {
     bubble._offset = {0, 40, 0};
     auto& text = ui::Label(panel.gameObject(), "Text", "", static_cast<float>(theme.font.body),
                            theme.palette.textDark, {236, 70});
+    text.minFontSize = text.fontSize * 0.7f;  // a long line (English) shrinks to fit the bubble
     bubble._textContent = text;
     return bubble;
 }

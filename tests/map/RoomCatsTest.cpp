@@ -2,7 +2,8 @@
 // boxes; a tapped box lets its cat out for good; a cat out of its box walks to a watch point
 // around the furniture; a hand-in makes the room's cats celebrate at that spot; a tap on a
 // walking cat opens its detail; the cat manual's "去看看" brings the map camera onto the cat; a
-// walking cat is drawn in front of or behind the furniture by where it stands.
+// walking cat is drawn in front of or behind the furniture by where it stands; every bubble
+// line fits its bubble.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,10 +12,12 @@
 #include "config/quest/GameQuestCategory.h"
 #include "database/DB.h"
 #include "engine/GameObject.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameCatBox.h"
 #include "gameplay/map/GameCharacter.h"
+#include "gameplay/map/GameCharacterBubble.h"
 #include "gameplay/map/GameCharacterManager.h"
 #include "gameplay/map/GameMapView.h"
 #include "gameplay/map/GameQuest.h"
@@ -302,4 +305,30 @@ TEST(RoomCats, AWalkingCatIsDrawnInFrontOfWhatStandsAboveItAndBehindWhatStandsBe
     cat.transform.localPosition = sofa + engine::Vec3{0, 90, 0};  // behind it
     game.driver().Step(2);
     EXPECT_LT(drawOrder(cat), drawOrder(spot->gameObject()));
+}
+
+TEST(RoomCats, EveryBubbleLineFitsItsBubbleInBothLanguages) {
+    testsupport::TempFolder dir;
+    MapGame game(dir.path());
+    auto& terms = engine::Localization::Get();
+    auto* context = Game::Logics::Gameplay::GameContext::Instance();
+    engine::Text& text = *Cat(game, "livingroom", "mimi")->_bubble->_textContent;
+    const engine::Vec2 box = text.gameObject().RectSize();
+    int checked = 0;
+    for (engine::Language language : {engine::Language::Chinese, engine::Language::English}) {
+        terms.SetLanguage(language);
+        std::vector<std::string> keys = {GameCharacter::AttentionLine, GameCharacter::GiftLine};
+        for (const auto& role : context->roles->roles)
+            for (const auto& line : role->bubbleConfigs)
+                keys.push_back(line.content);
+        for (const std::string& key : keys) {
+            text.text = terms.Text(key);
+            const engine::TextImage& image = text.Rendered(1);
+            EXPECT_LE(image.bitmap.width(), box.x + 0.5f) << key;
+            EXPECT_LE(image.bitmap.height(), box.y + 0.5f) << key << ": " << text.text;
+            ++checked;
+        }
+    }
+    terms.SetLanguage(engine::Language::Chinese);
+    EXPECT_GE(checked, 2 * (2 + 6 * 4));
 }
