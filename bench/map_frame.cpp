@@ -155,7 +155,7 @@ BENCHMARK(BM_MainSceneFrameRendered)
 // cats 0: the map without cats; cats 1: with all of them walking. whole 0: the first room as
 // the game opens on it (the other rooms' cats walk out of sight); whole 1: the whole map, every
 // room open. Rendered: the software renderer draws each frame, redrawing only what changed
-// (redrawn%: of the screen per frame).
+// (redrawn%: of the screen per frame); full 1: every frame redrawn whole, the reference.
 void MapFrameCats(benchmark::State& state, bool rendered) {
     MapRun game;
     if (!game.board || !game.map || !Gameplay::GameCharacter::findRandomSpot) {
@@ -167,6 +167,7 @@ void MapFrameCats(benchmark::State& state, bool rendered) {
     game.driver.StepSeconds(4);  // out of the celebration, on the way
     auto& display = game.driver.engine().Service<engine::Display>();
     engine::SoftwareRenderer renderer;
+    renderer.SetFullRedraw(rendered && state.range(2) == 1);
     if (rendered) display.Draw(renderer);
     int walking = 0, frames = 0;
     double redrawn = 0;
@@ -202,8 +203,8 @@ void BM_MapFrameCatsRendered(benchmark::State& state) {
     MapFrameCats(state, true);
 }
 BENCHMARK(BM_MapFrameCatsRendered)
-    ->ArgNames({"cats", "whole"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"cats", "whole", "full"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(200);
 
