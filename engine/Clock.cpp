@@ -81,13 +81,19 @@ double CheckedWall(double wall) {
 ManualClock::ManualClock(double startUnixSeconds, bool followFrames)
     : _wall(CheckedWall(startUnixSeconds)), _followFrames(followFrames) {}
 
-void ManualClock::Elapse(double seconds) {
+void ManualClock::Run(double seconds) {
     _wall = CheckedWall(_wall + seconds);
     _mono += seconds;
 }
 
+void ManualClock::Elapse(double seconds) {
+    Run(seconds);
+    Moved(ClockMove::Elapse, seconds);
+}
+
 void ManualClock::MoveWall(double seconds) {
     _wall = CheckedWall(_wall + seconds);
+    Moved(ClockMove::Wall, seconds);
 }
 
 SystemClock::SystemClock() = default;
@@ -97,6 +103,7 @@ void SystemClock::StartAt(double unixSeconds) {
 void SystemClock::MoveWall(double seconds) {
     CheckedWall(Now() + seconds);
     _wallShift += seconds;
+    Moved(ClockMove::Wall, seconds);
 }
 
 double SystemClock::Now() const {

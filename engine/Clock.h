@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -15,6 +16,10 @@ inline constexpr double kLatestClockSeconds = 253402300799.0;
 // Whole seconds of a clock reading, held to 0..kLatestClockSeconds (NaN reads 0), so the cast to
 // an integer is always defined.
 std::int64_t ClockSeconds(double unixSeconds);
+
+// A move of a clock that is not a frame's: the time runs on (wall and real time, as in a
+// stall or while in the background) or only the wall clock moves (the user changes the date).
+enum class ClockMove { Elapse, Wall };
 
 // A local calendar time.
 struct CivilTime {
@@ -41,11 +46,21 @@ class Clock {
     int UtcOffsetAt(std::int64_t unixSeconds) const;
     void SetFixedUtcOffset(std::optional<int> seconds) { _fixedOffset = seconds; }
     CivilTime ToLocal(std::int64_t unixSeconds) const;
+    // Told of every move made (a session recorder listens); empty: nobody.
+    void SetMoveListener(std::function<void(ClockMove, double seconds)> listener) {
+        _moveListener = std::move(listener);
+    }
     // Unix seconds of a local calendar time (inverse of ToLocal).
     std::int64_t FromLocal(const CivilTime& local) const;
 
+  protected:
+    void Moved(ClockMove move, double seconds) const {
+        if (_moveListener) _moveListener(move, seconds);
+    }
+
   private:
     std::optional<int> _fixedOffset;
+    std::function<void(ClockMove, double)> _moveListener;
 };
 
 // The machine's clocks: the wall clock, optionally shifted to start at a given wall time, and
@@ -77,12 +92,14 @@ class ManualClock final : public Clock {
     double Now() const override { return _wall; }
     double Monotonic() const override { return _mono; }
     void OnFrame(double dt) override {
-        if (_followFrames) Elapse(dt);
+        if (_followFrames) Run(dt);
     }
     void Elapse(double seconds);
     void MoveWall(double seconds) override;
 
   private:
+    void Run(double seconds);
+
     double _wall;
     double _mono = 0;
     bool _followFrames;

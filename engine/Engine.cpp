@@ -387,6 +387,12 @@ void Engine::RunPendingLoads() {
 void Engine::Frame(float dt) {
     // After Quit the components have said goodbye (the save database is closed): no more frames.
     if (_quitRequested) return;
+    if (_sessionListener) _sessionListener->OnFrame(dt);
+    _inFrame = true;
+    struct EndOfFrame {
+        bool& inFrame;
+        ~EndOfFrame() { inFrame = false; }
+    } endOfFrame{_inFrame};
     _unscaledDt = dt;
     _dt = dt * _timeScale;
     _time += _dt;
@@ -408,11 +414,22 @@ void Engine::Frame(float dt) {
 void Engine::SetPaused(bool paused) {
     if (_paused == paused) return;
     _paused = paused;
+    if (_sessionListener) _sessionListener->OnPause(paused, _inFrame);
     for (std::size_t i = 0; i < _registry.size(); ++i) {
         Component* c = _registry[i];
         if (c && c->_awoken && c->_owner->_activeInHierarchy)
             Guarded([&] { c->OnApplicationPause(paused); });
     }
+}
+
+void Engine::SetSessionListener(SessionListener* listener) {
+    _sessionListener = listener;
+    if (!listener) {
+        _clock->SetMoveListener({});
+        return;
+    }
+    _clock->SetMoveListener(
+        [listener](ClockMove move, double seconds) { listener->OnClockMove(move, seconds); });
 }
 
 void Engine::Quit() {

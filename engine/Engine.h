@@ -26,6 +26,7 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
+#include "engine/SessionListener.h"
 #include "engine/WorkerPool.h"
 
 namespace engine {
@@ -70,6 +71,12 @@ class Engine {
     // OnApplicationPause. While paused, the caller runs no frames.
     void SetPaused(bool paused);
     bool paused() const { return _paused; }
+    // Tells `listener` (null: nobody) of every frame, dispatched input, pause and clock move
+    // from now on; it must outlive the engine or be unset first.
+    void SetSessionListener(SessionListener* listener);
+    SessionListener* sessionListener() const { return _sessionListener; }
+    // A frame is running (Frame has not returned).
+    bool inFrame() const { return _inFrame; }
     // Sends OnApplicationQuit to every component and asks the loop to stop.
     void Quit();
     bool quitRequested() const { return _quitRequested; }
@@ -184,6 +191,8 @@ class Engine {
     double _time = 0, _unscaledTime = 0, _startMonotonic = 0;
     std::uint64_t _frameCount = 0;
     bool _paused = false;
+    bool _inFrame = false;
+    SessionListener* _sessionListener = nullptr;
     bool _quitRequested = false;
     bool _tearingDown = false;
     Engine* _previous = nullptr;

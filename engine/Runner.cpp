@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
+#include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 
@@ -17,15 +21,17 @@ void SleepThread(double seconds) {
 }  // namespace
 
 Runner::Runner(RunnerOptions options) : _options(std::move(options)) {
-    if (!_options.clock) _options.clock = std::make_unique<SystemClock>();
+    _machine = _options.clock ? std::move(_options.clock) : std::make_unique<SystemClock>();
     _machineSleep = !_options.sleep;
     if (!_options.sleep) _options.sleep = SleepThread;
-    if (_options.clockStart) _options.clock->MoveWall(*_options.clockStart - _options.clock->Now());
     EngineOptions eo;
     eo.headless = false;
     eo.seed = _options.seed;
-    eo.clock = std::move(_options.clock);
+    auto device = std::make_unique<ManualClock>(_options.clockStart.value_or(_machine->Now()));
+    _device = device.get();
+    eo.clock = std::move(device);
     _engine = std::make_unique<Engine>(std::move(eo));
+    Measure();
 }
 
 Runner::~Runner() = default;
@@ -34,46 +40,90 @@ void Runner::Wait(double seconds) {
     if (seconds > 0) _options.sleep(seconds);
 }
 
+void Runner::Measure() {
+    const double real = _machine->Monotonic(), wall = _machine->Now();
+    if (_lastReal && _lastWall) {
+        const double passed = real - *_lastReal;
+        _owed += passed;
+        // Reading the two clocks a moment apart never differs by a second; a date change does.
+        constexpr double kDateChange = 1.0;
+        const double moved = (wall - *_lastWall) - passed;
+        if (std::abs(moved) > kDateChange) {
+            try {
+                _device->MoveWall(moved);
+            } catch (const std::out_of_range& e) {
+                log::Warning(std::string("the machine's date change is not followed: ") + e.what());
+            }
+        }
+    }
+    _lastReal = real;
+    _lastWall = wall;
+}
+
+void Runner::CatchUp() {
+    if (_owed > 0) _device->Elapse(_owed);
+    _owed = 0;
+}
+
+void Runner::WatchWindow() {
+    Input& input = _engine->Service<Input>();
+    input.Poll();
+    if (!input.pending()) return;
+    CatchUp();  // coming back, the game reads how long it was away
+    input.Dispatch();
+}
+
 bool Runner::Frame() {
+    Measure();
     if (_engine->paused()) {
-        _engine->Service<Input>().Dispatch();
-        _lastFrame.reset();
+        WatchWindow();
         if (_engine->paused()) Wait(_options.backgroundPollSeconds);
         return false;
     }
-    const double start = clock().Monotonic();
+    const double start = _machine->Monotonic();
+    const double longest = _options.maxFrameSeconds;
     double dt = _options.frameSeconds;
-    if (_lastFrame)
-        dt = std::clamp(start - *_lastFrame, 0.001, static_cast<double>(_options.maxFrameSeconds));
-    _lastFrame = start;
-    _engine->Frame(static_cast<float>(dt));
+    if (_framed) {
+        // A stall: the frame is held to the longest one, the device's time runs on in full.
+        if (_owed > longest) {
+            _device->Elapse(_owed - longest);
+            _owed = longest;
+        }
+        dt = std::clamp(std::round(_owed * 1000) / 1000, 0.001, longest);
+    }
+    _framed = true;
+    const auto frameDt = static_cast<float>(dt);
+    _owed -= static_cast<double>(frameDt);
+    _engine->Frame(frameDt);
     Renderer* screen = nullptr;
     if (auto* display = _engine->FindService<Display>()) screen = display->renderer();
     if (_machineSleep && screen && !screen->lastFrameChanged() &&
         !_engine->Service<Input>().pending()) {
         // Nothing moved: sleep until the player does something or the timers are due.
-        const double left = start + _options.idleWaitSeconds - clock().Monotonic();
+        const double left = start + _options.idleWaitSeconds - _machine->Monotonic();
         if (left > 0 && !screen->WaitForEvent(left)) Wait(left);
         return true;
     }
     // Vsync paces the presents; without it (or under a virtual display) never run faster than
     // one frame per frameSeconds.
-    Wait(start + _options.frameSeconds - clock().Monotonic());
+    Wait(start + _options.frameSeconds - _machine->Monotonic());
     return true;
 }
 
 void Runner::Background(double seconds) {
     _engine->SetPaused(true);
-    const double end = clock().Monotonic() + seconds;
+    const double end = _machine->Monotonic() + seconds;
     // The window is still watched: closing it ends the wait, as does bringing it back.
     while (_engine->paused() && !_engine->quitRequested()) {
-        const double left = end - clock().Monotonic();
+        const double left = end - _machine->Monotonic();
         if (left <= 0) break;
-        _engine->Service<Input>().Dispatch();
+        Measure();
+        WatchWindow();
         Wait(std::min(left, static_cast<double>(_options.backgroundPollSeconds)));
     }
+    Measure();
+    CatchUp();
     _engine->SetPaused(false);
-    _lastFrame.reset();
     Frame();
 }
 

@@ -1,8 +1,12 @@
-// The production runner: the engine as it runs for a player in a window. The device clock is
-// the machine's, so a stall, a minimised window or a suspended laptop count as the time they
-// took (on the wall clock and in the real time since start-up); frames follow real time and
-// sound plays through the audio device. Headless runs and tests use testkit::Driver instead
-// (a manual clock moved by the stepped frames, no audio device).
+// The production runner: the engine as it runs for a player in a window. The device clock
+// follows the machine's, so a stall, a minimised window or a suspended laptop count as the
+// time they took (on the wall clock and in the real time since start-up), and a change of the
+// machine's date moves it too; frames follow real time and sound plays through the audio
+// device. The game reads the device clock as it stood when the frame began: it moves by each
+// frame's dt (whole milliseconds, the rest carried to the next frame) and by the moves above,
+// between frames, so a session recorder can write down every reading the game made. Headless runs
+// and tests use testkit::Driver instead (a manual clock moved by the stepped frames, no audio
+// device).
 //
 //   engine::Runner runner({.seed = 7});
 //   RegisterScenes(runner.engine());
@@ -51,7 +55,7 @@ class Runner {
     Runner& operator=(const Runner&) = delete;
 
     Engine& engine() { return *_engine; }
-    Clock& clock() { return _engine->clock(); }
+    Clock& clock() { return _engine->clock(); }  // the device clock the game reads
 
     // One turn of the loop. In the foreground: a frame of the real time since the last one
     // (held to maxFrameSeconds), then a wait for the rest of frameSeconds, or, when the frame
@@ -65,11 +69,22 @@ class Runner {
 
   private:
     void Wait(double seconds);
+    // Reads the machine's clock: the real time since the last reading is owed to the device
+    // clock; a jump of the machine's date moves the device clock's date.
+    void Measure();
+    // Gives the device clock all the time it is owed (between frames).
+    void CatchUp();
+    // One turn in the background: the window's events are read, with the time caught up first.
+    void WatchWindow();
 
     RunnerOptions _options;
+    std::unique_ptr<Clock> _machine;  // the machine's clock: pacing and the time owed
     std::unique_ptr<Engine> _engine;
-    std::optional<double> _lastFrame;  // monotonic seconds of the last frame's start
-    bool _machineSleep = false;        // the thread really sleeps (no injected sleep)
+    ManualClock* _device = nullptr;  // the engine's clock, moved by frames and by this runner
+    std::optional<double> _lastReal, _lastWall;  // the machine's clock at the last reading
+    double _owed = 0;                            // real seconds not yet on the device clock
+    bool _framed = false;                        // a frame ran (the first one takes frameSeconds)
+    bool _machineSleep = false;                  // the thread really sleeps (no injected sleep)
 };
 
 }  // namespace engine

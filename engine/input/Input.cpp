@@ -36,6 +36,44 @@ void Input::PushPause(bool paused) {
     _queue.push_back({paused ? Kind::Pause : Kind::Resume, {}, 0});
 }
 
+void Input::Push(const InputRecord& input) {
+    switch (input.kind) {
+        case InputRecord::Kind::Pointer:
+            PushPointer(input.pointer.action, input.pointer.position);
+            break;
+        case InputRecord::Kind::Scroll:
+            PushScroll(input.pointer.position, input.delta);
+            break;
+        case InputRecord::Kind::Escape:
+            PushEscape();
+            break;
+        case InputRecord::Kind::Quit:
+            PushQuit();
+            break;
+    }
+}
+
+std::optional<InputRecord> Input::Heard(const Queued& q) {
+    switch (q.kind) {
+        case Kind::Pointer:
+            return InputRecord{InputRecord::Kind::Pointer, q.pointer, 0};
+        case Kind::Scroll:
+            return InputRecord{InputRecord::Kind::Scroll, q.pointer, q.delta};
+        case Kind::Escape:
+            return InputRecord{InputRecord::Kind::Escape, {}, 0};
+        case Kind::Quit:
+            return InputRecord{InputRecord::Kind::Quit, {}, 0};
+        case Kind::Pause:
+        case Kind::Resume:
+            break;  // the engine tells of the pause itself (Engine::SetPaused)
+    }
+    return std::nullopt;
+}
+
+void Input::Poll() {
+    if (_source) _source(*this);
+}
+
 int Input::AddEscapeListener(std::function<bool()> listener) {
     int id = _nextListener++;
     _escape.push_back({id, std::move(listener)});
@@ -47,10 +85,12 @@ void Input::RemoveEscapeListener(int id) {
 }
 
 void Input::Dispatch() {
-    if (_source) _source(*this);
+    Poll();
     // Handlers may queue more input; that waits for the next frame.
     std::swap(_queue, _dispatching);
     for (const Queued& q : _dispatching) {
+        if (SessionListener* listener = _engine.sessionListener())
+            if (auto heard = Heard(q)) listener->OnInput(*heard, _engine.inFrame());
         switch (q.kind) {
             case Kind::Pointer:
                 _position = q.pointer.position;

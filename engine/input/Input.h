@@ -6,9 +6,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/PhaseHook.h"
+#include "engine/SessionListener.h"
 #include "engine/input/PointerEvent.h"
 
 namespace engine {
@@ -41,6 +43,8 @@ class Input {
     // Queues the application going to the background (the window is minimised: true) or coming
     // back (false); dispatched as Engine::SetPaused.
     void PushPause(bool paused);
+    // Queues an input as a session recorder heard it (a replay plays it back).
+    void Push(const InputRecord& input);
 
     // Esc listeners run newest first until one returns true (handled). Returns an id.
     int AddEscapeListener(std::function<bool()> listener);
@@ -58,6 +62,8 @@ class Input {
     // Events queued and not dispatched yet.
     bool pending() const { return !_queue.empty(); }
 
+    // Polls the source (the window's events) into the queue.
+    void Poll();
     // Polls the source and dispatches every queued event (the Input phase calls this).
     void Dispatch();
 
@@ -68,6 +74,8 @@ class Input {
         PointerInput pointer;
         float delta = 0;
     };
+    // What a session recorder hears of a dispatched event.
+    static std::optional<InputRecord> Heard(const Queued& q);
     struct Listener {
         int id;
         std::function<bool()> fn;

@@ -112,8 +112,9 @@ TEST(WindowRuntime, AStallAndAMinimisedMinuteCountAsTheTimeTheyTook) {
     // Sound goes to the audio device (SDL's dummy driver here), not to the tests' silence.
     EXPECT_TRUE(engine::SoundManager::Get().audible());
     run.Frames(5);
-    // Frames run at 60 a second of the machine's time, and the device clock is that time.
-    EXPECT_NEAR(run.Clock() - Start, run.machine->Monotonic(), 1e-3);
+    // Frames run at 60 a second of the machine's time, and the device clock is that time as
+    // it stood when the last frame began (the wait for the next frame has passed since).
+    EXPECT_NEAR(run.Clock() - Start, run.machine->Monotonic() - 1 / 60.0, 1e-3);
 
     // The seed bag at (0, 0): a tap selects it, six more use its taps, then it cools down.
     auto tap = [&](int col, int row) {
