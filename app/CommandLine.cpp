@@ -46,6 +46,8 @@ const char* UsageText() {
            "                         (default: screenshots beside save.json)\n"
            "  --offline              play as if the network were down\n"
            "  --no-guide             a new game starts with the tutorial finished\n"
+           "  --record FILE          write what the player does to FILE, a script that replays\n"
+           "                         the session exactly (--script FILE --save-dir EMPTY_DIR)\n"
            "  --time-server HOST:PORT  follow the time of this NTP server (default: network\n"
            "                         time off, nothing is sent)\n"
            "  --test-ads MODE        how the local test ad network answers: fill, notReady,\n"
@@ -59,7 +61,10 @@ const char* UsageText() {
            "  drag-to-bag COL ROW | drag-from-bag INDEX COL ROW (the bag strip, INDEX 0 = left)\n"
            "  tap-object PATH (names from the root,\n"
            "    e.g. UI Root/Board/ItemStatusBar/Card/BtnBuy/Face)\n"
-           "  screenshot NAME | state | back | quit\n";
+           "  screenshot NAME | state | back | quit\n"
+           "  a record's own: session | start-save | save | frames DT[*N]... | press X Y |\n"
+           "    move X Y | release X Y | wheel X Y NOTCHES | key back | close | pause | resume |\n"
+           "    dispatch | elapse SECONDS | expect ...\n";
 }
 
 Options ParseCommandLine(const std::vector<std::string>& args) {
@@ -120,6 +125,10 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
                     "--test-ads must be fill, notReady, noFill, error or skipped, got " +
                     Quoted(v));
             o.testAds = v;
+        } else if (a == "--record") {
+            const std::string& v = value();
+            if (v.empty()) throw UsageError("--record needs a file");
+            o.record = v;
         } else if (a == "--script") {
             o.script = value();
         } else if (a == "--frames") {
@@ -129,10 +138,15 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             if (v <= 0 || v > 1)
                 throw UsageError("--dt must be above 0 and at most 1 second, got " + args[i]);
             o.dt = static_cast<float>(v);
+            o.dtGiven = true;
         } else {
             throw UsageError("unknown option " + Quoted(a));
         }
     }
+    if (o.record && o.timeServer)
+        throw UsageError(
+            "--record cannot be used with --time-server (the server's answers cannot be "
+            "replayed)");
     return o;
 }
 

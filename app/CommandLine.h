@@ -1,7 +1,7 @@
 // The command line of merge-rooms:
 //   merge-rooms [--headless] [--save-dir DIR] [--lang zh|en] [--seed N] [--clock UNIX_SECONDS]
 //               [--script FILE] [--frames N] [--dt SECONDS] [--screenshot-dir DIR] [--offline]
-//               [--no-guide]
+//               [--no-guide] [--record FILE]
 //               [--time-server HOST:PORT] [--test-ads MODE] [--help] [--version]
 #pragma once
 
@@ -30,11 +30,17 @@ struct Options {
     std::optional<std::filesystem::path> script;
     std::optional<std::int64_t> frames;                  // stop after this many frames
     float dt = 1.0f / 60.0f;                             // seconds per frame when headless
+    bool dtGiven = false;                                // --dt was given
     std::optional<std::filesystem::path> screenshotDir;  // default: <save folder>/screenshots
     bool offline = false;                   // the network counts as down (read by the network flag)
     bool noGuide = false;                   // a new game has every tutorial section finished
     std::optional<std::string> timeServer;  // HOST:PORT: network time on against this server
     std::optional<std::string> testAds;     // the test ad network's mode (fill, noFill, ...)
+    std::optional<std::filesystem::path> record;  // write what the player does to this file
+    // Set by a record's header when it is replayed: the recording's time zone (seconds east of
+    // UTC) and a network that counts as up.
+    std::optional<int> utcOffset;
+    bool online = false;
     bool help = false;
     bool version = false;
 };

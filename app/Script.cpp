@@ -160,6 +160,7 @@ ScriptCommands ScriptCommands::Default(float frameSeconds) {
     AddBoardCommands(c);
     AddBagCommands(c);
     AddMapCommands(c);
+    AddRecordCommands(c);
     return c;
 }
 

@@ -31,6 +31,7 @@ struct ScriptCommand {
     std::string usage;
     std::function<void(const ScriptLine&)> check;
     std::function<void(Session&, const ScriptLine&)> run;
+    bool afterQuit = false;  // still runs once the game has quit (a record's last check)
 };
 
 class ScriptCommands {
@@ -75,5 +76,8 @@ void AddBoardCommands(ScriptCommands& commands);
 void AddBagCommands(ScriptCommands& commands);
 // The map's commands (tap-quest, view), defined in app/MapScriptCommands.cpp.
 void AddMapCommands(ScriptCommands& commands);
+// A session record's commands (frames, press, ..., expect and the header's), in
+// app/RecordScriptCommands.cpp.
+void AddRecordCommands(ScriptCommands& commands);
 
 }  // namespace App

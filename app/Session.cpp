@@ -34,6 +34,9 @@ Session::Session(const Options& options, std::ostream& out, engine::RunnerOption
                          ec.message());
     engine::log::SetFile(_saveDir / "merge-rooms.log");
     Game::Logics::Database::DB::SetSaveFolder(_saveDir);
+    // The save the session starts from, read before anything could write it.
+    std::vector<StartingSave> startingSave;
+    if (_options.record) startingSave = ReadStartingSave(_saveDir);
 
     const std::uint64_t seed =
         _options.seed ? *_options.seed
@@ -46,7 +49,7 @@ Session::Session(const Options& options, std::ostream& out, engine::RunnerOption
                 ? *_options.clock
                 : std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
                       .count();
-        d.utcOffset = std::nullopt;  // the machine's zone
+        d.utcOffset = _options.utcOffset;  // default: the machine's zone
         d.dt = _options.dt;
         d.seed = seed;
         d.captureLogs = false;
@@ -82,6 +85,7 @@ Session::Session(const Options& options, std::ostream& out, engine::RunnerOption
     if (_options.langGiven)
         engine::Localization::Get().PinLanguage(*engine::ParseLanguage(_options.lang));
     if (_options.offline) engine().Service<engine::Reachability>().Force(false);
+    if (_options.online) engine().Service<engine::Reachability>().Force(true);
     // The outside services start from their settings, then the command line's choices.
     Game::Logics::SDK::PlatformSettings::Reset();
     if (_options.testAds)
@@ -90,11 +94,26 @@ Session::Session(const Options& options, std::ostream& out, engine::RunnerOption
     Game::Logics::Guide::GuideManager::SetNoGuide(_options.noGuide);
     ZRKit::NetworkTime::Reset();
     ZRKit::NetworkTime::UseServer(_options.timeServer.value_or(""));
+    if (_options.record) StartRecording(seed, startingSave);
     Game::Logics::Boot::RegisterScenes(engine());
     engine().scenes().LoadScene(Game::Logics::Boot::SplashSceneName);
 }
 
+void Session::StartRecording(std::uint64_t seed, const std::vector<StartingSave>& saves) {
+    RecordHeader header;
+    header.options = _options;
+    header.options.seed = seed;
+    header.options.clock = engine().clock().Now();
+    header.utcOffset = engine().clock().UtcOffsetAt(engine::ClockSeconds(engine().clock().Now()));
+    header.online = engine().Service<engine::Reachability>().Query() !=
+                    engine::NetworkReachability::NotReachable;
+    header.saves = saves;
+    _recorder = std::make_unique<SessionRecorder>(*_options.record, WriteRecordHeader(header));
+    engine().SetSessionListener(_recorder.get());
+}
+
 Session::~Session() {
+    if (_recorder) engine().SetSessionListener(nullptr);
     _windowScreen.reset();
     _runner.reset();
     _driver.reset();
@@ -121,6 +140,35 @@ void Session::Frame() {
     }
     _driver->Step();
     ++_frames;
+}
+
+engine::testkit::Driver& Session::driver(const char* what) {
+    if (!_driver)
+        throw std::runtime_error(std::string(what) +
+                                 " runs only window-less (a record replays with --headless)");
+    return *_driver;
+}
+
+void Session::StepFrame(float dt) {
+    driver("a frame of a given dt").StepFrame(dt);
+    ++_frames;
+}
+
+void Session::Elapse(double seconds) {
+    driver("elapse").clock().Elapse(seconds);
+}
+
+void Session::Queue(const engine::InputRecord& input) {
+    engine().Service<engine::Input>().Push(input);
+}
+
+void Session::QueuePause(bool paused) {
+    engine().Service<engine::Input>().PushPause(paused);
+}
+
+void Session::DispatchInput() {
+    driver("dispatch");
+    engine().Service<engine::Input>().Dispatch();
 }
 
 bool Session::finished() const {
@@ -199,6 +247,7 @@ void Session::PrintState() {
 
 void Session::Finish() {
     try {
+        if (_recorder) _recorder->Finish();
         if (!engine().quitRequested()) engine().Quit();
         if (Game::Logics::Database::DB::IsDirty) Game::Logics::Database::DB::SaveAll();
     } catch (const std::exception& e) {
@@ -213,7 +262,7 @@ void Session::Run(const std::vector<ScriptLine>& script, const ScriptCommands& c
     } end{*this};
     if (_options.script) {
         for (const ScriptLine& line : script) {
-            if (finished()) break;
+            if (finished() && !commands.Find(line.name)->afterQuit) continue;
             try {
                 commands.Find(line.name)->run(*this, line);
             } catch (const engine::ContentError&) {

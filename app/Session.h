@@ -14,7 +14,9 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/RecordHeader.h"
 #include "app/Script.h"
+#include "app/SessionRecorder.h"
 #include "engine/Runner.h"
 #include "engine/testing/Driver.h"
 #include "engine/testing/Screen.h"
@@ -62,6 +64,15 @@ class Session {
     const std::filesystem::path& screenshotDir() const { return _screenshotDir; }
     bool windowed() const { return !_options.headless; }
 
+    // A record's operations (window-less only; throw std::runtime_error in a window).
+    void StepFrame(float dt);     // one frame of `dt`
+    void Elapse(double seconds);  // the device's time runs on (wall and real time)
+    // Queue an input (a pause or its end) for the next frame; DispatchInput dispatches the
+    // queue now, between frames.
+    void Queue(const engine::InputRecord& input);
+    void QueuePause(bool paused);
+    void DispatchInput();
+
     // Steps one frame (in a window: one turn of the runner, paced in real time).
     void Frame();
     bool finished() const;
@@ -75,6 +86,8 @@ class Session {
   private:
     void Finish();
     void OpenWindow(engine::RunnerOptions machine);
+    void StartRecording(std::uint64_t seed, const std::vector<StartingSave>& saves);
+    engine::testkit::Driver& driver(const char* what);
     engine::testkit::Screen& screen() { return _driver ? *_driver : *_windowScreen; }
 
     Options _options;
@@ -84,6 +97,7 @@ class Session {
     std::unique_ptr<engine::testkit::Driver> _driver;  // headless
     std::unique_ptr<engine::Runner> _runner;           // in a window
     std::unique_ptr<engine::testkit::Screen> _windowScreen;
+    std::unique_ptr<SessionRecorder> _recorder;  // --record
     std::int64_t _frames = 0;
     bool _quit = false;
 };

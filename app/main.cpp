@@ -1,11 +1,13 @@
 // merge-rooms: parses the command line, boots the game and runs it until the script, the frame
 // count or the player ends it. Exit codes: 0 done, 1 failure (bad content, a fault), 2 bad
 // command line or script, 3 the window could not be opened.
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/RecordHeader.h"
 #include "app/Script.h"
 #include "app/Session.h"
 #include "engine/Json.h"
@@ -37,6 +39,19 @@ int main(int argc, char** argv) {
         ScriptCommands commands = ScriptCommands::Default(options.dt);
         std::vector<ScriptLine> script;
         if (options.script) script = LoadScript(*options.script, commands);
+        if (options.record && options.script) {
+            std::error_code ec;
+            if (std::filesystem::equivalent(*options.record, *options.script, ec))
+                throw UsageError("--record " + options.record->string() +
+                                 " would overwrite the script it plays");
+        }
+        // A record replays with its own options, into a folder holding its starting save.
+        if (auto header =
+                ReadRecordHeader(script, options.script ? options.script->string() : "")) {
+            ApplyRecordHeader(*header, options);
+            commands = ScriptCommands::Default(options.dt);
+            PrepareReplayFolder(*header, ResolveSaveDir(options));
+        }
         Session session(options, std::cout);
         session.Run(script, commands);
         return 0;

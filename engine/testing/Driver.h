@@ -38,6 +38,8 @@ class Driver : public Screen {
 
     // Steps `frames` frames of dt.
     void Step(int frames = 1);
+    // Steps one frame of `dt` (a recorded session's frames keep their own dt).
+    void StepFrame(float dt) { _engine->Frame(dt); }
     // Steps frames until `seconds` of unscaled frame time have passed.
     void StepSeconds(double seconds);
     // Steps until `done()` holds; false when `maxSeconds` passed first.
