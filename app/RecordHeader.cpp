@@ -229,6 +229,21 @@ void PrepareReplayFolder(const RecordHeader& h, const std::filesystem::path& fol
                          "folder: --save-dir EMPTY_DIR");
 }
 
+void PrepareRecording(Options& options, const std::vector<ScriptLine>& script,
+                      ScriptCommands& commands) {
+    if (options.record && options.script) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(*options.record, *options.script, ec))
+            throw UsageError("--record " + options.record->string() +
+                             " would overwrite the script it plays");
+    }
+    auto header = ReadRecordHeader(script, options.script ? options.script->string() : "");
+    if (!header) return;
+    ApplyRecordHeader(*header, options);
+    commands = ScriptCommands::Default(options.dt);
+    PrepareReplayFolder(*header, ResolveSaveDir(options));
+}
+
 void AddRecordHeaderCommands(ScriptCommands& c) {
     // Read before the run starts (ReadRecordHeader); nothing to do while it runs.
     auto nothing = [](Session&, const ScriptLine&) {};

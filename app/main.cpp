@@ -1,7 +1,6 @@
 // merge-rooms: parses the command line, boots the game and runs it until the script, the frame
 // count or the player ends it. Exit codes: 0 done, 1 failure (bad content, a fault), 2 bad
 // command line or script, 3 the window could not be opened.
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
