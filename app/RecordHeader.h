@@ -1,7 +1,7 @@
 // The head of a session record (--record FILE): what the run started from, so that
 // `--script FILE` plays it again exactly. It is a block of script lines:
 //
-//   session 1 zone +28800 network on --seed 42 --clock 1767225600 --dt 0.016666668 --no-guide
+//   session 1 zone 28800 network on --seed 42 --clock 1767225600 --dt 0.016666668 --no-guide
 //   start-save new                                   (a new game), or per save file:
 //   start-save save.json 1234 9f3a5c...              (its name, size and digest)
 //   save eyJLZXlQbGF5ZXJEQk8iOi...                   (its bytes in base64, a line at a time)
