@@ -94,10 +94,11 @@ class Session {
     std::ostream& _out;
     std::filesystem::path _saveDir;
     std::filesystem::path _screenshotDir;
+    // --record; declared before the engine's owners so that it outlives the engine.
+    std::unique_ptr<SessionRecorder> _recorder;
     std::unique_ptr<engine::testkit::Driver> _driver;  // headless
     std::unique_ptr<engine::Runner> _runner;           // in a window
     std::unique_ptr<engine::testkit::Screen> _windowScreen;
-    std::unique_ptr<SessionRecorder> _recorder;  // --record
     std::int64_t _frames = 0;
     bool _quit = false;
 };
