@@ -1,5 +1,6 @@
 #include "app/RecordHeader.h"
 
+#include <cmath>
 #include <set>
 #include <stdexcept>
 
@@ -229,8 +230,7 @@ void PrepareReplayFolder(const RecordHeader& h, const std::filesystem::path& fol
                          "folder: --save-dir EMPTY_DIR");
 }
 
-void PrepareRecording(Options& options, const std::vector<ScriptLine>& script,
-                      ScriptCommands& commands) {
+void PrepareRecording(Options& options, std::vector<ScriptLine>& script, ScriptCommands& commands) {
     if (options.record && options.script) {
         std::error_code ec;
         if (std::filesystem::equivalent(*options.record, *options.script, ec))
@@ -242,6 +242,16 @@ void PrepareRecording(Options& options, const std::vector<ScriptLine>& script,
     ApplyRecordHeader(*header, options);
     commands = ScriptCommands::Default(options.dt);
     PrepareReplayFolder(*header, ResolveSaveDir(options));
+    // A record cut short (the game crashed or was killed) plays on a while past its last line,
+    // so that the inputs it ends with are dispatched and what they did happens again.
+    if (script.back().name != "end") {
+        constexpr double kPlayOnSeconds = 5;
+        ScriptLine more{script.back().number + 1,
+                        "frames",
+                        {ExactText(options.dt) + "*" +
+                         std::to_string(static_cast<int>(std::ceil(kPlayOnSeconds / options.dt)))}};
+        script.push_back(std::move(more));
+    }
 }
 
 void AddRecordHeaderCommands(ScriptCommands& c) {

@@ -56,10 +56,10 @@ std::vector<StartingSave> ReadStartingSave(const std::filesystem::path& folder);
 void PrepareReplayFolder(const RecordHeader& header, const std::filesystem::path& folder);
 
 // Before a run: a script that is a record replays with its header's options into a folder
-// holding its starting save (`commands` follow its dt); --record never overwrites the script.
-// Throws UsageError or ScriptError saying why the run cannot start.
-void PrepareRecording(Options& options, const std::vector<ScriptLine>& script,
-                      ScriptCommands& commands);
+// holding its starting save (`commands` follow its dt), and one cut short (no `end`: the game
+// crashed or was killed) plays on 5 s past its last line; --record never overwrites the
+// script. Throws UsageError or ScriptError saying why the run cannot start.
+void PrepareRecording(Options& options, std::vector<ScriptLine>& script, ScriptCommands& commands);
 
 // The header commands (session, start-save, save), checked when the script is read.
 void AddRecordHeaderCommands(ScriptCommands& commands);

@@ -119,6 +119,8 @@ void AddRecordCommands(ScriptCommands& c) {
         [](Session& s, const ScriptLine& l) { VerifyCheck(l, s.engine().frameCount()); }};
     expect.afterQuit = true;  // the last check follows the frame that closed the window
     c.Add("expect", std::move(expect));
+    c.Add("end", {"end", [](const ScriptLine& l) { ExpectArgs(l, 0, "no arguments"); },
+                  [](Session&, const ScriptLine&) {}});
 }
 
 }  // namespace App

@@ -47,12 +47,6 @@ void SessionRecorder::WriteFrames() {
 
 void SessionRecorder::EndFrame() {
     if (!_frame) return;
-    if (!_frameInputs.empty()) {
-        WriteFrames();
-        for (const auto& l : _frameInputs)
-            Line(l);
-        _frameInputs.clear();
-    }
     if (!_runs.empty() && _runs.back().first == *_frame)
         ++_runs.back().second;
     else
@@ -84,8 +78,10 @@ void SessionRecorder::OnFrame(float dt) {
 void SessionRecorder::Input(std::string line, bool inFrame) {
     if (_finished) return;
     _inputSinceCheck = true;
+    // Written at once, after the frames before it: a crash in this very frame keeps it.
     if (inFrame && _frame) {
-        _frameInputs.push_back(std::move(line));
+        WriteFrames();
+        Line(line);
         return;
     }
     EndFrame();
@@ -139,7 +135,7 @@ void SessionRecorder::Finish() {
     EndFrame();
     WriteFrames();
     Line(CheckLine(_frames));
-    Line("# the end of the session");
+    Line("end");
     _finished = true;
 }
 

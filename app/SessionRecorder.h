@@ -6,8 +6,9 @@
 //   dispatch                   the inputs above were dispatched between frames (minimised)
 //   clock +SECONDS             the device's date moved; elapse SECONDS: its time ran on
 //   expect ...                 a check of the game's state (app/RecordCheck.h)
-// Every line is flushed as it is written, and the frames at least once a second, so a crash or
-// a kill keeps what happened up to then.
+//   end                        the session ended (a record without it was cut short)
+// Every line is flushed as it is written, an input at once, the frames at least once a second,
+// so a crash or a kill keeps what happened up to then.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +45,6 @@ class SessionRecorder final : public engine::SessionListener {
     std::ofstream _out;
     std::filesystem::path _file;
     std::optional<float> _frame;               // the dt of the frame in progress
-    std::vector<std::string> _frameInputs;     // dispatched in it
     std::vector<std::pair<float, int>> _runs;  // frames not written yet: dt and count
     int _unwritten = 0;
     bool _undispatched = false;

@@ -8,10 +8,13 @@
 #include <string>
 
 #include "ScriptRun.h"
+#include "app/BoardScriptCommands.h"
 #include "app/RecordHeader.h"
 #include "app/Session.h"
+#include "database/DB.h"
 #include "engine/RegularFile.h"
 #include "engine/save/SaveStore.h"
+#include "gameplay/board/GameBoard.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -102,6 +105,35 @@ TEST(RecordReplay, AReplayNeverWritesOverAnotherSave) {
             << e.what();
     }
     EXPECT_EQ(Bytes(r.saves / "save.json"), before);
+}
+
+TEST(RecordReplay, ARecordCutShortByAKillReplaysWhatItHolds) {
+    testsupport::TempFolder files, saves, replay;
+    App::Options o = scripttest::Headless(saves.path());
+    o.noGuide = true;
+    o.record = files / "record.txt";
+    std::string cut;
+    {
+        std::ostringstream out;
+        App::Session session(o, out);
+        session.Wait(2.5);
+        session.TapObject("Popup Root/HallPopups/HallSignIn/Panel/BtnClose");
+        session.Wait(0.5);
+        session.TapObject("UI Root/Hall/HallButtons/BtnBoard");
+        session.Wait(1.2);
+        for (int i = 0; i < 2; ++i) {  // a tap selects the seed bag, the next spawns
+            engine::Vec2 p = App::ShownBoard().CellCanvasPoint(0, 0);
+            session.Tap(p.x, p.y);
+        }
+        ASSERT_EQ(Game::Logics::Database::DB::player.energy, 99);
+        // What a kill now would leave: the last release is in, the session's end is not.
+        cut = Bytes(files / "record.txt");
+        EXPECT_EQ(cut.substr(cut.rfind("\nrelease ")).find("\nframes"), std::string::npos);
+    }
+    EXPECT_EQ(cut.find("\nend\n"), std::string::npos);
+    Write(files / "cut.txt", cut);
+    Play(files / "cut.txt", replay.path(), {});
+    EXPECT_EQ(Game::Logics::Database::DB::player.energy, 99);
 }
 
 // Replaces the first line of `text` starting with `from` by `to`.
