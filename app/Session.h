@@ -1,8 +1,9 @@
 // One run of the game: the engine with the game's scenes, driven by a script or a frame count.
 // Headless, the test driver steps frames at a fixed dt on a manual clock, silently. Otherwise
 // the game runs on the production runner in a window (the mouse is the finger, closing the
-// window quits): the device clock is the machine's, frames follow real time (paced by vsync and
-// never faster than one per dt) and sound plays through the audio device.
+// window quits): the device clock follows the machine's, frames follow real time (paced by vsync
+// and never faster than one per dt) and sound plays through the audio device. With --record,
+// everything that reaches the game is written down as a script that replays the run exactly.
 #pragma once
 
 #include <cstdint>

@@ -33,6 +33,7 @@ TEST(CommandLine, ParsesEveryFlagOfThisVersion) {
     EXPECT_EQ(*o.timeServer, "127.0.0.1:1230");
     EXPECT_EQ(*o.testAds, "noFill");
     EXPECT_FALSE(ParseCommandLine({}).timeServer);  // network time stays off
+    EXPECT_EQ(ParseCommandLine({"--record", "r.txt"}).record->string(), "r.txt");
 }
 
 TEST(CommandLine, BadArgumentsAreNamed) {
@@ -52,6 +53,9 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--time-server", "127.0.0.1:70000"}, "with a port 1-65535, got \"127.0.0.1:70000\""},
         {{"--time-server", ":123"}, "--time-server must be HOST:PORT"},
         {{"--test-ads", "always"}, "--test-ads must be fill, notReady, noFill, error or skipped"},
+        {{"--record", ""}, "--record needs a file"},
+        {{"--record", "r.txt", "--time-server", "127.0.0.1:123"},
+         "--record cannot be used with --time-server"},
     };
     for (const auto& c : cases) {
         try {
