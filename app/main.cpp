@@ -38,19 +38,8 @@ int main(int argc, char** argv) {
         ScriptCommands commands = ScriptCommands::Default(options.dt);
         std::vector<ScriptLine> script;
         if (options.script) script = LoadScript(*options.script, commands);
-        if (options.record && options.script) {
-            std::error_code ec;
-            if (std::filesystem::equivalent(*options.record, *options.script, ec))
-                throw UsageError("--record " + options.record->string() +
-                                 " would overwrite the script it plays");
-        }
         // A record replays with its own options, into a folder holding its starting save.
-        if (auto header =
-                ReadRecordHeader(script, options.script ? options.script->string() : "")) {
-            ApplyRecordHeader(*header, options);
-            commands = ScriptCommands::Default(options.dt);
-            PrepareReplayFolder(*header, ResolveSaveDir(options));
-        }
+        PrepareRecording(options, script, commands);
         Session session(options, std::cout);
         session.Run(script, commands);
         return 0;
