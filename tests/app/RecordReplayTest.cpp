@@ -65,10 +65,13 @@ struct Recorded {
               "wait 1\n"
               "back\n"
               "wait 0.5\n");
-        App::Options o = scripttest::Headless(saves.path());
+        Play(files / "play.txt", saves.path(), options(), record);
+    }
+    static App::Options options() {
+        App::Options o = scripttest::Headless({});
         o.noGuide = true;
         o.clock = 1767225600.5;
-        Play(files / "play.txt", saves.path(), o, record);
+        return o;
     }
     std::string text() const { return Bytes(record); }
 };
@@ -78,9 +81,12 @@ TEST(RecordReplay, ARecordedSessionReplaysToTheSameSaveAndFromItsSave) {
     const std::string text = r.text();
     EXPECT_NE(text.find("--no-guide"), std::string::npos);
     EXPECT_NE(text.find("\nstart-save new\n"), std::string::npos);
-    testsupport::TempFolder replay;
+    testsupport::TempFolder replay, unrecorded;
     Play(r.record, replay.path(), {});
     EXPECT_EQ(Bytes(replay / "save.json"), Bytes(r.saves / "save.json"));
+    // Recording changed nothing: the script played without it saves the same.
+    Play(r.files / "play.txt", unrecorded.path(), Recorded::options());
+    EXPECT_EQ(Bytes(unrecorded / "save.json"), Bytes(r.saves / "save.json"));
 
     // Recorded again from that save: the record holds it, and replays into an empty folder.
     testsupport::TempFolder files, again;
