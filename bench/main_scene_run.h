@@ -1,6 +1,7 @@
 // The main scene booted headless for a benchmark, as the player starts the game (splash, login,
 // main scene), saving into a folder of its own that is removed afterwards, with the board's
-// record loaded and every empty cell filled with a coin: a full board. Logs stay quiet.
+// record loaded, the tutorial skipped (as with --no-guide) and every empty cell filled with a coin:
+// a full board. Logs stay quiet.
 #pragma once
 
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/ItemFactory.h"
+#include "guide/GuideManager.h"
 
 namespace mr_bench {
 
@@ -40,6 +42,7 @@ struct MainSceneRun {
         engine::log::SetStderr(false);
         std::filesystem::remove_all(saves);
         Database::DB::SetSaveFolder(saves);
+        Guide::GuideManager::SetNoGuide(true);  // a new game without the tutorial's mask
         Boot::RegisterScenes(driver.engine());
         driver.LoadScene(Boot::SplashSceneName);
         driver.StepUntil([] { return engine::FindObjectOfType<Gameplay::GameBoard>() != nullptr; },

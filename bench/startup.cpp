@@ -21,6 +21,7 @@
 #include "engine/testing/Driver.h"
 #include "gameplay/board/GameBoard.h"
 #include "global/Context.h"
+#include "guide/GuideManager.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ double OneStart() {
         engine::testkit::DriverOptions o;
         o.captureLogs = false;
         engine::testkit::Driver driver(o);
+        Guide::GuideManager::SetNoGuide(true);  // a new game without the tutorial
         Boot::RegisterScenes(driver.engine());
         driver.LoadScene(Boot::SplashSceneName);
         driver.StepUntil(
@@ -56,7 +58,8 @@ double OneStart() {
 
 void BM_StartUp(benchmark::State& state) {
     std::vector<double> runs;
-    for (auto _ : state) runs.push_back(OneStart());
+    for (auto _ : state)
+        runs.push_back(OneStart());
     std::sort(runs.begin(), runs.end());
     state.counters["min_ms"] = runs.front();
     state.counters["median_ms"] = runs[runs.size() / 2];

@@ -28,6 +28,7 @@
 #include "engine/render/WindowRenderer.h"
 #include "gameplay/board/GameBoard.h"
 #include "global/Context.h"
+#include "guide/GuideManager.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ Start OneStart() {
         engine::Runner runner;
         runner.engine().Service<engine::Display>().SetRenderer(
             std::make_unique<engine::WindowRenderer>());
+        Guide::GuideManager::SetNoGuide(true);  // a new game without the tutorial
         Boot::RegisterScenes(runner.engine());
         runner.engine().scenes().LoadScene(Boot::SplashSceneName);
         runner.Frame();

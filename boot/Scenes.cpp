@@ -41,7 +41,7 @@ void BuildMain(engine::Scene& scene) {
     // The tutorial before the hall: the hall asks it for a section as soon as it is set up.
     scene.CreateObject("GuideManager").AddComponent<Guide::GuideManager>();
     main._hallCtl = &BuildMainLayout(scene);
-    if (engine::GameObject* uiRoot = scene.Find("UI Root")) Guide::GuideTargets::MarkHall(*uiRoot);
+    Guide::GuideTargets::MarkScene(scene);
 }
 
 }  // namespace

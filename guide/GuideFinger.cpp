@@ -1,5 +1,6 @@
 #include "guide/GuideFinger.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -35,7 +36,42 @@ void GuideFinger::ShowStyle(int style) {
 }
 
 void GuideFinger::SetDisplayActive(bool active) {
+    _displayActive = active;
     _image->SetActive(active);
+}
+
+void GuideFinger::PlayDrag(engine::GameObject& from, engine::GameObject& to) {
+    _anim = Anim::Drag;
+    _targetTrans = nullptr;
+    _dragFrom = engine::Ref<engine::GameObject>(from);
+    _dragTo = engine::Ref<engine::GameObject>(to);
+    _dragStart = engine::Time::unscaledTime();
+    UpdateDrag();
+}
+
+void GuideFinger::UpdateDrag() {
+    engine::GameObject* from = _dragFrom.Get();
+    engine::GameObject* to = _dragTo.Get();
+    if (!from || !to) {
+        _image->SetActive(false);
+        return;
+    }
+    auto& ui = engine::Engine::Current().Service<engine::UiSystem>();
+    engine::Vec2 a = ui.CanvasRectOf(*from).center(), b = ui.CanvasRectOf(*to).center();
+    double t = std::fmod(engine::Time::unscaledTime() - _dragStart, 3 * DragStep + DragRest);
+    float scale = 1, move = 0;
+    if (t < DragStep) {  // appears at the item, pressing down from 1.3 to 1
+        scale = static_cast<float>(1.3 - 0.3 * t / DragStep);
+    } else if (t < 2 * DragStep) {  // carries it over
+        move = static_cast<float>((t - DragStep) / DragStep);
+    } else {  // lets go, growing back to 1.3, then rests unseen
+        move = 1;
+        scale = static_cast<float>(1 + 0.3 * std::min(1.0, (t - 2 * DragStep) / DragStep));
+    }
+    _image->SetActive(_displayActive && t < 3 * DragStep);
+    GuidePlacement::PlaceAt(gameObject(), {a.x + (b.x - a.x) * move, a.y + (b.y - a.y) * move});
+    _image->transform.localPosition = {28, -40, 0};
+    _image->transform.localScale = {scale, scale, 1};
 }
 
 void GuideFinger::SetTarget(engine::GameObject* target) {
@@ -63,6 +99,10 @@ engine::Vec2 GuideFinger::StyleOffset(int style, engine::Vec2 size, engine::Vec2
 }
 
 void GuideFinger::Update() {
+    if (_anim == Anim::Drag) {
+        UpdateDrag();
+        return;
+    }
     if (engine::GameObject* target = _targetTrans.Get()) {
         auto& ui = engine::Engine::Current().Service<engine::UiSystem>();
         engine::RectF r = ui.CanvasRectOf(*target);

@@ -1,5 +1,6 @@
 // The tutorial's pointing finger: follows a UI target (placed by its style at the pivot, a
-// corner or an edge of the target) and pokes or taps at it.
+// corner or an edge of the target) and pokes or taps at it, or shows a drag from one object to
+// another, over and over.
 #pragma once
 
 #include "engine/GameObject.h"
@@ -10,7 +11,9 @@ namespace Game::Logics::Guide {
 
 class GuideFinger : public ZRKit::UI::UIObject {
   public:
-    enum class Anim { None, Poke, Tap };
+    enum class Anim { None, Poke, Tap, Drag };
+    // One pass of the drag: grows in, presses, moves, lets go, then rests unseen.
+    static constexpr double DragStep = 0.3, DragRest = 1.0;
     static constexpr int StyleCount = 7;
 
     // Builds a finger under `parent` (the popup root).
@@ -21,6 +24,8 @@ class GuideFinger : public ZRKit::UI::UIObject {
     void SetTarget(engine::GameObject* target);
     void PlayPoke() { _anim = Anim::Poke; }
     void PlayTap() { _anim = Anim::Tap; }
+    // Drags from `from`'s centre to `to`'s, starting a fresh pass now.
+    void PlayDrag(engine::GameObject& from, engine::GameObject& to);
     int Style() const { return _style; }
     Anim Playing() const { return _anim; }
     engine::GameObject& Image() const { return *_image; }
@@ -31,7 +36,12 @@ class GuideFinger : public ZRKit::UI::UIObject {
     void Update() override;
 
   private:
+    void UpdateDrag();
+
     engine::GameObject* _image = nullptr;  // "Image_Finger"
+    engine::Ref<engine::GameObject> _dragFrom, _dragTo;
+    double _dragStart = 0;
+    bool _displayActive = true;
     engine::Ref<engine::GameObject> _targetTrans;
     int _style = 0;
     Anim _anim = Anim::None;

@@ -6,9 +6,11 @@
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "gameplay/board/GameBoard.h"
+#include "gameplay/board/ItemFactory.h"
 #include "guide/GuideCharacterDialogue.h"
 #include "guide/GuideContext.h"
 #include "guide/GuideDialogue.h"
+#include "guide/GuideItemMarker.h"
 #include "guide/GuideMask.h"
 #include "kit/Log.h"
 #include "kit/ui/UIManager.h"
@@ -19,12 +21,17 @@ void GuideManager::Awake() {
     ZRKit::Pattern::MonoSingleton<GuideManager>::Awake();
     LoadSections();
     Global::Context::guide.SetStarter([this](const std::string& name) { return Run(name); });
+    // Every leveled item gets its marker, so an ItemFinger finds it on the board.
+    Gameplay::ItemFactory::onItemBuilt = [](Gameplay::GameBlockUpgradeableItem& item) {
+        item.gameObject().AddComponent<GuideItemMarker>();
+    };
 }
 
 void GuideManager::OnDestroy() {
     ZRKit::Pattern::MonoSingleton<GuideManager>::OnDestroy();
     Global::Context::guide.SetStarter({});
     Global::Context::guide.SetStrongMachineRunning(false);
+    Gameplay::ItemFactory::onItemBuilt = nullptr;
 }
 
 bool GuideManager::Run(const std::string& name) {

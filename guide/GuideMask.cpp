@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuild.h"
 #include "guide/GuideClickArea.h"
+#include "guide/GuideMarker.h"
 #include "guide/GuideMaskShade.h"
 
 namespace Game::Logics::Guide {
@@ -59,7 +60,11 @@ void GuideMask::OnClick() {
         if (engine::GameObject* target = _target.Get()) {
             auto* button = target->GetComponent<engine::Button>();
             if (!button) button = target->GetComponentInChildren<engine::Button>();
-            if (button) button->onClick.Invoke();
+            if (button) {
+                button->onClick.Invoke();
+            } else if (auto* marker = target->GetComponent<GuideMarker>()) {
+                marker->OnGuideCall();
+            }
         }
     // Copied: the callback may replace itself.
     if (auto tapped = onTapedTarget) tapped();

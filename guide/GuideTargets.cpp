@@ -1,25 +1,54 @@
 #include "guide/GuideTargets.h"
 
-#include <string>
-
+#include "engine/GameObject.h"
+#include "gameplay/map/GameCatBox.h"
+#include "gameplay/map/GameQuestStatus.h"
 #include "guide/GuideMarker.h"
+#include "guide/GuideSceneMarkers.h"
 #include "kit/Log.h"
 
 namespace Game::Logics::Guide::GuideTargets {
 
-void MarkHall(engine::GameObject& uiRoot) {
-    for (const char* path :
-         {"Hall/HallButtons/BtnBoard", "Hall/GameButtons/BtnBack", "Hall/HallButtons/BtnShop",
-          "Hall/HallButtons/BtnInventory", "Hall/HallButtons/BtnTodo",
-          "Hall/HallButtons/BtnCatManual", "Hall/HallButtons/BtnSignIn"}) {
-        std::string name = std::string(path).substr(std::string(path).rfind('/') + 1);
-        engine::GameObject* button = uiRoot.Find(path);
-        if (!button) {
-            ZRKit::Log::Error("GuideTargets: the hall has no " + std::string(path));
+const std::vector<FixedTarget>& FixedTargets() {
+    static const std::vector<FixedTarget> targets = {
+        {"BtnBoard", "UI Root/Hall/HallButtons/BtnBoard"},
+        {"BtnBack", "UI Root/Hall/GameButtons/BtnBack"},
+        {"BtnShop", "UI Root/Hall/HallButtons/BtnShop"},
+        {"BtnInventory", "UI Root/Hall/HallButtons/BtnInventory"},
+        {"BtnTodo", "UI Root/Hall/HallButtons/BtnTodo"},
+        {"BtnCatManual", "UI Root/Hall/HallButtons/BtnCatManual"},
+        {"BtnSignIn", "UI Root/Hall/HallButtons/BtnSignIn"},
+        {"Energy", "UI Root/Hall/BasicUi/StatusBar/Energy"},
+        {"ItemQueue", "UI Root/Board/ItemQueue"},
+        {"InventoryItemList", "UI Root/Board/InventoryItemList"},
+        {"QuestDetail_Button", "Popup Root/QuestDetail/Panel/Button"},
+        {"QuestDetail_Close", "Popup Root/QuestDetail/Panel/Close"},
+        {"Inventory_Close", "Popup Root/GameInventory/Panel/BtnClose"},
+        {"SignIn_Claim", "Popup Root/HallPopups/HallSignIn/Panel/BtnSignIn"},
+        {"SignIn_Close", "Popup Root/HallPopups/HallSignIn/Panel/BtnClose"},
+    };
+    return targets;
+}
+
+void MarkScene(engine::Scene& scene) {
+    for (const FixedTarget& t : FixedTargets()) {
+        engine::GameObject* target = scene.Find(t.path);
+        if (!target) {
+            ZRKit::Log::Error(std::string("GuideTargets: the scene has no ") + t.path);
             continue;
         }
-        button->AddComponent<GuideIdMarker>().targetId = name;
+        target->AddComponent<GuideIdMarker>().targetId = t.key;
     }
+    std::vector<Gameplay::GameQuestStatus*> statuses;
+    std::vector<Gameplay::GameCatBox*> boxes;
+    for (const auto& root : scene.roots()) {
+        root->GetComponentsInChildren(statuses, true);
+        root->GetComponentsInChildren(boxes, true);
+    }
+    for (auto* status : statuses)
+        status->gameObject().AddComponent<GuideQuestMarker>();
+    for (auto* box : boxes)
+        box->gameObject().AddComponent<GuideCatBoxMarker>();
 }
 
 }  // namespace Game::Logics::Guide::GuideTargets

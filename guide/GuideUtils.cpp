@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "guide/GuideCommandFinger.h"
+#include "guide/GuideCommandItemFinger.h"
 #include "guide/GuideCommandModifier.h"
 #include "guide/GuideDialogueCommands.h"
 #include "guide/GuideFlowCommands.h"
@@ -66,6 +67,8 @@ std::unique_ptr<GuideCommandBase> Create(int type) {
             return std::make_unique<GuideCommandCharacterDialogue>();
         case GuideCommandType::Finger:
             return std::make_unique<GuideCommandFinger>();
+        case GuideCommandType::ItemFinger:
+            return std::make_unique<GuideCommandItemFinger>();
         case GuideCommandType::Modifier:
             return std::make_unique<GuideCommandModifier>();
         default:

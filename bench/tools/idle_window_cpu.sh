@@ -12,6 +12,6 @@ trap 'rm -rf "$work"' EXIT
 printf 'wait %s\nquit\n' "$seconds" >"$work/idle.txt"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 xvfb-run -a -s "-screen 0 800x1000x24 -nolisten tcp" \
-  bash -c '"$1" --save-dir "$2/save" --clock 1767225600 --seed 5 --script "$2/idle.txt" \
+  bash -c '"$1" --save-dir "$2/save" --clock 1767225600 --seed 5 --no-guide --script "$2/idle.txt" \
              >"$2/out" 2>"$2/err"; times' _ "$exe" "$work" | tail -1 |
   awk -v s="$seconds" '{ print "idle " s " s in a window: user " $1 ", system " $2 " (CPU of the game)" }'

@@ -62,6 +62,7 @@ GameBlockUpgradeableItem& ItemFactory::CloneItem(const ItemTemplate& tmpl,
     item._look = &look;
     item._levelBadge = &number;
     item._badge = &badge.gameObject();
+    if (onItemBuilt) onItemBuilt(item);
     o.SetActive(true);
     return item;
 }

@@ -3,6 +3,8 @@
 // child of `parent` at its centre, and wakes once fully built.
 #pragma once
 
+#include <functional>
+
 #include "config/BubbleLook.h"
 #include "config/ItemTemplate.h"
 #include "engine/GameObject.h"
@@ -24,6 +26,9 @@ class ItemFactory {
     static GameBlockUpgradeableItem& CloneItem(const ItemTemplate& tmpl, int level,
                                                engine::GameObject& parent);
     static GameFog& CloneFog(engine::GameObject& parent);
+    // Called with every leveled item built, before it wakes (the tutorial puts its item
+    // markers on them); empty when nobody listens.
+    static inline std::function<void(GameBlockUpgradeableItem&)> onItemBuilt;
     // The bubble of a temporary duplicate ("P_ItemEffectBubble"), over the item `parent`.
     static engine::GameObject& CloneBubble(const BubbleLook& look, engine::GameObject& parent);
 };

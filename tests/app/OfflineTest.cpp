@@ -13,7 +13,7 @@
 TEST(Offline, TheNetworkFlagStaysDownForTheWholeRun) {
     auto dir = std::filesystem::path(MR_BINARY_DIR) / "test-save" / "offline";
     std::filesystem::remove_all(dir);
-    App::Options o = App::ParseCommandLine({"--headless", "--offline"});
+    App::Options o = App::ParseCommandLine({"--headless", "--offline", "--no-guide"});
     o.saveDir = dir;
     std::ostringstream out;
     App::Session session(o, out);

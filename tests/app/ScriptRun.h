@@ -20,7 +20,8 @@ inline std::string ErrorOf(const std::string& text) {
     return "accepted";
 }
 
-// A headless run saving into `saveDir`, at 2026-01-01 00:00 UTC with seed 1.
+// A headless run saving into `saveDir`, at 2026-01-01 00:00 UTC with seed 1, the tutorial
+// skipped as with --no-guide (a test about the tutorial sets `noGuide` back).
 inline App::Options Headless(const std::filesystem::path& saveDir,
                              const std::string& script = "s.txt") {
     App::Options o;
@@ -29,6 +30,7 @@ inline App::Options Headless(const std::filesystem::path& saveDir,
     o.clock = 1767225600;
     o.seed = 1;
     o.script = script;
+    o.noGuide = true;
     return o;
 }
 

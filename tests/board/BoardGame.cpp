@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "guide/GuideManager.h"
 #include "hall/HallCtl.h"
 #include "sdk/PlatformSettings.h"
 #include "sdk/testads/TestAdOverlay.h"
@@ -14,8 +15,9 @@
 namespace boardtest {
 
 BoardGame::BoardGame(const std::filesystem::path& saveDir, engine::testkit::DriverOptions options,
-                     View view)
+                     View view, Tutorial tutorial)
     : _driver(std::make_unique<engine::testkit::Driver>(options)) {
+    Game::Logics::Guide::GuideManager::SetNoGuide(tutorial == Tutorial::Skipped);
     Game::Logics::Database::DB::SetSaveFolder(saveDir);
     Game::Logics::Boot::RegisterScenes(_driver->engine());
     // As the player starts the game: the splash, the login, then the main scene.

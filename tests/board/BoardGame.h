@@ -27,11 +27,14 @@ class BoardGame {
     // the hall exactly as the game opens (the sign-in popup open when the day offers one).
     enum class View { Board, Hall, Opening };
     static constexpr const char* SignInClose = "Popup Root/HallPopups/HallSignIn/Panel/BtnClose";
+    // A new game skips the tutorial (as with --no-guide) unless the test is about it.
+    enum class Tutorial { Skipped, Played };
 
     // Boots the game saving into `saveDir` (which may hold the save of an earlier run), with
     // the driver's clock and frame settings (a restart passes a later clockStart).
     explicit BoardGame(const std::filesystem::path& saveDir,
-                       engine::testkit::DriverOptions options = {}, View view = View::Board);
+                       engine::testkit::DriverOptions options = {}, View view = View::Board,
+                       Tutorial tutorial = Tutorial::Skipped);
     ~BoardGame();
 
     engine::testkit::Driver& driver() { return *_driver; }

@@ -16,6 +16,7 @@
 #include "engine/Assets.h"
 #include "engine/render/Bitmap.h"
 #include "engine/testing/Driver.h"
+#include "guide/GuideManager.h"
 #include "kit/event/EventManager.h"
 #include "kit/ui/Theme.h"
 #include "support/TempFolder.h"
@@ -30,6 +31,7 @@ struct Booted {
     Driver driver;
     Booted() {
         Game::Logics::Database::DB::SetSaveFolder(saves.path());
+        Game::Logics::Guide::GuideManager::SetNoGuide(true);  // a new game, tutorial skipped
         RegisterScenes(driver.engine());
         driver.LoadScene(SplashSceneName);
     }

@@ -12,6 +12,7 @@
 #include "global/CommonAlert.h"
 #include "global/CommonTip.h"
 #include "global/Context.h"
+#include "guide/GuideManager.h"
 #include "kit/ui/UIManager.h"
 #include "support/TempFolder.h"
 
@@ -25,7 +26,8 @@ struct Session {
     Driver driver;
     explicit Session(int failingLoads = 0) {
         Database::DB::SetSaveFolder(saves.path());
-        Boot::LoginCtl::askRetry = nullptr;  // the login's own alert asks
+        Boot::LoginCtl::askRetry = nullptr;     // the login's own alert asks
+        Guide::GuideManager::SetNoGuide(true);  // a new game, tutorial skipped
         Boot::RegisterScenes(driver.engine());
         if (failingLoads)
             driver.engine().scenes().FailNextLoads(Boot::MainSceneAddress, failingLoads);

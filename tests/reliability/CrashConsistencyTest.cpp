@@ -96,7 +96,8 @@ std::vector<std::string> Args(const testsupport::TempFolder& dir) {
             "--seed",
             "1",
             "--clock",
-            "1767225600"};
+            "1767225600",
+            "--no-guide"};
 }
 
 // Every record a saved game holds, readable; the board with every cell.

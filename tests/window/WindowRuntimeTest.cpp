@@ -58,6 +58,7 @@ struct WindowRun {
         o.saveDir = saves.path();
         o.clock = Start;
         o.seed = 1;
+        o.noGuide = true;  // a new game without the tutorial
         engine::RunnerOptions m;
         auto clock = std::make_unique<engine::ManualClock>(0, false);
         machine = clock.get();

@@ -41,7 +41,7 @@ screenshot window
 state
 quit
 SCRIPT
-timeout 20 "$exe" --save-dir "$work/run1" --clock 1767225600 --seed 5 \
+timeout 20 "$exe" --save-dir "$work/run1" --clock 1767225600 --seed 5 --no-guide \
   --script "$work/smoke.txt" >"$work/run1.out" 2>"$work/run1.err"
 rc=$?
 [ $rc -eq 0 ] || fail "the scripted window run ended with $rc"
@@ -56,7 +56,7 @@ shown=$(grep -o '"framesShown":[0-9]*' "$work/run1.out" | head -1 | cut -d: -f2)
 [ "${shown:-0}" -gt 10 ] || fail "the window showed ${shown:-no} frames"
 
 # 2. Closed from outside while it plays: exit 0, the save file is there and whole.
-"$exe" --save-dir "$work/run2" --clock 1767225600 --seed 5 >"$work/run2.out" 2>"$work/run2.err" &
+"$exe" --save-dir "$work/run2" --clock 1767225600 --seed 5 --no-guide >"$work/run2.out" 2>"$work/run2.err" &
 pid=$!
 for _ in $(seq 1 100); do
   [ -s "$work/run2/save.json" ] && break

@@ -1,0 +1,30 @@
+#include "guide/GuideItemMarker.h"
+
+#include "config/GameUpgradeableConfig.h"
+#include "engine/GameObject.h"
+
+namespace Game::Logics::Guide {
+
+void GuideItemMarker::Awake() {
+    GuideMarker::Awake();
+    if (auto* item = gameObject().GetComponent<Gameplay::GameBlockUpgradeableItem>())
+        _item = engine::Ref<Gameplay::GameBlockUpgradeableItem>(*item);
+}
+
+std::string GuideItemMarker::GetKey() const {
+    const Gameplay::GameBlockUpgradeableItem* item = _item.Get();
+    const Gameplay::GameUpgradeableConfig* config = item ? item->Config() : nullptr;
+    return config ? config->id : std::string();
+}
+
+int GuideItemMarker::Level() const {
+    const Gameplay::GameBlockUpgradeableItem* item = _item.Get();
+    return item ? item->Level() : 0;
+}
+
+bool GuideItemMarker::IsLock() const {
+    const Gameplay::GameBlockUpgradeableItem* item = _item.Get();
+    return item && item->IsLock();
+}
+
+}  // namespace Game::Logics::Guide

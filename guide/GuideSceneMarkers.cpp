@@ -1,0 +1,50 @@
+#include "guide/GuideSceneMarkers.h"
+
+#include "config/quest/GameQuestConfig.h"
+#include "config/role/GameRoleConfig.h"
+#include "engine/GameObject.h"
+#include "gameplay/map/GameCharacter.h"
+
+namespace Game::Logics::Guide {
+
+void GuideQuestMarker::Awake() {
+    GuideMarker::Awake();
+    if (auto* status = gameObject().GetComponent<Gameplay::GameQuestStatus>())
+        _status = engine::Ref<Gameplay::GameQuestStatus>(*status);
+}
+
+std::string GuideQuestMarker::GetKey() const {
+    const Gameplay::GameQuestStatus* status = _status.Get();
+    // A marker that is hidden (its quest handed in, or not open yet) is no target.
+    if (!status || !status->_config || !status->gameObject().activeInHierarchy()) return {};
+    return KeyPrefix + status->_config->id;
+}
+
+bool GuideQuestMarker::OnGuideCall() {
+    Gameplay::GameQuestStatus* status = _status.Get();
+    if (!status) return false;
+    status->OnGuideCall();
+    return true;
+}
+
+void GuideCatBoxMarker::Awake() {
+    GuideMarker::Awake();
+    if (auto* box = gameObject().GetComponent<Gameplay::GameCatBox>())
+        _box = engine::Ref<Gameplay::GameCatBox>(*box);
+}
+
+std::string GuideCatBoxMarker::GetKey() const {
+    const Gameplay::GameCatBox* box = _box.Get();
+    const Gameplay::GameCharacter* cat = box ? box->_gameCharacter.Get() : nullptr;
+    if (!cat || !cat->Config() || box->opening) return {};
+    return KeyPrefix + cat->Config()->id;
+}
+
+bool GuideCatBoxMarker::OnGuideCall() {
+    Gameplay::GameCatBox* box = _box.Get();
+    if (!box) return false;
+    box->OnGuideCall();
+    return true;
+}
+
+}  // namespace Game::Logics::Guide

@@ -1,0 +1,39 @@
+// Tutorial markers on scene objects of the map that are not buttons: a quest marker (key
+// "Quest_<quest id>" of the quest it shows now) and a cat box (key "CatBox_<cat id>"). A tap on
+// the mask's hole over them acts as the player's tap on the object.
+#pragma once
+
+#include <string>
+
+#include "engine/Ref.h"
+#include "gameplay/map/GameCatBox.h"
+#include "gameplay/map/GameQuestStatus.h"
+#include "guide/GuideMarker.h"
+
+namespace Game::Logics::Guide {
+
+class GuideQuestMarker : public GuideMarker {
+  public:
+    static constexpr const char* KeyPrefix = "Quest_";
+
+    std::string GetKey() const override;
+    bool OnGuideCall() override;
+    void Awake() override;
+
+  private:
+    engine::Ref<Gameplay::GameQuestStatus> _status;
+};
+
+class GuideCatBoxMarker : public GuideMarker {
+  public:
+    static constexpr const char* KeyPrefix = "CatBox_";
+
+    std::string GetKey() const override;
+    bool OnGuideCall() override;
+    void Awake() override;
+
+  private:
+    engine::Ref<Gameplay::GameCatBox> _box;
+};
+
+}  // namespace Game::Logics::Guide
