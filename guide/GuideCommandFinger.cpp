@@ -27,7 +27,8 @@ GuideCommandStatus GuideCommandFinger::Exec() {
 void GuideCommandFinger::BuildFinger() {
     GuideManager& manager = *GuideManager::Instance();
     // The dialogue first, so the finger is drawn over it.
-    if (_showDialogue) manager.DialogueOverlay().Show(_dialogueContent, _showDialogueMask);
+    if (_showDialogue)
+        manager.DialogueOverlay().Show(_dialogueContent, _showDialogueMask, &target->gameObject());
     GuideFinger& finger = GuideFinger::Create(manager.OverlayParent());
     _finger = engine::Ref<GuideFinger>(finger);
     finger.SetTarget(&target->gameObject());

@@ -94,8 +94,10 @@ void GuideCommandItemFinger::PlayAnimation() {
 }
 
 void GuideCommandItemFinger::ShowDialogue() {
+    GuideItemMarker* from = _from.Get();
     if (_showDialogue)
-        GuideManager::Instance()->DialogueOverlay().Show(_dialogueContent, _showDialogueMask);
+        GuideManager::Instance()->DialogueOverlay().Show(_dialogueContent, _showDialogueMask,
+                                                         from ? &from->gameObject() : nullptr);
 }
 
 void GuideCommandItemFinger::OnEvent(const std::string& name) {

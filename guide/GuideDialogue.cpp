@@ -1,6 +1,9 @@
 #include "guide/GuideDialogue.h"
 
+#include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/UiSystem.h"
+#include "guide/GuidePlacement.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuild.h"
 #include "kit/ui/Theme.h"
@@ -15,19 +18,26 @@ GuideDialogue& GuideDialogue::Create(engine::GameObject& parent) {
     engine::Image& bg = engine::ui::Panel(root, "ImgBg", {720, 1280}, {}, p.overlay);
     bg.raycastTarget = false;
     dialogue._imgBg = &bg.gameObject();
-    engine::Image& box = engine::ui::Panel(root, "Box", {640, 180}, {0, 260}, p.panel, 28);
+    engine::Image& box = engine::ui::Panel(root, "Box", {640, 170}, {}, p.panel, 28);
     box.raycastTarget = false;
+    dialogue._box = &box.gameObject();
     dialogue._textContent =
         &engine::ui::Label(box.gameObject(), "TextContent", "", 34, p.textDark, {580, 150});
     dialogue._textContent->raycastTarget = false;
     return dialogue;
 }
 
-void GuideDialogue::Show(const std::string& content, bool isShowBg) {
+void GuideDialogue::Show(const std::string& content, bool isShowBg, engine::GameObject* target) {
     gameObject().SetAsLastSibling();
     _textContent->text = engine::Localization::Get().Text(content);
     gameObject().SetActive(true);
     _imgBg->SetActive(isShowBg);
+    float y = UpperY;
+    if (target) {
+        auto& ui = engine::Engine::Current().Service<engine::UiSystem>();
+        if (ui.CanvasRectOf(*target).center().y < 640) y = LowerY;
+    }
+    GuidePlacement::PlaceAt(*_box, {360, y});
 }
 
 void GuideDialogue::Hide() {

@@ -1,5 +1,6 @@
-// The tutorial's text box beside the finger: a short explanation at the bottom of the screen,
-// with an optional dim behind it. Its content is a term key of the section's script.
+// The tutorial's text box beside the finger: a short explanation in the upper part of the
+// screen, or in the lower part when what the finger shows is up there, with an optional dim
+// behind it. Its content is a term key of the section's script.
 #pragma once
 
 #include <string>
@@ -15,13 +16,18 @@ class GuideDialogue : public ZRKit::ZRBehavior {
     // Builds the dialogue, hidden, over the whole of `parent`.
     static GuideDialogue& Create(engine::GameObject& parent);
 
-    void Show(const std::string& content, bool isShowBg);
+    // Canvas y (points, down) of the box's centre above and below.
+    static constexpr float UpperY = 380, LowerY = 1040;
+
+    // Shows the box away from `target` (in the upper part when there is none).
+    void Show(const std::string& content, bool isShowBg, engine::GameObject* target = nullptr);
     void Hide();
     std::string Shown() const;
 
   private:
     engine::Text* _textContent = nullptr;
     engine::GameObject* _imgBg = nullptr;
+    engine::GameObject* _box = nullptr;
 };
 
 }  // namespace Game::Logics::Guide

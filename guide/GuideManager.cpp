@@ -10,6 +10,7 @@
 #include "guide/GuideCharacterDialogue.h"
 #include "guide/GuideContext.h"
 #include "guide/GuideDialogue.h"
+#include "guide/GuideFinger.h"
 #include "guide/GuideItemMarker.h"
 #include "guide/GuideMask.h"
 #include "kit/Log.h"
@@ -21,17 +22,50 @@ void GuideManager::Awake() {
     ZRKit::Pattern::MonoSingleton<GuideManager>::Awake();
     LoadSections();
     Global::Context::guide.SetStarter([this](const std::string& name) { return Run(name); });
-    // Every leveled item gets its marker, so an ItemFinger finds it on the board.
+}
+
+void GuideManager::Update() {
+    KeepOverlaysOnTop();
+}
+
+void GuideManager::KeepOverlaysOnTop() {
+    engine::GameObject& parent = OverlayParent();
+    std::vector<engine::GameObject*> overlays;
+    for (engine::GameObject* o :
+         {_mask ? &_mask->gameObject() : nullptr,
+          _characterDialogue ? &_characterDialogue->gameObject() : nullptr,
+          _dialogue ? &_dialogue->gameObject() : nullptr})
+        if (o && o->activeSelf() && o->parent() == &parent) overlays.push_back(o);
+    for (const auto& child : parent.children())
+        if (child->activeSelf() && child->GetComponent<GuideFinger>())
+            overlays.push_back(child.get());
+    const auto& children = parent.children();
+    if (overlays.empty() || overlays.size() > children.size()) return;
+    std::size_t first = children.size() - overlays.size();
+    bool inOrder = true;
+    for (std::size_t i = 0; i < overlays.size(); ++i)
+        inOrder = inOrder && children[first + i].get() == overlays[i];
+    if (inOrder) return;
+    for (engine::GameObject* o : overlays)
+        o->SetAsLastSibling();
+}
+
+GuideManager::GuideManager() {
+    // From its creation, before the scene around it wakes: every leveled item built from now
+    // on (the starting board's too) gets its marker, so an ItemFinger finds it on the board.
     Gameplay::ItemFactory::onItemBuilt = [](Gameplay::GameBlockUpgradeableItem& item) {
         item.gameObject().AddComponent<GuideItemMarker>();
     };
+}
+
+GuideManager::~GuideManager() {
+    Gameplay::ItemFactory::onItemBuilt = nullptr;
 }
 
 void GuideManager::OnDestroy() {
     ZRKit::Pattern::MonoSingleton<GuideManager>::OnDestroy();
     Global::Context::guide.SetStarter({});
     Global::Context::guide.SetStrongMachineRunning(false);
-    Gameplay::ItemFactory::onItemBuilt = nullptr;
 }
 
 bool GuideManager::Run(const std::string& name) {

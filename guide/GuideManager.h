@@ -24,6 +24,9 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
     // The asset folder of the section scripts.
     static constexpr const char* SectionFolder = "Guide/";
 
+    GuideManager();
+    ~GuideManager() override;
+
     static GuideMachine& StrongMachine() { return Instance()->_strong; }
 
     // True while the strong machine runs a section (default false).
@@ -59,9 +62,14 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
     std::vector<GuideMarker*> FindTargetMarkers(const std::string& targetId);
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
+    // Popups opened during a step come last among the popup root's children; the tutorial's
+    // overlays go back above them (mask, character dialogue, dialogue, fingers), so the mask
+    // still swallows the taps on a popup and only its hole lets one through.
+    void KeepOverlaysOnTop();
     void ApplyNoGuide();
 
     static inline bool _noGuide = false;

@@ -1,7 +1,6 @@
 #include "guide/GuideSceneMarkers.h"
 
 #include "config/quest/GameQuestConfig.h"
-#include "config/role/GameRoleConfig.h"
 #include "engine/GameObject.h"
 #include "gameplay/map/GameCharacter.h"
 
@@ -36,8 +35,8 @@ void GuideCatBoxMarker::Awake() {
 std::string GuideCatBoxMarker::GetKey() const {
     const Gameplay::GameCatBox* box = _box.Get();
     const Gameplay::GameCharacter* cat = box ? box->_gameCharacter.Get() : nullptr;
-    if (!cat || !cat->Config() || box->opening) return {};
-    return KeyPrefix + cat->Config()->id;
+    if (!cat || cat->IsShow() || box->opening) return {};
+    return Key;
 }
 
 bool GuideCatBoxMarker::OnGuideCall() {

@@ -1,6 +1,7 @@
 // Tutorial markers on scene objects of the map that are not buttons: a quest marker (key
-// "Quest_<quest id>" of the quest it shows now) and a cat box (key "CatBox_<cat id>"). A tap on
-// the mask's hole over them acts as the player's tap on the object.
+// "Quest_<quest id>" of the quest it shows now) and a closed cat box (key "CatBox": the first
+// box still closed, whichever cat the player has let out already). A tap on the mask's hole
+// over them acts as the player's tap on the object.
 #pragma once
 
 #include <string>
@@ -26,7 +27,7 @@ class GuideQuestMarker : public GuideMarker {
 
 class GuideCatBoxMarker : public GuideMarker {
   public:
-    static constexpr const char* KeyPrefix = "CatBox_";
+    static constexpr const char* Key = "CatBox";
 
     std::string GetKey() const override;
     bool OnGuideCall() override;

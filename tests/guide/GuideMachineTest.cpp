@@ -25,6 +25,8 @@ class Guide : public ::testing::Test {
     void SetUp() override {
         _run = std::make_unique<Session>(_dir, Local(2026, 3, 1));
         _manager = GuideManager::Instance();
+        // Only the test's own sections: the shipped ones would win by their names.
+        GuideManager::StrongMachine().guideSections.clear();
         GuideContext::ListenEvent(this,
                                   [this](const std::string& name) { _heard.push_back(name); });
         ZRKit::EventManager::AddListener(GameEvent::HallCheckNextGuide, this,
