@@ -2,10 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
-#include "engine/ui/UiSystem.h"
-#include "guide/GuidePlacement.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuild.h"
+#include "engine/ui/UiSystem.h"
+#include "guide/GuidePlacement.h"
 #include "kit/ui/Theme.h"
 
 namespace Game::Logics::Guide {

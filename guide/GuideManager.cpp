@@ -31,10 +31,9 @@ void GuideManager::Update() {
 void GuideManager::KeepOverlaysOnTop() {
     engine::GameObject& parent = OverlayParent();
     std::vector<engine::GameObject*> overlays;
-    for (engine::GameObject* o :
-         {_mask ? &_mask->gameObject() : nullptr,
-          _characterDialogue ? &_characterDialogue->gameObject() : nullptr,
-          _dialogue ? &_dialogue->gameObject() : nullptr})
+    for (engine::GameObject* o : {_mask ? &_mask->gameObject() : nullptr,
+                                  _characterDialogue ? &_characterDialogue->gameObject() : nullptr,
+                                  _dialogue ? &_dialogue->gameObject() : nullptr})
         if (o && o->activeSelf() && o->parent() == &parent) overlays.push_back(o);
     for (const auto& child : parent.children())
         if (child->activeSelf() && child->GetComponent<GuideFinger>())

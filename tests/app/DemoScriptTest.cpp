@@ -1,6 +1,6 @@
-// The demo that `./play` runs on a machine without a display plays to its end as a player
-// would: the day's sign-in closed on each return to the hall, a merge, the bag, and the first
-// quest handed in.
+// The demo that `./play` runs on a machine without a display plays a new game to its end as a
+// player would: through every section of the tutorial by doing what it shows, then freely to
+// the second hand-in.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -12,17 +12,21 @@
 
 namespace {
 
-TEST(DemoScript, PlaysToItsEndAndHandsInTheFirstQuest) {
+TEST(DemoScript, FollowsTheTutorialToItsEndAndThenPlaysFreely) {
     testsupport::TempFolder saves;
     const auto commands = App::ScriptCommands::Default();
     const auto script = App::LoadScript(MR_SOURCE_DIR "/scripts/demo.txt", commands);
     std::ostringstream out;
     {
-        App::Session session(scripttest::Headless(saves.path(), "demo.txt"), out);
+        App::Options o = scripttest::Headless(saves.path(), "demo.txt");
+        o.noGuide = false;  // as ./play runs it
+        App::Session session(o, out);
         EXPECT_NO_THROW(session.Run(script, commands));
     }
     const engine::Json save = engine::Json::parse(saves.Read("save.json"));
+    EXPECT_EQ(save["guideDbo"]["guideIds"], engine::Json::parse("[101,102,103,104,105,106,107]"));
     EXPECT_TRUE(save["GameQuestDbo"]["questInfoDic"]["livingroom.water_plant"]["isCompleted"]);
+    EXPECT_TRUE(save["GameQuestDbo"]["questInfoDic"]["livingroom.sweep"]["isCompleted"]);
 }
 
 }  // namespace
