@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/Assets.h"
+#include "guide/GuideContentCheck.h"
 #include "sdk/ServiceContentCheck.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     }
     if (argc == 2) engine::Assets::SetRoot(argv[1]);
     auto problems = Game::Logics::SDK::CheckAllContentAndServices();
+    for (auto& p : Game::Logics::Guide::CheckGuideScripts())
+        problems.push_back(std::move(p));
     for (const auto& p : problems)
         std::cout << p << "\n";
     if (!problems.empty()) {

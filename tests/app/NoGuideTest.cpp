@@ -27,7 +27,8 @@ void Play(const std::filesystem::path& dir, std::vector<std::string> args, bool 
     for (auto& section : GuideManager::StrongMachine().guideSections)
         EXPECT_EQ(DB::guideDbo.IsCompleted(section->GetId()), o.noGuide && fresh)
             << section->Name();
-    EXPECT_FALSE(GuideManager::StrongMachine().IsRunning());
+    // Without the tutorial finished, the hall has started its first section.
+    EXPECT_EQ(GuideManager::StrongMachine().IsRunning(), !(o.noGuide && fresh));
 }
 
 }  // namespace

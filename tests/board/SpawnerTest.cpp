@@ -308,7 +308,8 @@ TEST_F(Spawner, ACooldownCountsTheTimeAwayInMemoryAndAcrossARestart) {
 TEST_F(Spawner, ScriptedSpawnsOfTheTutorialNeverStartACooldown) {
     Data(SeedCol, SeedRow).spawnCount = 2;
     GuideManager::SetStrongMachineRunning(true);
-    ASSERT_EQ(DB::guideDbo.guideSpawns.size(), 3u);  // three Flower:1 for a new player
+    // A new player's three Flower:1 (the fixture's game skipped the tutorial, and its spawns).
+    DB::guideDbo.guideSpawns = Game::Logics::Guide::GuideDbo::New().guideSpawns;
     std::vector<std::string> heard;
     int listener = 0;
     ZRKit::EventManager::AddListener(

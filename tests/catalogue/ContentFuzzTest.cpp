@@ -17,6 +17,7 @@
 #include "catalogue/ContentMutation.h"
 #include "config/ContentCheck.h"
 #include "engine/Assets.h"
+#include "guide/GuideContentCheck.h"
 #include "sdk/ServiceContentCheck.h"
 #include "support/TempFolder.h"
 
@@ -55,6 +56,8 @@ TEST(ContentFuzz, DamagedFilesAreNamedAndNeverCrash) {
             std::vector<std::string> problems;
             try {
                 problems = Game::Logics::SDK::CheckAllContentAndServices();
+                for (auto& p : Game::Logics::Guide::CheckGuideScripts())
+                    problems.push_back(std::move(p));
                 // The game's own start-up load stops with a content error or not at all.
                 Game::Logics::Gameplay::LoadGameContent();
             } catch (const engine::ContentError&) {
