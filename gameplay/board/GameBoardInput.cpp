@@ -137,6 +137,8 @@ void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
         target->gameObject().SetWorldPosition(_dragOriginPos);
         std::swap(held->Index, target->Index);
         RequestSave();
+        // Nothing flies back, yet the tutorial's finger must come back as after a drop.
+        BoardGuide::Emit("Finger_Reset");
     } else {
         bool curIsLock = target->IsLock();
         if (GameBlockItem::IsPair(held->item(), target->item())) {
@@ -237,6 +239,7 @@ void GameBoard::SwapBlock(GameBoardBlock& lhs, GameBoardBlock& rhs) {
     engine::tween::Move(lhs.gameObject(), rhsPos, 0.3f).OnComplete([l, r] {
         if (auto* a = l.Get()) a->CanDrag = true;
         if (auto* b = r.Get()) b->CanDrag = true;
+        BoardGuide::Emit("Finger_Reset");  // the tutorial's finger comes back once both settle
     });
     rhs.Selected();
     MoveIndicator(rhsPos);

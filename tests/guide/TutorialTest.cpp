@@ -1,0 +1,234 @@
+// The shipped tutorial on the real main scene, played as a new player plays it: the welcome
+// starts by itself and only the mask's hole lets a tap through; the first merge and the seed
+// bag's steps wait for the player and the scripted spawns make the pair; a game ended in the
+// middle of a section resumes at its first unrecorded step with the spent spawns still spent;
+// a finished section never comes back; the whole tutorial also plays in English.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+#include "app/Session.h"
+#include "board/BoardGame.h"
+#include "database/DB.h"
+#include "engine/Engine.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/UiSystem.h"
+#include "guide/GuideCommandItemFinger.h"
+#include "guide/GuideDialogue.h"
+#include "guide/GuideFinger.h"
+#include "guide/GuideManager.h"
+#include "guide/GuideMask.h"
+#include "guide/GuideMaskCommands.h"
+#include "hall/HallCtl.h"
+#include "support/TempFolder.h"
+#include "tests/app/ScriptRun.h"
+
+namespace {
+
+using boardtest::BoardGame;
+using Game::Logics::Database::DB;
+using Game::Logics::Guide::GuideFinger;
+using Game::Logics::Guide::GuideManager;
+
+constexpr const char* Hole = "Popup Root/GuideMask/ClickArea";
+constexpr const char* Next = "Popup Root/GuideCharacterDialogue/Box";
+constexpr const char* BoardButton = "UI Root/Hall/HallButtons/BtnBoard";
+constexpr const char* SignIn = "Popup Root/HallPopups/HallSignIn";
+
+// A new game with the tutorial, as it opens (the hall; no sign-in while a section runs).
+struct Tutorial {
+    testsupport::TempFolder saves;
+    std::unique_ptr<BoardGame> game;
+
+    explicit Tutorial(double clockStart = 1.8e9) { Start(clockStart); }
+    void Start(double clockStart) {
+        engine::testkit::DriverOptions o;
+        o.clockStart = clockStart;
+        game.reset();
+        game = std::make_unique<BoardGame>(saves.path(), o, BoardGame::View::Opening,
+                                           BoardGame::Tutorial::Played);
+        game->Wait(0.5);
+    }
+    // Ends the game once its records are on disk (the save ticks every second).
+    void Quit() {
+        game->Wait(1.5);
+        game.reset();
+    }
+    engine::testkit::Driver& d() { return game->driver(); }
+    std::string Section() {
+        auto* current = GuideManager::StrongMachine().Current();
+        return GuideManager::StrongMachine().IsRunning() && current ? current->Name() : "";
+    }
+    int Id() { return GuideManager::StrongMachine().Current()->GetId(); }
+    bool Recorded(int step) { return DB::guideDbo.IsCompletedStep(Id(), step); }
+    void Press(const char* path, double wait) {
+        auto tapped = d().TapObject(path);
+        ASSERT_TRUE(tapped) << path << ": " << tapped.error;
+        game->Wait(wait);
+    }
+    engine::Vec2 Centre(const char* path) {
+        return engine::Engine::Current()
+            .Service<engine::UiSystem>()
+            .CanvasRectOf(*d().FindObject(path))
+            .center();
+    }
+    bool OnBoard() {
+        auto* hall = engine::FindObjectOfType<Game::Logics::Hall::HallCtl>();
+        return hall->IsBoardShown() && !hall->switching();
+    }
+    // The tutorial's fingers on screen.
+    int Fingers() {
+        int n = 0;
+        for (const auto& child : GuideManager::Instance()->OverlayParent().children())
+            if (child->activeInHierarchy() && child->GetComponent<GuideFinger>()) ++n;
+        return n;
+    }
+    std::string Dialogue() { return GuideManager::Instance()->DialogueOverlay().Shown(); }
+
+    // The welcome up to its merge step: "next", then the board button's hole.
+    void ToFirstMerge() {
+        Press(Next, 0.5);
+        Press(Hole, 2);
+    }
+    // The rest of the welcome and the first hand-in.
+    void ThroughFirstHandIn() {
+        game->Drag(2, 0, 3, 0);
+        game->Wait(1);
+        Press(Hole, 1.5);  // back to the room
+        Press(Hole, 0.8);  // the plant stand's marker
+        Press(Hole, 3.2);  // "Done"
+        Press(Next, 0.5);
+    }
+};
+
+TEST(Tutorial, ANewGameStartsTheWelcomeAndOnlyTheHolePassesATap) {
+    Tutorial t;
+    EXPECT_EQ(t.Section(), "Welcome_Guide");
+    EXPECT_FALSE(t.d().FindObject(SignIn)->activeSelf()) << "the sign-in waits for the tutorial";
+    t.Press(Next, 0.5);
+    auto* mask = Game::Logics::Guide::GuideCommandMask::Mask.Get();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->Target(), t.d().FindObject(BoardButton));
+    // Elsewhere the dark layer takes the tap: the bag's button does nothing.
+    engine::Vec2 bag = t.Centre("UI Root/Hall/HallButtons/BtnInventory");
+    t.d().Tap(bag.x, bag.y);
+    t.game->Wait(0.5);
+    EXPECT_FALSE(t.d().FindObject("Popup Root/GameInventory")->activeSelf());
+    EXPECT_FALSE(t.OnBoard());
+    // On the hole the player's tap reaches the board button.
+    engine::Vec2 board = t.Centre(BoardButton);
+    t.d().Tap(board.x, board.y);
+    t.game->Wait(2);
+    EXPECT_TRUE(t.OnBoard());
+    EXPECT_EQ(t.Section(), "Welcome_Guide");
+}
+
+TEST(Tutorial, TheMergeAndTheSeedBagStepsWaitForThePlayerAndTheSpawnsMakeAPair) {
+    Tutorial t;
+    t.ToFirstMerge();
+    const int merge = 8;  // the welcome's ItemFinger
+    t.game->Wait(3);
+    EXPECT_FALSE(t.Recorded(merge));
+    EXPECT_EQ(t.Fingers(), 1);
+    // A drop on an empty cell is no merge: the finger comes back and the step still waits.
+    t.game->Drag(2, 0, 1, 0);
+    t.game->Wait(0.5);
+    EXPECT_FALSE(t.Recorded(merge));
+    EXPECT_EQ(t.Fingers(), 1);
+    t.game->Drag(1, 0, 3, 0);
+    t.game->Wait(0.5);
+    EXPECT_TRUE(t.Recorded(merge));
+    EXPECT_EQ(t.game->Cell(3, 0), "Flower:2");
+    t.Press(Hole, 1.5);
+    t.Press(Hole, 0.8);
+    t.Press(Hole, 3.2);
+    t.Press(Next, 0.5);
+    ASSERT_EQ(t.Section(), "Play_Guide2");
+    t.Press(Hole, 2);
+    const int firstSpawn = 5;
+    t.game->Tap(0, 0);  // selects the seed bag: nothing grows yet
+    t.game->Wait(0.8);
+    EXPECT_FALSE(t.Recorded(firstSpawn));
+    t.game->Tap(0, 0);
+    t.game->Wait(1.2);
+    EXPECT_TRUE(t.Recorded(firstSpawn));
+    t.game->Tap(0, 0);
+    t.game->Wait(1.2);
+    EXPECT_TRUE(t.Recorded(firstSpawn + 1));
+    // The two scripted sprouts landed in the first empty cells.
+    EXPECT_EQ(t.game->Cell(1, 0), "Flower:1");
+    EXPECT_EQ(t.game->Cell(2, 0), "Flower:1");
+    EXPECT_EQ(DB::guideDbo.guideSpawns.size(), 1u);
+}
+
+TEST(Tutorial, AGameEndedMidSectionResumesAtItsFirstUnrecordedStepWithSpentSpawnsSpent) {
+    Tutorial t;
+    t.ToFirstMerge();
+    t.ThroughFirstHandIn();
+    t.Press(Hole, 2);
+    t.game->Tap(0, 0);
+    t.game->Wait(0.8);
+    t.game->Tap(0, 0);  // the first scripted sprout
+    t.game->Wait(1.2);
+    ASSERT_EQ(DB::guideDbo.guideSpawns.size(), 2u);
+    t.Quit();
+
+    t.Start(1.8e9 + 600);
+    // The section starts again on the hall: the way to the board is not recorded and comes
+    // back, the first spawn is recorded and skipped, the second one waits.
+    EXPECT_EQ(t.Section(), "Play_Guide2");
+    EXPECT_EQ(DB::guideDbo.guideSpawns.size(), 2u);
+    EXPECT_EQ(Game::Logics::Guide::GuideCommandMask::Mask->Target(), t.d().FindObject(BoardButton));
+    t.Press(Hole, 2);
+    EXPECT_EQ(t.Dialogue(), engine::Localization::Get().Text("guide.spawnAgain"));
+    t.game->Tap(0, 0);
+    t.game->Wait(0.8);
+    t.game->Tap(0, 0);
+    t.game->Wait(1.2);
+    EXPECT_EQ(DB::guideDbo.guideSpawns.size(), 1u);
+    EXPECT_EQ(t.game->Cell(1, 0), "Flower:1");
+    EXPECT_EQ(t.game->Cell(2, 0), "Flower:1");
+}
+
+TEST(Tutorial, AFinishedSectionNeverRunsAgainAndTheSignInWaitsForTheEnd) {
+    Tutorial t;
+    t.ToFirstMerge();
+    t.ThroughFirstHandIn();
+    EXPECT_EQ(t.Section(), "Play_Guide2");
+    t.Quit();
+    t.Start(1.8e9 + 600);
+    EXPECT_EQ(t.Section(), "Play_Guide2") << "the welcome and the first hand-in are done";
+    EXPECT_FALSE(t.d().FindObject(SignIn)->activeSelf());
+    // Every section finished: nothing runs and the day's sign-in opens.
+    for (int id = 101; id <= 107; ++id)
+        if (!DB::guideDbo.IsCompleted(id)) DB::guideDbo.guideIds.push_back(id);
+    DB::guideDbo.Save();
+    t.Quit();
+    t.Start(1.8e9 + 1200);
+    EXPECT_EQ(t.Section(), "");
+    EXPECT_TRUE(t.d().FindObject(SignIn)->activeSelf());
+}
+
+// The demo follows the whole tutorial (DemoScript); here it plays in English, with screenshots
+// of every step in build/screens/tutorial-en.
+TEST(Tutorial, TheWholeTutorialPlaysInEnglish) {
+    testsupport::TempFolder saves;
+    const auto commands = App::ScriptCommands::Default();
+    const auto script = App::LoadScript(MR_SOURCE_DIR "/scripts/demo.txt", commands);
+    std::ostringstream out;
+    {
+        App::Options o = scripttest::Headless(saves.path(), "demo.txt");
+        o.noGuide = false;
+        o.lang = "en";
+        o.langGiven = true;
+        o.screenshotDir = MR_BINARY_DIR "/screens/tutorial-en";
+        App::Session session(o, out);
+        EXPECT_NO_THROW(session.Run(script, commands));
+    }
+    const engine::Json save = engine::Json::parse(saves.Read("save.json"));
+    EXPECT_EQ(save["guideDbo"]["guideIds"], engine::Json::parse("[101,102,103,104,105,106,107]"));
+    EXPECT_NE(out.str().find("Merge"), std::string::npos);
+}
+
+}  // namespace
