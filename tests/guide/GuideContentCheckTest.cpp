@@ -1,0 +1,97 @@
+// The content check of the tutorial's scripts: the shipped seven are sound; each kind of fault
+// is named with its file and path; and every fixed target key the check accepts is marked in
+// the real main scene on the object it names.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/BoardGame.h"
+#include "guide/GuideContentCheck.h"
+#include "guide/GuideManager.h"
+#include "guide/GuideTargets.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using Game::Logics::Guide::CheckGuideScripts;
+using Game::Logics::Guide::GuideScript;
+
+std::string Problems(const std::vector<std::string>& problems) {
+    std::string all;
+    for (const auto& p : problems)
+        all += p + "\n";
+    return all;
+}
+
+TEST(GuideContentCheck, TheShippedScriptsAreSound) {
+    EXPECT_EQ(Problems(CheckGuideScripts()), "");
+}
+
+TEST(GuideContentCheck, EachFaultIsNamedWithItsFileAndPath) {
+    const std::string flower = "aa53ef13-25d2-4819-85f4-5a399f35406e";
+    struct Case {
+        std::string commands;
+        std::string message;
+    };
+    const Case cases[] = {
+        {R"([{"Type": "Jump"}])", "T.json: /Commands/0/Type: unknown command type \"Jump\""},
+        {R"([{"Type": "Mask", "IsShow": true, "Colour": 1}])",
+         "T.json: /Commands/0/Colour: \"Colour\" is no key of a \"Mask\" command"},
+        {R"([{"Type": "Click", "TargetId": "BtnMoon"}])",
+         "/Commands/0/TargetId: no marker of the scene has the key \"BtnMoon\""},
+        {R"([{"Type": "Click", "TargetId": "Quest_livingroom.moon"}])",
+         "\"Quest_livingroom.moon\" names no quest"},
+        {R"([{"Type": "ItemFinger", "ItemId": "nope", "ItemLevel": 1}])",
+         "/Commands/0/ItemId: \"nope\" is no chain of the catalogue"},
+        {R"([{"Type": "ItemFinger", "ItemId": ")" + flower + R"(", "ItemLevel": 11}])",
+         "/Commands/0/ItemLevel: level 11 is outside assets/items/chains/Flower.json"},
+        {R"([{"Type": "ItemFinger", "ItemId": ")" + flower + R"(", "EventNames": ["Merge"]}])",
+         "/Commands/0/EventNames/0: the game sends no event \"Merge\""},
+        {R"([{"Type": "WaitEvent", "EventName": "Later"}])",
+         "/Commands/0/EventName: waits for \"Later\", which neither the game nor this section "
+         "sends"},
+        {R"([{"Type": "CharacterDialogue", "IsShow": true, "Content": "guide.none"}])",
+         "/Commands/0/Content: no zh text for \"guide.none\""},
+        {R"([{"Type": "Sequence", "Commands": [{"Type": "Wait"}]}])",
+         "T.json: /Commands/0/Commands/0"},
+        {R"([{"Type": "Finger", "Style": 1, "Dialogue": {"Content": "guide.merge", "Bg": 1}}])",
+         "/Commands/0/Dialogue/Bg: \"Bg\" is no key of a dialogue"},
+    };
+    for (const Case& c : cases) {
+        std::string all = Problems(CheckGuideScripts(
+            {{"T", R"({"Id": 1, "Commands": )" + c.commands + "}", "assets/Guide/T.json"}}));
+        EXPECT_NE(all.find(c.message), std::string::npos) << c.commands << "\n" << all;
+    }
+    // A WaitEvent on a name its own section sends is sound.
+    EXPECT_EQ(Problems(CheckGuideScripts({{"T",
+                                           R"({"Id": 1, "Commands": [
+        {"Type": "SendEvent", "EventName": "Later"}, {"Type": "WaitEvent", "EventName": "Later"}]})",
+                                           "assets/Guide/T.json"}})),
+              "");
+    std::string twice =
+        Problems(CheckGuideScripts({{"A", R"({"Id": 5, "Commands": []})", "A.json"},
+                                    {"B", R"({"Id": 5, "Commands": []})", "B.json"}}));
+    EXPECT_NE(twice.find("B.json: /Id: 5 is already the id of A.json"), std::string::npos) << twice;
+    std::string cut = Problems(CheckGuideScripts({{"C", R"({"Id": 5, "Comm)", "C.json"}}));
+    EXPECT_EQ(cut.rfind("C.json", 0), 0u) << cut;
+}
+
+TEST(GuideContentCheck, EveryFixedTargetKeyIsMarkedInTheSceneOnItsObject) {
+    testsupport::TempFolder saves;
+    boardtest::BoardGame game{saves.path(), {}, boardtest::BoardGame::View::Hall};
+    auto* manager = Game::Logics::Guide::GuideManager::Instance();
+    // (A popup's marker joins the registry when the popup first opens.)
+    for (const auto& t : Game::Logics::Guide::GuideTargets::FixedTargets()) {
+        engine::GameObject* target = game.driver().FindObject(t.path);
+        ASSERT_NE(target, nullptr) << t.path;
+        auto* marker = target->GetComponent<Game::Logics::Guide::GuideIdMarker>();
+        ASSERT_NE(marker, nullptr) << t.path;
+        EXPECT_EQ(marker->GetKey(), t.key);
+    }
+    // The map's own targets: an open quest's marker and a closed cat box.
+    EXPECT_NE(manager->FindTargetMarker("Quest_livingroom.water_plant"), nullptr);
+    EXPECT_NE(manager->FindTargetMarker("CatBox"), nullptr);
+}
+
+}  // namespace
