@@ -25,6 +25,8 @@ const Keys DialogueKeys = {"Content", "IsShowMask"};
 const Keys FingerKeys = {"Style",    "Text",     "EventNames", "IsShowDisplay",
                          "TargetId", "AnimName", "Dialogue"};
 const Keys ModifierKeys = {"ClassName", "FieldName", "FieldValue"};
+// An ItemFinger's "Modifiers" are Modifier commands; their "Type" may be given.
+const Keys ItemModifierKeys = {"Type", "IsRecord", "ClassName", "FieldName", "FieldValue"};
 
 // The keys each type takes besides "Type" and "IsRecord".
 const std::map<std::string, Keys>& TypeKeys() {
@@ -153,7 +155,7 @@ class ScriptCheck {
                 names->ForEach([&](auto& n) { GameEvent(n); });
         }
         if (auto modifiers = c.Optional("Modifiers"))
-            modifiers->ForEach([&](auto& m) { OnlyKeys(m, ModifierKeys, "a modifier"); });
+            modifiers->ForEach([&](auto& m) { OnlyKeys(m, ItemModifierKeys, "a modifier"); });
         if (auto names = c.Optional("EventNames")) names->ForEach([&](auto& n) { GameEvent(n); });
         if (type == "SendEvent") _sent.insert(c["EventName"].AsString());
         if (type == "WaitEvent")

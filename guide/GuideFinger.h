@@ -29,6 +29,8 @@ class GuideFinger : public ZRKit::UI::UIObject {
     int Style() const { return _style; }
     Anim Playing() const { return _anim; }
     engine::GameObject& Image() const { return *_image; }
+    engine::GameObject* DragFrom() const { return _dragFrom.Get(); }
+    engine::GameObject* DragTo() const { return _dragTo.Get(); }
 
     // The offset of the finger from the target's pivot for `style`, canvas points (y down).
     static engine::Vec2 StyleOffset(int style, engine::Vec2 size, engine::Vec2 pivot);
