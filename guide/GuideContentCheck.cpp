@@ -168,7 +168,7 @@ class ScriptCheck {
         std::string key = v.AsString();
         for (const auto& t : GuideTargets::FixedTargets())
             if (key == t.key) return;
-        if (key == GuideCatBoxMarker::Key) return;
+        if (key == GuideCatBoxMarker::Key || key == GuideReadyQuestMarker::Key) return;
         std::string prefix = GuideQuestMarker::KeyPrefix;
         if (key.starts_with(prefix)) {
             if (_quests && _quests->FindQuest(key.substr(prefix.size()))) return;

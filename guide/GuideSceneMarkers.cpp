@@ -26,6 +26,14 @@ bool GuideQuestMarker::OnGuideCall() {
     return true;
 }
 
+std::string GuideReadyQuestMarker::GetKey() const {
+    const Gameplay::GameQuestStatus* status = _status.Get();
+    if (GuideQuestMarker::GetKey().empty() ||
+        status->PointerAnimation() != Gameplay::GameQuestStatus::AnimBgPointerCanComplete)
+        return {};
+    return Key;
+}
+
 void GuideCatBoxMarker::Awake() {
     GuideMarker::Awake();
     if (auto* box = gameObject().GetComponent<Gameplay::GameCatBox>())

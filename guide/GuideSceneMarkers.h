@@ -1,6 +1,7 @@
 // Tutorial markers on scene objects of the map that are not buttons: a quest marker (key
-// "Quest_<quest id>" of the quest it shows now) and a closed cat box (key "CatBox": the first
-// box still closed, whichever cat the player has let out already). A tap on the mask's hole
+// "Quest_<quest id>" of the quest it shows now, and "Quest_Ready" while every condition of that
+// quest is met, whichever quest the player got ready first) and a closed cat box (key "CatBox": the
+// first box still closed, whichever cat the player has let out already). A tap on the mask's hole
 // over them acts as the player's tap on the object.
 #pragma once
 
@@ -21,8 +22,15 @@ class GuideQuestMarker : public GuideMarker {
     bool OnGuideCall() override;
     void Awake() override;
 
-  private:
+  protected:
     engine::Ref<Gameplay::GameQuestStatus> _status;
+};
+
+class GuideReadyQuestMarker : public GuideQuestMarker {
+  public:
+    static constexpr const char* Key = "Quest_Ready";
+
+    std::string GetKey() const override;
 };
 
 class GuideCatBoxMarker : public GuideMarker {

@@ -45,8 +45,10 @@ void MarkScene(engine::Scene& scene) {
         root->GetComponentsInChildren(statuses, true);
         root->GetComponentsInChildren(boxes, true);
     }
-    for (auto* status : statuses)
+    for (auto* status : statuses) {
         status->gameObject().AddComponent<GuideQuestMarker>();
+        status->gameObject().AddComponent<GuideReadyQuestMarker>();
+    }
     for (auto* box : boxes)
         box->gameObject().AddComponent<GuideCatBoxMarker>();
 }

@@ -1,7 +1,8 @@
 // Puts the tutorial's markers on the things its sections point at in the main scene: the hall's
 // buttons (keyed by their object names, "BtnBoard", "BtnShop", ...), the status bar's energy,
 // the board's item queue and bag strip, the popups' buttons, every quest marker of the map
-// ("Quest_<quest id>") and every cat box ("CatBox" while closed). Board items carry their own
+// ("Quest_<quest id>", and "Quest_Ready" while its quest can be handed in) and every cat box
+// ("CatBox" while closed). Board items carry their own
 // markers (GuideItemMarker, keyed by catalogue id).
 #pragma once
 

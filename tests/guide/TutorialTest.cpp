@@ -162,6 +162,20 @@ TEST(Tutorial, TheMergeAndTheSeedBagStepsWaitForThePlayerAndTheSpawnsMakeAPair) 
     EXPECT_EQ(DB::guideDbo.guideSpawns.size(), 1u);
 }
 
+TEST(Tutorial, AFirstMergeOfAnotherPairLeadsToTheQuestItReadies) {
+    Tutorial t;
+    t.ToFirstMerge();
+    t.game->Drag(4, 1, 5, 2);  // two brooms instead of the sprouts the finger shows
+    t.game->Wait(1);
+    t.Press(Hole, 1.5);
+    ASSERT_EQ(t.Section(), "Play_Guide");
+    t.Press(Hole, 0.8);  // the hole sits on the sweeping quest's marker
+    t.Press(Hole, 0.5);
+    EXPECT_TRUE(t.game->WatchAd());  // that hand-in asks for an ad
+    t.game->Wait(3);
+    EXPECT_TRUE(DB::questDbo.IsCompleted("livingroom.sweep"));
+}
+
 TEST(Tutorial, AGameEndedMidSectionResumesAtItsFirstUnrecordedStepWithSpentSpawnsSpent) {
     Tutorial t;
     t.ToFirstMerge();
