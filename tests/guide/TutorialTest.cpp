@@ -2,13 +2,11 @@
 // starts by itself and only the mask's hole lets a tap through; the first merge and the seed
 // bag's steps wait for the player and the scripted spawns make the pair; a game ended in the
 // middle of a section resumes at its first unrecorded step with the spent spawns still spent;
-// a finished section never comes back; the whole tutorial also plays in English.
+// a finished section never comes back. (The demo plays the whole tutorial: DemoScript.)
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 
-#include "app/Session.h"
 #include "board/BoardGame.h"
 #include "database/DB.h"
 #include "engine/Engine.h"
@@ -22,7 +20,6 @@
 #include "guide/GuideMaskCommands.h"
 #include "hall/HallCtl.h"
 #include "support/TempFolder.h"
-#include "tests/app/ScriptRun.h"
 
 namespace {
 
@@ -222,27 +219,6 @@ TEST(Tutorial, AFinishedSectionNeverRunsAgainAndTheSignInWaitsForTheEnd) {
     t.Start(1.8e9 + 1200);
     EXPECT_EQ(t.Section(), "");
     EXPECT_TRUE(t.d().FindObject(SignIn)->activeSelf());
-}
-
-// The demo follows the whole tutorial (DemoScript); here it plays in English, with screenshots
-// of every step in build/screens/tutorial-en.
-TEST(Tutorial, TheWholeTutorialPlaysInEnglish) {
-    testsupport::TempFolder saves;
-    const auto commands = App::ScriptCommands::Default();
-    const auto script = App::LoadScript(MR_SOURCE_DIR "/scripts/demo.txt", commands);
-    std::ostringstream out;
-    {
-        App::Options o = scripttest::Headless(saves.path(), "demo.txt");
-        o.noGuide = false;
-        o.lang = "en";
-        o.langGiven = true;
-        o.screenshotDir = MR_BINARY_DIR "/screens/tutorial-en";
-        App::Session session(o, out);
-        EXPECT_NO_THROW(session.Run(script, commands));
-    }
-    const engine::Json save = engine::Json::parse(saves.Read("save.json"));
-    EXPECT_EQ(save["guideDbo"]["guideIds"], engine::Json::parse("[101,102,103,104,105,106,107]"));
-    EXPECT_NE(out.str().find("Merge"), std::string::npos);
 }
 
 }  // namespace
