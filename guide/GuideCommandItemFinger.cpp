@@ -107,6 +107,13 @@ void GuideCommandItemFinger::OnEvent(const std::string& name) {
     if (name == GuideContext::FingerHide) {
         finger->gameObject().SetActive(false);
     } else if (name == GuideContext::FingerReset) {
+        if (!_from || (!_isSingle && !_to)) {
+            // One of its items is gone (sold, merged away): look for a pair again.
+            finger->Destroy();
+            _finger = nullptr;
+            _from = _to = nullptr;
+            return;
+        }
         finger->gameObject().SetActive(true);
         ShowDialogue();
         PlayAnimation();

@@ -69,7 +69,11 @@ void HallCtl::Init() {
 
     ListenEvent(GameEvent::HallShowUI, [this](const std::any&) { SetScale(_basicUi, 1); });
     ListenEvent(GameEvent::HallHideUI, [this](const std::any&) { SetScale(_basicUi, 0); });
-    ListenEvent(GameEvent::HallCheckNextGuide, [this](const std::any&) { CheckGuide(); });
+    ListenEvent(GameEvent::HallCheckNextGuide, [this](const std::any&) {
+        CheckGuide();
+        // The tutorial's last section over on the hall: the day's sign-in it held back opens.
+        if (!IsBoardShown()) ShowPopupUI();
+    });
     ListenEvent(
         GameEvent::SystemDayChanged, [this](const std::any&) { CheckSignInTip(); }, 1);
     ListenEvent(GameEvent::HallCheckSignInTip, [this](const std::any&) { CheckSignInTip(); });

@@ -202,7 +202,7 @@ TEST(Tutorial, AGameEndedMidSectionResumesAtItsFirstUnrecordedStepWithSpentSpawn
     EXPECT_EQ(t.game->Cell(2, 0), "Flower:1");
 }
 
-TEST(Tutorial, AFinishedSectionNeverRunsAgainAndTheSignInWaitsForTheEnd) {
+TEST(Tutorial, AFinishedSectionNeverRunsAgainAndTheSignInWaitsForTheTutorialsEnd) {
     Tutorial t;
     t.ToFirstMerge();
     t.ThroughFirstHandIn();
@@ -211,12 +211,20 @@ TEST(Tutorial, AFinishedSectionNeverRunsAgainAndTheSignInWaitsForTheEnd) {
     t.Start(1.8e9 + 600);
     EXPECT_EQ(t.Section(), "Play_Guide2") << "the welcome and the first hand-in are done";
     EXPECT_FALSE(t.d().FindObject(SignIn)->activeSelf());
-    // Every section finished: nothing runs and the day's sign-in opens.
-    for (int id = 101; id <= 107; ++id)
+    // All but the send-off finished (its sign-in step skipped): the day's sign-in opens as soon
+    // as the last section ends on the hall, and on every later start while it is unclaimed.
+    for (int id = 101; id <= 106; ++id)
         if (!DB::guideDbo.IsCompleted(id)) DB::guideDbo.guideIds.push_back(id);
     DB::guideDbo.Save();
     t.Quit();
     t.Start(1.8e9 + 1200);
+    EXPECT_EQ(t.Section(), "Play_Guide6");
+    EXPECT_FALSE(t.d().FindObject(SignIn)->activeSelf());
+    t.Press(Next, 0.5);
+    EXPECT_EQ(t.Section(), "");
+    EXPECT_TRUE(t.d().FindObject(SignIn)->activeSelf());
+    t.Quit();
+    t.Start(1.8e9 + 1800);
     EXPECT_EQ(t.Section(), "");
     EXPECT_TRUE(t.d().FindObject(SignIn)->activeSelf());
 }
