@@ -156,6 +156,13 @@ GuideMarker* GuideManager::FindTargetMarker(const std::string& targetId) {
     return nullptr;
 }
 
+std::vector<GuideMarker*> GuideManager::Markers() const {
+    std::vector<GuideMarker*> live;
+    for (const auto& m : _guideMarkers)
+        if (GuideMarker* marker = m.Get()) live.push_back(marker);
+    return live;
+}
+
 std::vector<GuideMarker*> GuideManager::FindTargetMarkers(const std::string& targetId) {
     std::vector<GuideMarker*> found;
     for (auto& m : _guideMarkers) {

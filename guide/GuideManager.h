@@ -58,6 +58,8 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
     void UnregisterTarget(GuideMarker& marker);
     // The first live registered marker with key `targetId`, or null (with a warning).
     GuideMarker* FindTargetMarker(const std::string& targetId);
+    // Every live registered marker, in registration order.
+    std::vector<GuideMarker*> Markers() const;
     // Every live registered marker under the board with key `targetId`, in registration order.
     std::vector<GuideMarker*> FindTargetMarkers(const std::string& targetId);
 

@@ -1,8 +1,11 @@
 #include "guide/GuideSceneMarkers.h"
 
 #include "config/quest/GameQuestConfig.h"
+#include "config/role/GameRoleConfig.h"
+#include "database/DB.h"
 #include "engine/GameObject.h"
 #include "gameplay/map/GameCharacter.h"
+#include "guide/GuideManager.h"
 
 namespace Game::Logics::Guide {
 
@@ -40,11 +43,35 @@ void GuideCatBoxMarker::Awake() {
         _box = engine::Ref<Gameplay::GameCatBox>(*box);
 }
 
+namespace {
+
+bool InOpenRoom(const Gameplay::GameCharacter& cat) {
+    return cat.Config() && Database::DB::questDbo.IsRoomOpen(cat.Config()->relationRoom);
+}
+
+}  // namespace
+
 std::string GuideCatBoxMarker::GetKey() const {
     const Gameplay::GameCatBox* box = _box.Get();
     const Gameplay::GameCharacter* cat = box ? box->_gameCharacter.Get() : nullptr;
-    if (!cat || cat->IsShow() || box->opening) return {};
+    if (!cat || cat->IsShow() || box->opening || !InOpenRoom(*cat)) return {};
     return Key;
+}
+
+void GuideCatMarker::Awake() {
+    GuideMarker::Awake();
+    if (auto* cat = gameObject().GetComponent<Gameplay::GameCharacter>())
+        _cat = engine::Ref<Gameplay::GameCharacter>(*cat);
+}
+
+std::string GuideCatMarker::GetKey() const {
+    const Gameplay::GameCharacter* cat = _cat.Get();
+    if (!cat || !cat->IsShow() || !InOpenRoom(*cat)) return {};
+    // Only while no box of an open room is closed any more.
+    if (const GuideManager* manager = GuideManager::Existing())
+        for (const GuideMarker* m : manager->Markers())
+            if (dynamic_cast<const GuideCatBoxMarker*>(m) && !m->GetKey().empty()) return {};
+    return GuideCatBoxMarker::Key;
 }
 
 bool GuideCatBoxMarker::OnGuideCall() {

@@ -9,6 +9,7 @@
 
 #include "engine/Ref.h"
 #include "gameplay/map/GameCatBox.h"
+#include "gameplay/map/GameCharacter.h"
 #include "gameplay/map/GameQuestStatus.h"
 #include "guide/GuideMarker.h"
 
@@ -43,6 +44,17 @@ class GuideCatBoxMarker : public GuideMarker {
 
   private:
     engine::Ref<Gameplay::GameCatBox> _box;
+};
+
+// On a cat: answers to "CatBox" once it is out in an open room and no box of an open room is
+// closed any more.
+class GuideCatMarker : public GuideMarker {
+  public:
+    std::string GetKey() const override;
+    void Awake() override;
+
+  private:
+    engine::Ref<Gameplay::GameCharacter> _cat;
 };
 
 }  // namespace Game::Logics::Guide

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "gameplay/map/GameCatBox.h"
+#include "gameplay/map/GameCharacter.h"
 #include "gameplay/map/GameQuestStatus.h"
 #include "guide/GuideMarker.h"
 #include "guide/GuideSceneMarkers.h"
@@ -41,9 +42,11 @@ void MarkScene(engine::Scene& scene) {
     }
     std::vector<Gameplay::GameQuestStatus*> statuses;
     std::vector<Gameplay::GameCatBox*> boxes;
+    std::vector<Gameplay::GameCharacter*> cats;
     for (const auto& root : scene.roots()) {
         root->GetComponentsInChildren(statuses, true);
         root->GetComponentsInChildren(boxes, true);
+        root->GetComponentsInChildren(cats, true);
     }
     for (auto* status : statuses) {
         status->gameObject().AddComponent<GuideQuestMarker>();
@@ -51,6 +54,8 @@ void MarkScene(engine::Scene& scene) {
     }
     for (auto* box : boxes)
         box->gameObject().AddComponent<GuideCatBoxMarker>();
+    for (auto* cat : cats)
+        cat->gameObject().AddComponent<GuideCatMarker>();
 }
 
 }  // namespace Game::Logics::Guide::GuideTargets

@@ -1,12 +1,14 @@
 // The content check of the tutorial's scripts: the shipped seven are sound; each kind of fault
-// is named with its file and path; and every fixed target key the check accepts is marked in
-// the real main scene on the object it names.
+// is named with its file and path; every fixed target key the check accepts is marked in the
+// real main scene on the object it names, and the map's keys find their objects.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "board/BoardGame.h"
+#include "gameplay/map/GameCatBox.h"
+#include "gameplay/map/GameCharacter.h"
 #include "guide/GuideContentCheck.h"
 #include "guide/GuideManager.h"
 #include "guide/GuideTargets.h"
@@ -91,7 +93,21 @@ TEST(GuideContentCheck, EveryFixedTargetKeyIsMarkedInTheSceneOnItsObject) {
     }
     // The map's own targets: an open quest's marker and a closed cat box.
     EXPECT_NE(manager->FindTargetMarker("Quest_livingroom.water_plant"), nullptr);
-    EXPECT_NE(manager->FindTargetMarker("CatBox"), nullptr);
+    // "CatBox" is a closed box of an open room while there is one, then a cat that is out.
+    for (int open = 0; open < 3; ++open) {
+        auto* marker = manager->FindTargetMarker("CatBox");
+        ASSERT_NE(marker, nullptr) << open;
+        auto* box = marker->gameObject().GetComponent<Game::Logics::Gameplay::GameCatBox>();
+        if (open == 2) {
+            EXPECT_EQ(box, nullptr) << "the living room's two boxes are open";
+            EXPECT_NE(marker->gameObject().GetComponent<Game::Logics::Gameplay::GameCharacter>(),
+                      nullptr);
+            break;
+        }
+        ASSERT_NE(box, nullptr) << open;
+        box->OnGuideCall();
+        game.Wait(3);
+    }
 }
 
 }  // namespace
