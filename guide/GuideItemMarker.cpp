@@ -7,8 +7,7 @@ namespace Game::Logics::Guide {
 
 void GuideItemMarker::Awake() {
     GuideMarker::Awake();
-    if (auto* item = gameObject().GetComponent<Gameplay::GameBlockUpgradeableItem>())
-        _item = engine::Ref<Gameplay::GameBlockUpgradeableItem>(*item);
+    _item = gameObject().GetComponent<Gameplay::GameBlockUpgradeableItem>();
 }
 
 std::string GuideItemMarker::GetKey() const {

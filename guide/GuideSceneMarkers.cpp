@@ -11,8 +11,7 @@ namespace Game::Logics::Guide {
 
 void GuideQuestMarker::Awake() {
     GuideMarker::Awake();
-    if (auto* status = gameObject().GetComponent<Gameplay::GameQuestStatus>())
-        _status = engine::Ref<Gameplay::GameQuestStatus>(*status);
+    _status = gameObject().GetComponent<Gameplay::GameQuestStatus>();
 }
 
 std::string GuideQuestMarker::GetKey() const {
@@ -39,8 +38,7 @@ std::string GuideReadyQuestMarker::GetKey() const {
 
 void GuideCatBoxMarker::Awake() {
     GuideMarker::Awake();
-    if (auto* box = gameObject().GetComponent<Gameplay::GameCatBox>())
-        _box = engine::Ref<Gameplay::GameCatBox>(*box);
+    _box = gameObject().GetComponent<Gameplay::GameCatBox>();
 }
 
 namespace {
@@ -60,8 +58,7 @@ std::string GuideCatBoxMarker::GetKey() const {
 
 void GuideCatMarker::Awake() {
     GuideMarker::Awake();
-    if (auto* cat = gameObject().GetComponent<Gameplay::GameCharacter>())
-        _cat = engine::Ref<Gameplay::GameCharacter>(*cat);
+    _cat = gameObject().GetComponent<Gameplay::GameCharacter>();
 }
 
 std::string GuideCatMarker::GetKey() const {
