@@ -6,6 +6,8 @@
 #include "guide/GuideClickArea.h"
 #include "guide/GuideMarker.h"
 #include "guide/GuideMaskShade.h"
+#include "kit/widgets/TabItem.h"
+#include "kit/widgets/TabMenu.h"
 
 namespace Game::Logics::Guide {
 
@@ -58,6 +60,14 @@ void GuideMask::UpdateHoles() {
 void GuideMask::OnClick() {
     if (isTriggerButton)
         if (engine::GameObject* target = _target.Get()) {
+            // A tab is chosen through its menu; anything else is pressed by its button, or,
+            // a scene object without one, by its own guide call.
+            auto* tab = target->GetComponent<ZRKit::TabItem>();
+            if (ZRKit::TabMenu* menu = tab ? tab->Menu.Get() : nullptr) {
+                menu->ChoiceTab(*tab);
+                if (auto tapped = onTapedTarget) tapped();
+                return;
+            }
             auto* button = target->GetComponent<engine::Button>();
             if (!button) button = target->GetComponentInChildren<engine::Button>();
             if (button) {

@@ -7,6 +7,7 @@
 #include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/UiSystem.h"
 #include "guide/GuideCharacterDialogue.h"
 #include "guide/GuideClickArea.h"
@@ -17,6 +18,8 @@
 #include "guide/GuideMaskCommands.h"
 #include "guide/GuideMaskShade.h"
 #include "hall/HallCtl.h"
+#include "kit/widgets/TabItem.h"
+#include "kit/widgets/TabMenu.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -107,6 +110,33 @@ TEST_F(GuideMaskOnTheHall, WithoutBlockTapsPassAndAnyTakesATapAnywhere) {
     EXPECT_TRUE(mask->Shade().gameObject().activeInHierarchy());
     EXPECT_EQ(mask->Shade().color.a, 0.0f);
     EXPECT_TRUE(d.Logged("没有找到对应的引导对象！ Missing"));
+}
+
+TEST_F(GuideMaskOnTheHall, AClickOnATabChoosesItThroughItsMenu) {
+    auto& strip = engine::ui::Element(*d.FindObject("UI Root"), "Tabs", {600, 100});
+    auto& menu = strip.AddComponent<ZRKit::TabMenu>();
+    int pressed = 0;
+    for (int i = 0; i < 2; ++i) {
+        auto& b = engine::ui::TextButton(strip, "Tab" + std::to_string(i), std::to_string(i),
+                                         {140, 80}, {-75.0f + 150 * i, 0}, {0.9f, 0.6f, 0.3f, 1});
+        b.onClick.AddListener([&pressed] { ++pressed; });
+        b.gameObject().AddComponent<ZRKit::TabItem>();
+        b.gameObject().AddComponent<Game::Logics::Guide::GuideIdMarker>().targetId =
+            "Tab" + std::to_string(i);
+    }
+    d.Step();
+    ASSERT_EQ(menu.CurrentIndex(), 0);
+    GuideManager::Instance()->AddSection("Tab", R"({"Id": 906, "Commands": [
+        {"Type": "Mask", "IsShow": true}, {"Type": "Click", "TargetId": "Tab1"}]})",
+                                         "test/Tab.json");
+    ASSERT_TRUE(GuideManager::Instance()->Run("Tab"));
+    d.Step(3);
+    auto tapped = d.TapObject("Popup Root/GuideMask/ClickArea");
+    ASSERT_TRUE(tapped) << tapped.error;
+    d.Step(2);
+    EXPECT_EQ(menu.CurrentIndex(), 1);
+    EXPECT_EQ(pressed, 0) << "the tab is chosen, not its button pressed";
+    EXPECT_FALSE(Running());
 }
 
 TEST(GuideMaskShadeCells, TheDarkCellsCoverEverythingButTheHoles) {
