@@ -1,6 +1,7 @@
 #include "guide/GuideMaskShade.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
@@ -46,8 +47,12 @@ void GuideMaskShade::Draw(const engine::GraphicDraw& draw) {
     auto& ui = engine::Engine::Current().Service<engine::UiSystem>();
     std::vector<engine::RectF> rects;
     for (const auto& hole : holes)
-        if (engine::GameObject* target = hole.Get(); target && target->activeInHierarchy())
-            rects.push_back(ui.CanvasRectOf(*target));
+        if (engine::GameObject* target = hole.Get(); target && target->activeInHierarchy()) {
+            // On whole canvas points, so the dark cells meet without a seam of light.
+            engine::RectF r = ui.CanvasRectOf(*target);
+            float x = std::floor(r.x), y = std::floor(r.y);
+            rects.push_back({x, y, std::ceil(r.right()) - x, std::ceil(r.bottom()) - y});
+        }
     for (const auto& cell : Outside(draw.rect, rects))
         draw.renderer.FillShape(cell, {}, FinalColor(draw.tint), greyed());
 }
