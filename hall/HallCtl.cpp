@@ -176,6 +176,7 @@ void HallCtl::CheckGuide() {
     // The tutorial does not offer the bag's bar and the shop until it is over.
     SetShown(_inventoryItemBar, !started);
     SetShown(_btnShop, !started);
+    SetShown(_btnShopShadow, !started);  // its soft shadow is a sibling
 }
 
 void HallCtl::ShowPopupUI() {

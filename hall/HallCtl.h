@@ -44,6 +44,7 @@ class HallCtl : public Global::HallViews {
     engine::Ref<engine::GameObject> _basicUi;  // the status bar and hall chrome
     engine::Ref<engine::GameObject> _inventoryItemBar;  // the bag shortcut bar (may be none)
     engine::Ref<engine::GameObject> _btnShop;
+    engine::Ref<engine::GameObject> _btnShopShadow;
     engine::Ref<engine::GameObject>
         guideBlockTip;  // the tutorial's tip over the board (may be none)
     engine::Ref<HallStatusBar> statusBar;

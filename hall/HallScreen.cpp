@@ -92,6 +92,7 @@ void BuildHallButtons(GameObject& panel, HallCtl& hall) {
                         p.panelAlt),
             hall, &HallCtl::OnSettings);
     hall._btnShop = panel.Find("BtnShop");
+    hall._btnShopShadow = panel.Find("BtnShopShadow");
     hall._imgSignInTip = &SignInDot(*panel.Find("BtnSignIn"));
 }
 
