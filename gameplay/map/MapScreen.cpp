@@ -4,6 +4,7 @@
 #include "config/quest/GameQuestCategory.h"
 #include "engine/Engine.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameMapManager.h"
@@ -15,7 +16,6 @@
 #include "gameplay/map/RoomCats.h"
 #include "gameplay/map/SpotLook.h"
 #include "global/GameClips.h"
-#include "global/LocalizationMaster.h"
 #include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
@@ -39,7 +39,7 @@ void RegisterLooks(const MapRooms& map) {
                     if (clip.name == look.motion) library.Register(name, clip.clip);
 }
 
-void BuildRoomShell(GameObject& room, const RoomDef& def, const std::string& title) {
+void BuildRoomShell(GameObject& room, const RoomDef& def, const std::string& titleKey) {
     const auto& theme = ZRKit::UI::Theme::Get();
     float top = RoomHeight * 0.5f;
     ui::Panel(room, "Shadow", {RoomWidth + 12, RoomHeight + 12}, {0, -8}, theme.palette.shadow, 36)
@@ -62,9 +62,9 @@ void BuildRoomShell(GameObject& room, const RoomDef& def, const std::string& tit
     auto& ribbon =
         ui::Panel(room, "TitleRibbon", {260, 60}, {0, top + 8}, theme.palette.accent, 30);
     ribbon.raycastTarget = false;
-    auto& name =
-        ui::Label(ribbon.gameObject(), "Title", title, static_cast<float>(theme.font.heading),
-                  theme.palette.textLight, {260, 60});
+    auto& name = ui::Label(ribbon.gameObject(), "Title", "", static_cast<float>(theme.font.heading),
+                           theme.palette.textLight, {260, 60});
+    engine::LocalizedText::Attach(name, titleKey);  // follows a language switch
     name.bold = true;
     name.outline = 3;
     name.outlineColor = theme.palette.accentDark;
@@ -148,10 +148,9 @@ GameObject& BuildVeil(GameObject& room) {
                            engine::Color{0.16f, 0.13f, 0.2f, 0.55f}, 32);
     veil.raycastTarget = false;
     ui::Emoji(veil.gameObject(), "Lock", "🔒", 110, {0, 40});
-    auto& text = ui::Label(veil.gameObject(), "Text",
-                           Global::LocalizationMaster::GetLocalization("map.room.locked"),
-                           static_cast<float>(theme.font.heading), theme.palette.textLight,
-                           {RoomWidth - 80, 120}, {0, -70});
+    auto& text = ui::Label(veil.gameObject(), "Text", "", static_cast<float>(theme.font.heading),
+                           theme.palette.textLight, {RoomWidth - 80, 120}, {0, -70});
+    engine::LocalizedText::Attach(text, "map.room.locked");
     text.bold = true;
     text.outline = 3;
     text.outlineColor = engine::Color{0.16f, 0.13f, 0.2f, 1};
@@ -180,7 +179,7 @@ GameMapManager& BuildMapScreen(GameObject& parent) {
         if (!def) continue;
         GameObject& room = ui::Element(content, "Room_" + graph.id, {RoomWidth, RoomHeight},
                                        {RoomPitch * static_cast<float>(i), 0});
-        BuildRoomShell(room, *def, Global::LocalizationMaster::GetLocalization(graph.title));
+        BuildRoomShell(room, *def, graph.title);
         GameObject& objects = ui::Element(room, "Objects", {RoomWidth, RoomHeight});
         for (const auto& d : def->decorations) {
             auto& e =

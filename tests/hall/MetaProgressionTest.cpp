@@ -193,8 +193,10 @@ TEST(Settings, EnglishSwitchesTheVisibleTextsAtOnceAndIsKept) {
         EXPECT_TRUE(d.ShowsText("设置"));
         ASSERT_TRUE(d.TapObject("Popup Root/HallPopups/HallSettings/Panel/BtnEnglish/Face"));
         d.Step(2);
-        EXPECT_TRUE(d.ShowsText("Settings"));  // the open popup
-        EXPECT_TRUE(d.ShowsText("Merge"));     // the hall
+        EXPECT_TRUE(d.ShowsText("Settings"));     // the open popup
+        EXPECT_TRUE(d.ShowsText("Merge"));        // the hall
+        EXPECT_TRUE(d.ShowsText("Living room"));  // the map's room title
+        EXPECT_FALSE(d.ShowsText("客厅"));
         EXPECT_FALSE(d.ShowsText("设置"));
         EXPECT_FALSE(d.ShowsText(zhName));
         EXPECT_EQ(DB::settingsDbo.language, "en");
