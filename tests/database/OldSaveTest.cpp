@@ -16,11 +16,16 @@
 using namespace dbtest;
 using Game::Logics::Database::AppDbo;
 using Game::Logics::Database::DboUtils;
+using Game::Logics::Database::GameActivityDbo;
+using Game::Logics::Database::GameQuestDbo;
+using Game::Logics::Database::GameSettingsDbo;
 using Game::Logics::Database::PlayerDbo;
 using Game::Logics::Gameplay::GameBoardDbo;
+using Game::Logics::Gameplay::GameCharacterDbo;
 using Game::Logics::Gameplay::GameInventoryDbo;
 using Game::Logics::Gameplay::GameItemQueueDbo;
 using Game::Logics::Gameplay::GameItemUnlockDbo;
+using Game::Logics::Gameplay::GameShopDbo;
 using Game::Logics::Guide::GuideDbo;
 
 namespace {
@@ -79,6 +84,11 @@ TEST(OldSave, EveryRecordWritesBackTheBytesItWasReadFrom) {
         Rewrite<GameItemQueueDbo>();
         Rewrite<GameItemUnlockDbo>();
         Rewrite<GameInventoryDbo>();
+        Rewrite<GameShopDbo>();
+        Rewrite<GameQuestDbo>();
+        Rewrite<GameActivityDbo>();
+        Rewrite<GameSettingsDbo>();
+        Rewrite<GameCharacterDbo>();
         EXPECT_EQ(DB::Settings().Serialize(), bytes) << fixture;
     }
 }
