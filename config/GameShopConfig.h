@@ -24,6 +24,10 @@ enum class GameShopCategory : int {
 };
 inline const std::initializer_list<std::string_view> GameShopCategoryNames = {
     "DailyDeals", "FlashSale", "EnergyBuy", "DiamondBuy", "GoldBuy", "AdFreeGold", "AdFreeDiamond"};
+// The names of a stored category, for the save records' messages.
+inline std::initializer_list<std::string_view> EnumNames(GameShopCategory) {
+    return GameShopCategoryNames;
+}
 
 // When a category's draw is renewed.
 enum class GameShopRefreshType : int { EveryDay = 0, Interval = 1 };

@@ -16,8 +16,11 @@ engine::JsonIn DboUtils::In(const engine::Json& record, std::string_view key) {
     return engine::JsonIn(record, DB::Settings().path().string(), "/" + std::string(key));
 }
 
-void DboUtils::Put(const std::string& key, engine::Json record, bool force) {
-    DB::Settings().Set(key, std::move(record));
+engine::SaveStore& DboUtils::Store() {
+    return DB::Settings();
+}
+
+void DboUtils::Commit(bool force) {
     if (force)
         DB::ForceSave();
     else

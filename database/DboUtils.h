@@ -1,9 +1,8 @@
 // Loading and saving of the save records ("DBO"s), each stored under its own key in
 // DB::Settings(), the save file's memory copy. A record type T lists its fields once in a
-// static Fields() (engine/save/RecordFields.h), which both reads and writes it. A record whose
-// stored shape is no field list may instead have
-//   engine::Json ToJson() const;
-//   static T FromJson(const engine::JsonIn& in);  // throws ContentError on a wrong shape
+// static Fields() (engine/save/RecordFields.h), which both reads and writes it; saving writes
+// its text straight into the memory copy's kept buffers, so a steady record saves without
+// allocating.
 #pragma once
 
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "engine/Json.h"
 #include "engine/save/RecordFields.h"
+#include "engine/save/SaveStore.h"
 
 namespace Game::Logics::Database {
 
@@ -26,9 +26,17 @@ class DboUtils {
 
     // Writes `dbo` under `key` into the memory copy; with `force` the file is written at once,
     // otherwise the database is marked dirty (written by the next 1-second tick).
-    template <class T>
-    static void Save(const std::string& key, const T& dbo, bool force) {
-        Put(key, Write(dbo), force);
+    template <engine::Record T>
+    static void Save(std::string_view key, const T& dbo, bool force) {
+        Put(key, dbo);
+        Commit(force);
+    }
+
+    // Writes `dbo` under `key` into the memory copy only; returns whether the stored text
+    // changed.
+    template <engine::Record T>
+    static bool Put(std::string_view key, const T& dbo) {
+        return Store().SetText(key, [&](std::string& out) { engine::WriteRecord(out, dbo); });
     }
 
     // True when the save file holds `key`.
@@ -40,29 +48,19 @@ class DboUtils {
         if (auto record = document.Optional(key)) Read<T>(*record);
     }
 
-    // The stored form of `dbo`.
-    template <class T>
-    static engine::Json Write(const T& dbo) {
-        if constexpr (engine::Record<T>)
-            return engine::WriteRecord(dbo);
-        else
-            return dbo.ToJson();
-    }
-
     // The record `in` holds; throws ContentError naming the file and the path when it does not
     // read as a T.
-    template <class T>
+    template <engine::Record T>
     static T Read(const engine::JsonIn& in) {
-        if constexpr (engine::Record<T>)
-            return engine::ReadRecord<T>(in);
-        else
-            return T::FromJson(in);
+        return engine::ReadRecord<T>(in);
     }
 
   private:
+    static engine::SaveStore& Store();
     static const engine::Json* Find(std::string_view key);
     static engine::JsonIn In(const engine::Json& record, std::string_view key);
-    static void Put(const std::string& key, engine::Json record, bool force);
+    // After a record was stored: writes the file now or marks the database dirty.
+    static void Commit(bool force);
 };
 
 }  // namespace Game::Logics::Database

@@ -6,15 +6,17 @@
 //   DB::activityDbo.Save();  // on disk now
 #pragma once
 
+#include <tuple>
+
 #include "database/activity/SignInDbo.h"
-#include "engine/Json.h"
+#include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Database {
 
 struct GameActivityDbo {
     static constexpr const char* Key = "activityDbo";
     // Days of the sign-in cycle.
-    static constexpr int MaxDay = 7;
+    static constexpr int MaxDay = SignInDbo::MaxDay;
 
     SignInDbo signIn;
 
@@ -26,9 +28,10 @@ struct GameActivityDbo {
     // starts over at day 0.
     void DayChanged();
 
-    engine::Json ToJson() const;
-    // Throws ContentError for a day outside 0..MaxDay.
-    static GameActivityDbo FromJson(const engine::JsonIn& in);
+    // A day outside 0..MaxDay is damage.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field("signIn", &GameActivityDbo::signIn)};
+    }
 };
 
 }  // namespace Game::Logics::Database

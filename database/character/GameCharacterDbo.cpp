@@ -54,36 +54,10 @@ GameCharacterDbo GameCharacterDbo::Load() {
     return Database::DboUtils::Load<GameCharacterDbo>(Key);
 }
 
-engine::Json GameCharacterDbo::ToJson() const {
-    engine::Json infos = engine::Json::object();
-    for (const auto& [id, c] : characterInfos)
-        infos[id] = engine::Json{{"id", c.id},
-                                 {"level", c.level},
-                                 {"likability", c.likability},
-                                 {"productStartTime", c.productStartTime},
-                                 {"isTouch", c.isTouch},
-                                 {"isComb", c.isComb},
-                                 {"isReceivedReward", c.isReceivedReward},
-                                 {"isShow", c.isShow}};
-    return engine::Json{{"characterInfos", std::move(infos)}};
-}
-
-GameCharacterDbo GameCharacterDbo::FromJson(const engine::JsonIn& in) {
-    GameCharacterDbo d;
-    in["characterInfos"].ForEachMember([&](const std::string& key, const engine::JsonIn& c) {
-        GameCharacterInfo info;
-        info.id = c.String("id");
-        if (info.id != key) c["id"].Fail("the role id \"" + key + "\" it is stored under");
-        info.level = c["level"].AsIntIn(1, 1000000);
-        info.likability = c["likability"].AsIntIn(0, 2000000000);
-        info.productStartTime = c.Int64("productStartTime");
-        info.isTouch = c.Bool("isTouch");
-        info.isComb = c.Bool("isComb");
-        info.isReceivedReward = c.Bool("isReceivedReward");
-        info.isShow = c.Bool("isShow");
-        d.characterInfos.emplace(key, std::move(info));
-    });
-    return d;
+void GameCharacterDbo::OnRead(const engine::JsonIn& in) const {
+    for (const auto& [key, info] : characterInfos)
+        if (info.id != key)
+            in["characterInfos"][key]["id"].Fail("the role id \"" + key + "\" it is stored under");
 }
 
 }  // namespace Game::Logics::Gameplay

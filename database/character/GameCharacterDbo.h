@@ -10,9 +10,11 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/Json.h"
+#include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Gameplay {
 
@@ -27,6 +29,19 @@ struct GameCharacterInfo {
     bool isComb = false;                // combed today
     bool isReceivedReward = false;      // today's gift taken (daily roles)
     bool isShow = false;                // out of its box, on the map
+
+    // Every field is required.
+    static constexpr auto Fields() {
+        using D = GameCharacterInfo;
+        return std::tuple{engine::RequiredField("id", &D::id),
+                          engine::RequiredField("level", &D::level).Within(1, 1000000),
+                          engine::RequiredField("likability", &D::likability).Within(0, 2000000000),
+                          engine::RequiredField("productStartTime", &D::productStartTime),
+                          engine::RequiredField("isTouch", &D::isTouch),
+                          engine::RequiredField("isComb", &D::isComb),
+                          engine::RequiredField("isReceivedReward", &D::isReceivedReward),
+                          engine::RequiredField("isShow", &D::isShow)};
+    }
 };
 
 struct GameCharacterDbo {
@@ -49,8 +64,12 @@ struct GameCharacterDbo {
     void Save() const;
     static GameCharacterDbo Load();
 
-    engine::Json ToJson() const;
-    static GameCharacterDbo FromJson(const engine::JsonIn& in);
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::RequiredField("characterInfos", &GameCharacterDbo::characterInfos)};
+    }
+    // Throws ContentError for a record stored under another role's id.
+    void OnRead(const engine::JsonIn& in) const;
 };
 
 }  // namespace Game::Logics::Gameplay

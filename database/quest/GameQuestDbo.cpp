@@ -21,10 +21,8 @@ void GameQuestDbo::Save() const {
     // The very record is on disk already (every change of it is written at once, and the last
     // write went through): a hand-in saves the same record up to three times, and each write
     // of the file costs a flush to the disk.
-    engine::Json record = ToJson();
-    const engine::Json* stored = DB::Settings().Find(Key);
-    if (stored && *stored == record && !DB::WriteFailing()) return;
-    DboUtils::Save(Key, *this, true);
+    if (!DboUtils::Put(Key, *this) && !DB::WriteFailing()) return;
+    DB::ForceSave();
 }
 
 bool GameQuestDbo::TryGet(std::string_view id, GameQuestInfoDbo& info) const {
@@ -109,27 +107,11 @@ bool GameQuestDbo::ValidateQuest(const Gameplay::GameQuestCategory& category) {
     return changed;
 }
 
-engine::Json GameQuestDbo::ToJson() const {
-    engine::Json infos = engine::Json::object();
-    for (const auto& [id, info] : questInfoDic)
-        infos[id] = {
-            {"questId", info.questId}, {"isOpen", info.isOpen}, {"isCompleted", info.isCompleted}};
-    return engine::Json{{"questInfoDic", std::move(infos)}, {"openedRooms", openedRooms}};
-}
-
-GameQuestDbo GameQuestDbo::FromJson(const engine::JsonIn& in) {
-    GameQuestDbo d;
-    if (auto infos = in.Optional("questInfoDic"))
-        infos->ForEachMember([&](const std::string& id, const engine::JsonIn& entry) {
-            GameQuestInfoDbo info;
-            info.questId = id;
-            engine::ReadField(entry, "questId", info.questId);
-            engine::ReadField(entry, "isOpen", info.isOpen);
-            engine::ReadField(entry, "isCompleted", info.isCompleted);
-            d.questInfoDic[id] = info;
-        });
-    if (auto rooms = in.Optional("openedRooms")) engine::ReadValue(*rooms, d.openedRooms);
-    return d;
+void GameQuestDbo::OnRead(const engine::JsonIn& in) {
+    if (questInfoDic.empty()) return;
+    engine::JsonIn infos = in["questInfoDic"];
+    for (auto& [id, info] : questInfoDic)
+        if (!infos[id].Has("questId")) info.questId = id;
 }
 
 }  // namespace Game::Logics::Database

@@ -11,10 +11,12 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "config/quest/QuestProgress.h"
 #include "engine/Json.h"
+#include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Gameplay {
 class GameQuestCategory;
@@ -27,6 +29,13 @@ struct GameQuestInfoDbo {
     std::string questId;
     bool isOpen = false;       // the quest has been opened
     bool isCompleted = false;  // the quest has been handed in
+
+    static constexpr auto Fields() {
+        using D = GameQuestInfoDbo;
+        return std::tuple{engine::Field("questId", &D::questId),
+                          engine::Field("isOpen", &D::isOpen),
+                          engine::Field("isCompleted", &D::isCompleted)};
+    }
 };
 
 class GameQuestDbo : public Gameplay::QuestProgress {
@@ -68,8 +77,13 @@ class GameQuestDbo : public Gameplay::QuestProgress {
     bool OpenFirstQuests(const Gameplay::GameQuestCategory& category,
                          const Gameplay::GameQuestGraph& area);
 
-    engine::Json ToJson() const;
-    static GameQuestDbo FromJson(const engine::JsonIn& in);
+    static constexpr auto Fields() {
+        using D = GameQuestDbo;
+        return std::tuple{engine::Field("questInfoDic", &D::questInfoDic),
+                          engine::Field("openedRooms", &D::openedRooms)};
+    }
+    // An entry without its questId gets the id it is stored under.
+    void OnRead(const engine::JsonIn& in);
 };
 
 }  // namespace Game::Logics::Database

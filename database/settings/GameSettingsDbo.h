@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "engine/Json.h"
+#include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Database {
 
@@ -18,9 +20,13 @@ struct GameSettingsDbo {
     // Writes the record and the save file now (a choice is rare and should survive a kill).
     void Save() const;
 
-    engine::Json ToJson() const;
+    static constexpr auto Fields() {
+        using D = GameSettingsDbo;
+        return std::tuple{engine::Field("language", &D::language),
+                          engine::Field("soundOn", &D::soundOn)};
+    }
     // Throws ContentError for a language other than "zh", "en" or empty.
-    static GameSettingsDbo FromJson(const engine::JsonIn& in);
+    void OnRead(const engine::JsonIn& in) const;
 };
 
 }  // namespace Game::Logics::Database

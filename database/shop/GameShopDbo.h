@@ -6,16 +6,23 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "config/GameShopConfig.h"
 #include "engine/Json.h"
+#include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Gameplay {
 
 struct GameShopGoods {
     std::string id;  // the goods line
     int stock = 0;   // units left
+
+    static constexpr auto Fields() {
+        return std::tuple{engine::RequiredField("id", &GameShopGoods::id),
+                          engine::RequiredField("stock", &GameShopGoods::stock)};
+    }
 };
 
 struct GameShopInfo {
@@ -26,6 +33,14 @@ struct GameShopInfo {
     // The free ad-paid hand refresh of the day is still available.
     bool firstRefresh = true;
     std::vector<std::string> goodsIds;  // the drawn line ids, in draw order
+
+    static constexpr auto Fields() {
+        using D = GameShopInfo;
+        return std::tuple{engine::RequiredField("category", &D::category),
+                          engine::Field("startTime", &D::startTime),
+                          engine::Field("firstRefresh", &D::firstRefresh),
+                          engine::Field("goodsIds", &D::goodsIds)};
+    }
 };
 
 struct GameShopDbo {
@@ -54,8 +69,16 @@ struct GameShopDbo {
     // The stored record, or a fresh one.
     static GameShopDbo Load();
 
-    engine::Json ToJson() const;
-    static GameShopDbo FromJson(const engine::JsonIn& in);
+    // goodsMap is keyed by line id and shopInfos by category number; each entry repeats its
+    // key.
+    static constexpr auto Fields() {
+        using D = GameShopDbo;
+        return std::tuple{engine::Field("goodsMap", &D::goodsMap),
+                          engine::Field("shopInfos", &D::shopInfos),
+                          engine::Field("dayIndex", &D::dayIndex)};
+    }
+    // Throws ContentError for an entry stored under another key than its own.
+    void OnRead(const engine::JsonIn& in) const;
 };
 
 }  // namespace Game::Logics::Gameplay

@@ -19,11 +19,17 @@
 // entries are read one by one: an entry that does not read is left out, and only a list of the
 // wrong shape as a whole is damage (its owner finds and reports the entries it lacks).
 //
-// RangedField bounds an int field. Field types: int, int64, bool, float, std::string, Vec2 ({"x",
-// "y"}), another record, and std::vector, std::optional (null when empty) and std::map keyed by
-// string or int (int keys are the member names' decimal text) of those.
+// RangedField (or .Within on any int field) bounds an int field. Field types: int, int64, bool,
+// float, std::string, Vec2 ({"x", "y"}), an enumeration (its number), another record, and
+// std::vector, std::optional (null when empty) and std::map keyed by string, int or
+// enumeration (the member names' decimal text) of those.
+//
+// WriteRecord(JsonWriter&, record) writes the text straight into a reused buffer; the save
+// path uses it. WriteRecord(record) gives the same as a Json value.
 #pragma once
 
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -32,10 +38,12 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/Json.h"
 #include "engine/Math.h"
+#include "engine/save/JsonWriter.h"
 
 namespace engine {
 
@@ -51,6 +59,15 @@ struct RecordField {
     FieldRule rule;
     int min = std::numeric_limits<int>::min();  // the bounds of an int field
     int max = std::numeric_limits<int>::max();
+
+    // The same field, an int that must lie in [low, high].
+    constexpr RecordField Within(int low, int high) const {
+        static_assert(std::is_same_v<M, int>, "only an int field has bounds");
+        RecordField bounded = *this;
+        bounded.min = low;
+        bounded.max = high;
+        return bounded;
+    }
 };
 
 // A field that keeps its default when absent from the file.
@@ -69,7 +86,7 @@ constexpr RecordField<Owner, M> RequiredField(std::string_view name, M Owner::*m
 template <class Owner>
 constexpr RecordField<Owner, int> RangedField(std::string_view name, int Owner::*member, int min,
                                               int max) {
-    return {name, member, FieldRule::Optional, min, max};
+    return Field(name, member).Within(min, max);
 }
 
 // A list field (absent: kept) whose entries that do not read are left out.
@@ -99,52 +116,143 @@ template <class K, class V, class C, class A>
 struct IsStdMap<std::map<K, V, C, A>> : std::true_type {};
 
 // ---- writing ----
+//
+// A record is written as Json::dump() writes the object of its fields: members sorted by
+// name (byte order), maps by key text, so the bytes stay those of saves written before.
 
-template <class V>
-Json WriteValue(const V& value);
-
-// The JSON object of `record`: a member per field of its list.
+// The positions of T's fields in the order of their names.
 template <Record T>
-Json WriteRecord(const T& record) {
-    Json out = Json::object();
-    std::apply(
-        [&](const auto&... field) {
-            ((out[std::string(field.name)] = WriteValue(record.*(field.member))), ...);
-        },
-        T::Fields());
-    return out;
+constexpr auto SortedFieldOrder() {
+    constexpr auto fields = T::Fields();
+    constexpr std::size_t count = std::tuple_size_v<decltype(fields)>;
+    auto names = std::apply(
+        [](const auto&... field) { return std::array<std::string_view, count>{field.name...}; },
+        fields);
+    std::array<std::size_t, count> order{};
+    for (std::size_t i = 0; i < count; ++i)
+        order[i] = i;
+    for (std::size_t i = 1; i < count; ++i)
+        for (std::size_t j = i; j > 0 && names[order[j]] < names[order[j - 1]]; --j)
+            std::swap(order[j], order[j - 1]);
+    for (std::size_t i = 1; i < count; ++i)
+        if (names[order[i]] == names[order[i - 1]]) throw "two fields of one record share a name";
+    return order;
 }
 
 template <class V>
-Json WriteValue(const V& value) {
-    if constexpr (Record<V>) {
-        return WriteRecord(value);
-    } else if constexpr (std::is_same_v<V, Vec2>) {
-        return Json{{"x", value.x}, {"y", value.y}};
-    } else if constexpr (IsStdOptional<V>::value) {
-        return value ? WriteValue(*value) : Json();
-    } else if constexpr (IsStdVector<V>::value) {
-        Json list = Json::array();
-        for (const auto& item : value)
-            list.push_back(WriteValue(item));
-        return list;
-    } else if constexpr (IsStdMap<V>::value) {
-        Json members = Json::object();
-        for (const auto& [key, item] : value) {
-            if constexpr (std::is_integral_v<typename V::key_type>)
-                members[std::to_string(key)] = WriteValue(item);
-            else
-                members[std::string(key)] = WriteValue(item);
+void WriteValue(JsonWriter& out, const V& value);
+
+// Writes the members of `record` into `out`, one per field of its list.
+template <Record T>
+void WriteRecord(JsonWriter& out, const T& record) {
+    static constexpr auto fields = T::Fields();
+    static constexpr auto order = SortedFieldOrder<T>();
+    out.BeginObject();
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((out.Key(std::get<order[I]>(fields).name),
+          WriteValue(out, record.*(std::get<order[I]>(fields).member))),
+         ...);
+    }
+    (std::make_index_sequence<order.size()>{});
+    out.EndObject();
+}
+
+// The decimal text of an int (or enumeration) map key.
+struct IntKeyText {
+    char digits[24];
+    std::size_t size;
+    explicit IntKeyText(std::int64_t key) {
+        size = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, key).ptr -
+                                        digits);
+    }
+    std::string_view view() const { return {digits, size}; }
+};
+
+// Writes a map keyed by int or enumeration: members in the order of the keys' text ("10"
+// before "2"), as Json orders them; picked one by one so no list of keys is built.
+template <class M>
+void WriteIntKeyedMap(JsonWriter& out, const M& members) {
+    auto text = [](const auto& key) { return IntKeyText(static_cast<std::int64_t>(key)); };
+    out.BeginObject();
+    const typename M::value_type* last = nullptr;
+    for (std::size_t written = 0; written < members.size(); ++written) {
+        const typename M::value_type* next = nullptr;
+        for (const auto& member : members) {
+            IntKeyText key = text(member.first);
+            if (last && key.view() <= text(last->first).view()) continue;
+            if (!next || key.view() < text(next->first).view()) next = &member;
         }
-        return members;
+        out.Key(text(next->first).view());
+        WriteValue(out, next->second);
+        last = next;
+    }
+    out.EndObject();
+}
+
+template <class V>
+void WriteValue(JsonWriter& out, const V& value) {
+    if constexpr (Record<V>) {
+        WriteRecord(out, value);
+    } else if constexpr (std::is_same_v<V, Vec2>) {
+        out.BeginObject();
+        out.Key("x");
+        out.Float(value.x);
+        out.Key("y");
+        out.Float(value.y);
+        out.EndObject();
+    } else if constexpr (IsStdOptional<V>::value) {
+        if (value)
+            WriteValue(out, *value);
+        else
+            out.Null();
+    } else if constexpr (IsStdVector<V>::value) {
+        out.BeginArray();
+        for (const auto& item : value)
+            WriteValue(out, item);
+        out.EndArray();
+    } else if constexpr (IsStdMap<V>::value) {
+        using Key = typename V::key_type;
+        if constexpr (std::is_integral_v<Key> || std::is_enum_v<Key>) {
+            WriteIntKeyedMap(out, value);
+        } else {
+            // Json keeps its members in std::string order; a map in another order would not
+            // give its bytes.
+            static_assert(std::is_same_v<typename V::key_compare, std::less<>> ||
+                              std::is_same_v<typename V::key_compare, std::less<Key>>,
+                          "a stored map keeps its keys in std::less order");
+            out.BeginObject();
+            for (const auto& [key, item] : value) {
+                out.Key(key);
+                WriteValue(out, item);
+            }
+            out.EndObject();
+        }
+    } else if constexpr (std::is_same_v<V, bool>) {
+        out.Bool(value);
+    } else if constexpr (std::is_enum_v<V>) {
+        out.Int(static_cast<std::int64_t>(value));
+    } else if constexpr (std::is_integral_v<V>) {
+        out.Int(value);
+    } else if constexpr (std::is_floating_point_v<V>) {
+        out.Float(value);
     } else {
-        return Json(value);
+        out.String(value);
     }
 }
 
-// The JSON form of a 2D vector, {"x": .., "y": ..}.
-inline Json ToJson(Vec2 v) {
-    return WriteValue(v);
+// The text of `record` appended to `out`.
+template <Record T>
+void WriteRecord(std::string& out, const T& record) {
+    JsonWriter writer(out);
+    WriteRecord(writer, record);
+}
+
+// The JSON object of `record` (for checks and tools; the save writes text, above).
+template <Record T>
+Json WriteRecord(const T& record) {
+    std::string text;
+    WriteRecord(text, record);
+    return Json::parse(text);
 }
 
 // ---- reading ----
@@ -169,7 +277,16 @@ inline void ReadValue(const JsonIn& in, Vec2& out) {
     out.y = in["y"].AsFloat();
 }
 
-// A member name that is a whole decimal integer (the key of an int-keyed map).
+// An enumeration stored as its number; its names (for messages) come from EnumNames(E),
+// found next to the enumeration.
+template <class E>
+requires std::is_enum_v<E>
+void ReadValue(const JsonIn& in, E& out) {
+    out = static_cast<E>(in.AsEnum(EnumNames(E{})));
+}
+
+// A member name that is an integer as the game writes it (decimal, no sign but '-', no
+// leading zeros): the key of an int-keyed map.
 int ReadIntKey(const JsonIn& value, const std::string& key);
 
 template <Record T>
@@ -192,8 +309,8 @@ void ReadValue(const JsonIn& in, std::map<K, T, C, A>& out) {
     in.ForEachMember([&](const std::string& key, const JsonIn& value) {
         T item{};
         ReadValue(value, item);
-        if constexpr (std::is_integral_v<K>)
-            out.emplace(ReadIntKey(value, key), std::move(item));
+        if constexpr (std::is_integral_v<K> || std::is_enum_v<K>)
+            out.emplace(static_cast<K>(ReadIntKey(value, key)), std::move(item));
         else
             out.emplace(key, std::move(item));
     });
@@ -233,11 +350,11 @@ void ReadLenientList(const JsonIn& in, std::vector<T, A>& out) {
 template <class Owner, class M, class T>
 void ReadRecordField(const JsonIn& in, const RecordField<Owner, M>& field, T& record) {
     M& value = record.*(field.member);
-    if (field.rule == FieldRule::Required) {
-        ReadValue(in[field.name], value);
-        return;
-    }
-    auto member = in.Optional(field.name);
+    std::optional<JsonIn> member;
+    if (field.rule == FieldRule::Required)
+        member = in[field.name];
+    else
+        member = in.Optional(field.name);
     if (!member) return;
     if constexpr (std::is_same_v<M, int>) {
         if (field.min != std::numeric_limits<int>::min() ||
@@ -255,11 +372,15 @@ void ReadRecordField(const JsonIn& in, const RecordField<Owner, M>& field, T& re
     ReadValue(*member, value);
 }
 
-// Reads every field of the list into `out`, over the values it already holds.
+// Reads every field of the list into `out`, over the values it already holds. A record with
+// `void OnRead(const JsonIn& in)` has it called next: it checks what no single field can say
+// (a map's key against its entry) and throws ContentError, or fills a field from the record's
+// place.
 template <Record T>
 void ReadValue(const JsonIn& in, T& out) {
     if (!in.IsObject()) in.Fail("an object");
     std::apply([&](const auto&... field) { (ReadRecordField(in, field, out), ...); }, T::Fields());
+    if constexpr (requires { out.OnRead(in); }) out.OnRead(in);
 }
 
 // A record read from `in`, starting from a default-constructed T.

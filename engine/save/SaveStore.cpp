@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/RegularFile.h"
+#include "engine/save/JsonWriter.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -57,6 +58,12 @@ bool WriteDurably(const fs::path& file, std::string_view bytes, std::string& err
     return true;
 }
 
+// Whether `folder` is an existing folder (asked without allocating).
+bool IsFolder(const fs::path& folder) {
+    struct stat status {};
+    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 // Flushes the folder's entries (renames, links) to disk.
 void SyncFolder(const fs::path& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -65,11 +72,10 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-// Makes `backup` a second name of `file` (the same bytes, no copy); copies when the file
-// system has no hard links.
-bool KeepAsBackup(const fs::path& file, const fs::path& backup, std::string& error) {
-    fs::path staging = backup;
-    staging += ".tmp";
+// Makes `backup` a second name of `file` (the same bytes, no copy), staged under `staging`;
+// copies when the file system has no hard links.
+bool KeepAsBackup(const fs::path& file, const fs::path& backup, const fs::path& staging,
+                  std::string& error) {
     ::unlink(staging.c_str());
     if (::link(file.c_str(), staging.c_str()) != 0) {
         std::error_code ec;
@@ -102,12 +108,13 @@ fs::path SaveStore::DefaultFolder() {
 }
 
 SaveStore::SaveStore(fs::path folder)
-    : _folder(folder.empty() ? DefaultFolder() : std::move(folder)) {}
-
-fs::path SaveStore::backupPath() const {
-    fs::path p = path();
-    p += ".bak";
-    return p;
+    : _folder(folder.empty() ? DefaultFolder() : std::move(folder)), _mainPath(_folder / FileName) {
+    _tempPath = _mainPath;
+    _tempPath += ".tmp";
+    _backupPath = _mainPath;
+    _backupPath += ".bak";
+    _backupStagingPath = _backupPath;
+    _backupStagingPath += ".tmp";
 }
 
 bool SaveStore::TryLoad(const fs::path& file, const Validator& validate, bool& missing,
@@ -129,7 +136,7 @@ bool SaveStore::TryLoad(const fs::path& file, const Validator& validate, bool& m
         if (validate) validate(root);
         _records.clear();
         for (auto& [key, value] : doc.items())
-            _records[key] = Entry{value, value.dump()};
+            _records[key] = Entry{value.dump(), std::move(value)};
         return true;
     } catch (const ContentError& e) {
         problem = e.what();
@@ -231,12 +238,29 @@ bool SaveStore::Has(std::string_view key) const {
 
 const Json* SaveStore::Find(std::string_view key) const {
     auto it = _records.find(key);
-    return it == _records.end() ? nullptr : &it->second.value;
+    if (it == _records.end()) return nullptr;
+    const Entry& entry = it->second;
+    if (!entry.value) entry.value = Json::parse(entry.text);
+    return &*entry.value;
 }
 
 void SaveStore::Set(const std::string& key, Json record) {
     std::string text = record.dump();
-    _records[key] = Entry{std::move(record), std::move(text)};
+    _records[key] = Entry{std::move(text), std::move(record)};
+}
+
+bool SaveStore::StoreScratch(std::string_view key) {
+    auto it = _records.find(key);
+    if (it == _records.end()) {
+        _records.emplace(std::string(key), Entry{std::move(_scratch), std::nullopt});
+        _scratch = std::string();
+        return true;
+    }
+    Entry& entry = it->second;
+    if (entry.text == _scratch) return false;
+    entry.text.swap(_scratch);  // the replaced text's buffer serves the next record
+    entry.value.reset();
+    return true;
 }
 
 void SaveStore::Remove(std::string_view key) {
@@ -246,7 +270,7 @@ void SaveStore::Remove(std::string_view key) {
 Json SaveStore::Records() const {
     Json all = Json::object();
     for (auto& [key, entry] : _records)
-        all[key] = entry.value;
+        all[key] = *Find(key);
     return all;
 }
 
@@ -258,22 +282,27 @@ std::vector<std::string> SaveStore::Keys() const {
 }
 
 std::string SaveStore::Serialize() const {
+    std::string out;
+    SerializeInto(out);
+    return out;
+}
+
+void SaveStore::SerializeInto(std::string& out) const {
     std::size_t size = 4;
     for (auto& [key, entry] : _records)
         size += key.size() + entry.text.size() + 8;
-    std::string out;
+    out.clear();
     out.reserve(size);
     out += "{";
     bool first = true;
     for (auto& [key, entry] : _records) {
         out += first ? "\n" : ",\n";
         first = false;
-        out += Json(key).dump();
+        AppendJsonString(out, key);
         out += ": ";
         out += entry.text;
     }
     out += "\n}\n";
-    return out;
 }
 
 bool SaveStore::Write() {
@@ -281,19 +310,21 @@ bool SaveStore::Write() {
         _lastError = "not writing the save: " + _writeBlocked;
         return false;
     }
-    std::error_code ec;
-    fs::create_directories(_folder, ec);
-    if (ec) {
-        _lastError = "cannot create the save folder " + _folder.string() + ": " + ec.message();
-        return false;
+    if (!IsFolder(_folder)) {
+        std::error_code ec;
+        fs::create_directories(_folder, ec);
+        if (ec) {
+            _lastError = "cannot create the save folder " + _folder.string() + ": " + ec.message();
+            return false;
+        }
     }
-    fs::path temp = path();
-    temp += ".tmp";
-    if (!WriteDurably(temp, Serialize(), _lastError)) {
+    const fs::path& temp = _tempPath;
+    SerializeInto(_fileBytes);
+    if (!WriteDurably(temp, _fileBytes, _lastError)) {
         ::unlink(temp.c_str());
         return false;
     }
-    if (_mainOnDisk && !KeepAsBackup(path(), backupPath(), _lastError)) {
+    if (_mainOnDisk && !KeepAsBackup(path(), backupPath(), _backupStagingPath, _lastError)) {
         ::unlink(temp.c_str());
         return false;
     }

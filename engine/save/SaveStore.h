@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,16 @@ class SaveStore {
     const Json* Find(std::string_view key) const;
     // Stores `record` under `key` in the memory copy (serialised now, so Write stays cheap).
     void Set(const std::string& key, Json record);
+    // Stores under `key` the record text that `write(std::string& out)` appends to `out`
+    // (compact JSON, e.g. through JsonWriter); returns whether the stored text changed. Once
+    // the key is stored and the buffers have grown to the record's size, this allocates
+    // nothing (the text is written into a kept buffer and swapped in).
+    template <class Write>
+    bool SetText(std::string_view key, Write&& write) {
+        _scratch.clear();
+        write(_scratch);
+        return StoreScratch(key);
+    }
     void Remove(std::string_view key);
     // Every record as one object, keyed as in the file (for the `state` command and tools).
     Json Records() const;
@@ -80,17 +91,20 @@ class SaveStore {
 
     // The exact bytes Write() puts in the file.
     std::string Serialize() const;
+    // The same, into `out` (cleared first).
+    void SerializeInto(std::string& out) const;
 
     const std::filesystem::path& folder() const { return _folder; }
-    std::filesystem::path path() const { return _folder / FileName; }
-    std::filesystem::path backupPath() const;
+    const std::filesystem::path& path() const { return _mainPath; }
+    const std::filesystem::path& backupPath() const { return _backupPath; }
 
   private:
     struct Entry {
-        Json value;
-        std::string text;  // value.dump(), kept so a write only joins strings
+        std::string text;                   // the record as written in the file
+        mutable std::optional<Json> value;  // read from text when first asked for
     };
 
+    bool StoreScratch(std::string_view key);
     bool TryLoad(const std::filesystem::path& file, const Validator& validate, bool& missing,
                  std::string& problem);
     std::string KeepAside(const std::filesystem::path& file);
@@ -102,11 +116,16 @@ class SaveStore {
     std::vector<DamagedCopy> DamagedCopies(const std::filesystem::path& file) const;
 
     std::filesystem::path _folder;
+    // The files of a write, named once: save.json, save.json.tmp, save.json.bak and the
+    // backup's staging name save.json.bak.tmp.
+    std::filesystem::path _mainPath, _tempPath, _backupPath, _backupStagingPath;
     std::map<std::string, Entry, std::less<>> _records;
     OpenReport _report;
     bool _mainOnDisk = false;   // save.json exists and is a file this store read or wrote
     std::string _writeBlocked;  // why writing is refused (a damaged file is still in place)
     std::string _lastError;
+    std::string _scratch;    // the text of the record being stored (then the replaced one)
+    std::string _fileBytes;  // the bytes of the last write, kept for the next
 };
 
 // Replaces `file` with `bytes` the way the store writes save.json (a flushed temporary file

@@ -1,5 +1,6 @@
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 
+#include <algorithm>
 #include <charconv>
 #include <typeinfo>
 
@@ -177,19 +178,45 @@ bool GameBlockUpgradeableItem::CheckInQuest() const {
     return QuestNeeds::IsWanted(*this);
 }
 
+namespace {
+
+// Copies `from` into `to`; when both hold the same keys (a steady item) only the counts are
+// assigned, so no node or key string is made again.
+void AssignCounts(std::map<std::string, int>& to, const std::map<std::string, int>& from) {
+    bool sameKeys = to.size() == from.size() &&
+                    std::equal(to.begin(), to.end(), from.begin(),
+                               [](const auto& a, const auto& b) { return a.first == b.first; });
+    if (!sameKeys) {
+        to = from;
+        return;
+    }
+    auto source = from.begin();
+    for (auto& [key, count] : to)
+        count = (source++)->second;
+}
+
+}  // namespace
+
 GameUpgradeableItemDbo GameBlockUpgradeableItem::BuildDbo() const {
     GameUpgradeableItemDbo d;
-    d.typeOrId = _config ? _config->id : std::string();
+    BuildDbo(d);
+    return d;
+}
+
+void GameBlockUpgradeableItem::BuildDbo(GameUpgradeableItemDbo& d) const {
+    if (_config)
+        d.typeOrId = _config->id;
+    else
+        d.typeOrId.clear();
     d.level = Level();
     d.curSpawnCount = _curSpawnCount;
     d.startCdTime = _startSpawnTime;
-    d.spawnItemRecords = _spawnItemRecords;
+    AssignCounts(d.spawnItemRecords, _spawnItemRecords);
     d.startSpawnCountTime = _startSpawnCountTime;
     d.isOpen = _isOpen;
     d.isReady = _isReady;
     d.isTemp = _isTemp;
     d.canUpgradeable = _canUpgradeable;
-    return d;
 }
 
 void GameBlockUpgradeableItem::FromDbo(const GameUpgradeableItemDbo& dbo) {

@@ -140,6 +140,8 @@ class GameBlockUpgradeableItem : public GameBlockItem {
 
     bool CheckInQuest() const override;
     GameUpgradeableItemDbo BuildDbo() const;
+    // The same into `into`, reusing its strings and map (the board's save keeps its record).
+    void BuildDbo(GameUpgradeableItemDbo& into) const;
     void FromDbo(const GameUpgradeableItemDbo& dbo);
     void ChangeColor(engine::Color color) override;
     void UpdateStatus(bool isLock) override;

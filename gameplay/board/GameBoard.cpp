@@ -103,10 +103,16 @@ void GameBoard::OnApplicationQuit() {
 void GameBoard::SaveData() {
     if (!GameBoardDbo::current) return;
     _savePending = false;
+    // The record is filled in place, cell by cell, so a steady board's save reuses its strings
+    // and lists and allocates nothing.
     auto& record = *GameBoardDbo::current;
-    record.blocks.clear();
+    std::size_t count = 0;
     for (auto& ref : _blocks)
-        if (const GameBoardBlock* b = ref.Get()) record.blocks.push_back(b->BuildDbo());
+        if (const GameBoardBlock* b = ref.Get()) {
+            if (count == record.blocks.size()) record.blocks.emplace_back();
+            b->BuildDbo(record.blocks[count++]);
+        }
+    record.blocks.resize(count);
     record.Save();
 }
 

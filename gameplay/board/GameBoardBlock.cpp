@@ -219,10 +219,24 @@ void GameBoardBlock::Unlock() {
 
 GameBlockDbo GameBoardBlock::BuildDbo() const {
     GameBlockDbo d;
-    d.index = Index;
-    if (auto* it = leveledItem()) d.itemDbo = it->BuildDbo();
-    if (const GameFog* fog = _fogItem.Get(); fog && !fog->IsClear()) d.fogItemDbo = fog->BuildDbo();
+    BuildDbo(d);
     return d;
+}
+
+void GameBoardBlock::BuildDbo(GameBlockDbo& d) const {
+    d.index = Index;
+    if (auto* it = leveledItem()) {
+        if (!d.itemDbo) d.itemDbo.emplace();
+        it->BuildDbo(*d.itemDbo);
+    } else {
+        d.itemDbo.reset();
+    }
+    if (const GameFog* fog = _fogItem.Get(); fog && !fog->IsClear()) {
+        if (!d.fogItemDbo) d.fogItemDbo.emplace();
+        fog->BuildDbo(*d.fogItemDbo);
+    } else {
+        d.fogItemDbo.reset();
+    }
 }
 
 void GameBoardBlock::FromDbo(const GameBlockDbo& dbo) {

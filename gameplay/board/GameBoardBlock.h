@@ -66,6 +66,8 @@ class GameBoardBlock : public ZRKit::ZRBehavior {
     void RemoveFogItem();
 
     GameBlockDbo BuildDbo() const;
+    // The same into `into`, reusing what it holds (the board's save keeps its record).
+    void BuildDbo(GameBlockDbo& into) const;
     void FromDbo(const GameBlockDbo& dbo);
 
     // Takes the item and fog among the children and makes the hidden quest mark (once; the

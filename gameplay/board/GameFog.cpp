@@ -75,11 +75,21 @@ void GameFog::OnAnimationEnded(const std::string& name) {
 
 GameFogItemDbo GameFog::BuildDbo() const {
     GameFogItemDbo d;
+    BuildDbo(d);
+    return d;
+}
+
+void GameFog::BuildDbo(GameFogItemDbo& d) const {
     auto* s = Skeleton();
     auto current = s ? s->GetCurrent(0) : engine::Ref<engine::TrackEntry>();
-    d.fogStatus = current ? current->name : (s ? s->startingAnimation : AnimSetFullFog);
+    // Assigned from the name itself (no temporary string), so a kept record reuses its text.
+    if (current)
+        d.fogStatus = current->name;
+    else if (s)
+        d.fogStatus = s->startingAnimation;
+    else
+        d.fogStatus = AnimSetFullFog;
     d.isUnlockAll = _unlockAll;
-    return d;
 }
 
 void GameFog::FromDbo(const GameFogItemDbo& dbo) {

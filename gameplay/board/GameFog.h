@@ -45,6 +45,8 @@ class GameFog : public GameBlockItem {
     void Play(const char* animName);
 
     GameFogItemDbo BuildDbo() const;
+    // The same into `into`, reusing its strings.
+    void BuildDbo(GameFogItemDbo& into) const;
     // Plays the saved animation (a transition saved midway finishes after the reload).
     void FromDbo(const GameFogItemDbo& dbo);
     // One of the five animation names above (what a saved fogStatus may hold).

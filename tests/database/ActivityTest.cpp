@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "database/DB.h"
+#include "engine/save/RecordFields.h"
 #include "tests/database/Session.h"
 
 using namespace dbtest;
@@ -33,7 +34,8 @@ TEST(ActivityRecord, AStoredDayOutsideTheCycleIsRefused) {
     for (int day : {-1, 8, 70}) {
         SCOPED_TRACE(day);
         engine::Json stored{{"signIn", {{"day", day}, {"isUsed", false}}}};
-        EXPECT_THROW(GameActivityDbo::FromJson(engine::JsonIn(stored, "save.json", "/activityDbo")),
+        EXPECT_THROW(engine::ReadRecord<GameActivityDbo>(
+                         engine::JsonIn(stored, "save.json", "/activityDbo")),
                      engine::ContentError);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "config/role/GameRoles.h"
 #include "database/DB.h"
+#include "engine/save/RecordFields.h"
 #include "tests/database/Session.h"
 
 using namespace dbtest;
@@ -113,7 +114,7 @@ TEST(CharacterRecord, ADamagedRecordIsRefusedWithItsPath) {
         engine::Json doc =
             engine::Json::parse(std::string(R"({"characterInfos": {"mimi": )") + c.info + "}}");
         try {
-            GameCharacterDbo::FromJson(engine::JsonIn(doc, "save.json"));
+            engine::ReadRecord<GameCharacterDbo>(engine::JsonIn(doc, "save.json"));
             ADD_FAILURE() << "read a damaged record";
         } catch (const engine::ContentError& e) {
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();

@@ -7,6 +7,7 @@
 #include "config/GameProp.h"
 #include "config/ItemTemplate.h"
 #include "database/DB.h"
+#include "engine/save/RecordFields.h"
 #include "engine/testing/Driver.h"
 #include "shop/GameShopClock.h"
 #include "shop/GameShopDraws.h"
@@ -221,17 +222,20 @@ TEST_F(ShopRules, ClocksReadHoursAndMinutesOrMinutesAndSeconds) {
 TEST_F(ShopRules, TheRecordReadsBackAndADamagedOneIsRefused) {
     GameShopDraws::Init(dbo, config, Jan10Noon, random);
     dbo.AddOrUpdateStock("f1", 2);
-    GameShopDbo back = GameShopDbo::FromJson(engine::JsonIn(dbo.ToJson(), "save.json"));
-    EXPECT_EQ(back.ToJson(), dbo.ToJson());
+    GameShopDbo back =
+        engine::ReadRecord<GameShopDbo>(engine::JsonIn(engine::WriteRecord(dbo), "save.json"));
+    EXPECT_EQ(engine::WriteRecord(back), engine::WriteRecord(dbo));
     EXPECT_EQ(back.FindShopInfo(GameShopCategory::FlashSale)->goodsIds,
               dbo.FindShopInfo(GameShopCategory::FlashSale)->goodsIds);
 
-    engine::Json bad = dbo.ToJson();
+    engine::Json bad = engine::WriteRecord(dbo);
     bad["shopInfos"]["1"]["category"] = 9;
-    EXPECT_THROW(GameShopDbo::FromJson(engine::JsonIn(bad, "save.json")), engine::ContentError);
-    bad = dbo.ToJson();
+    EXPECT_THROW(engine::ReadRecord<GameShopDbo>(engine::JsonIn(bad, "save.json")),
+                 engine::ContentError);
+    bad = engine::WriteRecord(dbo);
     bad["goodsMap"]["f1"]["stock"] = "two";
-    EXPECT_THROW(GameShopDbo::FromJson(engine::JsonIn(bad, "save.json")), engine::ContentError);
+    EXPECT_THROW(engine::ReadRecord<GameShopDbo>(engine::JsonIn(bad, "save.json")),
+                 engine::ContentError);
 }
 
 }  // namespace
