@@ -35,6 +35,7 @@ void GameBoard::Awake() {
     _tipClear.reserve(_blocks.size());
     StartRoutine(Load());
     AddInterval(SaveInterval, [this] { RequestSave(); });
+    AddInterval(0, [this] { CountDownSave(); });  // fires every frame
     AddInterval(MergeTipInterval, [this] { CheckMatchTip(); });
     for (auto& ref : _blocks)
         if (GameBoardBlock* b = ref.Get(); b && !b->IsLock() && !b->IsEmpty())
@@ -73,22 +74,28 @@ void GameBoard::Update() {
     // gets its record in time.
     if (_savePending && _loaded && GameBoardDbo::current &&
         engine::Time::time() - _firstPendingTime >= MaxSaveWait) {
-        RemoveTimer(_saveHandle);
         _isSaveData = false;
         SaveData();
         return;
     }
     if (_isSaveData && _loaded && GameBoardDbo::current) {
-        _saveHandle = AddTimeout(SaveDelay, [this] { SaveData(); });
+        _saveArmed = true;
+        _saveCountdown = SaveDelay;
         _isSaveData = false;
     }
+}
+
+void GameBoard::CountDownSave() {
+    if (!_saveArmed) return;
+    _saveCountdown -= engine::Time::deltaTime();
+    if (_saveCountdown <= 0) SaveData();
 }
 
 void GameBoard::RequestSave() {
     if (!_savePending) _firstPendingTime = engine::Time::time();
     _isSaveData = true;
     _savePending = true;
-    RemoveTimer(_saveHandle);
+    _saveArmed = false;
 }
 
 void GameBoard::OnApplicationQuit() {
@@ -103,6 +110,7 @@ void GameBoard::OnApplicationQuit() {
 void GameBoard::SaveData() {
     if (!GameBoardDbo::current) return;
     _savePending = false;
+    _saveArmed = false;
     // The record is filled in place, cell by cell, so a steady board's save reuses its strings
     // and lists and allocates nothing.
     auto& record = *GameBoardDbo::current;

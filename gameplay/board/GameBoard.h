@@ -129,6 +129,8 @@ class GameBoard : public ZRKit::ZRBehavior,
     void RequestSave();
     // Writes every block into the record now (the delayed save).
     void SaveData();
+    // One frame of the delayed save's countdown; saves when it runs out.
+    void CountDownSave();
     bool loaded() const { return _loaded; }
 
     // Every block, in creation order (do not keep the pointers).
@@ -197,7 +199,10 @@ class GameBoard : public ZRKit::ZRBehavior,
     bool _isShowMergeTip = false;
     bool _isDragging = false;
     bool _loaded = false;
-    ZRKit::TimerHandle _saveHandle;
+    // The delayed save: armed by the frame after a request, it counts frame time down on a
+    // timer made once (in Awake), so a request allocates nothing.
+    bool _saveArmed = false;
+    float _saveCountdown = 0;
     int _reportId = 0;
     // Reused by the merge hint so that it allocates nothing once warmed up.
     std::vector<GameBoardBlock*> _tipAll, _tipClear;
