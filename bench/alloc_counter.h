@@ -1,5 +1,6 @@
 // Counts heap allocations of the whole process, so a benchmark can report how many happen per
-// iteration. Linked into every benchmark program; it replaces the global operator new/delete.
+// iteration. Linked into every benchmark program (with bench/alloc_count.cpp, which replaces
+// the global operator new/delete).
 //
 //   const auto before = mr_bench::AllocCount();
 //   for (auto _ : state) Work();
@@ -8,14 +9,13 @@
 
 #include <cstdint>
 
+#include "bench/alloc_count.h"
+
 namespace benchmark {
 class State;
 }
 
 namespace mr_bench {
-
-// Allocations made through any form of operator new since the program started (all threads).
-std::uint64_t AllocCount();
 
 // Adds the counter "allocs/iter": allocations since `before`, averaged over the iterations run.
 void ReportAllocs(benchmark::State& state, std::uint64_t before);
