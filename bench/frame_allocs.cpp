@@ -31,7 +31,7 @@ struct BoardScene {
         for (int i = 0; i < 11 * 60; ++i)  // warm: saves, hints, texts and lists at their sizes
             Frame();
         if (still) run.driver.engine().SetTimeScale(0);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 30; ++i)  // the last motion settles
             Frame();
     }
     void Frame() {

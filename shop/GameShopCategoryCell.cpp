@@ -2,6 +2,7 @@
 
 #include "database/DB.h"
 #include "engine/Engine.h"
+#include "engine/i18n/Localization.h"
 #include "gameplay/board/GameContext.h"
 #include "kit/Log.h"
 #include "kit/util/Utils.h"
@@ -97,7 +98,10 @@ void GameShopCategoryCell::UpdateRefreshTime() {
     if (!_categoryConfig) return;
     const std::int64_t now = ZRKit::Utils::GetTimeStamp();
     std::string text;
+    std::int64_t shown = -1;
     if (_categoryConfig->refreshType == GameShopRefreshType::EveryDay) {
+        shown = GameShopClock::Shown(GameShopClock::UntilMidnight(now));
+        if (Unchanged(shown)) return;
         text = GameShopClock::EveryDayText(now);
     } else if (const GameShopInfo* info = DB::shopDbo.FindShopInfo(_categoryConfig->category)) {
         const std::int64_t left = GameShopClock::Left(*info, _categoryConfig->refreshTime, now);
@@ -105,9 +109,17 @@ void GameShopCategoryCell::UpdateRefreshTime() {
             ResetGoods();
             return;  // the new draw's clock, shown by ResetGoods' call below
         }
+        shown = GameShopClock::Shown(left);
+        if (Unchanged(shown)) return;
         text = GameShopClock::LeftText(left);
     }
+    _shownClock = shown;
+    _shownLanguage = engine::Localization::Get().language();
     if (engine::Text* t = _refreshTime.Get()) t->text = text;
+}
+
+bool GameShopCategoryCell::Unchanged(std::int64_t shown) const {
+    return shown == _shownClock && engine::Localization::Get().language() == _shownLanguage;
 }
 
 void GameShopCategoryCell::OnRefresh() {

@@ -4,7 +4,10 @@
 // the background.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Ref.h"
+#include "engine/i18n/Language.h"
 #include "engine/ui/Text.h"
 #include "global/CommonAdButton.h"
 #include "shop/GameShopCategoryCellBase.h"
@@ -43,6 +46,14 @@ class GameShopCategoryCell : public GameShopCategoryCellBase {
   private:
     // Gives the card the height of its rows of goods.
     void FitHeight(int count);
+    // The clock already shows `shown` in the current language.
+    bool Unchanged(std::int64_t shown) const;
+
+    // What the clock's text shows (GameShopClock::Shown) and in which language; -1: none yet.
+    // The text is made again only when either changes, so the ticking clock allocates once
+    // a minute from an hour up.
+    std::int64_t _shownClock = -1;
+    engine::Language _shownLanguage = engine::Language::Chinese;
 };
 
 }  // namespace Game::Logics::Shop

@@ -19,6 +19,10 @@ class GameShopClock {
     static std::int64_t Left(const Gameplay::GameShopInfo& info, int minutes, std::int64_t now);
     // "mm:ss后刷新" under an hour, else "hh:mm后刷新".
     static std::string LeftText(std::int64_t left);
+    // What the texts above show of `left` seconds: the seconds under an hour, the minutes
+    // from an hour up. A text changes only when this does, so a clock need not be formatted
+    // again before.
+    static std::int64_t Shown(std::int64_t left) { return left < 3600 ? left : 3600 + left / 60; }
 };
 
 }  // namespace Game::Logics::Shop
