@@ -160,16 +160,12 @@ void GameBlockUpgradeableItem::PlayAnim(const char* anim, bool loop, float timeS
 void GameBlockUpgradeableItem::ShowMergeTip() {
     _isHinting = true;
     PlayAnim("ManualSpawn", true, 0.5f);
-    RemoveTimer(_tipHandle);
-    _tipHandle = AddTimeout(1.0f, [this] { StopMergeTip(); });
 }
 
 void GameBlockUpgradeableItem::StopMergeTip() {
     // Items that are not hinting keep what they play (their idle loop).
     if (!_isHinting) return;
     _isHinting = false;
-    RemoveTimer(_tipHandle);
-    _tipHandle = {};
     PlayAnim("Idle", false, 1);
 }
 

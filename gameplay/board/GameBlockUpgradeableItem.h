@@ -93,7 +93,8 @@ class GameBlockUpgradeableItem : public GameBlockItem {
     void PlayAnim(const char* anim, bool loop, float timeScale);
     void PlayManualSpawn() { PlayAnim("ManualSpawn", false, 1); }
     void Idle() { PlayAnim("Idle", false, 1); }
-    // The merge hint: a slow looping bounce for a second.
+    // The merge hint: a slow looping bounce until StopMergeTip (the board stops it after
+    // GameBoard::MergeTipSeconds).
     void ShowMergeTip();
     void StopMergeTip();
     // ---- spawning, cooldowns and opening (GameBlockSpawner.cpp) ----
@@ -156,7 +157,6 @@ class GameBlockUpgradeableItem : public GameBlockItem {
     void SetOpenFlagsFromLevel();
     engine::SkeletonAnimation* Skeleton() const;
 
-    ZRKit::TimerHandle _tipHandle;
     bool _isHinting = false;
 };
 

@@ -35,7 +35,7 @@ void GameBoard::Awake() {
     _tipClear.reserve(_blocks.size());
     StartRoutine(Load());
     AddInterval(SaveInterval, [this] { RequestSave(); });
-    AddInterval(0, [this] { CountDownSave(); });  // fires every frame
+    AddInterval(0, [this] { CountDown(); });  // fires every frame
     AddInterval(MergeTipInterval, [this] { CheckMatchTip(); });
     for (auto& ref : _blocks)
         if (GameBoardBlock* b = ref.Get(); b && !b->IsLock() && !b->IsEmpty())
@@ -85,9 +85,13 @@ void GameBoard::Update() {
     }
 }
 
-void GameBoard::CountDownSave() {
+void GameBoard::CountDown() {
+    const float dt = engine::Time::deltaTime();
+    if (_tipCountdown > 0 && (_tipCountdown -= dt) <= 0)
+        for (auto& ref : _tipItems)
+            if (GameBlockUpgradeableItem* item = ref.Get()) item->StopMergeTip();
     if (!_saveArmed) return;
-    _saveCountdown -= engine::Time::deltaTime();
+    _saveCountdown -= dt;
     if (_saveCountdown <= 0) SaveData();
 }
 

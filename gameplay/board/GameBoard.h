@@ -47,6 +47,7 @@ class GameBoard : public ZRKit::ZRBehavior,
     // the board: with the database's 1-second file tick a change is on disk within 5 s.
     static constexpr float MaxSaveWait = SaveInterval - 1.0f;
     static constexpr float MergeTipInterval = 2.0f;
+    static constexpr float MergeTipSeconds = 1.0f;  // how long a hinted pair plays
     // Told to the player when cells of the saved board could not be placed: the count, and the
     // items lost from them when they can be named.
     static constexpr const char* DamagedCellsTerm = "board.damaged.cells";
@@ -129,8 +130,9 @@ class GameBoard : public ZRKit::ZRBehavior,
     void RequestSave();
     // Writes every block into the record now (the delayed save).
     void SaveData();
-    // One frame of the delayed save's countdown; saves when it runs out.
-    void CountDownSave();
+    // One frame of the delayed save's and the merge hint's countdowns (every frame, on a timer
+    // made once).
+    void CountDown();
     bool loaded() const { return _loaded; }
 
     // Every block, in creation order (do not keep the pointers).
@@ -203,6 +205,10 @@ class GameBoard : public ZRKit::ZRBehavior,
     // timer made once (in Awake), so a request allocates nothing.
     bool _saveArmed = false;
     float _saveCountdown = 0;
+    // The merge hint's pair and the time it has left to play, counted down on the same
+    // timer; the hint then stops.
+    engine::Ref<GameBlockUpgradeableItem> _tipItems[2];
+    float _tipCountdown = 0;
     int _reportId = 0;
     // Reused by the merge hint so that it allocates nothing once warmed up.
     std::vector<GameBoardBlock*> _tipAll, _tipClear;

@@ -23,8 +23,11 @@ void GameBoard::CheckMatchTip() {
     for (GameBoardBlock* b : _tipClear)
         for (GameBoardBlock* a : _tipAll) {
             if (a == b || !GameBlockItem::IsPair(b->item(), a->item())) continue;
-            if (auto* item = b->leveledItem()) item->ShowMergeTip();
-            if (auto* item = a->leveledItem()) item->ShowMergeTip();
+            _tipItems[0] = b->leveledItem();
+            _tipItems[1] = a->leveledItem();
+            for (auto& ref : _tipItems)
+                if (GameBlockUpgradeableItem* item = ref.Get()) item->ShowMergeTip();
+            _tipCountdown = MergeTipSeconds;
             _isShowMergeTip = true;
             return;
         }
