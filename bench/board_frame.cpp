@@ -5,9 +5,9 @@
 // (each ring steps its value tween, its frozen "Fill" track, its arc and its once-a-second
 // label) and every item ticks once a second for the recovery of taps.
 //
-// Target: no allocation per frame without rendering once warm, apart from the board's save
-// every 5 seconds (a JSON record of 63 cells) and the merge hint's animation changes every 2
-// seconds; "quiet%" counts the frames that allocated nothing.
+// Target: no allocation per frame without rendering once warm (the board's save every 5
+// seconds allocates nothing), apart from the merge hint's animation changes every 2 seconds;
+// "quiet%" counts the frames that allocated nothing.
 #include <benchmark/benchmark.h>
 
 #include "bench/alloc_counter.h"

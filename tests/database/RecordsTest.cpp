@@ -89,6 +89,14 @@ TEST(Records, WrongShapesAreDamage) {
         R"({"GameBoardDbo": {"blocks": {"index": {"x": 1}}}})",
         R"({"GameBoardDbo": []})",
         R"({"guideDbo": {"guideStep": {"first": [0]}}})",
+        // A key the game would write back as another ("1").
+        R"({"guideDbo": {"guideStep": {"01": [0]}}})",
+        // An entry stored under another key than its own.
+        R"({"GameShopDbo": {"shopInfos": {"1": {"category": 2}}}})",
+        R"({"GameShopDbo": {"goodsMap": {"a": {"id": "b", "stock": 1}}}})",
+        R"({"GameShopDbo": {"shopInfos": {"9": {"category": 9}}}})",
+        R"({"activityDbo": {"signIn": {"day": 8}}})",
+        R"({"settingsDbo": {"language": "fr"}})",
         R"({"guideDbo": {"guideSpawns": [{"level": 1}]}})",
         R"({"itemQueueDbo": {"itemConfigs": [{"typeOrId": "x", "level": "1"}]}})",
         R"({"itemUnlockDbo": {"unlockItems": []}})",
