@@ -44,16 +44,8 @@ void BM_BoardFrame(benchmark::State& state) {
         state.SkipWithError("the main scene has no board");
         return;
     }
-    const auto before = mr_bench::AllocCount();
-    double quiet = 0;
-    for (auto _ : state) {
-        const auto frameStart = mr_bench::AllocCount();
-        game.driver.Step();
-        if (mr_bench::AllocCount() == frameStart) ++quiet;
-    }
-    mr_bench::ReportAllocs(state, before);
-    // Frames that allocated nothing: all but the hint's and the save's.
-    state.counters["quiet%"] = 100 * quiet / static_cast<double>(state.iterations());
+    // Frames that allocate nothing: all but the hint's.
+    mr_bench::CountFrameAllocs(state, [&] { game.driver.Step(); });
     state.counters["rings"] = game.rings;
 }
 BENCHMARK(BM_BoardFrame)

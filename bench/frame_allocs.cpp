@@ -65,15 +65,7 @@ void BM_Frame(benchmark::State& state) {
         state.SkipWithError("the main scene has no board");
         return;
     }
-    const auto before = mr_bench::AllocCount();
-    double quiet = 0;
-    for (auto _ : state) {
-        const auto frameStart = mr_bench::AllocCount();
-        scene.Frame();
-        if (mr_bench::AllocCount() == frameStart) ++quiet;
-    }
-    mr_bench::ReportAllocs(state, before);
-    state.counters["quiet%"] = 100 * quiet / static_cast<double>(state.iterations());
+    mr_bench::CountFrameAllocs(state, [&] { scene.Frame(); });
 }
 BENCHMARK(BM_Frame)
     ->ArgName("live")
