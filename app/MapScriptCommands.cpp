@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/MapScriptCommands.h"
 #include "app/Script.h"
 #include "app/Session.h"
 #include "config/quest/GameQuestConfig.h"
@@ -13,12 +14,11 @@
 #include "gameplay/map/GameQuestStatus.h"
 
 namespace App {
-namespace {
 
 using Game::Logics::Gameplay::GameMapManager;
 using Game::Logics::Gameplay::GameQuest;
 
-std::string MarkerPath(const std::string& questId) {
+std::string QuestMarkerPath(const std::string& questId) {
     GameMapManager* map = GameMapManager::current.Get();
     if (!map) throw std::runtime_error("the screen shows no map");
     for (auto& ref : map->_allQuests)
@@ -30,13 +30,11 @@ std::string MarkerPath(const std::string& questId) {
     throw std::runtime_error("no spot of the map shows quest \"" + questId + "\"");
 }
 
-}  // namespace
-
 void AddMapCommands(ScriptCommands& c) {
     c.Add(
         "tap-quest",
         {"tap-quest QUEST_ID", [](const ScriptLine& l) { ExpectArgs(l, 1, "tap-quest QUEST_ID"); },
-         [](Session& s, const ScriptLine& l) { s.TapObject(MarkerPath(l.args[0])); }});
+         [](Session& s, const ScriptLine& l) { s.TapObject(QuestMarkerPath(l.args[0])); }});
 }
 
 }  // namespace App

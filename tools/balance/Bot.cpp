@@ -1,0 +1,205 @@
+// The bot's run and its bookkeeping; the board's moves are in BotBoard.cpp, the hall's in
+// BotHall.cpp.
+#include "tools/balance/Bot.h"
+
+#include <algorithm>
+
+#include "config/quest/GameQuestCategory.h"
+#include "config/quest/GameQuestConfig.h"
+#include "config/quest/GameQuestGraph.h"
+#include "database/DB.h"
+#include "gameplay/board/GameBlockUpgradeableItem.h"
+#include "gameplay/board/GameBoard.h"
+
+namespace balance {
+namespace {
+
+using namespace Game::Logics;
+using Database::DB;
+
+PlayerTotals Totals() {
+    return {DB::player.gold, DB::player.diamond, DB::player.energy, DB::player.level,
+            DB::player.exp};
+}
+
+}  // namespace
+
+Bot::Bot(LabGame& game, BotOptions options) : _game(game), _options(options) {
+    _run.seed = options.seed;
+}
+
+RunResult Bot::Play() {
+    std::string why;
+    if (!_game.Boot(why)) {
+        _run.stopReason = why;
+        _game.End();
+        return _run;
+    }
+    _startClock = _game.Clock();
+    _run.start = Totals();
+    while (!RoomsDone()) {
+        if (Elapsed() > _options.maxGameSeconds) {
+            _run.stopReason = "out of game time";
+            break;
+        }
+        if (!Decide()) break;
+    }
+    _run.finished = RoomsDone();
+    if (_run.finished) _run.stopReason = "done";
+
+    // What the save says at the end, and what was never handed in.
+    _run.end = Totals();
+    const Gameplay::GameQuestCategory* category = DB::questCategory;
+    for (std::size_t r = 0; category && r < category->graphs.size(); ++r) {
+        const auto& area = *category->graphs[r];
+        RoomResult room{area.id, category->IsAreaCompleted(&area, DB::questDbo), {}};
+        for (const QuestResult& q : _run.quests)
+            if (q.room == area.id) room.counters.Add(q.counters);
+        for (const auto& node : area.nodes())
+            if (auto* quest = dynamic_cast<const Gameplay::GameQuestNode*>(node.get());
+                quest && quest->questConfig) {
+                const std::string& id = quest->questConfig->id;
+                if (DB::questDbo.IsCompleted(id))
+                    _run.completed.push_back(id);
+                else if (static_cast<int>(r) < _options.rooms)
+                    _run.unfinished.push_back(id);
+            }
+        if (static_cast<int>(r) < _options.rooms) _run.rooms.push_back(room);
+    }
+    // What happened after the last hand-in belongs to no quest but counts in the total.
+    for (const QuestResult& q : _run.quests)
+        _run.total.Add(q.counters);
+    _run.total.Add(_current);
+    _run.frames = _game.frames();
+    _game.End();
+    return _run;
+}
+
+bool Bot::RoomsDone() const {
+    const Gameplay::GameQuestCategory* category = DB::questCategory;
+    if (!category) return false;
+    int done = 0;
+    for (const auto& area : category->graphs)
+        if (category->IsAreaCompleted(area.get(), DB::questDbo)) ++done;
+    return done >= std::min<int>(_options.rooms, static_cast<int>(category->graphs.size()));
+}
+
+bool Bot::Decide() {
+    _needs = QuestNeeds::Now();
+    SampleFill();
+    if (std::string print = Fingerprint(); print != _lastPrint) {
+        _refused.clear();
+        _lastPrint = std::move(print);
+    }
+    if (_game.ViewSwitching()) {
+        _game.Settle();
+        return true;
+    }
+    return _game.BoardShown() ? OnBoard() : OnHall();
+}
+
+Bot::Snapshot Bot::Take() const {
+    return {DB::player.gold, DB::player.diamond, DB::player.energy, _game.Clock()};
+}
+
+void Bot::Charge(const Snapshot& before, bool waiting) {
+    Snapshot now = Take();
+    auto split = [](int delta, int& earned, int& spent) {
+        if (delta > 0) earned += delta;
+        if (delta < 0) spent -= delta;
+    };
+    split(now.gold - before.gold, _current.goldEarned, _current.goldSpent);
+    split(now.diamond - before.diamond, _current.diamondsEarned, _current.diamondsSpent);
+    int energy = now.energy - before.energy;
+    if (energy < 0) _current.energySpent -= energy;
+    if (energy > 0 && waiting) _current.energyRestored += energy;
+    const double passed = now.clock - before.clock;
+    _current.gameSeconds += passed;
+    if (waiting) _current.waitSeconds += passed;
+}
+
+void Bot::Stuck(StuckKind kind, const std::string& detail) {
+    _run.stuck.push_back({Elapsed(), kind, detail});
+    switch (kind) {
+        case StuckKind::NoMove:
+            ++_current.stuckNoMove;
+            break;
+        case StuckKind::FullBoard:
+            ++_current.stuckFullBoard;
+            break;
+        case StuckKind::NoEnergy:
+            ++_current.stuckNoEnergy;
+            break;
+    }
+}
+
+void Bot::Finish(const Gameplay::GameQuestConfig& quest) {
+    const Gameplay::GameQuestGraph* area =
+        DB::questCategory ? DB::questCategory->AreaOf(quest.id) : nullptr;
+    QuestResult result;
+    result.id = quest.id;
+    result.room = area ? area->id : "";
+    result.order = static_cast<int>(_run.quests.size()) + 1;
+    result.handedInAt = Elapsed();
+    result.counters = _current;
+    _run.quests.push_back(std::move(result));
+    _current = {};
+}
+
+void Bot::SampleFill() {
+    auto* board = _game.board();
+    if (!board) return;
+    int filled = 0, all = 0;
+    for (const auto& ref : board->blocks())
+        if (const Block* b = ref.Get()) {
+            ++all;
+            if (!b->IsEmpty()) ++filled;
+        }
+    if (all == 0) return;
+    const double fill = static_cast<double>(filled) / all;
+    _current.fillSum += fill;
+    ++_current.fillSamples;
+    _current.fillMax = std::max(_current.fillMax, fill);
+}
+
+std::string Bot::Fingerprint() const {
+    std::string print = std::to_string(DB::player.energy) + "/" + std::to_string(DB::player.gold) +
+                        "/" + std::to_string(DB::player.diamond) + "/" +
+                        std::to_string(DB::player.level) + "/" +
+                        std::to_string(DB::inventoryDbo.itemConfigs.size()) + "/" +
+                        std::to_string(DB::itemQueueDbo.itemConfigs.size()) + "/" +
+                        std::to_string(_game.BoardShown());
+    if (auto* board = _game.board())
+        for (const auto& ref : board->blocks())
+            if (const Block* b = ref.Get()) {
+                const Item* item = b->leveledItem();
+                print += ';';
+                print +=
+                    std::to_string(static_cast<int>(b->Index.x) * 9 + static_cast<int>(b->Index.y));
+                if (item) {
+                    print += item->Config() ? item->Config()->prefab->name : "?";
+                    print += std::to_string(item->Level());
+                    print += item->IsOpen() ? 'o' : 'c';
+                    print += item->IsReady() ? 'r' : 'w';
+                    print += std::to_string(item->SpawnCountLeft());
+                }
+                if (b->IsFullLock())
+                    print += 'F';
+                else if (b->IsLock())
+                    print += 'h';
+            }
+    return print;
+}
+
+double Bot::Elapsed() {
+    return _game.Clock() - _startClock;
+}
+
+bool Bot::Act(const std::string& path) {
+    std::string why;
+    if (!_game.TapObject(path, why)) return false;
+    ++_current.taps;
+    return true;
+}
+
+}  // namespace balance

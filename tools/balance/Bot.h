@@ -1,0 +1,119 @@
+// The balance bot: plays a LabGame as a sensible player would and measures what it took. It
+// reads the open quests and works toward their items: it taps the spawners whose products lead
+// to them, merges every pair it may (keeping the items an open quest still wants), opens chests
+// and taps them empty, takes rewarded items from the queue, collects coins, diamonds, energy and
+// experience, sells what no quest will ask for and parks what is wanted later in the bag when
+// the board is full, hands quests in, levels up, claims the daily sign-in and buys energy with
+// diamonds when it runs out. It waits out energy, cooldowns and openings with the game open.
+//
+//   LabGame game({.seed = 3, .saveDir = dir});
+//   RunResult run = Bot(game, {.rooms = 1}).Play();
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "tools/balance/LabGame.h"
+#include "tools/balance/PlayStats.h"
+#include "tools/balance/QuestNeeds.h"
+
+namespace Game::Logics::Gameplay {
+class GameBlockUpgradeableItem;
+class GameBoardBlock;
+struct GameQuestConfig;
+}  // namespace Game::Logics::Gameplay
+
+namespace balance {
+
+struct BotOptions {
+    std::uint64_t seed = 1;
+    int rooms = 3;                         // stop once this many rooms are handed in
+    double maxGameSeconds = 60 * 86400.0;  // and give up after this much game time
+    // Consecutive waits with nothing to wait for after which the run counts as stuck for good.
+    int maxIdleWaits = 12;
+};
+
+class Bot {
+  public:
+    // Seconds the bot waits at most before it looks again.
+    static constexpr double LongestWait = 1800;
+    // Seconds it waits when nothing it knows of will change (a stuck moment).
+    static constexpr double IdleWait = 600;
+
+    Bot(LabGame& game, BotOptions options);
+    // Boots the game, plays until the rooms are done, the time is up or it is stuck for good,
+    // and ends the game (the save is written).
+    RunResult Play();
+
+  private:
+    using Block = Game::Logics::Gameplay::GameBoardBlock;
+    using Item = Game::Logics::Gameplay::GameBlockUpgradeableItem;
+
+    // One decision and its action; false when the run cannot go on.
+    bool Decide();
+    bool RoomsDone() const;
+
+    // ---- the hall (BotHall.cpp) ----
+    bool OnHall();
+    bool ToBoard();
+    bool ToHall();
+    bool ClaimSignIn();
+    bool LevelUp();
+    bool HandIn(const Game::Logics::Gameplay::GameQuestConfig& quest);
+    bool BuyEnergy();
+    bool ClosePopups();
+    const Game::Logics::Gameplay::GameQuestConfig* ReadyQuest() const;
+    bool CanLevelUp() const;
+    bool NewDay() const;
+
+    // ---- the board (BotBoard.cpp) ----
+    bool OnBoard();
+    bool TakeFromQueue();
+    bool Merge();
+    bool OpenChest();
+    bool TapProducer(bool chests);
+    bool Collect();
+    bool MakeRoom();
+    bool WaitForSomething();
+    // Taps the block so that it is used: a second tap when the first only selects it.
+    void Use(Block& block);
+    bool TapStatusButton(Block& block, engine::GameObject* button);
+    // How much the spawner's products help the open quests (0: none).
+    double Usefulness(const Item& spawner) const;
+    bool Useful(const Item& spawner) const { return Usefulness(spawner) > 0; }
+
+    // ---- bookkeeping ----
+    struct Snapshot {
+        int gold = 0, diamond = 0, energy = 0;
+        double clock = 0;
+    };
+    Snapshot Take() const;
+    // Charges what changed since `before` to the quest under way.
+    void Charge(const Snapshot& before, bool waiting);
+    void Stuck(StuckKind kind, const std::string& detail);
+    void Finish(const Game::Logics::Gameplay::GameQuestConfig& quest);
+    void SampleFill();
+    double Elapsed();
+    bool Act(const std::string& path);  // a tap on a scene object, counted
+    // What the bot tried and the game refused stays out of its choices until something
+    // changes on the board or in the player's record.
+    bool Refused(const std::string& move) const { return _refused.count(move) > 0; }
+    void Refuse(const std::string& move) { _refused.insert(move); }
+    std::string Fingerprint() const;
+
+    LabGame& _game;
+    BotOptions _options;
+    RunResult _run;
+    Counters _current;  // since the last hand-in
+    QuestNeeds _needs;
+    double _startClock = 0;
+    std::int64_t _lastHallDay = -1;
+    int _idleWaits = 0;
+    bool _waitingForEnergy = false;
+    bool _boardWasFull = false;
+    std::set<std::string> _refused;
+    std::string _lastPrint;
+};
+
+}  // namespace balance

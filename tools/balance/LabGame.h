@@ -1,0 +1,96 @@
+// The game the balance bot plays: a new game booted headless through the real start-up (splash,
+// login, main scene) in a save folder of its own, with the tutorial skipped, ads that never fill
+// (the bot watches none) and the network up (diamond payments work). The bot acts only through
+// the finger, as a player would: taps and drags at canvas points and taps on scene objects
+// (the script runner's own input paths); it reads the records and the board to decide.
+//
+//   LabGame game({.seed = 7, .saveDir = dir});
+//   game.TapCell(0, 0);          // select the cell
+//   game.Settle();               // let the flights end
+//   game.WaitCoarse(300);        // five minutes pass with the game open, in 1-second frames
+//   game.End();                  // the run ends as a quit does: the save is written
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/Session.h"
+
+namespace Game::Logics::Gameplay {
+class GameBoard;
+class GameBoardBlock;
+}  // namespace Game::Logics::Gameplay
+
+namespace balance {
+
+struct LabGameOptions {
+    std::uint64_t seed = 1;
+    std::filesystem::path saveDir;
+    double clock = 1767225600;  // 2026-01-01 00:00 UTC, a Thursday
+    bool followGuide = false;   // false: a new game starts with the tutorial finished
+};
+
+class LabGame {
+  public:
+    // Seconds of one frame while the bot acts (the game's own frame).
+    static constexpr float ActFrameSeconds = 1.0f / 60.0f;
+    // Seconds of one frame while the bot waits and nothing it started is still moving.
+    static constexpr float WaitFrameSeconds = 1.0f;
+    // Game time the bot leaves after an action for its flights and pops to end.
+    static constexpr double SettleSeconds = 0.5;
+
+    explicit LabGame(const LabGameOptions& options);
+    ~LabGame();
+
+    // Frames until the hall (or the board) can be used after start-up; false when it never
+    // came (the message names what is missing).
+    bool Boot(std::string& why);
+
+    // ---- the finger ----
+    void TapCell(int col, int row);
+    void DragCell(int fromCol, int fromRow, int toCol, int toRow);
+    // Drags the board cell onto the bag strip.
+    void DragCellToBag(int col, int row);
+    // Taps the object at `path` where a player could; false with the reason in `why`.
+    bool TapObject(const std::string& path, std::string& why);
+    // The back button (Esc).
+    void Back();
+
+    // ---- time ----
+    // Frames of ActFrameSeconds until SettleSeconds passed.
+    void Settle() { Wait(SettleSeconds); }
+    void Wait(double seconds);
+    // The game stays open for `seconds` of game time in frames of WaitFrameSeconds.
+    void WaitCoarse(double seconds);
+
+    // Writes the save as a quit does; the game cannot be played afterwards.
+    void End();
+
+    // ---- what the bot reads ----
+    Game::Logics::Gameplay::GameBoard* board() const;
+    bool BoardShown() const;
+    bool ViewSwitching() const;
+    // The active object at `path`, or null.
+    bool Shows(const std::string& path);
+    // The device clock (unix seconds) and the frames stepped so far.
+    double Clock();
+    // The local calendar day of the device clock (days since 1970 in the device's zone).
+    std::int64_t Day();
+    // Frames stepped so far, fine and coarse.
+    std::int64_t frames() const;
+    const std::filesystem::path& saveDir() const { return _saveDir; }
+
+  private:
+    void Frame(float seconds);
+
+    std::filesystem::path _saveDir;
+    std::ostringstream _stateOut;  // the session's `state` output (unused by the bot)
+    std::unique_ptr<App::Session> _session;
+    std::int64_t _coarseFrames = 0;
+    bool _ended = false;
+};
+
+}  // namespace balance

@@ -1,0 +1,32 @@
+#include "tools/balance/PlayStats.h"
+
+#include <algorithm>
+
+namespace balance {
+
+void Counters::Add(const Counters& o) {
+    taps += o.taps;
+    spawnTaps += o.spawnTaps;
+    merges += o.merges;
+    energySpent += o.energySpent;
+    energyRestored += o.energyRestored;
+    goldEarned += o.goldEarned;
+    goldSpent += o.goldSpent;
+    diamondsEarned += o.diamondsEarned;
+    diamondsSpent += o.diamondsSpent;
+    sold += o.sold;
+    parked += o.parked;
+    fromQueue += o.fromQueue;
+    chestsOpened += o.chestsOpened;
+    energyBought += o.energyBought;
+    gameSeconds += o.gameSeconds;
+    waitSeconds += o.waitSeconds;
+    fillSum += o.fillSum;
+    fillSamples += o.fillSamples;
+    fillMax = std::max(fillMax, o.fillMax);
+    stuckNoMove += o.stuckNoMove;
+    stuckFullBoard += o.stuckFullBoard;
+    stuckNoEnergy += o.stuckNoEnergy;
+}
+
+}  // namespace balance
