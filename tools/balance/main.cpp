@@ -5,7 +5,7 @@
 int main(int argc, char** argv) {
     balance::LabGameOptions g;
     g.seed = argc > 1 ? std::stoull(argv[1]) : 1;
-    g.saveDir = "/tmp/lab-debug";
+    g.saveDir = argc > 3 ? argv[3] : "/tmp/lab-debug";
     balance::LabGame game(g);
     balance::BotOptions b;
     b.seed = g.seed;
