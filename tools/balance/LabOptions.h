@@ -1,0 +1,44 @@
+// The command line of balance-lab:
+//   balance-lab [--seeds N] [--seed FIRST] [--jobs J] [--rooms R] [--guide skip|follow]
+//               [--clock UNIX_SECONDS] [--out DIR] [--work-dir DIR] [--help]
+// and, for the processes it starts itself, --worker SEED --result FILE.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace balance {
+
+// A command line that cannot be used; the message names the argument and why.
+class LabUsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct LabOptions {
+    int seeds = 1;                          // play-throughs, one per seed
+    std::uint64_t firstSeed = 1;            // seeds firstSeed .. firstSeed + seeds - 1
+    int jobs = 0;                           // processes at once; 0: the machine's cores
+    int rooms = 3;                          // rooms each run plays through
+    bool followGuide = false;               // false: the tutorial is skipped
+    double clock = 1767225600;              // the device clock at the start (2026-01-01 UTC)
+    std::filesystem::path out = "balance";  // the report's folder
+    // Where the runs keep their save folders (default: /dev/shm when there is one, else the
+    // system's temporary folder); each run's folder is removed when it ends.
+    std::optional<std::filesystem::path> workDir;
+    std::optional<std::uint64_t> worker;  // play this one seed and write its result
+    std::filesystem::path result;         // the worker's result file
+    bool help = false;
+};
+
+// Parses argv (without the program name). Throws LabUsageError.
+LabOptions ParseLabOptions(const std::vector<std::string>& args);
+const char* LabUsageText();
+// The folder the runs' save folders go in.
+std::filesystem::path WorkDir(const LabOptions& options);
+
+}  // namespace balance

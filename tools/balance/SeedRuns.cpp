@@ -1,0 +1,129 @@
+#include "tools/balance/SeedRuns.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "tools/balance/Bot.h"
+#include "tools/balance/LabGame.h"
+
+extern char** environ;
+
+namespace balance {
+namespace {
+
+std::filesystem::path RunFolder(const LabOptions& options, std::uint64_t seed) {
+    return WorkDir(options) /
+           ("balance-lab-" + std::to_string(::getpid()) + "-seed-" + std::to_string(seed));
+}
+
+std::filesystem::path ResultFile(const LabOptions& options, std::uint64_t seed) {
+    return options.out / "runs" / ("seed-" + std::to_string(seed) + ".json");
+}
+
+RunResult Failed(std::uint64_t seed, const std::string& why) {
+    RunResult r;
+    r.seed = seed;
+    r.stopReason = why;
+    return r;
+}
+
+pid_t Start(const LabOptions& options, const std::string& self, std::uint64_t seed) {
+    std::vector<std::string> args = {self,
+                                     "--worker",
+                                     std::to_string(seed),
+                                     "--result",
+                                     ResultFile(options, seed).string(),
+                                     "--rooms",
+                                     std::to_string(options.rooms),
+                                     "--guide",
+                                     options.followGuide ? "follow" : "skip",
+                                     "--clock",
+                                     std::to_string(static_cast<long long>(options.clock)),
+                                     "--work-dir",
+                                     WorkDir(options).string()};
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    return pid;
+}
+
+RunResult ReadResult(const LabOptions& options, std::uint64_t seed, int status) {
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return Failed(
+            seed, WIFSIGNALED(status)
+                      ? "the worker was killed by signal " + std::to_string(WTERMSIG(status))
+                      : "the worker failed with exit code " + std::to_string(WEXITSTATUS(status)));
+    std::ifstream in(ResultFile(options, seed));
+    try {
+        return engine::Json::parse(in).get<RunResult>();
+    } catch (const std::exception& e) {
+        return Failed(seed, "the worker's result cannot be read: " + std::string(e.what()));
+    }
+}
+
+}  // namespace
+
+RunResult PlaySeed(const LabOptions& options, std::uint64_t seed) {
+    LabGameOptions g;
+    g.seed = seed;
+    g.saveDir = RunFolder(options, seed);
+    g.clock = options.clock;
+    g.followGuide = options.followGuide;
+    RunResult run;
+    {
+        LabGame game(g);
+        BotOptions b;
+        b.seed = seed;
+        b.rooms = options.rooms;
+        run = Bot(game, b).Play();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(g.saveDir, ec);
+    return run;
+}
+
+std::vector<RunResult> PlaySeeds(const LabOptions& options, const std::string& self) {
+    std::filesystem::create_directories(options.out / "runs");
+    std::map<pid_t, std::uint64_t> running;
+    std::map<std::uint64_t, RunResult> done;
+    const std::uint64_t end = options.firstSeed + static_cast<std::uint64_t>(options.seeds);
+    std::uint64_t next = options.firstSeed;
+    while (next < end || !running.empty()) {
+        while (next < end && static_cast<int>(running.size()) < options.jobs) {
+            const pid_t pid = Start(options, self, next);
+            if (pid < 0)
+                done[next] = Failed(next, "the worker process could not be started");
+            else
+                running[pid] = next;
+            ++next;
+        }
+        if (running.empty()) continue;
+        int status = 0;
+        const pid_t pid = ::waitpid(-1, &status, 0);
+        if (pid < 0 && errno != EINTR) {
+            for (auto& [lost, seed] : running)
+                done[seed] = Failed(seed, "the worker was lost (waitpid failed)");
+            running.clear();
+            continue;
+        }
+        auto it = running.find(pid);
+        if (it == running.end()) continue;
+        done[it->second] = ReadResult(options, it->second, status);
+        running.erase(it);
+    }
+    std::vector<RunResult> runs;
+    for (auto& [seed, run] : done)
+        runs.push_back(std::move(run));
+    return runs;
+}
+
+}  // namespace balance

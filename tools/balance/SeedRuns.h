@@ -1,0 +1,23 @@
+// The play-throughs of a lab run: one seed in this process (PlaySeed), or many seeds in worker
+// processes of this program, `jobs` at a time, each writing its result file (PlaySeeds). The
+// game keeps process-wide state (the save database, singletons), so every play-through has a
+// process of its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/balance/LabOptions.h"
+#include "tools/balance/PlayStats.h"
+
+namespace balance {
+
+// Plays `seed` in this process, saving in a folder of its own under the work folder (removed
+// afterwards). Once per process.
+RunResult PlaySeed(const LabOptions& options, std::uint64_t seed);
+
+// Plays every seed of `options` in worker processes started from `self` (this program's
+// path), in seed order; a worker that fails gives a result with its stop reason.
+std::vector<RunResult> PlaySeeds(const LabOptions& options, const std::string& self);
+
+}  // namespace balance
