@@ -8,6 +8,7 @@
 #include "config/map/MapRooms.h"
 #include "config/map/RoomFloor.h"
 #include "config/quest/QuestGraphLoader.h"
+#include "config/quest/RoomEnergy.h"
 #include "config/role/RoleContentCheck.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -138,6 +139,7 @@ std::vector<std::string> CheckAllContent() {
     auto quests = GameQuestCategory::Load(*catalogue, problems);
     quests->Init();
     CheckQuestContent(*catalogue, *quests, problems);
+    CheckRoomEnergy(*catalogue, *quests, problems);
     CheckQuestTerms(*quests, problems);
     CheckRoomFloors(MapRooms::Load(*quests, problems), problems);
     return problems;

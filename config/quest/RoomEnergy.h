@@ -1,0 +1,52 @@
+// The static half of the balance lab: each room's expected energy from the spawn weights.
+// A quest condition of `quantity` items of a chain at level L is worth quantity * 2^(L-1)
+// level-1 items; what the starting board holds of the chain is used up first, in the rooms'
+// order; the rest comes from the chain's best spawner that costs energy, at the level the
+// starting board has it (level 1 when it is only made later): one tap (one energy) yields on
+// average sum(weight * 2^(level-1)) level-1 items of the chain. A spawner's taps make all its
+// chains at once, so the room costs, for each spawner, the taps of its most wanted chain.
+// Chests, rewards, better spawners merged on the way and the merge bonus are left out, so the
+// figure is an upper estimate of what a player spends.
+//
+//   for (const RoomEnergy& room : ExpectedRoomEnergy(catalogue, quests))
+//       std::cout << room.room << " " << room.energy << "\n";
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Game::Logics::Gameplay {
+
+class GameCatalogue;
+class GameQuestCategory;
+
+struct ChainEnergy {
+    std::string chain;     // the chain's template name
+    double items = 0;      // level-1 items the room's quests ask for
+    double fromStart = 0;  // of them, taken from the starting board
+    double perTap = 0;     // level-1 items one tap of the best spawner yields (0: none)
+    std::string spawner;   // that spawner's template name and level ("SeedBag 1")
+    double energy = 0;     // (items - fromStart) / perTap
+};
+
+struct RoomEnergy {
+    std::string room;   // the room's id
+    std::string file;   // its graph file, for messages
+    double energy = 0;  // summed over the spawners: the taps of each one's costliest chain
+    std::vector<ChainEnergy> chains;  // the chains its quests ask for, by name
+    // Chains asked for that no spawner costing energy makes (chests or rewards only).
+    std::vector<std::string> withoutSpawner;
+};
+
+std::vector<RoomEnergy> ExpectedRoomEnergy(const GameCatalogue& catalogue,
+                                           const GameQuestCategory& quests);
+
+// More energy than this many full energy bars for one room is not a room a player finishes.
+inline constexpr double MaxRoomEnergyBars = 30;
+
+// One message per room whose estimate is above MaxRoomEnergyBars full energy bars (maxEnergy
+// each), naming the room's file and the chain that costs the most.
+void CheckRoomEnergy(const GameCatalogue& catalogue, const GameQuestCategory& quests,
+                     std::vector<std::string>& problems);
+
+}  // namespace Game::Logics::Gameplay
