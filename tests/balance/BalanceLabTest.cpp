@@ -1,0 +1,118 @@
+// The balance lab: the bot plays the first room of a new game for a fixed seed through the
+// real main scene, its report agrees with the save file it leaves, the same seed plays the same
+// again, and the report over the seeds names a quest that no run finished.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <optional>
+
+#include "engine/Json.h"
+#include "support/TempFolder.h"
+#include "tools/balance/Bot.h"
+#include "tools/balance/LabReport.h"
+
+namespace {
+
+using namespace balance;
+
+struct FirstRoom : ::testing::Test {
+    static constexpr std::uint64_t Seed = 5;
+    static inline std::optional<testsupport::TempFolder> folder;
+    static inline RunResult first;
+    static inline engine::Json save;
+
+    static RunResult Play(const std::filesystem::path& dir) {
+        LabGameOptions g;
+        g.seed = Seed;
+        g.saveDir = dir;
+        LabGame game(g);
+        BotOptions b;
+        b.seed = Seed;
+        b.rooms = 1;
+        return Bot(game, b).Play();
+    }
+
+    static void SetUpTestSuite() {
+        ::setenv("TZ", "CST-8", 1);  // the lab's zone
+        ::tzset();
+        folder.emplace();
+        first = Play(folder->path() / "a");
+        std::ifstream in(folder->path() / "a" / "save.json");
+        save = engine::Json::parse(in);
+    }
+    static void TearDownTestSuite() { folder.reset(); }
+};
+
+TEST_F(FirstRoom, TheBotFinishesItAndItsTotalsAgreeWithTheSave) {
+    ASSERT_TRUE(first.finished) << first.stopReason;
+    ASSERT_EQ(first.rooms.size(), 1u);
+    EXPECT_TRUE(first.rooms[0].finished);
+    EXPECT_EQ(first.rooms[0].id, "livingroom");
+    EXPECT_EQ(first.quests.size(), 10u);  // every quest of the living room, handed in
+    EXPECT_TRUE(first.unfinished.empty());
+
+    const engine::Json& player = save.at("KeyPlayerDBO");
+    EXPECT_EQ(first.end.gold, player.at("gold").get<int>());
+    EXPECT_EQ(first.end.diamond, player.at("diamond").get<int>());
+    EXPECT_EQ(first.end.energy, player.at("energy").get<int>());
+    EXPECT_EQ(first.end.level, player.at("level").get<int>());
+    std::vector<std::string> completed;
+    for (const auto& [id, info] : save.at("GameQuestDbo").at("questInfoDic").items())
+        if (info.at("isCompleted").get<bool>() && info.at("isOpen").get<bool>())
+            completed.push_back(id);
+    std::vector<std::string> reported = first.completed;  // in the graphs' order
+    std::sort(reported.begin(), reported.end());
+    EXPECT_EQ(reported, completed);
+
+    // What the report counted adds up to the change in the record.
+    EXPECT_EQ(first.start.gold + first.total.goldEarned - first.total.goldSpent, first.end.gold);
+    EXPECT_EQ(first.start.diamond + first.total.diamondsEarned - first.total.diamondsSpent,
+              first.end.diamond);
+    EXPECT_GT(first.total.energySpent, 0);
+    EXPECT_GT(first.total.merges, 0);
+    EXPECT_GT(first.total.spawnTaps, 0);
+    Counters summed;
+    for (const QuestResult& q : first.quests)
+        summed.Add(q.counters);
+    EXPECT_EQ(summed.energySpent, first.rooms[0].counters.energySpent);
+    EXPECT_GE(first.total.gameSeconds, summed.gameSeconds);
+    EXPECT_GT(first.quests.back().handedInAt, 0);
+}
+
+TEST_F(FirstRoom, TheSameSeedPlaysTheSameAgain) {
+    RunResult again = Play(folder->path() / "b");
+    EXPECT_EQ(engine::Json(again).dump(), engine::Json(first).dump());
+}
+
+TEST(LabReport, NamesTheQuestsNoRunFinishedAndSpreadsTheRest) {
+    RunResult a, b;
+    a.seed = 1;
+    b.seed = 2;
+    a.finished = true;
+    b.stopReason = "stuck";
+    for (auto [run, energy] : {std::pair{&a, 10}, std::pair{&b, 30}}) {
+        QuestResult q;
+        q.id = "room.first";
+        q.room = "room";
+        q.order = 1;
+        q.counters.energySpent = energy;
+        run->quests.push_back(q);
+    }
+    b.unfinished = {"room.last"};
+    LabSummary s = Summarise({a, b});
+    EXPECT_EQ(s.finishedRuns, 1);
+    ASSERT_EQ(s.failures.size(), 1u);
+    EXPECT_EQ(s.failures[0], "seed 2: stuck");
+    EXPECT_EQ(s.neverFinished, std::vector<std::string>{"room.last"});
+    ASSERT_EQ(s.quests.size(), 2u);
+    EXPECT_EQ(s.quests[0].id, "room.first");
+    EXPECT_EQ(s.quests[0].finished, 2);
+    EXPECT_EQ(s.quests[0].energy.median, 20);
+    EXPECT_EQ(s.quests[0].energy.min, 10);
+    EXPECT_EQ(s.quests[1].finished, 0);
+}
+
+}  // namespace
