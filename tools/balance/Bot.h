@@ -3,7 +3,8 @@
 // to them, merges every pair it may (keeping the items an open quest still wants), opens chests
 // and taps them empty, takes rewarded items from the queue, collects coins, diamonds, energy and
 // experience, sells what no quest will ask for and parks what is wanted later in the bag when
-// the board is full, hands quests in, levels up, claims the daily sign-in and buys energy with
+// the board is full, buys the items an open quest asks for when the shop sells them for gold,
+// hands quests in, levels up, claims the daily sign-in and buys energy with
 // diamonds when it runs out. It waits out energy, cooldowns and openings with the game open.
 //
 //   LabGame game({.seed = 3, .saveDir = dir});
@@ -40,6 +41,8 @@ class Bot {
     static constexpr double LongestWait = 1800;
     // Seconds it waits when nothing it knows of will change (a stuck moment).
     static constexpr double IdleWait = 600;
+    // Game seconds between two looks into the shop.
+    static constexpr double ShoppingInterval = 1800;
 
     Bot(LabGame& game, BotOptions options);
     // Boots the game, plays until the rooms are done, the time is up or it is stuck for good,
@@ -62,6 +65,8 @@ class Bot {
     bool LevelUp();
     bool HandIn(const Game::Logics::Gameplay::GameQuestConfig& quest);
     bool BuyEnergy();
+    // Buys, for gold, the shop's items that an open quest asks for.
+    bool ShopForQuests();
     bool ClosePopups();
     const Game::Logics::Gameplay::GameQuestConfig* ReadyQuest() const;
     bool CanLevelUp() const;
@@ -110,6 +115,7 @@ class Bot {
     double _startClock = 0;
     std::int64_t _lastHallDay = -1;
     int _idleWaits = 0;
+    double _nextShopping = 0;
     bool _waitingForEnergy = false;
     bool _boardWasFull = false;
     std::set<std::string> _refused;

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameQuestTodoList.h"
+#include "shop/GameShopGoodsCell.h"
 #include "tools/balance/Bot.h"
 
 namespace balance {
@@ -25,6 +26,8 @@ constexpr const char* LevelPopup = "Popup Root/HallPopups/HallPlayerLevelDetail/
 constexpr const char* QuestPopup = "Popup Root/QuestDetail/Panel";
 constexpr const char* TodoButton = "UI Root/Hall/HallButtons/BtnTodo";
 constexpr const char* EnergyPlus = "UI Root/Hall/BasicUi/StatusBar/Energy/BtnAdd";
+constexpr const char* ShopButton = "UI Root/Hall/HallButtons/BtnShop";
+constexpr const char* ShopRoot = "UI Root/Hall/Shop";
 constexpr const char* ShopClose = "UI Root/Hall/Shop/BtnClose";
 constexpr const char* ShopContent = "UI Root/Hall/Shop/Scroll/Content/";
 constexpr double SwitchSeconds = 1.5;  // the view switch's transition and a little more
@@ -43,6 +46,10 @@ bool Bot::OnHall() {
     if (const Gameplay::GameQuestConfig* quest = ReadyQuest()) {
         if (HandIn(*quest)) return true;
         Stuck(StuckKind::NoMove, "the hand-in of " + quest->id + " failed");
+    }
+    if (Elapsed() >= _nextShopping) {
+        _nextShopping = Elapsed() + ShoppingInterval;
+        if (ShopForQuests()) return true;
     }
     return ToBoard();
 }
@@ -176,6 +183,38 @@ bool Bot::BuyEnergy() {
     _game.Wait(0.8);
     Charge(before, false);
     return bought;
+}
+
+bool Bot::ShopForQuests() {
+    // The shop's lines for gold that an open quest wants, affordable and in stock, as far as
+    // the shop's first screen shows them (a player does not scroll for a bargain).
+    const Snapshot before = Take();
+    if (!Act(ShopButton)) return false;
+    _game.Wait(1);
+    int bought = 0;
+    std::vector<Shop::GameShopGoodsCell*> cells;
+    if (engine::GameObject* shop = _game.Find(ShopRoot)) shop->GetComponentsInChildren(cells);
+    for (Shop::GameShopGoodsCell* cell : cells) {
+        const Gameplay::GameShopGoodsConfig* line = cell->_goodsConfig;
+        if (!line || line->goodsType != Gameplay::ShopGoodsType::MergeItem || !line->item ||
+            cell->GetBuyWay() != Gameplay::ShopBuyWay::Gold || cell->GetStock() <= 0 ||
+            cell->_price > DB::player.gold || !cell->_btnBuy.Get())
+            continue;
+        Chain chain = line->item->Config;
+        // An item an open quest asks for, or a piece of it worth a few merges.
+        if (!chain || !(_needs.Want(chain, line->level) > 0 ||
+                        (line->level >= 2 && _needs.Wanted(chain, line->level + 1))))
+            continue;
+        const int gold = DB::player.gold;
+        if (!Act(cell->_btnBuy->gameObject().Path())) continue;
+        _game.Wait(0.8);
+        if (DB::player.gold < gold) ++bought;
+    }
+    if (!Act(ShopClose)) _game.Back();
+    _game.Wait(0.8);
+    Charge(before, false);
+    _current.shopBuys += bought;
+    return true;
 }
 
 bool Bot::NewDay() const {

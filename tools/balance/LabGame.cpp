@@ -115,10 +115,15 @@ bool LabGame::TapObject(const std::string& path, std::string& why) {
     }
 }
 
-bool LabGame::Shows(const std::string& path) {
+engine::GameObject* LabGame::Find(const std::string& path) {
     for (engine::Scene* scene : _session->engine().scenes().loadedScenes())
-        if (engine::GameObject* o = scene->Find(path)) return o->activeInHierarchy();
-    return false;
+        if (engine::GameObject* o = scene->Find(path)) return o;
+    return nullptr;
+}
+
+bool LabGame::Shows(const std::string& path) {
+    engine::GameObject* o = Find(path);
+    return o && o->activeInHierarchy();
 }
 
 void LabGame::Back() {

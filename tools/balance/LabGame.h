@@ -73,8 +73,10 @@ class LabGame {
     Game::Logics::Gameplay::GameBoard* board() const;
     bool BoardShown() const;
     bool ViewSwitching() const;
-    // The active object at `path`, or null.
+    // The object at `path` is active.
     bool Shows(const std::string& path);
+    // The object at `path`, or null.
+    engine::GameObject* Find(const std::string& path);
     // The device clock (unix seconds) and the frames stepped so far.
     double Clock();
     // The local calendar day of the device clock (days since 1970 in the device's zone).

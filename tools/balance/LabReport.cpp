@@ -68,7 +68,7 @@ struct Gathered {
 const char* CounterHeader =
     "taps,spawn_taps,merges,energy_spent,energy_restored,energy_bought,gold_earned,gold_spent,"
     "diamonds_earned,diamonds_spent,game_s,wait_s,board_fill_mean,board_fill_max,sold,parked,"
-    "from_queue,chests_opened,stuck_no_move,stuck_full_board,stuck_no_energy";
+    "from_queue,chests_opened,shop_buys,stuck_no_move,stuck_full_board,stuck_no_energy";
 
 std::string CounterRow(const Counters& c) {
     std::ostringstream s;

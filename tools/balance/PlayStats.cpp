@@ -19,6 +19,7 @@ void Counters::Add(const Counters& o) {
     fromQueue += o.fromQueue;
     chestsOpened += o.chestsOpened;
     energyBought += o.energyBought;
+    shopBuys += o.shopBuys;
     gameSeconds += o.gameSeconds;
     waitSeconds += o.waitSeconds;
     fillSum += o.fillSum;

@@ -22,7 +22,7 @@ struct Counters {
     int energyRestored = 0;  // points the clock restored while the game was open
     int goldEarned = 0, goldSpent = 0;
     int diamondsEarned = 0, diamondsSpent = 0;
-    int sold = 0, parked = 0, fromQueue = 0, chestsOpened = 0, energyBought = 0;
+    int sold = 0, parked = 0, fromQueue = 0, chestsOpened = 0, energyBought = 0, shopBuys = 0;
     double gameSeconds = 0;  // game time that passed
     double waitSeconds = 0;  // of it, time the bot only waited (energy, cooldowns, chests)
     double fillSum = 0;      // board fullness (0..1) summed over the bot's decisions
@@ -79,9 +79,9 @@ struct RunResult {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Counters, taps, spawnTaps, merges, energySpent,
                                                 energyRestored, goldEarned, goldSpent,
                                                 diamondsEarned, diamondsSpent, sold, parked,
-                                                fromQueue, chestsOpened, energyBought, gameSeconds,
-                                                waitSeconds, fillSum, fillSamples, fillMax,
-                                                stuckNoMove, stuckFullBoard, stuckNoEnergy)
+                                                fromQueue, chestsOpened, energyBought, shopBuys,
+                                                gameSeconds, waitSeconds, fillSum, fillSamples,
+                                                fillMax, stuckNoMove, stuckFullBoard, stuckNoEnergy)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuestResult, id, room, order, handedInAt, counters)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoomResult, id, finished, counters)
 NLOHMANN_JSON_SERIALIZE_ENUM(StuckKind, {{StuckKind::NoMove, "noMove"},
