@@ -1,0 +1,77 @@
+// The content check's static half of the balance lab: each room's expected energy from the
+// spawn weights, and the problem it reports for a room no player could pay for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "config/GameCatalogue.h"
+#include "config/quest/GameQuestCategory.h"
+#include "config/quest/GameQuestConfig.h"
+#include "config/quest/RoomEnergy.h"
+#include "engine/Assets.h"
+#include "engine/testing/Driver.h"
+
+using namespace Game::Logics::Gameplay;
+
+namespace {
+
+struct ShippedRooms : ::testing::Test {
+    engine::testkit::Driver driver;
+    std::shared_ptr<GameCatalogue> catalogue;
+    std::shared_ptr<GameQuestCategory> quests;
+
+    void SetUp() override {
+        engine::Assets::SetRoot(std::filesystem::path(MR_SOURCE_DIR) / "assets");
+        catalogue = GameCatalogue::Load();
+        quests = GameQuestCategory::Load(*catalogue);
+        quests->Init();
+    }
+    static const ChainEnergy& ChainOf(const RoomEnergy& room, const std::string& name) {
+        auto it = std::find_if(room.chains.begin(), room.chains.end(),
+                               [&](const ChainEnergy& c) { return c.chain == name; });
+        EXPECT_NE(it, room.chains.end()) << name;
+        return *it;
+    }
+};
+
+TEST_F(ShippedRooms, CostMoreRoomByRoomAndStayWithinReach) {
+    const auto rooms = ExpectedRoomEnergy(*catalogue, *quests);
+    ASSERT_EQ(rooms.size(), 3u);
+    EXPECT_EQ(rooms[0].room, "livingroom");
+    for (std::size_t i = 1; i < rooms.size(); ++i)
+        EXPECT_GT(rooms[i].energy, rooms[i - 1].energy) << rooms[i].room;
+    for (const RoomEnergy& r : rooms)
+        EXPECT_TRUE(r.withoutSpawner.empty()) << r.room;
+    // The garden's flowerpots: the party and the tree ask for two of level 4 (16 level-1
+    // pots), the starting board's are spent by then but for 2, and a seed bag of level 1 makes
+    // one pot in ten taps.
+    const ChainEnergy& pots = ChainOf(rooms[2], "Flowerpot");
+    EXPECT_DOUBLE_EQ(pots.items, 16);
+    EXPECT_DOUBLE_EQ(pots.fromStart, 2);
+    EXPECT_EQ(pots.spawner, "SeedBag 1");
+    EXPECT_NEAR(pots.energy, 140, 1e-3);  // weights are floats
+    // A spawner's taps serve all its chains: the room pays the seed bag's costliest chain once.
+    const ChainEnergy& flowers = ChainOf(rooms[2], "Flower");
+    EXPECT_EQ(flowers.spawner, "SeedBag 1");
+    EXPECT_LT(flowers.energy, pots.energy);
+    std::vector<std::string> problems;
+    CheckRoomEnergy(*catalogue, *quests, problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(ShippedRooms, ARoomAboveThirtyEnergyBarsIsReported) {
+    for (const auto& q : quests->configs())
+        if (q->id == "garden.party")
+            q->mergeConditions[0] = {catalogue->FindTemplate("Flower"), 10, 10};
+    std::vector<std::string> problems;
+    CheckRoomEnergy(*catalogue, *quests, problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("Garden.json: room \"garden\" needs about "), std::string::npos)
+        << problems[0];
+    EXPECT_NE(problems[0].find("more than 30 full energy bars of 100 (Flower alone costs"),
+              std::string::npos)
+        << problems[0];
+}
+
+}  // namespace
