@@ -224,20 +224,15 @@ std::string SummaryText(const LabOptions& options, const LabSummary& s) {
         out << "\n  " << f;
     out << "\n\nper room (median, min-max over the seeds that finished it):\n";
     out << std::left << std::setw(12) << "room" << std::setw(10) << "finished" << std::setw(16)
-        << "energy" << std::setw(20) << "game hours" << std::setw(20) << "of it waiting"
+        << "energy" << std::setw(20) << "game minutes" << std::setw(20) << "of it waiting"
         << std::setw(16) << "taps"
         << "stuck (energy/full/no move)\n";
     for (const auto& r : s.rooms) {
-        auto hours = [](Spread m) {
-            for (double* v : {&m.min, &m.q1, &m.median, &m.q3, &m.max, &m.mean})
-                *v /= 60;
-            return m;
-        };
         out << std::setw(12) << r.id << std::setw(10)
             << (std::to_string(r.finished) + "/" + std::to_string(s.runs)) << std::setw(16)
-            << Range(r.energy) << std::setw(20) << Range(hours(r.minutes), 1) << std::setw(20)
-            << Range(hours(r.waitMinutes), 1) << std::setw(16) << Range(r.taps) << r.stuckNoEnergy
-            << "/" << r.stuckFullBoard << "/" << r.stuckNoMove << "\n";
+            << Range(r.energy) << std::setw(20) << Range(r.minutes) << std::setw(20)
+            << Range(r.waitMinutes) << std::setw(16) << Range(r.taps) << r.stuckNoEnergy << "/"
+            << r.stuckFullBoard << "/" << r.stuckNoMove << "\n";
     }
     std::vector<const StepSummary*> costly;
     for (const auto& q : s.quests)
