@@ -10,6 +10,10 @@
 #include <optional>
 
 #include "engine/Json.h"
+#include "gameplay/board/GameBlockUpgradeableItem.h"
+#include "gameplay/board/GameBoard.h"
+#include "gameplay/board/GameContext.h"
+#include "gameplay/board/ItemFactory.h"
 #include "support/TempFolder.h"
 #include "tools/balance/Bot.h"
 #include "tools/balance/LabReport.h"
@@ -85,6 +89,38 @@ TEST_F(FirstRoom, TheBotFinishesItAndItsTotalsAgreeWithTheSave) {
 TEST_F(FirstRoom, TheSameSeedPlaysTheSameAgain) {
     RunResult again = Play(folder->path() / "b");
     EXPECT_EQ(engine::Json(again).dump(), engine::Json(first).dump());
+}
+
+TEST(FullBoard, TheBotSellsWhatNoQuestWantsAndStillFinishesTheRoom) {
+    // Every clear cell but the spawners' and chests' holds a detergent at its top level, which
+    // no quest asks for: the board is full, and the spawners need room.
+    testsupport::TempFolder folder;
+    LabGameOptions g;
+    g.seed = 3;
+    g.saveDir = folder.path() / "full";
+    LabGame game(g);
+    BotOptions b;
+    b.seed = g.seed;
+    b.rooms = 1;
+    int filled = 0;
+    b.onBooted = [&filled](LabGame& lab) {
+        using namespace Game::Logics::Gameplay;
+        const ItemTemplate* top = GameContext::Instance()->catalogue->FindTemplate("Detergent");
+        for (auto& ref : lab.board()->blocks())
+            if (GameBoardBlock* cell = ref.Get(); cell && !cell->IsLock()) {
+                const GameBlockItem* item = cell->item();
+                if (item && item->SpawnType() == SpawnType::Item) continue;
+                if (item) cell->RemoveItem(true);
+                cell->_item = &ItemFactory::CloneItem(*top, 7, cell->gameObject());
+                ++filled;
+            }
+        lab.board()->RequestSave();
+    };
+    RunResult run = Bot(game, b).Play();
+    ASSERT_GT(filled, 0);
+    EXPECT_TRUE(run.finished) << run.stopReason;
+    EXPECT_GT(run.total.sold, 0);
+    EXPECT_GT(run.total.goldEarned, run.quests.size() * 20);  // the sales paid too
 }
 
 TEST(LabReport, NamesTheQuestsNoRunFinishedAndSpreadsTheRest) {

@@ -35,6 +35,7 @@ RunResult Bot::Play() {
         _game.End();
         return _run;
     }
+    if (_options.onBooted) _options.onBooted(_game);
     _startClock = _game.Clock();
     _run.start = Totals();
     while (!RoomsDone()) {

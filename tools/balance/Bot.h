@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -33,6 +34,9 @@ struct BotOptions {
     double maxGameSeconds = 60 * 86400.0;  // and give up after this much game time
     // Consecutive waits with nothing to wait for after which the run counts as stuck for good.
     int maxIdleWaits = 12;
+    // Runs once the game has booted and the board has loaded, before the first move (tests
+    // set a board up here).
+    std::function<void(LabGame&)> onBooted;
 };
 
 class Bot {
