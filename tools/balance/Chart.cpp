@@ -103,8 +103,11 @@ std::string Script(const LabOptions& options, const LabSummary& s) {
        << "]\nset xtics norotate center font ',12'\n"
        << "set origin 0,0\nset size 0.5,0.3\n"
        << "set title 'Energy per room over the seeds'\nset ylabel 'energy'\n"
+       << "set key top left reverse Left\n"
        << "plot 'chart-rooms.dat' using 1:5:4:8:7:3:xtic(2) with candlesticks whiskerbars 0.5 "
-          "lc rgb variable, '' using 1:6:6:6:6 with candlesticks lt -1 lw 3\n"
+          "lc rgb variable notitle, '' using 1:6:6:6:6 with candlesticks lt -1 lw 3 notitle, '' "
+          "using 1:15 with points pt 9 ps 2.2 lc rgb '#C0392B' title 'expected by the content "
+          "check'\nunset key\n"
        << "set origin 0.5,0\nset size 0.5,0.3\n"
        << "set title 'Game hours per room over the seeds (circles: waiting)'\n"
        << "set ylabel 'hours'\n"
@@ -121,7 +124,8 @@ std::string DrawChart(const LabOptions& options, const LabSummary& s) {
     std::map<std::string, int> roomIndex;
     for (std::size_t r = 0; r < s.rooms.size(); ++r)
         roomIndex[s.rooms[r].id] = static_cast<int>(r);
-    // Columns: place, name, colour, energy (min q1 median q3 max), time (the same), waiting.
+    // Columns: place, name, colour, energy (min q1 median q3 max), time (the same), waiting, and
+    // for rooms the content check's expected energy.
     std::ostringstream quests, rooms;
     int place = 0;
     for (const StepSummary& q : s.quests) {
@@ -135,7 +139,11 @@ std::string DrawChart(const LabOptions& options, const LabSummary& s) {
         const StepSummary& room = s.rooms[r];
         rooms << r << " \"" << room.id << "\" " << RoomColours[r % RoomColourCount] << ' '
               << Columns(room.energy) << ' ' << Columns(room.minutes, 60) << ' '
-              << room.waitMinutes.median / 60 << "\n";
+              << room.waitMinutes.median / 60 << ' ';
+        if (room.estimate >= 0)
+            rooms << room.estimate << "\n";
+        else
+            rooms << "NaN\n";
     }
     std::ofstream(options.out / "chart-quests.dat") << quests.str();
     std::ofstream(options.out / "chart-rooms.dat") << rooms.str();

@@ -105,6 +105,7 @@ engine::Json StepJson(const StepSummary& s) {
         j["room"] = s.room;
         j["meanOrder"] = s.order;
     }
+    if (s.estimate >= 0) j["expectedEnergy"] = s.estimate;
     return j;
 }
 
@@ -135,7 +136,8 @@ Spread SpreadOf(std::vector<double> values) {
     return s;
 }
 
-LabSummary Summarise(const std::vector<RunResult>& runs) {
+LabSummary Summarise(const std::vector<RunResult>& runs,
+                     const std::map<std::string, double>& estimates) {
     LabSummary summary;
     summary.runs = static_cast<int>(runs.size());
     std::map<std::string, Gathered> quests, rooms;
@@ -182,6 +184,7 @@ LabSummary Summarise(const std::vector<RunResult>& runs) {
     for (const std::string& id : roomOrder) {
         StepSummary s;
         s.id = id;
+        if (auto e = estimates.find(id); e != estimates.end()) s.estimate = e->second;
         auto it = rooms.find(id);
         if (it != rooms.end()) {
             s.finished = static_cast<int>(it->second.energy.size());
@@ -222,16 +225,18 @@ std::string SummaryText(const LabOptions& options, const LabSummary& s) {
     out << s.finishedRuns << " of " << s.runs << " runs finished every room";
     for (const auto& f : s.failures)
         out << "\n  " << f;
-    out << "\n\nper room (median, min-max over the seeds that finished it):\n";
+    out << "\n\nper room (median, min-max over the seeds that finished it; expected: the "
+           "content check's energy from the spawn weights):\n";
     out << std::left << std::setw(12) << "room" << std::setw(10) << "finished" << std::setw(16)
         << "energy" << std::setw(20) << "game minutes" << std::setw(20) << "of it waiting"
-        << std::setw(16) << "taps"
+        << std::setw(16) << "taps" << std::setw(10) << "expected"
         << "stuck (energy/full/no move)\n";
     for (const auto& r : s.rooms) {
         out << std::setw(12) << r.id << std::setw(10)
             << (std::to_string(r.finished) + "/" + std::to_string(s.runs)) << std::setw(16)
             << Range(r.energy) << std::setw(20) << Range(r.minutes) << std::setw(20)
-            << Range(r.waitMinutes) << std::setw(16) << Range(r.taps) << r.stuckNoEnergy << "/"
+            << Range(r.waitMinutes) << std::setw(16) << Range(r.taps) << std::setw(10)
+            << (r.estimate >= 0 ? Number(r.estimate, 0) : "-") << r.stuckNoEnergy << "/"
             << r.stuckFullBoard << "/" << r.stuckNoMove << "\n";
     }
     std::vector<const StepSummary*> costly;

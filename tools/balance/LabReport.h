@@ -8,6 +8,7 @@
 //   std::cout << SummaryText(options, runs, s);
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct StepSummary {
     int finished = 0;  // runs that handed it in (quests) or finished it (rooms)
     Spread energy, minutes, waitMinutes, taps, merges, goldEarned, diamondsEarned, fillMean;
     int stuckNoMove = 0, stuckFullBoard = 0, stuckNoEnergy = 0;  // over every run
+    double estimate = -1;  // rooms: the content check's expected energy (-1: none)
 };
 
 struct LabSummary {
@@ -42,7 +44,9 @@ struct LabSummary {
     std::vector<std::string> failures;       // "seed N: reason" of runs that stopped early
 };
 
-LabSummary Summarise(const std::vector<RunResult>& runs);
+// `estimates`: the content check's expected energy by room id (may be empty).
+LabSummary Summarise(const std::vector<RunResult>& runs,
+                     const std::map<std::string, double>& estimates = {});
 
 // Writes quests.csv, rooms.csv, report.json and summary.txt into options.out.
 void WriteReport(const LabOptions& options, const std::vector<RunResult>& runs,

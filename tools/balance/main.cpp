@@ -13,6 +13,7 @@
 
 #include "tools/balance/Chart.h"
 #include "tools/balance/LabReport.h"
+#include "tools/balance/RoomEstimates.h"
 #include "tools/balance/SeedRuns.h"
 
 namespace {
@@ -61,10 +62,13 @@ int main(int argc, char** argv) {
         }
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        LabSummary summary = Summarise(runs);
+        std::string noEstimates;
+        LabSummary summary = Summarise(runs, RoomEstimates(noEstimates));
         WriteReport(options, runs, summary);
         const std::string chart = DrawChart(options, summary);
         std::cout << SummaryText(options, summary);
+        if (!noEstimates.empty())
+            std::cout << "balance-lab: no expected energy per room: " << noEstimates << "\n";
         std::int64_t frames = 0;
         for (const RunResult& r : runs)
             frames += r.frames;
