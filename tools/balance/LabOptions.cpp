@@ -47,6 +47,8 @@ LabOptions ParseLabOptions(const std::vector<std::string>& args) {
             o.out = value();
         } else if (a == "--work-dir") {
             o.workDir = value();
+        } else if (a == "--keep-saves") {
+            o.keepSaves = true;
         } else if (a == "--worker") {
             o.worker = Whole<std::uint64_t>(value(), a, 0, 1ULL << 62);
         } else if (a == "--result") {
@@ -63,7 +65,7 @@ LabOptions ParseLabOptions(const std::vector<std::string>& args) {
 const char* LabUsageText() {
     return "usage: balance-lab [--seeds N] [--seed FIRST] [--jobs J] [--rooms R]\n"
            "                   [--guide skip|follow] [--clock UNIX_SECONDS] [--out DIR]\n"
-           "                   [--work-dir DIR]\n"
+           "                   [--work-dir DIR] [--keep-saves]\n"
            "A bot plays new games headless through the real game, one per seed, and writes\n"
            "what each quest and room took to DIR (default ./balance): quests.csv, rooms.csv,\n"
            "report.json, summary.txt and chart.png (with gnuplot).\n"
@@ -74,7 +76,8 @@ const char* LabUsageText() {
            "  --guide skip   the tutorial is finished at the start (default); follow: the bot\n"
            "                 does what the tutorial shows\n"
            "  --clock S      the device clock at the start (default 1767225600, 2026-01-01)\n"
-           "  --work-dir D   where the runs' save folders go (default /dev/shm or /tmp)\n";
+           "  --work-dir D   where the runs' save folders go (default /dev/shm or /tmp)\n"
+           "  --keep-saves   keep each run's save folder as DIR/saves/seed-N (save, log)\n";
 }
 
 std::filesystem::path WorkDir(const LabOptions& options) {

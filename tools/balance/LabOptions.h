@@ -1,6 +1,6 @@
 // The command line of balance-lab:
 //   balance-lab [--seeds N] [--seed FIRST] [--jobs J] [--rooms R] [--guide skip|follow]
-//               [--clock UNIX_SECONDS] [--out DIR] [--work-dir DIR] [--help]
+//               [--clock UNIX_SECONDS] [--out DIR] [--work-dir DIR] [--keep-saves] [--help]
 // and, for the processes it starts itself, --worker SEED --result FILE.
 #pragma once
 
@@ -30,6 +30,8 @@ struct LabOptions {
     // Where the runs keep their save folders (default: /dev/shm when there is one, else the
     // system's temporary folder); each run's folder is removed when it ends.
     std::optional<std::filesystem::path> workDir;
+    // Each run's save folder (save.json, the log, analytics) is kept as DIR/saves/seed-N.
+    bool keepSaves = false;
     std::optional<std::uint64_t> worker;  // play this one seed and write its result
     std::filesystem::path result;         // the worker's result file
     bool help = false;

@@ -18,6 +18,7 @@ namespace balance {
 namespace {
 
 std::filesystem::path RunFolder(const LabOptions& options, std::uint64_t seed) {
+    if (options.keepSaves) return options.out / "saves" / ("seed-" + std::to_string(seed));
     return WorkDir(options) /
            ("balance-lab-" + std::to_string(::getpid()) + "-seed-" + std::to_string(seed));
 }
@@ -45,8 +46,11 @@ pid_t Start(const LabOptions& options, const std::string& self, std::uint64_t se
                                      options.followGuide ? "follow" : "skip",
                                      "--clock",
                                      std::to_string(static_cast<long long>(options.clock)),
+                                     "--out",
+                                     options.out.string(),
                                      "--work-dir",
                                      WorkDir(options).string()};
+    if (options.keepSaves) args.push_back("--keep-saves");
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -87,7 +91,7 @@ RunResult PlaySeed(const LabOptions& options, std::uint64_t seed) {
         run = Bot(game, b).Play();
     }
     std::error_code ec;
-    std::filesystem::remove_all(g.saveDir, ec);
+    if (!options.keepSaves) std::filesystem::remove_all(g.saveDir, ec);
     return run;
 }
 
