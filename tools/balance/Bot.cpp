@@ -43,6 +43,10 @@ RunResult Bot::Play() {
             _run.stopReason = "out of game time";
             break;
         }
+        if (++_decisions > _options.maxDecisions) {
+            _run.stopReason = "out of moves";
+            break;
+        }
         if (!Decide()) break;
     }
     _run.finished = RoomsDone();
@@ -168,8 +172,7 @@ std::string Bot::Fingerprint() const {
                         "/" + std::to_string(DB::player.diamond) + "/" +
                         std::to_string(DB::player.level) + "/" +
                         std::to_string(DB::inventoryDbo.itemConfigs.size()) + "/" +
-                        std::to_string(DB::itemQueueDbo.itemConfigs.size()) + "/" +
-                        std::to_string(_game.BoardShown());
+                        std::to_string(DB::itemQueueDbo.itemConfigs.size());
     if (auto* board = _game.board())
         for (const auto& ref : board->blocks())
             if (const Block* b = ref.Get()) {

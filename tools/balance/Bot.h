@@ -34,6 +34,7 @@ struct BotOptions {
     double maxGameSeconds = 60 * 86400.0;  // and give up after this much game time
     // Consecutive waits with nothing to wait for after which the run counts as stuck for good.
     int maxIdleWaits = 12;
+    int maxDecisions = 100000;  // and after this many moves (a run takes a few thousand)
     // Runs once the game has booted and the board has loaded, before the first move (tests
     // set a board up here).
     std::function<void(LabGame&)> onBooted;
@@ -119,6 +120,7 @@ class Bot {
     double _startClock = 0;
     std::int64_t _lastHallDay = -1;
     int _idleWaits = 0;
+    int _decisions = 0;
     double _nextShopping = 0;
     bool _waitingForEnergy = false;
     bool _boardWasFull = false;

@@ -46,6 +46,7 @@ bool Bot::OnHall() {
     if (const Gameplay::GameQuestConfig* quest = ReadyQuest()) {
         if (HandIn(*quest)) return true;
         Stuck(StuckKind::NoMove, "the hand-in of " + quest->id + " failed");
+        Refuse("hand in " + quest->id);
     }
     if (Elapsed() >= _nextShopping) {
         _nextShopping = Elapsed() + ShoppingInterval;
@@ -128,7 +129,7 @@ bool Bot::LevelUp() {
 
 const Gameplay::GameQuestConfig* Bot::ReadyQuest() const {
     for (const Gameplay::GameQuestConfig* q : _needs.open)
-        if (Unlocked(*q) && CanHandIn(*q)) return q;
+        if (Unlocked(*q) && CanHandIn(*q) && !Refused("hand in " + q->id)) return q;
     return nullptr;
 }
 
