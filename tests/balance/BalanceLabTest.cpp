@@ -91,9 +91,9 @@ TEST_F(FirstRoom, TheSameSeedPlaysTheSameAgain) {
     EXPECT_EQ(engine::Json(again).dump(), engine::Json(first).dump());
 }
 
-TEST(FullBoard, TheBotSellsWhatNoQuestWantsAndStillFinishesTheRoom) {
-    // Every clear cell but the spawners' and chests' holds a detergent at its top level, which
-    // no quest asks for: the board is full, and the spawners need room.
+// Plays the living room after `fill` has put items, in order and one to a cell, into every
+// clear cell but the spawners' and chests': the board starts full.
+RunResult PlayFull(const std::vector<std::pair<std::string, int>>& fill, int& filled) {
     testsupport::TempFolder folder;
     LabGameOptions g;
     g.seed = 3;
@@ -102,25 +102,51 @@ TEST(FullBoard, TheBotSellsWhatNoQuestWantsAndStillFinishesTheRoom) {
     BotOptions b;
     b.seed = g.seed;
     b.rooms = 1;
-    int filled = 0;
-    b.onBooted = [&filled](LabGame& lab) {
+    b.onBooted = [&](LabGame& lab) {
         using namespace Game::Logics::Gameplay;
-        const ItemTemplate* top = GameContext::Instance()->catalogue->FindTemplate("Detergent");
+        const GameCatalogue& catalogue = *GameContext::Instance()->catalogue;
+        std::size_t next = 0;
         for (auto& ref : lab.board()->blocks())
             if (GameBoardBlock* cell = ref.Get(); cell && !cell->IsLock()) {
                 const GameBlockItem* item = cell->item();
                 if (item && item->SpawnType() == SpawnType::Item) continue;
                 if (item) cell->RemoveItem(true);
-                cell->_item = &ItemFactory::CloneItem(*top, 7, cell->gameObject());
+                const auto& [name, level] = fill[std::min(next++, fill.size() - 1)];
+                cell->_item = &ItemFactory::CloneItem(*catalogue.FindTemplate(name), level,
+                                                      cell->gameObject());
                 ++filled;
             }
         lab.board()->RequestSave();
     };
-    RunResult run = Bot(game, b).Play();
+    return Bot(game, b).Play();
+}
+
+TEST(FullBoard, TheBotSellsWhatNoQuestWantsAndStillFinishesTheRoom) {
+    int filled = 0;
+    // Detergents at their top level: no quest asks for them.
+    RunResult run = PlayFull({{"Detergent", 7}}, filled);
     ASSERT_GT(filled, 0);
     EXPECT_TRUE(run.finished) << run.stopReason;
     EXPECT_GT(run.total.sold, 0);
+    EXPECT_EQ(run.total.parked, 0);
     EXPECT_GT(run.total.goldEarned, run.quests.size() * 20);  // the sales paid too
+}
+
+TEST(FullBoard, TheBotParksWhatALaterQuestWantsInTheBag) {
+    int filled = 0;
+    // Items only later rooms ask for, no two alike and none like the half-fogged ones below
+    // them, then items the living room wants, one of each: nothing merges, nothing sells.
+    RunResult run = PlayFull(
+        {{"Flowerpot", 3},    {"Flowerpot", 4},   {"Flower", 5},       {"Flower", 6},
+         {"GardenTools", 4},  {"GardenTools", 5}, {"GardenGloves", 3}, {"GardenGloves", 4},
+         {"Cleaning", 4},     {"Detergent", 3},   {"Detergent", 4},    {"Detergent", 5},
+         {"SeedBagEmpty", 4}, {"Flower", 1},      {"Flower", 4},       {"Flowerpot", 2},
+         {"GardenTools", 1},  {"GardenTools", 3}, {"GardenGloves", 2}, {"Cleaning", 1},
+         {"Cleaning", 3},     {"Detergent", 1},   {"SeedBagEmpty", 1}, {"SeedBagEmpty", 3}},
+        filled);
+    ASSERT_GT(filled, 0);
+    EXPECT_TRUE(run.finished) << run.stopReason;
+    EXPECT_GT(run.total.parked, 0);
 }
 
 TEST(LabReport, NamesTheQuestsNoRunFinishedAndSpreadsTheRest) {
