@@ -47,7 +47,10 @@ RunResult Bot::Play() {
             _run.stopReason = "out of moves";
             break;
         }
-        if (!Decide()) break;
+        if (!Decide()) {
+            _run.stopReason = _run.stuck.empty() ? "stuck" : "stuck: " + _run.stuck.back().detail;
+            break;
+        }
     }
     _run.finished = RoomsDone();
     if (_run.finished) _run.stopReason = "done";
