@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
     }
     try {
         if (options.worker) return Worker(options);
+        // A folder the report cannot go in is told before anything is played.
+        std::filesystem::create_directories(options.out);
         const auto started = std::chrono::steady_clock::now();
         std::vector<RunResult> runs;
         if (options.seeds == 1) {
