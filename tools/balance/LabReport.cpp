@@ -249,6 +249,24 @@ std::string SummaryText(const LabOptions& options, const LabSummary& s) {
     for (std::size_t i = 0; i < costly.size() && i < 5; ++i)
         out << "\n  " << std::setw(24) << costly[i]->id << Range(costly[i]->energy) << " energy, "
             << Range(costly[i]->minutes) << " min";
+    // Where the player runs out of energy: the quests with the most waits for it.
+    std::vector<const StepSummary*> dry;
+    for (const auto& q : s.quests)
+        if (q.stuckNoEnergy > 0) dry.push_back(&q);
+    std::stable_sort(dry.begin(), dry.end(), [](const StepSummary* a, const StepSummary* b) {
+        return a->stuckNoEnergy > b->stuckNoEnergy;
+    });
+    out << "\nout of energy (waits for it over all runs):";
+    if (dry.empty()) out << " never";
+    for (std::size_t i = 0; i < dry.size() && i < 5; ++i)
+        out << (i ? "," : "") << " " << dry[i]->id << " " << dry[i]->stuckNoEnergy;
+    int full = 0, noMove = 0;
+    for (const auto& r : s.rooms) {
+        full += r.stuckFullBoard;
+        noMove += r.stuckNoMove;
+    }
+    out << "\nfull board with nothing to sell or park: " << full
+        << "; nothing to do or wait for: " << noMove;
     out << "\nquests no run finished: ";
     if (s.neverFinished.empty()) out << "none";
     for (std::size_t i = 0; i < s.neverFinished.size(); ++i)
