@@ -28,6 +28,8 @@ class GuideFinger : public ZRKit::UI::UIObject {
     void PlayDrag(engine::GameObject& from, engine::GameObject& to);
     int Style() const { return _style; }
     Anim Playing() const { return _anim; }
+    // The target it pokes or taps at (null when none).
+    engine::GameObject* Target() const { return _targetTrans.Get(); }
     engine::GameObject& Image() const { return *_image; }
     engine::GameObject* DragFrom() const { return _dragFrom.Get(); }
     engine::GameObject* DragTo() const { return _dragTo.Get(); }

@@ -149,6 +149,25 @@ TEST(FullBoard, TheBotParksWhatALaterQuestWantsInTheBag) {
     EXPECT_GT(run.total.parked, 0);
 }
 
+TEST(Tutorial, TheBotFollowsItToItsEndAndFinishesTheRoom) {
+    testsupport::TempFolder folder;
+    LabGameOptions g;
+    g.seed = 2;
+    g.saveDir = folder.path() / "guide";
+    g.followGuide = true;
+    LabGame game(g);
+    BotOptions b;
+    b.seed = g.seed;
+    b.rooms = 1;
+    b.followGuide = true;
+    RunResult run = Bot(game, b).Play();
+    EXPECT_TRUE(run.finished) << run.stopReason;
+    EXPECT_GT(run.guideSteps, 10);  // speech, holes and fingers of every section
+    std::ifstream in(folder.path() / "guide" / "save.json");
+    const engine::Json guide = engine::Json::parse(in).at("guideDbo");
+    EXPECT_EQ(guide.at("guideIds").size(), 7u) << guide.dump();  // every section finished
+}
+
 TEST(LabReport, NamesTheQuestsNoRunFinishedAndSpreadsTheRest) {
     RunResult a, b;
     a.seed = 1;

@@ -103,6 +103,7 @@ bool Bot::Decide() {
         _game.Settle();
         return true;
     }
+    if (FollowGuide()) return true;
     return _game.BoardShown() ? OnBoard() : OnHall();
 }
 

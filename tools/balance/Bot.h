@@ -35,6 +35,7 @@ struct BotOptions {
     // Consecutive waits with nothing to wait for after which the run counts as stuck for good.
     int maxIdleWaits = 12;
     int maxDecisions = 100000;  // and after this many moves (a run takes a few thousand)
+    bool followGuide = false;   // do what the tutorial shows while it runs
     // Runs once the game has booted and the board has loaded, before the first move (tests
     // set a board up here).
     std::function<void(LabGame&)> onBooted;
@@ -60,6 +61,9 @@ class Bot {
 
     // One decision and its action; false when the run cannot go on.
     bool Decide();
+    // While the tutorial runs (and is followed): does what it shows (BotGuide.cpp); false
+    // when no tutorial runs or it has shown nothing for a while.
+    bool FollowGuide();
     bool RoomsDone() const;
 
     // ---- the hall (BotHall.cpp) ----
@@ -121,6 +125,7 @@ class Bot {
     std::int64_t _lastHallDay = -1;
     int _idleWaits = 0;
     int _decisions = 0;
+    double _guideIdle = 0;  // seconds the running tutorial has shown nothing to do
     double _nextShopping = 0;
     bool _waitingForEnergy = false;
     bool _boardWasFull = false;

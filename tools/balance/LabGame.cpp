@@ -95,6 +95,14 @@ void LabGame::DragCell(int fromCol, int fromRow, int toCol, int toRow) {
     _session->Drag(a.x, a.y, c.x, c.y);
 }
 
+void LabGame::TapPoint(float x, float y) {
+    _session->Tap(x, y);
+}
+
+void LabGame::DragPoints(float x1, float y1, float x2, float y2) {
+    _session->Drag(x1, y1, x2, y2);
+}
+
 void LabGame::DragCellToBag(int col, int row) {
     GameBoard& b = *board();
     auto* strip = b.inventoryItemList.Get();

@@ -52,6 +52,9 @@ class LabGame {
     // ---- the finger ----
     void TapCell(int col, int row);
     void DragCell(int fromCol, int fromRow, int toCol, int toRow);
+    // The finger at canvas points (origin top-left, y down, 720 x 1280).
+    void TapPoint(float x, float y);
+    void DragPoints(float x1, float y1, float x2, float y2);
     // Drags the board cell onto the bag strip.
     void DragCellToBag(int col, int row);
     // Taps the object at `path` where a player could; false with the reason in `why`.

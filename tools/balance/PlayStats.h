@@ -73,6 +73,7 @@ struct RunResult {
     std::vector<std::string> completed;  // as the quest record says at the end
     std::int64_t frames = 0;
     int signIns = 0, levelUps = 0;
+    int guideSteps = 0;  // what the bot did because the tutorial showed it
 };
 
 // The JSON forms (every field by its name; a missing field reads as its default).
@@ -91,6 +92,6 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StuckMoment, at, kind, detail)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerTotals, gold, diamond, energy, level, exp)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RunResult, seed, finished, stopReason, quests,
                                                 rooms, unfinished, stuck, total, start, end,
-                                                completed, frames, signIns, levelUps)
+                                                completed, frames, signIns, levelUps, guideSteps)
 
 }  // namespace balance

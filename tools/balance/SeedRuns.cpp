@@ -88,6 +88,7 @@ RunResult PlaySeed(const LabOptions& options, std::uint64_t seed) {
         BotOptions b;
         b.seed = seed;
         b.rooms = options.rooms;
+        b.followGuide = options.followGuide;
         run = Bot(game, b).Play();
     }
     std::error_code ec;
