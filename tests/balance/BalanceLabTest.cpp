@@ -9,22 +9,45 @@
 #include <fstream>
 #include <optional>
 
+#include <unistd.h>
+
 #include "engine/Json.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/ItemFactory.h"
-#include "support/TempFolder.h"
 #include "tools/balance/Bot.h"
+#include "tools/balance/LabOptions.h"
 #include "tools/balance/LabReport.h"
 
 namespace {
 
 using namespace balance;
 
+// A fresh folder where the lab keeps its runs' saves (/dev/shm when there is one: the saves'
+// flushes to disk would take most of the test's time), removed afterwards.
+class ScratchFolder {
+  public:
+    ScratchFolder()
+        : _path(WorkDir({}) / ("mr-test-balance-" + std::to_string(::getpid()) + "-" +
+                               std::to_string(_count++))) {
+        std::filesystem::remove_all(_path);
+        std::filesystem::create_directories(_path);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    const std::filesystem::path& path() const { return _path; }
+
+  private:
+    static inline int _count = 0;
+    std::filesystem::path _path;
+};
+
 struct FirstRoom : ::testing::Test {
     static constexpr std::uint64_t Seed = 5;
-    static inline std::optional<testsupport::TempFolder> folder;
+    static inline std::optional<ScratchFolder> folder;
     static inline RunResult first;
     static inline engine::Json save;
 
@@ -94,7 +117,7 @@ TEST_F(FirstRoom, TheSameSeedPlaysTheSameAgain) {
 // Plays the living room after `fill` has put items, in order and one to a cell, into every
 // clear cell but the spawners' and chests': the board starts full.
 RunResult PlayFull(const std::vector<std::pair<std::string, int>>& fill, int& filled) {
-    testsupport::TempFolder folder;
+    ScratchFolder folder;
     LabGameOptions g;
     g.seed = 3;
     g.saveDir = folder.path() / "full";
@@ -150,7 +173,7 @@ TEST(FullBoard, TheBotParksWhatALaterQuestWantsInTheBag) {
 }
 
 TEST(Tutorial, TheBotFollowsItToItsEndAndFinishesTheRoom) {
-    testsupport::TempFolder folder;
+    ScratchFolder folder;
     LabGameOptions g;
     g.seed = 2;
     g.saveDir = folder.path() / "guide";
