@@ -217,6 +217,24 @@ TEST(LabReport, NamesTheQuestsNoRunFinishedAndSpreadsTheRest) {
     EXPECT_EQ(s.quests[0].energy.median, 20);
     EXPECT_EQ(s.quests[0].energy.min, 10);
     EXPECT_EQ(s.quests[1].finished, 0);
+
+    // The CSV rows have the header's columns.
+    ScratchFolder out;
+    LabOptions options;
+    options.out = out.path();
+    WriteReport(options, {a, b}, s);
+    for (const char* file : {"quests.csv", "rooms.csv"}) {
+        std::ifstream in(out.path() / file);
+        std::string line;
+        std::getline(in, line);
+        const auto columns = std::count(line.begin(), line.end(), ',');
+        int rows = 0;
+        while (std::getline(in, line)) {
+            EXPECT_EQ(std::count(line.begin(), line.end(), ','), columns) << file << ": " << line;
+            ++rows;
+        }
+        EXPECT_EQ(rows, std::string(file) == "quests.csv" ? 2 : 0) << file;
+    }
 }
 
 }  // namespace

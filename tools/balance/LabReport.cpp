@@ -77,7 +77,7 @@ std::string CounterRow(const Counters& c) {
       << ',' << c.diamondsEarned << ',' << c.diamondsSpent << ',' << Number(c.gameSeconds, 1) << ','
       << Number(c.waitSeconds, 1) << ',' << Number(c.fillMean(), 3) << ',' << Number(c.fillMax, 3)
       << ',' << c.sold << ',' << c.parked << ',' << c.fromQueue << ',' << c.chestsOpened << ','
-      << c.stuckNoMove << ',' << c.stuckFullBoard << ',' << c.stuckNoEnergy;
+      << c.shopBuys << ',' << c.stuckNoMove << ',' << c.stuckFullBoard << ',' << c.stuckNoEnergy;
     return s.str();
 }
 
