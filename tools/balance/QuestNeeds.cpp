@@ -39,9 +39,14 @@ QuestNeeds QuestNeeds::Now() {
                 n.topLeft[chain] = std::max(n.topLeft[chain], c.level);
                 if (!open) continue;
                 n.wanted[chain][c.level] += c.quantity;
-                n.topOpen[chain] = std::max(n.topOpen[chain], c.level);
             }
         }
+    // What the board and the bag hold already is not worth making again.
+    auto* board = engine::FindObjectOfType<Gameplay::GameBoard>();
+    for (const auto& [chain, levels] : n.wanted)
+        for (const auto& [level, quantity] : levels)
+            if (!board || board->GetItemCount(chain, level) < quantity)
+                n.topOpen[chain] = std::max(n.topOpen[chain], level);
     return n;
 }
 

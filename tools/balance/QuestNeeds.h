@@ -1,5 +1,5 @@
 // What the open quests want, as the bot sees it: for each chain, the items wanted at each level
-// and the highest level an open quest asks for; and, over every quest not yet handed in, the
+// and the highest level still short; and, over every quest not yet handed in, the
 // highest level of each chain any of them will ask for (what is worth keeping at all).
 //
 //   QuestNeeds needs = QuestNeeds::Now();
@@ -21,7 +21,8 @@ using Chain = const Game::Logics::Gameplay::GameUpgradeableConfig*;
 struct QuestNeeds {
     // Items of (chain, level) the open quests ask for, summed.
     std::map<Chain, std::map<int, int>> wanted;
-    // The highest level of the chain an open quest asks for (0: none).
+    // The highest level of the chain an open quest asks for and the board and bag do not hold
+    // enough of yet (0: none): what is worth making more of.
     std::map<Chain, int> topOpen;
     // The highest level of the chain any quest not handed in asks for (0: none).
     std::map<Chain, int> topLeft;
@@ -32,7 +33,8 @@ struct QuestNeeds {
     static QuestNeeds Now();
 
     int Want(Chain chain, int level) const;
-    // An open quest asks for this chain at `level` or above (so items of `level` help).
+    // An open quest asks for this chain at `level` or above and is still short of it (so
+    // items of `level` help).
     bool Wanted(Chain chain, int level) const;
     // Some quest still to come asks for this chain at `level` or above.
     bool Useful(Chain chain, int level) const;
