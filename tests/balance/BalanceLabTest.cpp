@@ -45,7 +45,7 @@ class ScratchFolder {
     std::filesystem::path _path;
 };
 
-struct FirstRoom : ::testing::Test {
+struct LabFirstRoom : ::testing::Test {
     static constexpr std::uint64_t Seed = 5;
     static inline std::optional<ScratchFolder> folder;
     static inline RunResult first;
@@ -73,7 +73,7 @@ struct FirstRoom : ::testing::Test {
     static void TearDownTestSuite() { folder.reset(); }
 };
 
-TEST_F(FirstRoom, TheBotFinishesItAndItsTotalsAgreeWithTheSave) {
+TEST_F(LabFirstRoom, TheBotFinishesItAndItsTotalsAgreeWithTheSave) {
     ASSERT_TRUE(first.finished) << first.stopReason;
     ASSERT_EQ(first.rooms.size(), 1u);
     EXPECT_TRUE(first.rooms[0].finished);
@@ -109,7 +109,7 @@ TEST_F(FirstRoom, TheBotFinishesItAndItsTotalsAgreeWithTheSave) {
     EXPECT_GT(first.quests.back().handedInAt, 0);
 }
 
-TEST_F(FirstRoom, TheSameSeedPlaysTheSameAgain) {
+TEST_F(LabFirstRoom, TheSameSeedPlaysTheSameAgain) {
     RunResult again = Play(folder->path() / "b");
     EXPECT_EQ(engine::Json(again).dump(), engine::Json(first).dump());
 }
@@ -144,7 +144,7 @@ RunResult PlayFull(const std::vector<std::pair<std::string, int>>& fill, int& fi
     return Bot(game, b).Play();
 }
 
-TEST(FullBoard, TheBotSellsWhatNoQuestWantsAndStillFinishesTheRoom) {
+TEST(LabFullBoard, TheBotSellsWhatNoQuestWantsAndStillFinishesTheRoom) {
     int filled = 0;
     // Detergents at their top level: no quest asks for them.
     RunResult run = PlayFull({{"Detergent", 7}}, filled);
@@ -155,7 +155,7 @@ TEST(FullBoard, TheBotSellsWhatNoQuestWantsAndStillFinishesTheRoom) {
     EXPECT_GT(run.total.goldEarned, run.quests.size() * 20);  // the sales paid too
 }
 
-TEST(FullBoard, TheBotParksWhatALaterQuestWantsInTheBag) {
+TEST(LabFullBoard, TheBotParksWhatALaterQuestWantsInTheBag) {
     int filled = 0;
     // Items only later rooms ask for, no two alike and none like the half-fogged ones below
     // them, then items the living room wants, one of each: nothing merges, nothing sells.
@@ -172,7 +172,7 @@ TEST(FullBoard, TheBotParksWhatALaterQuestWantsInTheBag) {
     EXPECT_GT(run.total.parked, 0);
 }
 
-TEST(Tutorial, TheBotFollowsItToItsEndAndFinishesTheRoom) {
+TEST(LabTutorial, TheBotFollowsItToItsEndAndFinishesTheRoom) {
     ScratchFolder folder;
     LabGameOptions g;
     g.seed = 2;
