@@ -159,6 +159,14 @@ std::filesystem::path ResolveSaveDir(const Options& options) {
     return std::filesystem::current_path() / "merge-rooms-data";
 }
 
+std::filesystem::path ResolveCacheDir() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "merge-rooms";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".cache/merge-rooms";
+    return {};
+}
+
 std::filesystem::path ResolveScreenshotDir(const Options& options) {
     if (options.screenshotDir) return *options.screenshotDir;
     return ResolveSaveDir(options) / "screenshots";

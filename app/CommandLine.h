@@ -56,5 +56,8 @@ std::filesystem::path ResolveSaveDir(const Options& options);
 // The folder of the script's screenshots: --screenshot-dir, else "screenshots" in the save
 // folder.
 std::filesystem::path ResolveScreenshotDir(const Options& options);
+// The folder of what the game may throw away and make again (resized emoji):
+// $XDG_CACHE_HOME/merge-rooms, else ~/.cache/merge-rooms; empty (keep nothing) without either.
+std::filesystem::path ResolveCacheDir();
 
 }  // namespace App

@@ -16,6 +16,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/render/Display.h"
 #include "engine/render/WindowRenderer.h"
+#include "engine/text/TextSystem.h"
 #include "guide/GuideManager.h"
 #include "kit/util/Utils.h"
 #include "sdk/PlatformSettings.h"
@@ -60,6 +61,8 @@ Session::Session(const Options& options, std::ostream& out, engine::RunnerOption
         machine.frameSeconds = _options.dt;
         OpenWindow(std::move(machine));
     }
+
+    engine().Service<engine::TextSystem>().SetEmojiCache(ResolveCacheDir());
 
     auto& report = engine().Service<engine::StateReport>();
     report.Add("frame", [this] { return engine::Json(_frames); });

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/Raster.h"
 #include "engine/render/SdlSurface.h"
+#include "engine/text/EmojiStore.h"
 #include "engine/text/LineBreaker.h"
 #include "engine/text/Utf8.h"
 
@@ -87,6 +89,8 @@ struct TextSystem::Impl {
     std::unordered_map<TextRequest, Vec2, RequestHash> measured;
     std::unordered_map<std::string, Bitmap> emojiGlyphs;  // at the font's strike
     std::map<std::pair<std::string, int>, SpritePtr> emojiSprites;
+    std::filesystem::path emojiCacheFolder;
+    std::optional<EmojiStore> emojiStore;  // made once the emoji font is found
     std::uint64_t uses = 0;
     std::uint64_t rasterized = 0;
 
@@ -140,6 +144,12 @@ struct TextSystem::Impl {
         return emoji;
     }
 
+    // The emoji font's file (throws FontError when there is none).
+    const std::filesystem::path& EmojiPath() {
+        Start();
+        return paths.emoji;
+    }
+
     // An emoji cluster at the font's strike.
     const Bitmap& EmojiGlyph(const std::string& cluster) {
         auto it = emojiGlyphs.find(cluster);
@@ -156,6 +166,11 @@ struct TextSystem::Impl {
         auto key = std::make_pair(cluster, pixelHeight);
         auto it = emojiSprites.find(key);
         if (it != emojiSprites.end()) return it->second;
+        if (!emojiStore) emojiStore.emplace(emojiCacheFolder, EmojiPath());
+        if (std::optional<Bitmap> kept = emojiStore->Find(cluster, pixelHeight)) {
+            auto sprite = std::make_shared<const Sprite>(cluster, std::move(*kept));
+            return emojiSprites.emplace(std::move(key), std::move(sprite)).first->second;
+        }
         const Bitmap& glyph = EmojiGlyph(cluster);
         Bitmap scaled;
         if (!glyph.empty()) {
@@ -164,6 +179,7 @@ struct TextSystem::Impl {
                                                 glyph.height())));
             scaled = Resample(glyph, w, pixelHeight);
         }
+        emojiStore->Put(cluster, pixelHeight, scaled);
         auto sprite = std::make_shared<const Sprite>(cluster, std::move(scaled));
         return emojiSprites.emplace(std::move(key), std::move(sprite)).first->second;
     }
@@ -309,6 +325,12 @@ void TextSystem::SetFonts(FontPaths paths) {
     ClearCache();
     _impl->emojiGlyphs.clear();
     _impl->emojiSprites.clear();
+    _impl->emojiStore.reset();
+}
+
+void TextSystem::SetEmojiCache(std::filesystem::path folder) {
+    _impl->emojiCacheFolder = std::move(folder);
+    _impl->emojiStore.reset();
 }
 
 std::shared_ptr<const TextImage> TextSystem::Render(const TextRequest& request) {

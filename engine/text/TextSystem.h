@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ class TextSystem {
     // Uses these fonts (the empty paths are found as FontPaths::Resolved does). Clears the
     // cache. Fonts are opened on the first text; a missing one throws FontError then.
     void SetFonts(FontPaths paths);
+    // Keeps resized emoji in `folder` between runs (see EmojiStore); empty: nothing is kept
+    // (the default).
+    void SetEmojiCache(std::filesystem::path folder);
 
     // The rasterised text, from the cache when the same request was made before.
     std::shared_ptr<const TextImage> Render(const TextRequest& request);
