@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -79,6 +80,7 @@ struct TextSystem::Impl {
     bool ttfStarted = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
     TTF_Font* emoji = nullptr;
+    std::vector<char> textFontBytes;  // the text font's file, for TTF_OpenFontRW
 
     struct Entry {
         std::shared_ptr<const TextImage> image;
@@ -100,6 +102,7 @@ struct TextSystem::Impl {
         for (auto& [key, f] : fonts)
             TTF_CloseFont(f);
         fonts.clear();
+        textFontBytes.clear();
         if (emoji) TTF_CloseFont(emoji);
         emoji = nullptr;
         if (ttfStarted) TTF_Quit();
@@ -118,12 +121,32 @@ struct TextSystem::Impl {
         resolved = true;
     }
 
+    // The text font's file, read once: every size opens from memory, not from the disk in
+    // many small reads.
+    const std::vector<char>& TextFontBytes() {
+        if (textFontBytes.empty()) {
+            std::ifstream in(paths.text, std::ios::binary | std::ios::ate);
+            const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+            if (size <= 0 || size > (1ll << 30))
+                throw FontError("cannot read the text font \"" + paths.text.string() + "\"");
+            textFontBytes.resize(static_cast<std::size_t>(size));
+            in.seekg(0);
+            if (!in.read(textFontBytes.data(), size)) {
+                textFontBytes.clear();
+                throw FontError("cannot read the text font \"" + paths.text.string() + "\"");
+            }
+        }
+        return textFontBytes;
+    }
+
     TTF_Font* TextFont(int size, bool bold) {
         Start();
         size = std::clamp(size, 1, 1000);
         auto it = fonts.find({size, bold});
         if (it != fonts.end()) return it->second;
-        TTF_Font* f = TTF_OpenFont(paths.text.string().c_str(), size);
+        const std::vector<char>& bytes = TextFontBytes();
+        TTF_Font* f = TTF_OpenFontRW(
+            SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
         if (!f)
             throw FontError("cannot open the text font \"" + paths.text.string() +
                             "\": " + TTF_GetError());
