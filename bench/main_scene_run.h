@@ -57,6 +57,16 @@ struct MainSceneRun {
                     &Gameplay::ItemFactory::CloneItem(*gold, 1, b->gameObject()));
     }
     ~MainSceneRun() { std::filesystem::remove_all(saves); }
+
+    // Closes the day's sign-in popup a new game opens with, as the player does first; false
+    // when it would not close.
+    bool CloseSignIn() {
+        engine::GameObject* popup = driver.FindObject("Popup Root/HallPopups/HallSignIn");
+        if (!popup || !popup->activeSelf()) return true;
+        driver.StepSeconds(0.3);  // the popup has scaled in
+        if (!driver.TapObject("Popup Root/HallPopups/HallSignIn/Panel/BtnClose")) return false;
+        return driver.StepUntil([popup] { return !popup->activeSelf(); }, 2);
+    }
 };
 
 }  // namespace mr_bench

@@ -39,7 +39,10 @@ struct Board {
     int rings = 0;
 
     explicit Board(Scenario s) {
-        if (!board) return;
+        if (!board || !run.CloseSignIn()) {
+            board = nullptr;
+            return;
+        }
         if (auto* hall = Global::Context::hallCtl.Get()) hall->OnShowBoard();
         if (s == Rings || s == RingsLive)
             for (auto& ref : board->blocks())

@@ -13,6 +13,11 @@ namespace engine::raster {
 void FillShape(Bitmap& target, const IRect& clip, const RectF& rect, const ShapeStyle& style,
                Color tint, bool grey);
 
+// Whether FillShape with these arguments sets every pixel of `area` to the same opaque colour,
+// whatever was there before (false when unsure): draws under it there cannot show.
+bool ShapeCovers(const IRect& area, const RectF& rect, const ShapeStyle& style, Color tint,
+                 bool grey);
+
 // Draws `source` (premultiplied) stretched over `rect`, each pixel multiplied by `tint`.
 // A rect of the source's own size at whole pixels is copied 1:1; any other size is sampled
 // bilinearly.

@@ -128,14 +128,30 @@ void RasterRenderer::PopClip() {
 }
 
 void RasterRenderer::Redraw(const IRect& area) {
-    const IRect canvas = _viewport.CanvasPixels();
-    const IRect inside = IRect::Intersect(area, canvas);
-    if (inside != area) {
-        // The letterbox bars: the whole area first, the canvas part is cleared next.
-        raster::Clear(_frame, area, pixel::FromColor(Opaque(_bars)));
+    const auto& commands = _current.commands();
+    // The last opaque shape covering the whole area hides every draw before it there (a
+    // popup's panel over a live board, a screen's background over the one behind it).
+    std::size_t first = commands.size();
+    while (first > 0) {
+        const DrawCommand& c = commands[first - 1];
+        if (!c.image && IRect::Intersect(c.bounds, area) == area &&
+            raster::ShapeCovers(area, c.rect, c.style, c.tint, c.grey))
+            break;
+        --first;
     }
-    raster::Clear(_frame, inside, pixel::FromColor(Opaque(_background)));
-    for (const DrawCommand& c : _current.commands()) {
+    if (first == 0) {
+        const IRect canvas = _viewport.CanvasPixels();
+        const IRect inside = IRect::Intersect(area, canvas);
+        if (inside != area) {
+            // The letterbox bars: the whole area first, the canvas part is cleared next.
+            raster::Clear(_frame, area, pixel::FromColor(Opaque(_bars)));
+        }
+        raster::Clear(_frame, inside, pixel::FromColor(Opaque(_background)));
+    } else {
+        --first;
+    }
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
         IRect clip = IRect::Intersect(c.bounds, area);
         if (clip.empty()) continue;
         if (c.image)

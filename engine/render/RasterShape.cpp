@@ -188,7 +188,81 @@ float PseudoAngle(float x, float y) {
     return 2 - t;
 }
 
+// The box of a shape, and the hole an outline leaves inside it.
+struct Outline {
+    Box box;
+    float thickness = 0;
+    bool outline = false;
+    Box hole;
+};
+
+Outline OutlineOf(const RectF& rect, const ShapeStyle& style) {
+    Outline o;
+    o.box = {rect.w * 0.5f, rect.h * 0.5f, 0};
+    o.thickness = std::max(0.0f, style.thickness);
+    switch (style.kind) {
+        case ShapeKind::Rectangle:
+            break;
+        case ShapeKind::RoundedRect:
+            o.box.r = std::clamp(style.cornerRadius, 0.0f, std::min(o.box.hx, o.box.hy));
+            break;
+        case ShapeKind::Ring:
+            if (o.thickness <= 0) o.thickness = 8;
+            [[fallthrough]];
+        case ShapeKind::Circle:
+            o.box.hx = o.box.hy = o.box.r = std::min(o.box.hx, o.box.hy);
+            break;
+    }
+    o.outline = o.thickness > 0 && o.thickness < std::min(o.box.hx, o.box.hy);
+    o.hole = {o.box.hx - o.thickness, o.box.hy - o.thickness,
+              std::max(0.0f, o.box.r - o.thickness)};
+    return o;
+}
+
+// The pixels a radial fill of `amount` turns clockwise from 12 o'clock may touch, for a
+// shape reaching no further than `reach` from (cx, cy): the box of its centre, its arc's two ends
+// and the quarter points the arc passes (between them the arc runs monotonically), grown by two
+// pixels for the softened edges. Every pixel outside stays empty.
+IRect SweepBounds(float cx, float cy, float reach, float amount) {
+    const float r = reach + 1;
+    const float a = amount * 2 * std::numbers::pi_v<float>;
+    float x0 = 0, x1 = 0, y0 = -r, y1 = 0;
+    auto add = [&](float x, float y) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    };
+    add(r * std::sin(a), -r * std::cos(a));
+    if (amount > 0.25f) add(r, 0);
+    if (amount > 0.5f) add(0, r);
+    if (amount > 0.75f) add(-r, 0);
+    return {FloorToInt(cx + x0 - 2), FloorToInt(cy + y0 - 2), CeilToInt(cx + x1 + 2),
+            CeilToInt(cy + y1 + 2)};
+}
+
 }  // namespace
+
+bool ShapeCovers(const IRect& area, const RectF& rect, const ShapeStyle& style, Color tint,
+                 bool grey) {
+    if (area.empty() || rect.empty() || style.fillMethod != FillMethod::Full) return false;
+    if (style.gradient.enabled) {
+        // Every colour of the gradient lies between its two ends.
+        if (Multiply(style.gradient.start, tint).a != 1.0f ||
+            Multiply(style.gradient.end, tint).a != 1.0f)
+            return false;
+    } else if (pixel::A(pixel::FromColor(grey ? Greyed(tint) : tint)) != 255) {
+        return false;
+    }
+    const Outline edges = OutlineOf(rect, style);
+    if (edges.outline) return false;
+    // Where the distance inside the edge passes half the feather the coverage is exactly 1.
+    // The fully covered part of a box is convex, so the area lies in it when its four corner
+    // pixels do; a pixel of margin keeps rounding far away.
+    const float cx = rect.x + rect.w * 0.5f, cy = rect.y + rect.h * 0.5f;
+    const float inside = -(1.0f + std::max(0.0f, style.softness)) * 0.5f - 1.0f;
+    for (float px : {area.x0 + 0.5f, area.x1 - 0.5f})
+        for (float py : {area.y0 + 0.5f, area.y1 - 0.5f})
+            if (!(edges.box.Distance(px - cx, py - cy) <= inside)) return false;
+    return true;
+}
 
 void Clear(Bitmap& target, const IRect& area, std::uint32_t value) {
     IRect a = IRect::Intersect(area, {0, 0, target.width(), target.height()});
@@ -202,23 +276,10 @@ void FillShape(Bitmap& target, const IRect& clipIn, const RectF& rect, const Sha
     IRect clip = IRect::Intersect(clipIn, {0, 0, target.width(), target.height()});
 
     const float cx = rect.x + rect.w * 0.5f, cy = rect.y + rect.h * 0.5f;
-    Box box{rect.w * 0.5f, rect.h * 0.5f, 0};
-    float thickness = std::max(0.0f, style.thickness);
-    switch (style.kind) {
-        case ShapeKind::Rectangle:
-            break;
-        case ShapeKind::RoundedRect:
-            box.r = std::clamp(style.cornerRadius, 0.0f, std::min(box.hx, box.hy));
-            break;
-        case ShapeKind::Ring:
-            if (thickness <= 0) thickness = 8;
-            [[fallthrough]];
-        case ShapeKind::Circle:
-            box.hx = box.hy = box.r = std::min(box.hx, box.hy);
-            break;
-    }
-    const bool outline = thickness > 0 && thickness < std::min(box.hx, box.hy);
-    const Box hole{box.hx - thickness, box.hy - thickness, std::max(0.0f, box.r - thickness)};
+    const Outline edges = OutlineOf(rect, style);
+    const Box& box = edges.box;
+    const bool outline = edges.outline;
+    const Box& hole = edges.hole;
     const float feather = 1.0f + std::max(0.0f, style.softness);
     const float invFeather = 1.0f / feather;
     const float g = feather * 0.5f;
@@ -240,6 +301,8 @@ void FillShape(Bitmap& target, const IRect& clipIn, const RectF& rect, const Sha
                  static_cast<int>(std::ceil(cx + box.hx + g)),
                  static_cast<int>(std::ceil(cy + box.hy + g))};
     IRect area = IRect::Intersect(box_px, clip);
+    if (radial)
+        area = IRect::Intersect(area, SweepBounds(cx, cy, std::hypot(box.hx, box.hy) + g, amount));
     if (area.empty()) return;
 
     Paint paint;
@@ -271,6 +334,12 @@ void FillShape(Bitmap& target, const IRect& clipIn, const RectF& rect, const Sha
 
     auto coverage = [&](float px, float py) {
         float dx = px - cx, dy = py - cy;
+        // Away from the sweep's two edge rays (and the centre) a pixel outside the sweep
+        // stays empty: no distance needs working out.
+        if (radial && std::fabs(dx * sweepCos + dy * sweepSin) > 1 &&
+            !(std::fabs(dx) <= 1 && dy < 0) && dx * dx + dy * dy > 1 &&
+            PseudoAngle(dx, -dy) >= sweepPseudo)
+            return 0.0f;
         float d = box.Distance(dx, dy);
         if (outline) d = std::max(d, -hole.Distance(dx, dy));
         float cov = std::clamp(0.5f - d * invFeather, 0.0f, 1.0f);
