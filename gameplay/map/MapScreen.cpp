@@ -1,5 +1,9 @@
 #include "gameplay/map/MapScreen.h"
 
+#include <future>
+#include <memory>
+#include <vector>
+
 #include "config/map/MapRooms.h"
 #include "config/quest/GameQuestCategory.h"
 #include "engine/Engine.h"
@@ -171,6 +175,14 @@ GameMapManager& BuildMapScreen(GameObject& parent) {
     auto& hit = root.AddComponent<engine::Image>();
     hit.color = engine::Color::Clear();  // catches drags, wheel turns and taps on the map
     GameObject& content = ui::Element(root, "Content", {RoomWidth, RoomHeight});
+    // The rooms' floors are meshed at once, each on a thread of its own: Recast is the longest
+    // step of the start, and the rooms do not depend on one another.
+    std::vector<std::future<std::shared_ptr<const engine::NavMesh>>> meshes;
+    if (context->roles)
+        for (const RoomDef& r : map.rooms)
+            meshes.push_back(std::async(std::launch::async, [&r] {
+                return BuildRoomMesh(r, {RoomWidth, RoomHeight}, WallHeight);
+            }));
     for (std::size_t i = 0; i < quests.graphs.size(); ++i) {
         const GameQuestGraph& graph = *quests.graphs[i];
         const RoomDef* def = nullptr;
@@ -189,8 +201,8 @@ GameMapManager& BuildMapScreen(GameObject& parent) {
         for (const auto& spot : def->spots)
             BuildSpot(objects, spot, quests);
         if (context->roles)
-            BuildRoomCats(room, objects, *def, *context->roles, {RoomWidth, RoomHeight},
-                          WallHeight);
+            BuildRoomCats(room, objects, *def, *context->roles,
+                          meshes[static_cast<std::size_t>(def - map.rooms.data())].get());
         room.SetAsLastSibling();
     }
     auto& view = root.AddComponent<GameMapView>();

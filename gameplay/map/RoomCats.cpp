@@ -47,14 +47,20 @@ GameCharacterBubble& BuildBubble(GameObject& room, const std::string& roleId) {
 
 }  // namespace
 
-void BuildRoomCats(GameObject& roomObject, GameObject& objects, const RoomDef& room,
-                   const GameRoles& roles, Vec2 size, float wallHeight) {
-    engine::NavFloor floor = RoomFloor(room, size, wallHeight);
+std::shared_ptr<const engine::NavMesh> BuildRoomMesh(const RoomDef& room, Vec2 size,
+                                                     float wallHeight) {
     std::string error;
-    std::shared_ptr<const engine::NavMesh> mesh = engine::NavMesh::Build(floor, error);
+    std::shared_ptr<const engine::NavMesh> mesh =
+        engine::NavMesh::Build(RoomFloor(room, size, wallHeight), error);
     if (!mesh)
         throw engine::ContentError("map/" + room.file + ": the floor of room \"" + room.id +
                                    "\" makes no walkable area: " + error);
+    return mesh;
+}
+
+void BuildRoomCats(GameObject& roomObject, GameObject& objects, const RoomDef& room,
+                   const GameRoles& roles, std::shared_ptr<const engine::NavMesh> mesh) {
+    const engine::NavFloor& floor = mesh->Floor();
     std::vector<const GameRoleConfig*> cats;
     for (const auto& role : roles.roles)
         if (role->relationRoom == room.id) cats.push_back(role.get());

@@ -13,9 +13,14 @@
 
 namespace Game::Logics::Gameplay {
 
+// The navigation mesh of `room`'s floor. Throws engine::ContentError when the floor makes no
+// mesh. Safe on any thread.
+std::shared_ptr<const engine::NavMesh> BuildRoomMesh(const RoomDef& room, engine::Vec2 size,
+                                                     float wallHeight);
+
 // Builds the cats of `room` under `objects` (the room's spots' parent) and their bubbles under
-// `room`. Throws engine::ContentError when the floor makes no mesh.
+// `room`, walking on `mesh` (the room's, from BuildRoomMesh).
 void BuildRoomCats(engine::GameObject& roomObject, engine::GameObject& objects, const RoomDef& room,
-                   const GameRoles& roles, engine::Vec2 size, float wallHeight);
+                   const GameRoles& roles, std::shared_ptr<const engine::NavMesh> mesh);
 
 }  // namespace Game::Logics::Gameplay
