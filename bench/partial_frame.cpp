@@ -7,10 +7,13 @@
 //   Partial/rings 35 countdown rings turning on the device clock, nothing else moving
 //   Partial/live  the board as the game shows it: items breathe, sparkles pulse
 //   Partial/ringslive  the rings on the live board
+// Each partial frame is also redrawn whole right after (untimed); "of_whole%" is the partial
+// frames' time over those whole redraws of the very same frames, under the same load.
 // Targets: still <= 5% of Full/still, fly <= 25%, rings <= 50% of Full/rings.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "bench/alloc_counter.h"
@@ -62,14 +65,17 @@ void Run(benchmark::State& state, Scenario s, bool full) {
         return;
     }
     auto& display = game.driver.engine().Service<engine::Display>();
-    engine::SoftwareRenderer renderer;
+    engine::SoftwareRenderer renderer, whole;
     renderer.SetFullRedraw(full);
+    whole.SetFullRedraw(true);
     for (int i = 0; i < 3; ++i) {
         game.driver.Step();
         display.Draw(renderer);
+        if (!full) display.Draw(whole);
     }
     const auto before = mr_bench::AllocCount();
-    double redrawn = 0;
+    double redrawn = 0, wholeSeconds = 0, partSeconds = 0;
+    std::uint64_t wholeAllocs = 0;
     int step = 0;
     for (auto _ : state) {
         if (game.flier) {
@@ -81,11 +87,24 @@ void Run(benchmark::State& state, Scenario s, bool full) {
         auto t0 = std::chrono::steady_clock::now();
         display.Draw(renderer);
         auto t1 = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        const double seconds = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(seconds);
         for (const engine::IRect& r : renderer.changed())
             redrawn += static_cast<double>(r.width()) * r.height();
+        if (!full) {
+            // The same frame redrawn whole right after, so that the ratio compares the two
+            // under the same load of the machine (not counted in the allocations).
+            const auto allocs = mr_bench::AllocCount();
+            auto w0 = std::chrono::steady_clock::now();
+            display.Draw(whole);
+            wholeSeconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
+            partSeconds += seconds;
+            wholeAllocs += mr_bench::AllocCount() - allocs;
+        }
     }
-    mr_bench::ReportAllocs(state, before);
+    mr_bench::ReportAllocs(state, before + wholeAllocs);
+    if (!full && wholeSeconds > 0) state.counters["of_whole%"] = 100 * partSeconds / wholeSeconds;
     state.counters["redrawn%"] =
         100 * redrawn / (static_cast<double>(state.iterations()) * 720 * 1280);
 }

@@ -48,6 +48,13 @@ class Component : public Tracked {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // What the UI looks for on every object it draws or hit-tests, every frame: a component
+    // of these kinds says so itself (see GameObject::UiParts) instead of being found by a
+    // dynamic_cast per component and kind.
+    enum class UiRole : std::uint8_t { None, Canvas, CanvasGroup, Graphic, RectMask };
+    static constexpr std::size_t kUiRoles = 5;
+    virtual UiRole uiRole() const { return UiRole::None; }
+
   private:
     friend class GameObject;
     friend class Engine;

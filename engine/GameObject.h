@@ -2,6 +2,7 @@
 // elements), ordered children that it owns and components that it owns.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -101,6 +102,17 @@ class GameObject : public Tracked {
         T& ref = *owned;
         Attach(std::move(owned));
         return ref;
+    }
+
+    // The first component of each UI role (indexed by Component::UiRole; null where none), as
+    // GetComponent would find them, in one pass.
+    std::array<Component*, Component::kUiRoles> UiParts() const {
+        std::array<Component*, Component::kUiRoles> parts{};
+        for (auto& c : _components)
+            if (Component*& slot = parts[static_cast<std::size_t>(c->uiRole())];
+                !slot && !c->_destroyRequested)
+                slot = c.get();
+        return parts;
     }
 
     template <class T>

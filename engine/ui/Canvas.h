@@ -20,6 +20,7 @@ class UiSystem;
 
 class Canvas : public LayoutComponent {
   public:
+    UiRole uiRole() const override { return UiRole::Canvas; }
     int sortingOrder = 0;
     bool overrideSorting = false;
     CanvasMode mode = CanvasMode::Overlay;

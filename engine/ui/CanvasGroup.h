@@ -10,6 +10,7 @@ namespace engine {
 
 class CanvasGroup : public Component {
   public:
+    UiRole uiRole() const override { return UiRole::CanvasGroup; }
     Color color = Color::White();  // multiplies the subtree; alpha() is color.a
     bool interactable = true;
     bool blocksRaycasts = true;

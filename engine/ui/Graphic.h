@@ -31,6 +31,7 @@ class ITintSource {
 
 class Graphic : public Component {
   public:
+    UiRole uiRole() const override { return UiRole::Graphic; }
     Color color = Color::White();
     bool raycastTarget = true;  // catches pointer events (and blocks those behind it)
     std::shared_ptr<const Material> material;  // null: the default look

@@ -6,6 +6,9 @@
 
 namespace engine {
 
-class RectMask : public Component {};
+class RectMask : public Component {
+  public:
+    UiRole uiRole() const override { return UiRole::RectMask; }
+};
 
 }  // namespace engine

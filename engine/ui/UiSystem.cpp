@@ -23,6 +23,13 @@ T* Enabled(const GameObject& o) {
     return c && c->enabled() ? c : nullptr;
 }
 
+// The enabled component of `role` among `parts` (GameObject::UiParts), as type T.
+template <class T>
+T* Enabled(const std::array<Component*, Component::kUiRoles>& parts, Component::UiRole role) {
+    Component* c = parts[static_cast<std::size_t>(role)];
+    return c && c->enabled() ? static_cast<T*>(c) : nullptr;
+}
+
 bool IsOverrideCanvas(const GameObject& o) {
     auto* c = Enabled<Canvas>(o);
     return c && c->overrideSorting;
@@ -111,14 +118,19 @@ void UiSystem::Layout() {
 
 void UiSystem::DrawObject(GameObject& o, const UiFrame& f, Color tint, const View2D& view,
                           Renderer& r, bool isRoot) {
-    if (!o.activeSelf() || (!isRoot && IsOverrideCanvas(o))) return;
-    if (auto* g = Enabled<CanvasGroup>(o))
+    if (!o.activeSelf()) return;
+    using Role = Component::UiRole;
+    const auto parts = o.UiParts();
+    if (auto* canvas = Enabled<Canvas>(parts, Role::Canvas);
+        !isRoot && canvas && canvas->overrideSorting)
+        return;  // drawn in its own turn
+    if (auto* g = Enabled<CanvasGroup>(parts, Role::CanvasGroup))
         tint = g->ignoreParentGroups ? g->color : tint * g->color;
     if (tint.a <= 0) return;
     RectF rect = ToCanvasRect(f, view);
-    if (auto* graphic = Enabled<Graphic>(o); graphic && !f.Degenerate())
+    if (auto* graphic = Enabled<Graphic>(parts, Role::Graphic); graphic && !f.Degenerate())
         graphic->Draw({r, rect, {f.scale.x * view.zoom, f.scale.y * view.zoom}, tint});
-    bool clip = Enabled<RectMask>(o) != nullptr;
+    bool clip = Enabled<RectMask>(parts, Role::RectMask) != nullptr;
     if (clip) r.PushClip(rect);
     for (std::size_t i = 0; i < o.childCount(); ++i) {
         GameObject& child = o.child(i);
