@@ -11,6 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'wait %s\nquit\n' "$seconds" >"$work/idle.txt"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+export XDG_CACHE_HOME="$work/cache"  # the game's emoji cache, not the user's
 xvfb-run -a -s "-screen 0 800x1000x24 -nolisten tcp" \
   bash -c '"$1" --save-dir "$2/save" --clock 1767225600 --seed 5 --no-guide --script "$2/idle.txt" \
              >"$2/out" 2>"$2/err"; times' _ "$exe" "$work" | tail -1 |
