@@ -332,6 +332,10 @@ void FillShape(Bitmap& target, const IRect& clipIn, const RectF& rect, const Sha
         if (paint.solid == 0) return;
     }
 
+    // Where the hole's corners are centred where the box's are (a ring, an outline whose
+    // radius exceeds its thickness), both distances share their corner term.
+    const bool sameCorners =
+        box.hx - box.r == hole.hx - hole.r && box.hy - box.r == hole.hy - hole.r;
     auto coverage = [&](float px, float py) {
         float dx = px - cx, dy = py - cy;
         // Away from the sweep's two edge rays (and the centre) a pixel outside the sweep
@@ -340,8 +344,16 @@ void FillShape(Bitmap& target, const IRect& clipIn, const RectF& rect, const Sha
             !(std::fabs(dx) <= 1 && dy < 0) && dx * dx + dy * dy > 1 &&
             PseudoAngle(dx, -dy) >= sweepPseudo)
             return 0.0f;
-        float d = box.Distance(dx, dy);
-        if (outline) d = std::max(d, -hole.Distance(dx, dy));
+        float d;
+        if (outline && sameCorners) {
+            // The outline's two edges measured from the same corner point: one root for both.
+            float qx = std::fabs(dx) - (box.hx - box.r), qy = std::fabs(dy) - (box.hy - box.r);
+            float base = qx > 0 && qy > 0 ? std::sqrt(qx * qx + qy * qy) : std::max(qx, qy);
+            d = std::max(base - box.r, -(base - hole.r));
+        } else {
+            d = box.Distance(dx, dy);
+            if (outline) d = std::max(d, -hole.Distance(dx, dy));
+        }
         float cov = std::clamp(0.5f - d * invFeather, 0.0f, 1.0f);
         if (radial && cov > 0) {
             // Away from the two edge rays (and the centre) a pixel is wholly inside or outside
