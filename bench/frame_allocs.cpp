@@ -4,7 +4,7 @@
 //   BM_BoardSave  the board's 5-second save: its record built from the cells, written into the
 //                 save file's memory copy, and the file written (DB::SaveAll)
 //   BM_Frame/still  a frame with the game's time stopped: nothing moves
-//   BM_Frame/live   a frame of the board as the game shows it (items breathe, sparkles pulse,
+//   BM_Frame/live   a frame of the board as the game shows it (items at rest, sparkles pulse,
 //                   the merge hint every 2 seconds, the save every 5), averaged over a minute
 // Target: 0 allocations per iteration once warm.
 #include <benchmark/benchmark.h>

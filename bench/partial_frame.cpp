@@ -5,7 +5,7 @@
 //   Partial/still nothing moves (the game's time stopped): the frame shows the last picture
 //   Partial/fly   one item flies across the board, nothing else moves
 //   Partial/rings 35 countdown rings turning on the device clock, nothing else moving
-//   Partial/live  the board as the game shows it: items breathe, sparkles pulse
+//   Partial/live  the board as the game shows it: items at rest, sparkles pulse, the merge hint
 //   Partial/ringslive  the rings on the live board
 // Each partial frame is also redrawn whole right after (untimed); "of_whole%" is the partial
 // frames' time over those whole redraws of the very same frames, under the same load.

@@ -37,7 +37,7 @@ void GameBlockUpgradeableItem::Awake() {
     AddInterval(1.0f, [this] { OnTick(); });
     if (auto* s = Skeleton(); s && !s->ready()) {
         s->startingAnimation = "Idle";
-        s->startingLoop = true;
+        s->startingLoop = false;  // one breath, then the item rests still
     }
     RefreshLook();
 }

@@ -54,7 +54,7 @@ GameBlockUpgradeableItem& ItemFactory::CloneItem(const ItemTemplate& tmpl,
     auto& skeleton = o.AddComponent<engine::SkeletonAnimation>();
     skeleton.initialSkinName = std::to_string(tmpl.level);
     skeleton.startingAnimation = "Idle";
-    skeleton.startingLoop = true;
+    skeleton.startingLoop = false;  // one breath, then the item rests still
 
     auto& item = AddUpgradeableItem(o, tmpl.className);
     item._template = &tmpl;

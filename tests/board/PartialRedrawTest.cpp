@@ -167,8 +167,8 @@ TEST_F(PartialRedraw, TheBagPopupsAndTheMapWithItsCatsEqualTheWholeRedraw) {
 }
 
 TEST_F(PartialRedraw, ABoardAtRestRedrawsNothing) {
-    // Items breathe and the spawners' sparkles pulse while the game runs; with the game's
-    // time stopped nothing moves.
+    // The spawners' sparkles pulse and the merge hint bounces while the game runs; with the
+    // game's time stopped nothing moves.
     game.Wait(1);
     game.driver().engine().SetTimeScale(0);
     game.driver().Step(2);
