@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/Time.h"
-#include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "guide/GuideContext.h"
 #include "kit/ui/Theme.h"
@@ -35,7 +35,8 @@ GuideCharacterDialogue& GuideCharacterDialogue::Create(engine::GameObject& paren
 
 void GuideCharacterDialogue::Show(const std::string& content) {
     gameObject().SetAsLastSibling();
-    _textContent->text = engine::Localization::Get().Text(content);
+    // The term follows a language switched while it shows.
+    engine::LocalizedText::Attach(*_textContent, content);
     gameObject().SetActive(true);
 }
 

@@ -1,8 +1,8 @@
 #include "guide/GuideDialogue.h"
 
 #include "engine/Engine.h"
-#include "engine/i18n/Localization.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "engine/ui/UiSystem.h"
 #include "guide/GuidePlacement.h"
@@ -29,7 +29,8 @@ GuideDialogue& GuideDialogue::Create(engine::GameObject& parent) {
 
 void GuideDialogue::Show(const std::string& content, bool isShowBg, engine::GameObject* target) {
     gameObject().SetAsLastSibling();
-    _textContent->text = engine::Localization::Get().Text(content);
+    // The term follows a language switched while it shows.
+    engine::LocalizedText::Attach(*_textContent, content);
     gameObject().SetActive(true);
     _imgBg->SetActive(isShowBg);
     float y = UpperY;
@@ -37,6 +38,7 @@ void GuideDialogue::Show(const std::string& content, bool isShowBg, engine::Game
         auto& ui = engine::Engine::Current().Service<engine::UiSystem>();
         if (ui.CanvasRectOf(*target).center().y < 640) y = LowerY;
     }
+    _low = y == LowerY;
     GuidePlacement::PlaceAt(*_box, {360, y});
 }
 

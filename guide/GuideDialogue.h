@@ -23,11 +23,14 @@ class GuideDialogue : public ZRKit::ZRBehavior {
     void Show(const std::string& content, bool isShowBg, engine::GameObject* target = nullptr);
     void Hide();
     std::string Shown() const;
+    // Shown in the lower part of the screen (where the game's short tips appear).
+    bool ShownLow() const { return gameObject().activeInHierarchy() && _low; }
 
   private:
     engine::Text* _textContent = nullptr;
     engine::GameObject* _imgBg = nullptr;
     engine::GameObject* _box = nullptr;
+    bool _low = false;
 };
 
 }  // namespace Game::Logics::Guide

@@ -7,12 +7,14 @@
 #include "engine/GameObject.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/ItemFactory.h"
+#include "global/CommonTip.h"
 #include "guide/GuideCharacterDialogue.h"
 #include "guide/GuideContext.h"
 #include "guide/GuideDialogue.h"
 #include "guide/GuideFinger.h"
 #include "guide/GuideItemMarker.h"
 #include "guide/GuideMask.h"
+#include "guide/GuidePlacement.h"
 #include "kit/Log.h"
 #include "kit/ui/UIManager.h"
 
@@ -22,10 +24,26 @@ void GuideManager::Awake() {
     ZRKit::Pattern::MonoSingleton<GuideManager>::Awake();
     LoadSections();
     Global::Context::guide.SetStarter([this](const std::string& name) { return Run(name); });
+    Global::Context::guide.SetItemCheck(
+        [this](const std::string& itemId, int level) { return NeedsItem(itemId, level); });
 }
 
 void GuideManager::Update() {
     KeepOverlaysOnTop();
+    KeepTipClearOfDialogue();
+}
+
+void GuideManager::KeepTipClearOfDialogue() {
+    auto* tip = Global::Context::tip.Get();
+    engine::GameObject* anchor = tip ? tip->gameObject().parent() : nullptr;
+    if (!anchor) return;
+    if (!_tipHome) _tipHome = anchor->transform.localPosition;
+    if (_dialogue && _dialogue->ShownLow()) {
+        constexpr float AboveLowDialogue = GuideDialogue::LowerY - 145;
+        GuidePlacement::PlaceAt(*anchor, {360, AboveLowDialogue});
+    } else {
+        anchor->transform.localPosition = *_tipHome;
+    }
 }
 
 void GuideManager::KeepOverlaysOnTop() {
@@ -38,8 +56,14 @@ void GuideManager::KeepOverlaysOnTop() {
     for (const auto& child : parent.children())
         if (child->activeSelf() && child->GetComponent<GuideFinger>())
             overlays.push_back(child.get());
+    if (overlays.empty()) return;
+    // The game's short tips (no energy, not for sale, ...) stay readable above the guide's own.
+    if (auto* tip = Global::Context::tip.Get())
+        if (engine::GameObject* anchor = tip->gameObject().parent();
+            anchor && anchor->parent() == &parent)
+            overlays.push_back(anchor);
     const auto& children = parent.children();
-    if (overlays.empty() || overlays.size() > children.size()) return;
+    if (overlays.size() > children.size()) return;
     std::size_t first = children.size() - overlays.size();
     bool inOrder = true;
     for (std::size_t i = 0; i < overlays.size(); ++i)
@@ -64,6 +88,7 @@ GuideManager::~GuideManager() {
 void GuideManager::OnDestroy() {
     ZRKit::Pattern::MonoSingleton<GuideManager>::OnDestroy();
     Global::Context::guide.SetStarter({});
+    Global::Context::guide.SetItemCheck({});
     Global::Context::guide.SetStrongMachineRunning(false);
 }
 
@@ -94,6 +119,19 @@ void GuideManager::ApplyNoGuide() {
     guide.guideSpawns.clear();
     guide.Save();
     ZRKit::Log::Info("--no-guide: every tutorial section is finished");
+}
+
+bool GuideManager::NeedsItem(const std::string& itemId, int level) {
+    for (auto& section : _strong.guideSections) {
+        try {
+            if (!section->CanActivation()) continue;
+            for (const GuidePointedItem& item : section->PointedItems())
+                if (item.itemId == itemId && item.level == level) return true;
+        } catch (const engine::ContentError&) {
+            // A broken section never starts, so it needs nothing (its fault is logged at Run).
+        }
+    }
+    return false;
 }
 
 void GuideManager::AddSection(const std::string& name, const std::string& text,

@@ -4,6 +4,7 @@
 // file and path when it would start.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
     // Reads the shipped sections from the assets, replacing any known ones.
     void LoadSections();
 
+    // True while a section not yet finished points an ItemFinger at items of this id and
+    // level: the board keeps them (the seed bag that a later lesson taps is the only one).
+    bool NeedsItem(const std::string& itemId, int level);
+
     // The tutorial's mask over the popups, built on first use.
     GuideMask& MaskOverlay();
     GuideDialogue& DialogueOverlay();
@@ -72,6 +77,9 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
     // overlays go back above them (mask, character dialogue, dialogue, fingers), so the mask
     // still swallows the taps on a popup and only its hole lets one through.
     void KeepOverlaysOnTop();
+    // A game tip (no energy, not for sale) pops up where a low guide dialogue sits: while that
+    // dialogue shows, the tip sits just above it.
+    void KeepTipClearOfDialogue();
     void ApplyNoGuide();
 
     static inline bool _noGuide = false;
@@ -80,6 +88,7 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
     engine::Ref<GuideDialogue> _dialogue;
     engine::Ref<GuideCharacterDialogue> _characterDialogue;
     bool _noGuideChecked = false;
+    std::optional<engine::Vec3> _tipHome;  // the tip's own place
     std::vector<engine::Ref<GuideMarker>> _guideMarkers;
 };
 

@@ -28,6 +28,33 @@ int GuideSection::GetId() {
     return _id;
 }
 
+namespace {
+
+void CollectPointedItems(const engine::JsonIn& jd, std::vector<GuidePointedItem>& items) {
+    auto commands = jd.Optional("Commands");
+    if (!commands) return;
+    for (std::size_t i = 0; i < commands->Size(); ++i) {
+        engine::JsonIn c = commands->At(i);
+        int type = GuideUtils::ParseType(GuideJson::String(c["Type"]));
+        if (type == static_cast<int>(GuideCommandType::ItemFinger))
+            items.push_back(
+                {GuideJson::String(c, "ItemId", ""), GuideJson::Int(c, "ItemLevel", 1)});
+        CollectPointedItems(c, items);
+    }
+}
+
+}  // namespace
+
+const std::vector<GuidePointedItem>& GuideSection::PointedItems() {
+    if (!_pointedItems) {
+        ParseJson();
+        std::vector<GuidePointedItem> items;
+        CollectPointedItems(engine::JsonIn(*_rootJd, _file), items);
+        _pointedItems = std::move(items);
+    }
+    return *_pointedItems;
+}
+
 void GuideSection::Init() {
     GetId();
     engine::JsonIn root(*_rootJd, _file);

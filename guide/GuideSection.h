@@ -4,11 +4,18 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Json.h"
 #include "guide/GuideCommand.h"
 
 namespace Game::Logics::Guide {
+
+// A board item that one of the section's ItemFingers points at.
+struct GuidePointedItem {
+    std::string itemId;
+    int level = 1;
+};
 
 class GuideSection {
   public:
@@ -28,6 +35,10 @@ class GuideSection {
     // The section id from the JSON; throws ContentError when the script or its "Id" is broken.
     int GetId();
 
+    // The board items its ItemFingers (nested ones too) point at, read once from the script;
+    // throws ContentError when the script is broken.
+    const std::vector<GuidePointedItem>& PointedItems();
+
     GuideCommandStatus Status = GuideCommandStatus::Success;
 
   private:
@@ -37,6 +48,7 @@ class GuideSection {
     std::string _text;
     std::string _file;
     std::optional<engine::Json> _rootJd;
+    std::optional<std::vector<GuidePointedItem>> _pointedItems;
     GuideCommands _commanders;
     std::size_t _idx = 0;
     int _id = -1;

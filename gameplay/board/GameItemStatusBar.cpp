@@ -228,6 +228,12 @@ void GameItemStatusBar::OnSale() {
         ShowUnlocked();
         return;
     }
+    if (TutorialNeeds(*block)) {
+        auto& terms = engine::Localization::Get();
+        if (auto* tip = Global::Context::tip.Get())
+            tip->Show(terms.Format(GuideKeepsTerm, {{"name", item->ItemName()}}));
+        return;
+    }
     if (!AsksBeforeSale(*block)) {
         Sell(*block);
         return;
@@ -253,6 +259,12 @@ bool GameItemStatusBar::AsksBeforeSale(const GameBoardBlock& block) {
     const GameBlockUpgradeableItem* item = block.leveledItem();
     const GameUpgradeableData* d = item ? item->GetCurrentData() : nullptr;
     return d && (d->spawnType == SpawnType::Item || d->openWay == ItemOpenWay::Timing);
+}
+
+bool GameItemStatusBar::TutorialNeeds(const GameBoardBlock& block) {
+    const GameBlockUpgradeableItem* item = block.leveledItem();
+    const GameUpgradeableConfig* config = item ? item->Config() : nullptr;
+    return config && Global::Context::guide.NeedsItem(config->id, item->Level());
 }
 
 void GameItemStatusBar::Sell(GameBoardBlock& block) {

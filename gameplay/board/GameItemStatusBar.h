@@ -38,6 +38,8 @@ class GameItemStatusBar : public ZRKit::ZRBehavior {
     static constexpr const char* SellConfirmTerm = "board.sell.confirm";
     static constexpr const char* SellConfirmYesTerm = "board.sell.confirm.yes";
     static constexpr const char* SellConfirmNoTerm = "board.sell.confirm.no";
+    // Why an item that the tutorial still points at is not sold.
+    static constexpr const char* GuideKeepsTerm = "board.sell.guideKeeps";
 
     engine::Ref<engine::Text> _textName;
     engine::Ref<engine::Text> _textDesc;
@@ -86,6 +88,8 @@ class GameItemStatusBar : public ZRKit::ZRBehavior {
     void ShowUnlocked();
     // Spawners and chests are sold only after the player confirms; other items at once.
     static bool AsksBeforeSale(const GameBoardBlock& block);
+    // A lesson still to come points at this item (the seed bag is the only one on the board).
+    static bool TutorialNeeds(const GameBoardBlock& block);
     // Pays the sale price and removes the item.
     void Sell(GameBoardBlock& block);
     // Lines the shown buttons up from the right edge of the bar.
