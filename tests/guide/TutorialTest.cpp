@@ -11,7 +11,13 @@
 #include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "gameplay/board/GameBlockItem.h"
+#include "gameplay/board/GameBoardBlock.h"
+#include "global/CommonAlert.h"
+#include "global/CommonTip.h"
+#include "global/Context.h"
 #include "guide/GuideCommandItemFinger.h"
 #include "guide/GuideDialogue.h"
 #include "guide/GuideFinger.h"
@@ -32,6 +38,12 @@ constexpr const char* Hole = "Popup Root/GuideMask/ClickArea";
 constexpr const char* Next = "Popup Root/GuideCharacterDialogue/Box";
 constexpr const char* BoardButton = "UI Root/Hall/HallButtons/BtnBoard";
 constexpr const char* SignIn = "Popup Root/HallPopups/HallSignIn";
+constexpr const char* Sell = "UI Root/Board/ItemStatusBar/Card/BtnBuy/Face";
+
+bool AlertShown() {
+    auto* alert = Game::Logics::Global::CommonAlert::current.Get();
+    return alert && alert->shown();
+}
 
 // A new game with the tutorial, as it opens (the hall; no sign-in while a section runs).
 struct Tutorial {
@@ -171,6 +183,37 @@ TEST(Tutorial, AFirstMergeOfAnotherPairLeadsToTheQuestItReadies) {
     EXPECT_TRUE(t.game->WatchAd());  // that hand-in asks for an ad
     t.game->Wait(3);
     EXPECT_TRUE(DB::questDbo.IsCompleted("livingroom.sweep"));
+}
+
+TEST(Tutorial, TheSeedBagALessonStillToComeTapsIsNotSoldUntilThatLessonEnds) {
+    Tutorial t;
+    t.ToFirstMerge();  // the board is free while the finger shows the first merge
+    ASSERT_TRUE(t.OnBoard());
+    ASSERT_EQ(t.game->Cell(0, 0), "SeedBag:1");
+    int gold = DB::player.gold;
+    t.game->Tap(0, 0);
+    t.game->Wait(0.5);
+    t.Press(Sell, 0.3);
+    // No question, no sale: the tip says why, readable above the guide's dialogue.
+    EXPECT_FALSE(AlertShown());
+    EXPECT_EQ(t.game->Cell(0, 0), "SeedBag:1");
+    EXPECT_EQ(DB::player.gold, gold);
+    auto* tip = Game::Logics::Global::Context::tip.Get();
+    ASSERT_TRUE(tip && tip->visible());
+    EXPECT_EQ(tip->_textMsg->text,
+              engine::Localization::Get().Format("board.sell.guideKeeps",
+                                                 {{"name", t.game->At(0, 0)->item()->ItemName()}}));
+    const auto& popups = GuideManager::Instance()->OverlayParent().children();
+    EXPECT_EQ(popups.back().get(), tip->gameObject().parent()) << "the tip is drawn last";
+    // Once the lessons that tap it are done, it sells as any spawner: after a question.
+    for (int id : {101, 102, 103})
+        DB::guideDbo.guideIds.push_back(id);
+    t.game->Wait(1.5);
+    t.Press(Sell, 0.5);
+    ASSERT_TRUE(AlertShown());
+    t.Press("Popup Root/CommonAlert/Panel/Buttons/Confirm", 0.5);
+    EXPECT_EQ(t.game->Cell(0, 0), "-");
+    EXPECT_EQ(DB::player.gold, gold + 1);
 }
 
 TEST(Tutorial, AGameEndedMidSectionResumesAtItsFirstUnrecordedStepWithSpentSpawnsSpent) {
