@@ -18,6 +18,7 @@
 #include "global/CommonAlert.h"
 #include "global/CommonTip.h"
 #include "global/Context.h"
+#include "guide/GuideCharacterDialogue.h"
 #include "guide/GuideCommandItemFinger.h"
 #include "guide/GuideDialogue.h"
 #include "guide/GuideFinger.h"
@@ -243,6 +244,27 @@ TEST(Tutorial, AGameEndedMidSectionResumesAtItsFirstUnrecordedStepWithSpentSpawn
     EXPECT_EQ(DB::guideDbo.guideSpawns.size(), 1u);
     EXPECT_EQ(t.game->Cell(1, 0), "Flower:1");
     EXPECT_EQ(t.game->Cell(2, 0), "Flower:1");
+}
+
+TEST(Tutorial, AGameEndedRightAfterTheFirstHandInResumesAtItsPraiseNotAtAQuestMarker) {
+    Tutorial t;
+    t.ToFirstMerge();
+    t.game->Drag(2, 0, 3, 0);
+    t.game->Wait(1);
+    t.Press(Hole, 1.5);  // back to the room
+    t.Press(Hole, 0.8);  // the plant stand's marker
+    t.Press(Hole, 3.2);  // "Done": no quest is ready any more
+    ASSERT_TRUE(DB::questDbo.IsCompleted("livingroom.water_plant"));
+    t.Quit();
+    t.Start(1.8e9 + 600);
+    t.game->Wait(3);
+    // The hand-in is recorded with the marker's tap: the section goes on at its praise instead
+    // of waiting for a ready quest that no one has made.
+    EXPECT_EQ(t.Section(), "Play_Guide");
+    EXPECT_EQ(GuideManager::Instance()->CharacterDialogueOverlay().Shown(),
+              engine::Localization::Get().Text("guide.questDone"));
+    t.Press(Next, 0.5);
+    EXPECT_EQ(t.Section(), "Play_Guide2");
 }
 
 TEST(Tutorial, AFinishedSectionNeverRunsAgainAndTheSignInWaitsForTheTutorialsEnd) {
