@@ -33,6 +33,10 @@ void GuideMask::SetBlock(bool val, bool transparent) {
     _maskObj->color = {0, 0, 0, transparent ? 0.0f : 0.5f};
 }
 
+bool GuideMask::IsOpenForEscape() const {
+    return gameObject().activeInHierarchy() && _maskObj->gameObject().activeSelf();
+}
+
 void GuideMask::SetFitTarget(engine::GameObject* target) {
     _target = target ? engine::Ref<engine::GameObject>(*target) : nullptr;
     _clickArea->SetFitTarget(clickType == ClickType::Any ? &gameObject() : target);

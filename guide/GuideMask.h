@@ -1,6 +1,8 @@
 // The tutorial's mask: a dark layer over the whole screen with a hole over the one thing to
 // touch (and, for highlights, more holes). Taps on the dark layer are swallowed; a tap in the
 // click area over the target presses the target for the player and tells the waiting command.
+// While the dark layer shows, the back button (Esc) does nothing: it would close the popup the
+// step waits in, or leave the board, and leave the hole over nothing.
 #pragma once
 
 #include <functional>
@@ -8,6 +10,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "kit/ui/IEscapeClosable.h"
 #include "kit/ui/UIObject.h"
 
 namespace Game::Logics::Guide {
@@ -15,7 +18,7 @@ namespace Game::Logics::Guide {
 class GuideClickArea;
 class GuideMaskShade;
 
-class GuideMask : public ZRKit::UI::UIObject {
+class GuideMask : public ZRKit::UI::UIObject, public ZRKit::UI::IEscapeClosable {
   public:
     enum class ClickType { Target = 0, Any = 1 };
 
@@ -38,6 +41,10 @@ class GuideMask : public ZRKit::UI::UIObject {
     engine::GameObject* Target() const { return _target.Get(); }
     GuideClickArea& ClickArea() const { return *_clickArea; }
     GuideMaskShade& Shade() const { return *_maskObj; }
+
+    // Topmost under the popup root while its dark layer shows: it takes the back button.
+    bool IsOpenForEscape() const override;
+    void CloseForEscape() override {}
 
   private:
     void UpdateHoles();

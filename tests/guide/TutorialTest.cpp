@@ -11,10 +11,12 @@
 #include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/board/GameBlockItem.h"
 #include "gameplay/board/GameBoardBlock.h"
+#include "gameplay/map/GameQuestDetail.h"
 #include "global/CommonAlert.h"
 #include "global/CommonTip.h"
 #include "global/Context.h"
@@ -72,6 +74,10 @@ struct Tutorial {
     }
     int Id() { return GuideManager::StrongMachine().Current()->GetId(); }
     bool Recorded(int step) { return DB::guideDbo.IsCompletedStep(Id(), step); }
+    void Back(double wait) {
+        engine::Engine::Current().Service<engine::Input>().PushEscape();
+        game->Wait(wait);
+    }
     void Press(const char* path, double wait) {
         auto tapped = d().TapObject(path);
         ASSERT_TRUE(tapped) << path << ": " << tapped.error;
@@ -265,6 +271,28 @@ TEST(Tutorial, AGameEndedRightAfterTheFirstHandInResumesAtItsPraiseNotAtAQuestMa
               engine::Localization::Get().Text("guide.questDone"));
     t.Press(Next, 0.5);
     EXPECT_EQ(t.Section(), "Play_Guide2");
+}
+
+TEST(Tutorial, TheBackButtonLeavesThePopupAStepWaitsInOpen) {
+    Tutorial t;
+    t.ToFirstMerge();
+    t.game->Drag(2, 0, 3, 0);
+    t.game->Wait(1);
+    t.Press(Hole, 1.5);  // back to the room
+    t.Press(Hole, 0.8);  // the plant stand's marker: its detail waits for "Done"
+    auto* detail = Game::Logics::Gameplay::GameQuestDetail::current.Get();
+    ASSERT_TRUE(detail && detail->isOpen());
+    t.Back(0.8);
+    EXPECT_TRUE(detail->isOpen()) << "the hole would be left over nothing";
+    t.Press(Hole, 3.2);
+    EXPECT_TRUE(DB::questDbo.IsCompleted("livingroom.water_plant"));
+    // Where the mask lets everything through, the back button works as always.
+    t.Press(Next, 0.5);
+    ASSERT_EQ(t.Section(), "Play_Guide2");
+    t.Press(Hole, 2);
+    ASSERT_TRUE(t.OnBoard());
+    t.Back(1.5);
+    EXPECT_FALSE(t.OnBoard());
 }
 
 TEST(Tutorial, AFinishedSectionNeverRunsAgainAndTheSignInWaitsForTheTutorialsEnd) {
