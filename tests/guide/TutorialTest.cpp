@@ -295,6 +295,26 @@ TEST(Tutorial, TheBackButtonLeavesThePopupAStepWaitsInOpen) {
     EXPECT_FALSE(t.OnBoard());
 }
 
+TEST(Tutorial, TheGuidesTextsFollowALanguageSwitchedMidStep) {
+    Tutorial t;
+    t.ToFirstMerge();
+    t.game->Drag(2, 0, 3, 0);
+    t.game->Wait(1);
+    t.Press(Hole, 1.5);  // on the hall the marker's step lets every tap through
+    auto& terms = engine::Localization::Get();
+    ASSERT_EQ(t.Dialogue(), terms.Text("guide.openQuest"));
+    t.Press("UI Root/Hall/HallButtons/BtnSettings", 0.8);
+    t.Press("Popup Root/HallPopups/HallSettings/Panel/BtnEnglish/Face", 2.5);
+    ASSERT_EQ(terms.language(), engine::Language::English);
+    EXPECT_EQ(t.Dialogue(), terms.Text("guide.openQuest"));
+    t.Press("Popup Root/HallPopups/HallSettings/Panel/BtnClose", 0.8);
+    t.Press(Hole, 0.8);
+    t.Press(Hole, 3.2);
+    EXPECT_EQ(GuideManager::Instance()->CharacterDialogueOverlay().Shown(),
+              terms.Text("guide.questDone"));
+    terms.SetLanguage(engine::Language::Chinese);
+}
+
 TEST(Tutorial, AFinishedSectionNeverRunsAgainAndTheSignInWaitsForTheTutorialsEnd) {
     Tutorial t;
     t.ToFirstMerge();
