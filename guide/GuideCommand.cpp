@@ -1,6 +1,8 @@
 #include "guide/GuideCommand.h"
 
 #include "database/DB.h"
+#include "gameplay/board/GameBoard.h"
+#include "gameplay/board/GameContext.h"
 #include "guide/GuideJson.h"
 
 namespace Game::Logics::Guide {
@@ -8,7 +10,14 @@ namespace Game::Logics::Guide {
 void GuideCommandBase::TryRecord() {
     if (!_isRecord) return;
     Database::DB::guideDbo.RecordStep(GuideId, Idx);
+    SaveBoardWithGuide();
     Database::DB::guideDbo.Save();
+}
+
+void SaveBoardWithGuide() {
+    auto* context = Gameplay::GameContext::Instance();
+    Gameplay::GameBoard* board = context ? context->gameBoard.Get() : nullptr;
+    if (board && board->loaded()) board->SaveData();
 }
 
 IGuideCommander& GuideCommandBase::Init(int guideId, int idx, const engine::JsonIn& jd) {

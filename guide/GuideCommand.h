@@ -59,4 +59,10 @@ class GuideCommandBase : public IGuideCommander {
 
 using GuideCommands = std::vector<std::unique_ptr<GuideCommandBase>>;
 
+// Writes the board's record into the save store now, before the tutorial saves a step or a
+// section, so both reach the file together: the board writes its record a moment after a
+// change, and a game ended in between kept a recorded merge step but lost the merge itself
+// (the first quest then never became ready).
+void SaveBoardWithGuide();
+
 }  // namespace Game::Logics::Guide

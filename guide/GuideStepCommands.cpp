@@ -8,6 +8,7 @@
 namespace Game::Logics::Guide {
 
 GuideCommandStatus GuideCommandSave::Exec() {
+    SaveBoardWithGuide();
     Database::DB::guideDbo.Save(GuideId);
     return GuideCommandStatus::Success;
 }

@@ -13,6 +13,7 @@
 #include "gameplay/board/GameFog.h"
 #include "global/CommonAlert.h"
 #include "kit/Log.h"
+#include "kit/event/EventManager.h"
 #include "kit/util/StringEx.h"
 #include "kit/util/Utils.h"
 
@@ -37,6 +38,8 @@ engine::Routine GameBoard::Load() {
         co_return;
     }
     PlaceStoredBoard(*list);
+    // The quest markers were shown before the stored board was placed: they count again now.
+    ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayQuestUpdate);
 }
 
 void GameBoard::PlaceStoredBoard(const engine::Json& list) {

@@ -102,6 +102,40 @@ struct Tutorial {
     }
     std::string Dialogue() { return GuideManager::Instance()->DialogueOverlay().Shown(); }
 
+    // Does the one thing the tutorial shows, as a player following it would: "next" on the
+    // cat's speech, a tap in the mask's hole, or the drag or tap the finger draws; false when it
+    // shows nothing to do.
+    bool Follow() {
+        if (d().TapObject(Next) || d().TapObject(Hole)) return true;
+        for (const auto& child : GuideManager::Instance()->OverlayParent().children()) {
+            auto* finger = child->GetComponent<GuideFinger>();
+            if (!finger || !child->activeInHierarchy()) continue;
+            auto& ui = engine::Engine::Current().Service<engine::UiSystem>();
+            if (finger->Playing() == GuideFinger::Anim::Drag && finger->DragFrom() &&
+                finger->DragTo()) {
+                engine::Vec2 a = ui.CanvasRectOf(*finger->DragFrom()).center();
+                engine::Vec2 b = ui.CanvasRectOf(*finger->DragTo()).center();
+                d().Drag(a.x, a.y, b.x, b.y);
+                return true;
+            }
+            if (finger->Target()) {
+                engine::Vec2 p = ui.CanvasRectOf(*finger->Target()).center();
+                d().Tap(p.x, p.y);
+                return true;
+            }
+        }
+        return false;
+    }
+    // Follows the tutorial for at most `actions` actions, or to its end.
+    void FollowFor(int actions) {
+        for (int i = 0; i < actions && !DB::guideDbo.IsCompleted(107); ++i) {
+            int idle = 0;
+            while (!Follow() && idle++ < 40)
+                game->Wait(0.25);
+            game->Wait(0.6);
+        }
+    }
+
     // The welcome up to its merge step: "next", then the board button's hole.
     void ToFirstMerge() {
         Press(Next, 0.5);
@@ -313,6 +347,25 @@ TEST(Tutorial, TheGuidesTextsFollowALanguageSwitchedMidStep) {
     EXPECT_EQ(GuideManager::Instance()->CharacterDialogueOverlay().Shown(),
               terms.Text("guide.questDone"));
     terms.SetLanguage(engine::Language::Chinese);
+}
+
+// A game ended after any of the tutorial's actions, at once or once saved, plays on to the
+// tutorial's end by doing what it shows after the restart.
+TEST(Tutorial, AGameEndedAfterAnyActionStillLeadsToTheTutorialsEnd) {
+    constexpr int Actions = 30;  // a whole play-through takes fewer
+    for (int kill = 1; kill <= Actions; ++kill)
+        for (double saved : {0.0, 1.5}) {
+            SCOPED_TRACE("ended after action " + std::to_string(kill) + ", " +
+                         std::to_string(saved) + " s later");
+            Tutorial t;
+            t.FollowFor(kill);
+            if (DB::guideDbo.IsCompleted(107)) return;
+            t.game->Wait(saved);
+            t.game.reset();
+            t.Start(1.8e9 + 600);
+            t.FollowFor(Actions);
+            ASSERT_TRUE(DB::guideDbo.IsCompleted(107)) << "stalled in " << t.Section();
+        }
 }
 
 TEST(Tutorial, AFinishedSectionNeverRunsAgainAndTheSignInWaitsForTheTutorialsEnd) {
