@@ -15,7 +15,7 @@ void GuideCommandBase::TryRecord() {
 }
 
 void SaveBoardWithGuide() {
-    auto* context = Gameplay::GameContext::Instance();
+    auto* context = Gameplay::GameContext::Existing();  // never makes one
     Gameplay::GameBoard* board = context ? context->gameBoard.Get() : nullptr;
     if (board && board->loaded()) board->SaveData();
 }
