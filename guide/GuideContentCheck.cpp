@@ -1,6 +1,7 @@
 #include "guide/GuideContentCheck.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -11,6 +12,7 @@
 #include "engine/Assets.h"
 #include "engine/i18n/TermTable.h"
 #include "guide/GuideContext.h"
+#include "guide/GuideJson.h"
 #include "guide/GuideSceneMarkers.h"
 #include "guide/GuideTargets.h"
 #include "guide/GuideUtils.h"
@@ -97,7 +99,10 @@ class ScriptCheck {
             GuideUtils::ParseCommands(id, in, -1);
             _sent.clear();
             _awaited.clear();
-            if (auto commands = in.Optional("Commands")) Commands(*commands);
+            if (auto commands = in.Optional("Commands")) {
+                Commands(*commands);
+                commands->ForEach([&](const engine::JsonIn& step) { ReadyQuestStep(step); });
+            }
             for (const auto& [name, at] : _awaited)
                 if (!GameEvents().contains(name) && !_sent.contains(name))
                     _problems.push_back(at + ": waits for \"" + name +
@@ -162,6 +167,36 @@ class ScriptCheck {
             _awaited.emplace_back(c["EventName"].AsString(),
                                   c.file() + ": " + c["EventName"].path());
         if (type == "ItemFinger") Item(c);
+    }
+
+    // Any command of the step (nested ones too) for which `pred` holds.
+    static bool Any(const engine::JsonIn& c,
+                    const std::function<bool(const engine::JsonIn&)>& pred) {
+        if (!c.IsObject()) return false;
+        if (pred(c)) return true;
+        bool found = false;
+        if (auto children = c.Optional("Commands"))
+            children->ForEach(
+                [&](const engine::JsonIn& child) { found = found || Any(child, pred); });
+        return found;
+    }
+
+    // The ready quest's marker is there only until its quest is handed in: the step that taps it
+    // must be recorded (the hand-in with it), or a game started again after the hand-in waits
+    // for a ready quest that no longer exists.
+    void ReadyQuestStep(const engine::JsonIn& step) {
+        bool tapsReady = Any(step, [](const engine::JsonIn& c) {
+            auto target = c.Optional("TargetId");
+            return c.Has("Type") && c["Type"].AsString() == "Click" && target &&
+                   target->AsString() == GuideReadyQuestMarker::Key;
+        });
+        if (!tapsReady) return;
+        bool recorded = Any(
+            step, [](const engine::JsonIn& c) { return GuideJson::Bool(c, "IsRecord", false); });
+        if (!recorded)
+            Problem(step, "taps \"" + std::string(GuideReadyQuestMarker::Key) +
+                              "\" in a step that is not recorded; after a restart behind the "
+                              "hand-in it would wait for a quest that is no longer ready");
     }
 
     void Target(const engine::JsonIn& v) {

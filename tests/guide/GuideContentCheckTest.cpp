@@ -59,6 +59,9 @@ TEST(GuideContentCheck, EachFaultIsNamedWithItsFileAndPath) {
          "T.json: /Commands/0/Commands/0"},
         {R"([{"Type": "Finger", "Style": 1, "Dialogue": {"Content": "guide.merge", "Bg": 1}}])",
          "/Commands/0/Dialogue/Bg: \"Bg\" is no key of a dialogue"},
+        {R"([{"Type": "Mask", "IsShow": true}, {"Type": "Click", "TargetId": "Quest_Ready"},
+             {"Type": "Click", "TargetId": "QuestDetail_Button", "IsRecord": true}])",
+         "T.json: /Commands/1: taps \"Quest_Ready\" in a step that is not recorded"},
     };
     for (const Case& c : cases) {
         std::string all = Problems(CheckGuideScripts(
