@@ -366,6 +366,7 @@ TEST(Tutorial, AGameEndedAfterAnyActionStillLeadsToTheTutorialsEnd) {
             t.FollowFor(Actions);
             ASSERT_TRUE(DB::guideDbo.IsCompleted(107)) << "stalled in " << t.Section();
         }
+    ADD_FAILURE() << "a play-through took more than " << Actions << " actions";
 }
 
 TEST(Tutorial, AFinishedSectionNeverRunsAgainAndTheSignInWaitsForTheTutorialsEnd) {
