@@ -1,7 +1,15 @@
-// The window backend: an SDL2 window (resizable, HiDPI-aware, vsync) that shows the canvas
+// The window backend: an SDL2 window (resizable, HiDPI-aware) that shows the canvas
 // letterboxed. Frames are drawn by the software rasteriser at the window's real pixel size,
 // so text is rasterised for the screen's density, then shown. The window's mouse is the
 // finger; Esc and the close button go to the Input queue.
+//
+// A frame reaches the screen one of two ways, chosen when the window opens (an SDL window
+// cannot use both). Through the window's surface (X11's shared memory, Windows' bitmap): only
+// the rectangles that changed are converted into it and shown, so a small change costs little
+// even where the system would redraw a whole GL window in software. Through an SDL renderer
+// (a streaming texture drawn whole, with vsync) where no surface is offered, where the surface
+// would be coarser than the screen's pixels (HiDPI), or when SDL_FRAMEBUFFER_ACCELERATION asks
+// for the GPU.
 #pragma once
 
 #include <memory>
@@ -16,7 +24,8 @@ struct WindowOptions {
     std::string title = "merge-rooms";
     int width = 450;  // window size in screen points (default 450 x 800)
     int height = 800;
-    bool vsync = true;  // present waits for the display's refresh
+    bool vsync = true;    // a renderer's present waits for the display's refresh
+    bool surface = true;  // present through the window's surface where SDL offers one
 };
 
 class WindowRenderer : public RasterRenderer {
@@ -37,12 +46,16 @@ class WindowRenderer : public RasterRenderer {
     // The window's size in screen points and in pixels (larger on HiDPI screens).
     int windowWidth() const;
     int windowHeight() const;
-    // Reads back what the window shows now (the last presented frame, as SDL draws it).
+    // Reads back what the window shows now (the last presented frame, as SDL holds it).
     Bitmap ReadBack() const;
+    // Whether frames go through the window's surface (else through an SDL renderer).
+    bool presentsThroughSurface() const;
 
   private:
     void Present(const Bitmap& frame, const std::vector<IRect>& changed) override;
     void RefreshSize();
+    void PresentToSurface(const Bitmap& frame, const std::vector<IRect>& changed, bool whole);
+    void PresentToRenderer(const Bitmap& frame, const std::vector<IRect>& changed, bool whole);
 
     struct Impl;
     std::unique_ptr<Impl> _impl;
