@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real window under a virtual X display: the game opens its window, plays to the main
-# scene, takes a screenshot and quits by script; then a second run is closed the way the
+# scene, takes a screenshot and quits by script, once showing frames through the window's
+# surface and once through SDL's renderer (SDL_FRAMEBUFFER_ACCELERATION=1); then a second run is closed the way the
 # window's close button closes it (SDL turns SIGTERM into the same quit event) and must end
 # cleanly with the save written. Usage: smoke.sh MERGE_ROOMS_BINARY WORK_DIR
 set -uo pipefail
@@ -41,19 +42,27 @@ screenshot window
 state
 quit
 SCRIPT
-timeout 20 "$exe" --save-dir "$work/run1" --clock 1767225600 --seed 5 --no-guide \
-  --script "$work/smoke.txt" >"$work/run1.out" 2>"$work/run1.err"
-rc=$?
-[ $rc -eq 0 ] || fail "the scripted window run ended with $rc"
-png="$work/run1/screenshots/window.png"
-[ -s "$png" ] || fail "no screenshot at $png"
-[ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "$png is not a PNG"
-shown="$work/run1/screenshots/window-window.png"
-[ -s "$shown" ] || fail "no picture of what the window showed at $shown"
-grep -q '"window":true' "$work/run1.out" || fail "the state does not report a window"
-grep -q '"scene":"main_scene"' "$work/run1.out" || fail "the window run did not reach the main scene"
-shown=$(grep -o '"framesShown":[0-9]*' "$work/run1.out" | head -1 | cut -d: -f2)
-[ "${shown:-0}" -gt 10 ] || fail "the window showed ${shown:-no} frames"
+scripted() {  # scripted RUN_NAME PRESENT_LOG_LINE [ENV...]
+  local run=$1 present=$2
+  shift 2
+  env "$@" timeout 20 "$exe" --save-dir "$work/$run" --clock 1767225600 --seed 5 --no-guide \
+    --script "$work/smoke.txt" >"$work/$run.out" 2>"$work/$run.err"
+  rc=$?
+  [ $rc -eq 0 ] || fail "the scripted window run $run ended with $rc"
+  grep -q "the window shows frames through $present" "$work/$run.err" ||
+    fail "the window run $run did not show frames through $present"
+  png="$work/$run/screenshots/window.png"
+  [ -s "$png" ] || fail "no screenshot at $png"
+  [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "$png is not a PNG"
+  shown="$work/$run/screenshots/window-window.png"
+  [ -s "$shown" ] || fail "no picture of what the window showed at $shown"
+  grep -q '"window":true' "$work/$run.out" || fail "the state does not report a window"
+  grep -q '"scene":"main_scene"' "$work/$run.out" || fail "the window run did not reach the main scene"
+  shown=$(grep -o '"framesShown":[0-9]*' "$work/$run.out" | head -1 | cut -d: -f2)
+  [ "${shown:-0}" -gt 10 ] || fail "the window showed ${shown:-no} frames"
+}
+scripted run1 "its surface"
+scripted run1gl "SDL's" SDL_FRAMEBUFFER_ACCELERATION=1
 
 # 2. Closed from outside while it plays: exit 0, the save file is there and whole.
 "$exe" --save-dir "$work/run2" --clock 1767225600 --seed 5 --no-guide >"$work/run2.out" 2>"$work/run2.err" &
