@@ -95,6 +95,11 @@ bool Runner::Frame() {
     const auto frameDt = static_cast<float>(dt);
     _owed -= static_cast<double>(frameDt);
     _engine->Frame(frameDt);
+    const Input& input = _engine->Service<Input>();
+    if (!_lastInput || input.dispatched() != _inputsSeen || input.pointerHeld()) {
+        _inputsSeen = input.dispatched();
+        _lastInput = start;
+    }
     Renderer* screen = nullptr;
     if (auto* display = _engine->FindService<Display>()) screen = display->renderer();
     if (_machineSleep && screen && !screen->lastFrameChanged() &&
@@ -104,10 +109,22 @@ bool Runner::Frame() {
         if (left > 0 && !screen->WaitForEvent(left)) Wait(left);
         return true;
     }
+    if (screen && Resting(start, *screen)) {
+        // A small change at rest: the next frame comes later, or at once for the player.
+        const double left = start + _options.restFrameSeconds - _machine->Monotonic();
+        if (left > 0 && !(_machineSleep && screen->WaitForEvent(left))) Wait(left);
+        return true;
+    }
     // Vsync paces the presents; without it (or under a virtual display) never run faster than
     // one frame per frameSeconds.
     Wait(start + _options.frameSeconds - _machine->Monotonic());
     return true;
+}
+
+bool Runner::Resting(double now, const Renderer& screen) const {
+    return (_machineSleep || _options.restOnInjectedSleep) && _lastInput &&
+           now - *_lastInput >= _options.restAfterSeconds &&
+           screen.lastFrameChangedShare() <= _options.restShare;
 }
 
 void Runner::Background(double seconds) {

@@ -27,6 +27,8 @@
 
 namespace engine {
 
+class Renderer;
+
 struct RunnerOptions {
     std::unique_ptr<Clock> clock;  // the machine's clock; default SystemClock
     // Where the wall clock starts (Unix seconds); default: the clock's own reading.
@@ -43,6 +45,15 @@ struct RunnerOptions {
     // before the next frame (so the game's timers still run that often) instead of drawing
     // at the full rate. Only on the machine's own sleep: an injected one keeps the rate.
     float idleWaitSeconds = 0.08f;
+    // At rest (no input for restAfterSeconds, the finger up), a frame that changed at most
+    // restShare of the window's pixels (a cat walking, a ring turning) is followed by one no
+    // sooner than restFrameSeconds; the first input brings the full rate back. Animations run
+    // on the real time between frames, so they keep their speed. Only on the machine's own
+    // sleep, unless restOnInjectedSleep (tests).
+    float restAfterSeconds = 5;
+    float restFrameSeconds = 1 / 30.0f;
+    float restShare = 0.1f;
+    bool restOnInjectedSleep = false;
 };
 
 class Runner {
@@ -59,7 +70,8 @@ class Runner {
 
     // One turn of the loop. In the foreground: a frame of the real time since the last one
     // (held to maxFrameSeconds), then a wait for the rest of frameSeconds, or, when the frame
-    // showed nothing new, for the next window event up to idleWaitSeconds. In the background
+    // showed nothing new, for the next window event up to idleWaitSeconds (at rest, after a
+    // small change, for one up to restFrameSeconds). In the background
     // (minimised) no frame runs: only the window's events are read, then a wait of
     // backgroundPollSeconds. True when a frame ran.
     bool Frame();
@@ -76,6 +88,8 @@ class Runner {
     void CatchUp();
     // One turn in the background: the window's events are read, with the time caught up first.
     void WatchWindow();
+    // Whether the player is at rest and the last frame changed only a small area.
+    bool Resting(double now, const Renderer& screen) const;
 
     RunnerOptions _options;
     std::unique_ptr<Clock> _machine;  // the machine's clock: pacing and the time owed
@@ -85,6 +99,8 @@ class Runner {
     double _owed = 0;                            // real seconds not yet on the device clock
     bool _framed = false;                        // a frame ran (the first one takes frameSeconds)
     bool _machineSleep = false;                  // the thread really sleeps (no injected sleep)
+    std::optional<double> _lastInput;            // machine time of the last input seen
+    std::uint64_t _inputsSeen = 0;               // Input::dispatched() when last looked at
 };
 
 }  // namespace engine

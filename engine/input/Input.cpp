@@ -89,6 +89,7 @@ void Input::Dispatch() {
     // Handlers may queue more input; that waits for the next frame.
     std::swap(_queue, _dispatching);
     for (const Queued& q : _dispatching) {
+        ++_dispatched;
         if (SessionListener* listener = _engine.sessionListener())
             if (auto heard = Heard(q)) listener->OnInput(*heard, _engine.inFrame());
         switch (q.kind) {

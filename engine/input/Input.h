@@ -5,6 +5,7 @@
 // restore to Engine::SetPaused.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -61,6 +62,8 @@ class Input {
 
     // Events queued and not dispatched yet.
     bool pending() const { return !_queue.empty(); }
+    // Events dispatched since the queue was made (the runner tells a player at rest by it).
+    std::uint64_t dispatched() const { return _dispatched; }
 
     // Polls the source (the window's events) into the queue.
     void Poll();
@@ -89,6 +92,7 @@ class Input {
     std::vector<Listener> _escape;
     int _nextListener = 1;
     bool _held = false;
+    std::uint64_t _dispatched = 0;
     Vec2 _position;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/RasterRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -172,6 +173,15 @@ void RasterRenderer::EndFrame() {
     for (const IRect& r : _changed)
         Redraw(r);
     Present(_frame, _changed);
+}
+
+float RasterRenderer::lastFrameChangedShare() const {
+    const double whole = static_cast<double>(_frame.width()) * _frame.height();
+    if (whole <= 0) return _changed.empty() ? 0.0f : 1.0f;
+    double area = 0;
+    for (const IRect& r : _changed)
+        area += static_cast<double>(r.width()) * r.height();
+    return static_cast<float>(std::min(1.0, area / whole));
 }
 
 void RasterRenderer::SaveFrame(const std::filesystem::path& path) const {

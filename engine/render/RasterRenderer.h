@@ -31,6 +31,7 @@ class RasterRenderer : public Renderer {
     const Bitmap& frame() const override { return _frame; }
     void SaveFrame(const std::filesystem::path& path) const override;
     bool lastFrameChanged() const override { return !_changed.empty(); }
+    float lastFrameChangedShare() const override;
 
     // Draws reaching the rasteriser since the frame began (culled ones not counted).
     int drawCount() const { return _draws; }

@@ -44,6 +44,9 @@ class Renderer {
     // False when the last frame showed exactly the picture before it (nothing was redrawn
     // or presented).
     virtual bool lastFrameChanged() const { return true; }
+    // The share of the frame's pixels the last frame redrew (0 to 1; rectangles that overlap
+    // count twice, held to 1).
+    virtual float lastFrameChangedShare() const { return lastFrameChanged() ? 1.0f : 0.0f; }
 
     // The pixels of the last finished frame, at the target's size.
     virtual const Bitmap& frame() const = 0;
