@@ -1,11 +1,13 @@
 // The windowed game on the production runner (SDL's dummy video driver), with a stand-in for
 // the machine's clock that moves only as real time would: sound goes to the audio device, and a
 // stall and a minimised minute count in full on the device clock, in App's background time, in
-// a spawner's cooldown and in the energy countdown.
+// a spawner's cooldown and in the energy countdown; at rest, a small change on the hall is
+// shown at half the rate until the player's next tap.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -15,6 +17,8 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
@@ -49,7 +53,7 @@ struct WindowRun {
     std::vector<std::string> logs;
     int sink = 0;
 
-    WindowRun() {
+    explicit WindowRun(bool rest = false) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         sink = engine::log::AddSink(
@@ -64,6 +68,7 @@ struct WindowRun {
         machine = clock.get();
         m.clock = std::move(clock);
         m.sleep = [this](double seconds) { machine->Elapse(seconds); };
+        m.restOnInjectedSleep = rest;
         session = std::make_unique<App::Session>(o, out, std::move(m));
     }
     ~WindowRun() {
@@ -158,6 +163,51 @@ TEST(WindowRuntime, AStallAndAMinimisedMinuteCountAsTheTimeTheyTook) {
     run.Frames(70);  // the status bar reads the clock once a second
     EXPECT_NEAR(run.EnergyCountdown(), energyLeft - (run.machine->Monotonic() - energyRead), 2);
     EXPECT_LT(run.EnergyCountdown(), 300 - 65);
+}
+
+TEST(WindowRuntime, AtRestASmallChangeIsShownAtHalfTheRateUntilTheNextTap) {
+    WindowRun run(true);
+    for (int i = 0; i < 600 && !engine::FindObjectOfType<GameBoard>(); ++i)
+        run.session->Frame();
+    run.session->Wait(0.4);
+    run.session->TapObject("Popup Root/HallPopups/HallSignIn/Panel/BtnClose");
+    const engine::Renderer& screen = *run.session->engine().Service<engine::Display>().renderer();
+    // Each turn's wait for the next frame, by the share of the window the frame changed.
+    struct Turns {
+        int fast = 0, rest = 0, wrong = 0;
+    };
+    auto play = [&](double seconds) {
+        Turns t;
+        for (const double end = run.machine->Monotonic() + seconds;
+             run.machine->Monotonic() < end;) {
+            const double before = run.machine->Monotonic();
+            run.session->Frame();
+            const double waited = run.machine->Monotonic() - before;
+            const bool small = screen.lastFrameChangedShare() <= 0.1f;
+            if (std::abs(waited - 1 / 60.0) < 1e-4)
+                ++t.fast;
+            else if (small && std::abs(waited - 1 / 30.0) < 1e-4)
+                ++t.rest;
+            else
+                ++t.wrong;
+        }
+        return t;
+    };
+    // The tap is fresh: full rate for five seconds.
+    Turns fresh = play(4.5);
+    EXPECT_EQ(fresh.rest, 0);
+    EXPECT_EQ(fresh.wrong, 0);
+    play(1);
+    // At rest the hall's cats walk on, shown 30 times a second; the clock keeps real time.
+    Turns resting = play(5);
+    EXPECT_GT(resting.rest, 100);
+    EXPECT_EQ(resting.wrong, 0);
+    EXPECT_NEAR(run.Clock() - Start, run.machine->Monotonic() - 1 / 30.0, 0.02);
+    // A tap brings the full rate back at once.
+    run.session->Tap(5, 5);
+    Turns tapped = play(2);
+    EXPECT_EQ(tapped.rest, 0);
+    EXPECT_EQ(tapped.wrong, 0);
 }
 
 TEST(WindowRuntime, AScriptsBackgroundInAWindowTakesItsRealTime) {
