@@ -107,16 +107,14 @@ bool Runner::Frame() {
         // Nothing moved: sleep until the player does something or the timers are due.
         const double left = start + _options.idleWaitSeconds - _machine->Monotonic();
         if (left > 0 && !screen->WaitForEvent(left)) Wait(left);
-        return true;
-    }
-    if (screen && Resting(start, *screen)) {
-        // A small change at rest: the next frame comes later, or at once for the player.
+    } else if (screen && Resting(start, *screen)) {
+        // A small change at rest: the next frame comes later, or with the window's next event.
         const double left = start + _options.restFrameSeconds - _machine->Monotonic();
         if (left > 0 && !(_machineSleep && screen->WaitForEvent(left))) Wait(left);
-        return true;
     }
     // Vsync paces the presents; without it (or under a virtual display) never run faster than
-    // one frame per frameSeconds.
+    // one frame per frameSeconds, also when the window's events end a wait above early (a
+    // mouse moving over the window sends many).
     Wait(start + _options.frameSeconds - _machine->Monotonic());
     return true;
 }
