@@ -58,18 +58,8 @@ void Bitmap::Fill(std::uint32_t value) {
     std::fill(_pixels.begin(), _pixels.end(), value);
 }
 
-namespace {
-
-// One axis of an area-averaging shrink: for each output cell, the source cells it covers and
-// their weights (sum 1).
-struct Span {
-    int first = 0, last = 0;      // source indices [first, last]
-    float wFirst = 0, wLast = 0;  // weights of the partial end cells; the middle weigh `inner`
-    float inner = 0;
-};
-
-std::vector<Span> AreaSpans(int srcSize, int dstSize) {
-    std::vector<Span> spans(static_cast<std::size_t>(dstSize));
+void Resampler::AreaSpans(int srcSize, int dstSize, std::vector<Span>& spans) {
+    spans.resize(static_cast<std::size_t>(dstSize));
     double ratio = static_cast<double>(srcSize) / dstSize;
     for (int i = 0; i < dstSize; ++i) {
         double a = i * ratio, b = (i + 1) * ratio;
@@ -86,38 +76,42 @@ std::vector<Span> AreaSpans(int srcSize, int dstSize) {
         }
         spans[static_cast<std::size_t>(i)] = s;
     }
-    return spans;
 }
 
-float Weight(const Span& s, int i) {
+float Resampler::Weight(const Span& s, int i) {
     if (s.first == s.last) return 1;
     if (i == s.first) return s.wFirst;
     if (i == s.last) return s.wLast;
     return s.inner;
 }
 
-}  // namespace
-
 Bitmap Resample(const Bitmap& src, int width, int height) {
-    Bitmap out(width, height);
-    if (src.empty() || out.empty()) return out;
+    Bitmap out;
+    Resampler().Into(src, width, height, out);
+    return out;
+}
+
+void Resampler::Into(const Bitmap& src, int width, int height, Bitmap& out) {
+    out.Resize(width, height);
+    if (src.empty() || out.empty()) return;
     if (width >= src.width() && height >= src.height()) {
         // Growing is bilinear: the rasteriser's scaled blit over transparent pixels.
+        out.Fill(0);
         raster::Blit(out, {0, 0, width, height}, src,
                      {0, 0, static_cast<float>(width), static_cast<float>(height)}, Color::White(),
                      false);
-        return out;
+        return;
     }
     // Area averaging is separable: each source row is shrunk to `width` first, then the
     // rows are mixed into each output row.
-    auto xs = AreaSpans(src.width(), width);
-    auto ys = AreaSpans(src.height(), height);
-    std::vector<float> rows(static_cast<std::size_t>(src.height()) * width * 4);
+    AreaSpans(src.width(), width, _xs);
+    AreaSpans(src.height(), height, _ys);
+    _rows.assign(static_cast<std::size_t>(src.height()) * width * 4, 0.0f);
     for (int j = 0; j < src.height(); ++j) {
         const std::uint32_t* r = src.row(j);
-        float* t = rows.data() + static_cast<std::size_t>(j) * width * 4;
+        float* t = _rows.data() + static_cast<std::size_t>(j) * width * 4;
         for (int x = 0; x < width; ++x, t += 4) {
-            const Span& sx = xs[static_cast<std::size_t>(x)];
+            const Span& sx = _xs[static_cast<std::size_t>(x)];
             for (int i = sx.first; i <= sx.last; ++i) {
                 float w = Weight(sx, i);
                 std::uint32_t p = r[i];
@@ -129,24 +123,23 @@ Bitmap Resample(const Bitmap& src, int width, int height) {
         }
     }
     auto q = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.f, 255.f) + 0.5f); };
-    std::vector<float> c(static_cast<std::size_t>(width) * 4);
+    _mixed.resize(static_cast<std::size_t>(width) * 4);
     for (int y = 0; y < height; ++y) {
-        const Span& sy = ys[static_cast<std::size_t>(y)];
-        std::fill(c.begin(), c.end(), 0.0f);
+        const Span& sy = _ys[static_cast<std::size_t>(y)];
+        std::fill(_mixed.begin(), _mixed.end(), 0.0f);
         for (int j = sy.first; j <= sy.last; ++j) {
             float wy = Weight(sy, j);
-            const float* t = rows.data() + static_cast<std::size_t>(j) * width * 4;
-            for (std::size_t k = 0; k < c.size(); ++k)
-                c[k] += wy * t[k];
+            const float* t = _rows.data() + static_cast<std::size_t>(j) * width * 4;
+            for (std::size_t k = 0; k < _mixed.size(); ++k)
+                _mixed[k] += wy * t[k];
         }
         std::uint32_t* o = out.row(y);
         for (int x = 0; x < width; ++x) {
-            const float* v = c.data() + static_cast<std::size_t>(x) * 4;
+            const float* v = _mixed.data() + static_cast<std::size_t>(x) * 4;
             std::uint32_t a = q(v[3]);
             o[x] = pixel::Pack(std::min(q(v[0]), a), std::min(q(v[1]), a), std::min(q(v[2]), a), a);
         }
     }
-    return out;
 }
 
 }  // namespace engine

@@ -113,4 +113,27 @@ class Bitmap {
 // when growing. Used once per cached size, not per frame.
 Bitmap Resample(const Bitmap& src, int width, int height);
 
+// Resample into a kept bitmap with kept scratch buffers: the same pixels as Resample, and no
+// allocation once `out` and the buffers have grown to the sizes asked for (the renderer's
+// sprite cache resamples a breathing item's sizes again and again).
+class Resampler {
+  public:
+    void Into(const Bitmap& src, int width, int height, Bitmap& out);
+
+  private:
+    // One axis of an area-averaging shrink: for each output cell, the source cells it covers
+    // and their weights (sum 1).
+    struct Span {
+        int first = 0, last = 0;      // source indices [first, last]
+        float wFirst = 0, wLast = 0;  // weights of the partial end cells; the middle weigh `inner`
+        float inner = 0;
+    };
+    static void AreaSpans(int srcSize, int dstSize, std::vector<Span>& spans);
+    static float Weight(const Span& s, int i);
+
+    std::vector<Span> _xs, _ys;
+    std::vector<float> _rows;   // every source row shrunk to the output width
+    std::vector<float> _mixed;  // one output row before rounding
+};
+
 }  // namespace engine

@@ -83,7 +83,7 @@ void RasterRenderer::DrawSprite(const Sprite& sprite, const RectF& rect, Color t
     if (w == sprite.width() && h == sprite.height())
         source = &sprite.bitmap();
     else
-        source = sprite.CachedAt(w, h, _frames);
+        source = sprite.CachedAt(w, h, _frames, _resampler);
     DrawCommand c;
     c.tint = tint;
     c.grey = grey;

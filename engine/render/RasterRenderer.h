@@ -61,6 +61,7 @@ class RasterRenderer : public Renderer {
     bool _fullRedraw = false;
     int _draws = 0;
     std::uint64_t _frames = 0;  // frames begun (sprites cache the sizes that stay)
+    Resampler _resampler;       // the sprites' cached sizes are made with its buffers
 };
 
 }  // namespace engine

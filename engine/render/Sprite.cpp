@@ -9,7 +9,8 @@ namespace engine {
 Sprite::Sprite(std::string name, Bitmap bitmap)
     : _name(std::move(name)), _bitmap(std::move(bitmap)) {}
 
-const Bitmap* Sprite::CachedAt(int width, int height, std::uint64_t frame) const {
+const Bitmap* Sprite::CachedAt(int width, int height, std::uint64_t frame,
+                               Resampler& resampler) const {
     ++_uses;
     for (auto& s : _scaled)
         if (s->width == width && s->height == height) {
@@ -32,15 +33,21 @@ const Bitmap* Sprite::CachedAt(int width, int height, std::uint64_t frame) const
     c->last = frame;
     if (frame - c->first + 1 < kStableFrames) return nullptr;
     *c = {};
-    // The stalest copy gives way, unless this frame still draws it.
+    // The stalest copy gives way, unless this frame still draws it; its storage takes the
+    // new size.
+    Scaled* slot = nullptr;
     if (_scaled.size() >= kMaxScaled) {
         auto oldest = std::min_element(_scaled.begin(), _scaled.end(),
                                        [](auto& a, auto& b) { return a->lastUse < b->lastUse; });
-        if ((*oldest)->lastFrame != frame) _scaled.erase(oldest);
+        if ((*oldest)->lastFrame != frame) slot = oldest->get();
     }
-    _scaled.push_back(std::make_unique<Scaled>(
-        Scaled{width, height, _uses, frame, Resample(_bitmap, width, height)}));
-    return &_scaled.back()->bitmap;
+    if (!slot) slot = _scaled.emplace_back(std::make_unique<Scaled>()).get();
+    slot->width = width;
+    slot->height = height;
+    slot->lastUse = _uses;
+    slot->lastFrame = frame;
+    resampler.Into(_bitmap, width, height, slot->bitmap);
+    return &slot->bitmap;
 }
 
 std::shared_ptr<const Sprite> Sprite::LoadPng(const std::string& path) {

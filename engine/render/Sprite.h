@@ -27,8 +27,10 @@ class Sprite {
     // animation, when the caller samples the original, so a size that lasts a few frames
     // costs no resampling and no allocation. `frame` counts the caller's frames. A returned
     // copy stays valid until a later frame (the renderer draws a frame's images at its end).
-    // Main thread only.
-    const Bitmap* CachedAt(int width, int height, std::uint64_t frame) const;
+    // A new size is resampled with `resampler` into the storage of the copy it pushes out, so
+    // once the copies have grown to the sizes in use (an item breathing between a few sizes)
+    // caching allocates nothing. Main thread only.
+    const Bitmap* CachedAt(int width, int height, std::uint64_t frame, Resampler& resampler) const;
     static constexpr std::uint64_t kStableFrames = 10;
 
     // Loads a PNG file; throws std::runtime_error naming the file when it cannot be read.
