@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Shared flag that outlives its object; cleared when the object dies.
+// Shared flag that outlives its object; cleared when the object dies. Held only through
+// shared_ptr (Refs), never watched through a weak_ptr, so its use count is every holder.
 struct LifeToken {
     bool alive = true;
 };
@@ -22,6 +23,20 @@ class Tracked {
     virtual ~Tracked() { _token->alive = false; }
 
     const std::shared_ptr<LifeToken>& lifeToken() const { return _token; }
+
+  protected:
+    // For an object its owner keeps for reuse instead of destroying: every Ref to it reads
+    // null from now on, as after destruction.
+    void Expire() { _token->alive = false; }
+    // Makes an expired object live for the Refs made from now on. Its token comes back to
+    // life only when no Ref holds it any more (none can tell); else it gets a new one and
+    // the old Refs stay null.
+    void Revive() {
+        if (_token.use_count() == 1)
+            _token->alive = true;
+        else
+            _token = std::make_shared<LifeToken>();
+    }
 
   private:
     std::shared_ptr<LifeToken> _token;

@@ -38,8 +38,15 @@ std::unique_ptr<TrackEntry> SkeletonAnimation::MakeEntry(int track, std::string_
                          std::string(name) + "\"");
         return nullptr;
     }
-    auto e = std::make_unique<TrackEntry>();
-    e->name = std::string(name);
+    std::unique_ptr<TrackEntry> e;
+    if (_spare.empty()) {
+        e = std::make_unique<TrackEntry>();
+    } else {
+        e = std::move(_spare.back());
+        _spare.pop_back();
+        e->Reuse();
+    }
+    e->name.assign(name);
     e->track = track;
     e->loop = loop;
     e->duration = clip->duration;
@@ -51,7 +58,15 @@ std::unique_ptr<TrackEntry> SkeletonAnimation::MakeEntry(int track, std::string_
 
 void SkeletonAnimation::Retire(std::unique_ptr<TrackEntry> entry) {
     if (!entry) return;
-    if (_dispatching > 0) _retired.push_back(std::move(entry));  // its callback may be running
+    if (_dispatching > 0)
+        _retired.push_back(std::move(entry));  // its callback may be running
+    else
+        Recycle(std::move(entry));
+}
+
+void SkeletonAnimation::Recycle(std::unique_ptr<TrackEntry> entry) {
+    entry->Retire();
+    if (_spare.size() < kMaxSpare) _spare.push_back(std::move(entry));
 }
 
 Ref<TrackEntry> SkeletonAnimation::PlayOrStart(std::string_view name, bool loop) {
@@ -199,6 +214,8 @@ void SkeletonAnimation::Advance(float dt, float unscaledDt) {
         AdvanceTrack(_tracks[i], step);
     --_dispatching;
     if (_dispatching == 0) {
+        for (auto& e : _retired)
+            Recycle(std::move(e));
         _retired.clear();
         std::erase_if(_listeners, [](auto& l) { return !l.fn; });
     }

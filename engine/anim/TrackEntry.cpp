@@ -11,4 +11,22 @@ float TrackEntry::AnimationTime() const {
     return t < 0 ? t + duration : t;
 }
 
+void TrackEntry::Retire() {
+    Expire();
+    onComplete = nullptr;
+}
+
+void TrackEntry::Reuse() {
+    Revive();
+    name.clear();
+    track = 0;
+    loop = false;
+    timeScale = 1;
+    trackTime = 0;
+    delay = 0;
+    duration = 0;
+    clip = nullptr;
+    setFrame = 0;
+}
+
 }  // namespace engine

@@ -29,6 +29,14 @@ class TrackEntry : public Tracked {
 
     const AnimationClip* clip = nullptr;
     std::uint64_t setFrame = 0;  // frame it was set in; it advances from the next one
+
+  private:
+    friend class SkeletonAnimation;
+    // Its animation state keeps a replaced entry for the next one it sets instead of
+    // destroying it: Retire ends it for every Ref and drops its callback, as destruction
+    // would; Reuse makes it a fresh entry again (the name keeps its storage).
+    void Retire();
+    void Reuse();
 };
 
 }  // namespace engine

@@ -98,6 +98,48 @@ TEST_F(Skeleton, CompletionHandlersCanPlayTheNextAnimation) {
     EXPECT_TRUE(anim.GetCurrent(0)->loop);
 }
 
+TEST_F(Skeleton, AReplacedEntryStaysGoneForItsHandlesWhenTheStateReusesIt) {
+    // An entry ends when it is replaced, queued over or cleared; the state keeps its object
+    // for the next entry it sets. Handles to the old entry stay null, and the new one starts
+    // fresh: its own speed, no old callback, from the start.
+    int oldCallbacks = 0;
+    auto replaced = anim.SetAnimation(0, "ManualSpawn", true);
+    replaced->timeScale = 0.5f;
+    replaced->trackTime = 0.3f;
+    replaced->onComplete = [&](TrackEntry&) { ++oldCallbacks; };
+    driver.Step(2);
+    auto queuedOver = anim.SetAnimation(0, "Appear", false);  // 0.35 s
+    EXPECT_FALSE(replaced);
+    anim.AddAnimation(0, "Visible", true);
+    driver.Step(8);  // Visible took over from Appear
+    EXPECT_FALSE(queuedOver);
+    auto cleared = anim.GetCurrent(0);
+    anim.ClearTrack(0);
+    EXPECT_FALSE(cleared);
+
+    std::vector<Ref<TrackEntry>> fresh;
+    for (int i = 0; i < 6; ++i) {  // reuses every kept object, and more
+        fresh.push_back(anim.SetAnimation(0, "Tapped", false));  // 0.25 s
+        ASSERT_TRUE(fresh.back());
+        EXPECT_EQ(fresh.back()->name, "Tapped");
+        EXPECT_FALSE(fresh.back()->loop);
+        EXPECT_EQ(fresh.back()->timeScale, 1.0f);
+        EXPECT_EQ(fresh.back()->trackTime, 0.0f);
+        EXPECT_EQ(fresh.back()->delay, 0.0f);
+        EXPECT_FALSE(fresh.back()->onComplete);
+        for (std::size_t j = 0; j + 1 < fresh.size(); ++j)
+            EXPECT_FALSE(fresh[j]) << j;
+        EXPECT_FALSE(replaced);
+        EXPECT_FALSE(queuedOver);
+        EXPECT_FALSE(cleared);
+    }
+    completed.clear();
+    driver.Step(6);
+    EXPECT_TRUE(fresh.back()->IsComplete());
+    EXPECT_EQ(completed, (std::vector<std::string>{"Tapped"}));
+    EXPECT_EQ(oldCallbacks, 0);
+}
+
 TEST_F(Skeleton, StartingAnimationAndSkinApplyOnWaking) {
     GameObject& hidden = CreateObject("Hidden");
     hidden.SetActive(false);
