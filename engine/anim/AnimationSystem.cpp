@@ -8,6 +8,7 @@
 namespace engine {
 
 AnimationSystem::AnimationSystem(Engine& engine) : _engine(engine) {
+    _spare.reserve(kMaxSpare);
     _restoreHook = _engine.AddPhaseHook(FramePhase::Input, HookOrder::AnimationRestore,
                                         [this](float) { Restore(); });
     // Poses go on top of what the tweens set this frame (the tweens' hook runs first).
@@ -32,6 +33,17 @@ void AnimationSystem::Remove(SkeletonAnimation& animation) {
 std::size_t AnimationSystem::count() const {
     return static_cast<std::size_t>(
         std::count_if(_animations.begin(), _animations.end(), [](auto& a) { return a.Get(); }));
+}
+
+std::unique_ptr<TrackEntry> AnimationSystem::TakeSpareEntry() {
+    if (_spare.empty()) return nullptr;
+    auto e = std::move(_spare.back());
+    _spare.pop_back();
+    return e;
+}
+
+void AnimationSystem::KeepSpareEntry(std::unique_ptr<TrackEntry> entry) {
+    if (_spare.size() < kMaxSpare) _spare.push_back(std::move(entry));
 }
 
 void AnimationSystem::Restore() {

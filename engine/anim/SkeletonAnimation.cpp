@@ -38,14 +38,11 @@ std::unique_ptr<TrackEntry> SkeletonAnimation::MakeEntry(int track, std::string_
                          std::string(name) + "\"");
         return nullptr;
     }
-    std::unique_ptr<TrackEntry> e;
-    if (_spare.empty()) {
-        e = std::make_unique<TrackEntry>();
-    } else {
-        e = std::move(_spare.back());
-        _spare.pop_back();
+    std::unique_ptr<TrackEntry> e = System().TakeSpareEntry();
+    if (e)
         e->Reuse();
-    }
+    else
+        e = std::make_unique<TrackEntry>();
     e->name.assign(name);
     e->track = track;
     e->loop = loop;
@@ -66,7 +63,9 @@ void SkeletonAnimation::Retire(std::unique_ptr<TrackEntry> entry) {
 
 void SkeletonAnimation::Recycle(std::unique_ptr<TrackEntry> entry) {
     entry->Retire();
-    if (_spare.size() < kMaxSpare) _spare.push_back(std::move(entry));
+    if (!Engine::HasCurrent()) return;
+    if (auto* s = Engine::Current().FindService<AnimationSystem>())
+        s->KeepSpareEntry(std::move(entry));
 }
 
 Ref<TrackEntry> SkeletonAnimation::PlayOrStart(std::string_view name, bool loop) {

@@ -102,7 +102,7 @@ class SkeletonAnimation : public Component {
     std::unique_ptr<TrackEntry> MakeEntry(int track, std::string_view name, bool loop);
     bool ValidTrack(int track) const;
     void Retire(std::unique_ptr<TrackEntry> entry);
-    // Ends a replaced entry and keeps it as a spare (up to kMaxSpare; the rest are destroyed).
+    // Ends a replaced entry and gives it to the AnimationSystem's spares.
     void Recycle(std::unique_ptr<TrackEntry> entry);
     void AdvanceTrack(Track& track, float dt);
     void NotifyComplete(TrackEntry& entry);
@@ -112,10 +112,6 @@ class SkeletonAnimation : public Component {
 
     std::vector<Track> _tracks;
     std::vector<std::unique_ptr<TrackEntry>> _retired;  // replaced while a callback may run
-    // Replaced entries kept for the next ones set, so that a look played again and again (the
-    // merge hint, a tap) allocates nothing.
-    std::vector<std::unique_ptr<TrackEntry>> _spare;
-    static constexpr std::size_t kMaxSpare = 4;
     std::vector<Listener> _listeners;
     int _nextListener = 1;
     int _dispatching = 0;

@@ -32,9 +32,9 @@ class TrackEntry : public Tracked {
 
   private:
     friend class SkeletonAnimation;
-    // Its animation state keeps a replaced entry for the next one it sets instead of
-    // destroying it: Retire ends it for every Ref and drops its callback, as destruction
-    // would; Reuse makes it a fresh entry again (the name keeps its storage).
+    // A replaced entry is kept for the next one set (AnimationSystem's spares) instead of
+    // destroyed: Retire ends it for every Ref and drops its callback, as destruction would;
+    // Reuse makes it a fresh entry again (the name keeps its storage).
     void Retire();
     void Reuse();
 };

@@ -98,9 +98,9 @@ TEST_F(Skeleton, CompletionHandlersCanPlayTheNextAnimation) {
     EXPECT_TRUE(anim.GetCurrent(0)->loop);
 }
 
-TEST_F(Skeleton, AReplacedEntryStaysGoneForItsHandlesWhenTheStateReusesIt) {
-    // An entry ends when it is replaced, queued over or cleared; the state keeps its object
-    // for the next entry it sets. Handles to the old entry stay null, and the new one starts
+TEST_F(Skeleton, AReplacedEntryStaysGoneForItsHandlesWhenItsObjectIsReused) {
+    // An entry ends when it is replaced, queued over or cleared; its object is kept for the
+    // next entry set. Handles to the old entry stay null, and the new one starts
     // fresh: its own speed, no old callback, from the start.
     int oldCallbacks = 0;
     auto replaced = anim.SetAnimation(0, "ManualSpawn", true);
