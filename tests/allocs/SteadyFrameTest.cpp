@@ -55,7 +55,9 @@ TEST(SteadyFrames, ALiveBoardsFramesAllocateNothingOnceWarm) {
         frame();
     redrawn = hints = 0;
     const std::uint64_t before = mr_bench::AllocCount();
-    for (int i = 0; i < 7 * 60; ++i)  // three hints and a save
+    // Three hints and a save. (The shop cards' clocks, which format a new text when their
+    // minute turns, do not turn in these 7 seconds of the test's clock.)
+    for (int i = 0; i < 7 * 60; ++i)
         frame();
     const std::uint64_t allocations = mr_bench::AllocCount() - before;
     EXPECT_EQ(allocations, 0u);
