@@ -13,8 +13,11 @@
 #include "bench/alloc_count.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
+#include "support/SamePixels.h"
 
 namespace {
+
+using testsupport::SamePixels;
 
 using engine::Bitmap;
 using engine::Sprite;
@@ -29,14 +32,6 @@ Bitmap Noise(int w, int h) {
             b.row(y)[x] = engine::pixel::Pack(c(), c(), c(), a);
         }
     return b;
-}
-
-bool SamePixels(const Bitmap& a, const Bitmap& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.raw(x, y) != b.raw(x, y)) return false;
-    return true;
 }
 
 }  // namespace

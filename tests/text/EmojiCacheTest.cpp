@@ -12,21 +12,16 @@
 #include "engine/Log.h"
 #include "engine/text/EmojiStore.h"
 #include "engine/text/TextSystem.h"
+#include "support/SamePixels.h"
 #include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
+using testsupport::SamePixels;
+
 constexpr const char* kTree = "🌳";
 constexpr int kHeight = 48;
-
-bool SamePixels(const Bitmap& a, const Bitmap& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.raw(x, y) != b.raw(x, y)) return false;
-    return true;
-}
 
 Bitmap Fresh() {
     TextSystem texts;
