@@ -109,6 +109,10 @@ void GameShop::ShowShop(std::initializer_list<GameShopCategory> categories) {
         o.transform.localScale = {scale, scale, 1};
     }
     gameObject().transform.localScale = {1, 1, 1};
+    for (const auto& ref : _cells)
+        if (GameShopCategoryCellBase* cell = ref.Get();
+            cell && cell->gameObject().transform.localScale.x != 0)
+            cell->OnShown();
     if (engine::ScrollList* scroll = _scroll.Get()) {
         scroll->StopMovement();
         if (scroll->content) scroll->content->transform.localPosition.y = 0;

@@ -101,7 +101,7 @@ void GameShopCategoryCell::UpdateRefreshTime() {
     std::int64_t shown = -1;
     if (_categoryConfig->refreshType == GameShopRefreshType::EveryDay) {
         shown = GameShopClock::Shown(GameShopClock::UntilMidnight(now));
-        if (Unchanged(shown)) return;
+        if (Unchanged(shown) || !OnScreen()) return;
         text = GameShopClock::EveryDayText(now);
     } else if (const GameShopInfo* info = DB::shopDbo.FindShopInfo(_categoryConfig->category)) {
         const std::int64_t left = GameShopClock::Left(*info, _categoryConfig->refreshTime, now);
@@ -110,12 +110,18 @@ void GameShopCategoryCell::UpdateRefreshTime() {
             return;  // the new draw's clock, shown by ResetGoods' call below
         }
         shown = GameShopClock::Shown(left);
-        if (Unchanged(shown)) return;
+        if (Unchanged(shown) || !OnScreen()) return;
         text = GameShopClock::LeftText(left);
     }
     _shownClock = shown;
     _shownLanguage = engine::Localization::Get().language();
     if (engine::Text* t = _refreshTime.Get()) t->text = text;
+}
+
+bool GameShopCategoryCell::OnScreen() const {
+    for (const engine::GameObject* o = &gameObject(); o; o = o->parent())
+        if (o->transform.localScale.x == 0) return false;
+    return true;
 }
 
 bool GameShopCategoryCell::Unchanged(std::int64_t shown) const {

@@ -36,6 +36,7 @@ class GameShopCategoryCell : public GameShopCategoryCellBase {
     // The clock; an Interval draw that has run out is renewed and redisplayed.
     void UpdateRefreshTime();
     void OnTime() { UpdateRefreshTime(); }
+    void OnShown() override { UpdateRefreshTime(); }
     // The diamond refresh button: refreshCost diamonds ("钻石不足！" without them).
     void OnRefresh();
     // The end of the ad of the ad refresh: the day's free refresh is used.
@@ -48,10 +49,12 @@ class GameShopCategoryCell : public GameShopCategoryCellBase {
     void FitHeight(int count);
     // The clock already shows `shown` in the current language.
     bool Unchanged(std::int64_t shown) const;
+    // The card and the shop are shown (both are hidden by a zero scale).
+    bool OnScreen() const;
 
     // What the clock's text shows (GameShopClock::Shown) and in which language; -1: none yet.
-    // The text is made again only when either changes, so the ticking clock allocates once
-    // a minute from an hour up.
+    // The text is made again only when either changes and the card is on screen (the shop
+    // shows it again when it opens), so a closed shop's clock formats no text.
     std::int64_t _shownClock = -1;
     engine::Language _shownLanguage = engine::Language::Chinese;
 };

@@ -13,6 +13,8 @@ class GameShopCategoryCellBase : public ZRKit::ZRBehavior {
     virtual Gameplay::GameShopCategory Category() const = 0;
     // Shows `config` (once, when the shop is built).
     virtual void Init(const Gameplay::GameShopCategoryConfig& config) = 0;
+    // The shop has just shown this card.
+    virtual void OnShown() {}
 };
 
 }  // namespace Game::Logics::Shop

@@ -55,12 +55,19 @@ TEST(SteadyFrames, ALiveBoardsFramesAllocateNothingOnceWarm) {
         frame();
     redrawn = hints = 0;
     const std::uint64_t before = mr_bench::AllocCount();
-    // Three hints and a save. (The shop cards' clocks, which format a new text when their
-    // minute turns, do not turn in these 7 seconds of the test's clock.)
+    // Three hints and a save.
     for (int i = 0; i < 7 * 60; ++i)
         frame();
-    const std::uint64_t allocations = mr_bench::AllocCount() - before;
-    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(mr_bench::AllocCount() - before, 0u);
+    // The closed shop's card clocks turn their minute and their hour: they format no text
+    // until the shop shows them.
+    for (double minutes : {1.0, 60.0}) {
+        game.driver().MoveClock(minutes * 60);
+        const std::uint64_t turned = mr_bench::AllocCount();
+        for (int i = 0; i < 2 * 60; ++i)
+            frame();
+        EXPECT_EQ(mr_bench::AllocCount() - turned, 0u) << "after " << minutes << " min";
+    }
     // The board was live: frames were redrawn and the hint played.
     EXPECT_GT(redrawn, 60);
     EXPECT_GE(hints, 3);
