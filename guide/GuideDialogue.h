@@ -17,7 +17,7 @@ class GuideDialogue : public ZRKit::ZRBehavior {
     static GuideDialogue& Create(engine::GameObject& parent);
 
     // Canvas y (points, down) of the box's centre above and below.
-    static constexpr float UpperY = 380, LowerY = 1040;
+    static constexpr float UpperY = 380, LowerY = 960;  // clear of the item status bar
 
     // Shows the box away from `target` (in the upper part when there is none).
     void Show(const std::string& content, bool isShowBg, engine::GameObject* target = nullptr);
