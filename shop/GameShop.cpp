@@ -96,6 +96,7 @@ GameShopCategoryCellBase* GameShop::CellOf(GameShopCategory category) const {
 }
 
 void GameShop::ShowShop(std::initializer_list<GameShopCategory> categories) {
+    gameObject().transform.localScale = {1, 1, 1};  // first, so a shown card is on screen
     for (const auto& ref : _cells) {
         GameShopCategoryCellBase* cell = ref.Get();
         if (!cell) continue;
@@ -107,12 +108,8 @@ void GameShop::ShowShop(std::initializer_list<GameShopCategory> categories) {
         element->ignoreLayout = !shown;
         const float scale = shown ? 1.0f : 0.0f;
         o.transform.localScale = {scale, scale, 1};
+        if (shown) cell->OnShown();
     }
-    gameObject().transform.localScale = {1, 1, 1};
-    for (const auto& ref : _cells)
-        if (GameShopCategoryCellBase* cell = ref.Get();
-            cell && cell->gameObject().transform.localScale.x != 0)
-            cell->OnShown();
     if (engine::ScrollList* scroll = _scroll.Get()) {
         scroll->StopMovement();
         if (scroll->content) scroll->content->transform.localPosition.y = 0;
