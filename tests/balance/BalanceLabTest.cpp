@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "tools/balance/Bot.h"
 #include "tools/balance/LabOptions.h"
 #include "tools/balance/LabReport.h"
+#include "tools/balance/LabTargets.h"
 
 namespace {
 
@@ -189,6 +191,98 @@ TEST(LabTutorial, TheBotFollowsItToItsEndAndFinishesTheRoom) {
     std::ifstream in(folder.path() / "guide" / "save.json");
     const engine::Json guide = engine::Json::parse(in).at("guideDbo");
     EXPECT_EQ(guide.at("guideIds").size(), 7u) << guide.dump();  // every section finished
+}
+
+// Session play: the first room over short sessions, the game closed and started again on its
+// save between them.
+struct LabSessions : ::testing::Test {
+    static constexpr std::uint64_t Seed = 4;
+    static constexpr SessionPlan Plan{.perDay = 4, .seconds = 180};
+
+    static RunResult Play(const std::filesystem::path& dir) {
+        LabGameOptions g;
+        g.seed = Seed;
+        g.saveDir = dir;
+        LabGame game(g);
+        BotOptions b;
+        b.seed = Seed;
+        b.rooms = 1;
+        b.sessions = Plan;
+        return Bot(game, b).Play();
+    }
+};
+
+TEST_F(LabSessions, TheRoomIsPlayedInSessionsAtTheirHoursAndTheSameSeedPlaysTheSameAgain) {
+    ::setenv("TZ", "CST-8", 1);
+    ::tzset();
+    ScratchFolder folder;
+    const RunResult run = Play(folder.path() / "a");
+    ASSERT_TRUE(run.finished) << run.stopReason;
+    ASSERT_GE(run.sessions, 3);  // the living room takes several minutes of play
+
+    // Every hand-in falls inside a session: no later than its session's start plus its length
+    // (and the few seconds the last action of a session may run over).
+    for (const QuestResult& q : run.quests) {
+        const int session = static_cast<int>(q.handedInAt / 86400) * Plan.perDay +
+                            static_cast<int>(std::fmod(q.handedInAt, 86400) / Plan.spacing());
+        const double intoSession = q.handedInAt - (Plan.Start(0, session));
+        EXPECT_GE(intoSession, 0) << q.id;
+        EXPECT_LE(intoSession, Plan.seconds + 30) << q.id << " at " << q.handedInAt;
+    }
+    // Played time is the sessions' (and the start-ups'); the rest the game was closed.
+    EXPECT_LE(run.total.gameSeconds, run.sessions * (Plan.seconds + 30));
+    EXPECT_GT(run.total.awaySeconds, (run.sessions - 1) * (Plan.spacing() - Plan.seconds - 30));
+    EXPECT_NEAR(run.total.gameSeconds + run.total.awaySeconds, run.quests.back().handedInAt, 60);
+
+    // The save it leaves is the game's, at the last session's clock.
+    std::ifstream in(folder.path() / "a" / "save.json");
+    const engine::Json player = engine::Json::parse(in).at("KeyPlayerDBO");
+    EXPECT_EQ(run.end.gold, player.at("gold").get<int>());
+    EXPECT_EQ(run.end.level, player.at("level").get<int>());
+
+    const RunResult again = Play(folder.path() / "b");
+    EXPECT_EQ(engine::Json(again).dump(), engine::Json(run).dump());
+}
+
+TEST(LabTargets, EachFigureIsTheMedianOverTheRunsBesideItsGoal) {
+    auto runOf = [](double lastHandIn, double energyOut, int goldEarned, int goldSpent,
+                    int roomEnergy, int level) {
+        RunResult r;
+        r.finished = true;
+        QuestResult q;
+        q.handedInAt = lastHandIn;
+        r.quests.push_back(q);
+        r.firstEnergyOutSeconds = energyOut;
+        r.total.gameSeconds = 1000;
+        r.total.waitSeconds = 300;
+        r.openQuestSeconds = 3500;
+        r.total.goldEarned = goldEarned;
+        r.total.goldSpent = goldSpent;
+        RoomResult room{"room", true, {}};
+        room.counters.energySpent = roomEnergy;
+        r.rooms.push_back(room);
+        r.end.level = level;
+        return r;
+    };
+    const std::vector<RunResult> runs = {runOf(11 * 86400, 900, 100, 70, 100, 15),
+                                         runOf(13 * 86400, -1, 100, 50, 300, 17)};
+    const LabTargets t = TargetsOf(runs);
+    EXPECT_DOUBLE_EQ(*t.days, 12);
+    EXPECT_DOUBLE_EQ(*t.firstEnergyOutMinutes, 15);  // the one run that ran out
+    EXPECT_EQ(t.energyOutRuns, 1);
+    EXPECT_DOUBLE_EQ(*t.waitingShare, 0.3);
+    EXPECT_DOUBLE_EQ(*t.openQuests, 3.5);
+    EXPECT_DOUBLE_EQ(*t.goldSpentShare, 0.6);
+    EXPECT_DOUBLE_EQ(*t.roomEnergySpread, 280.0 / 120.0);  // p90 / p10 of 100 and 300
+    EXPECT_DOUBLE_EQ(*t.forcedAds, 0);
+    EXPECT_DOUBLE_EQ(*t.endLevel, 16);
+
+    const engine::Json j = TargetsJson(t);
+    for (const char* met : {"days", "firstEnergyOutMinutes", "waitingShare", "openQuests",
+                            "goldSpentShare", "forcedAds", "endLevel"})
+        EXPECT_TRUE(j.at("goals").at(met).at("met").get<bool>()) << met;
+    EXPECT_FALSE(j.at("goals").at("roomEnergySpread").at("met").get<bool>());
+    EXPECT_TRUE(TargetsJson(TargetsOf({})).at("days").is_null());
 }
 
 TEST(LabReport, NamesTheQuestsNoRunFinishedAndSpreadsTheRest) {

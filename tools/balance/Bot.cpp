@@ -3,6 +3,7 @@
 #include "tools/balance/Bot.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "config/quest/GameQuestCategory.h"
 #include "config/quest/GameQuestConfig.h"
@@ -37,8 +38,16 @@ RunResult Bot::Play() {
     }
     if (_options.onBooted) _options.onBooted(_game);
     _startClock = _game.Clock();
+    _sessionStartClock = _startClock;
     _run.start = Totals();
     while (!RoomsDone()) {
+        if (SessionLeft() <= 0) {
+            if (!NextSession(why)) {
+                _run.stopReason = why;
+                break;
+            }
+            continue;
+        }
         if (Elapsed() > _options.maxGameSeconds) {
             _run.stopReason = "out of game time";
             break;
@@ -125,6 +134,45 @@ void Bot::Charge(const Snapshot& before, bool waiting) {
     const double passed = now.clock - before.clock;
     _current.gameSeconds += passed;
     if (waiting) _current.waitSeconds += passed;
+    _playedSeconds += passed;
+    _run.openQuestSeconds += passed * static_cast<double>(_needs.open.size());
+}
+
+void Bot::ChargeAway(const Snapshot& before, double reopened) {
+    // The energy the closed game restored is the clock's; the start-up's own seconds are
+    // played time.
+    Snapshot opened = Take();
+    if (opened.energy > before.energy) _current.energyRestored += opened.energy - before.energy;
+    _current.awaySeconds += reopened - before.clock;
+    const double booting = opened.clock - reopened;
+    _current.gameSeconds += booting;
+    _playedSeconds += booting;
+    _run.openQuestSeconds += booting * static_cast<double>(_needs.open.size());
+}
+
+double Bot::SessionLeft() {
+    if (_options.sessions.continuous()) return std::numeric_limits<double>::infinity();
+    return _options.sessions.seconds - (_game.Clock() - _sessionStartClock);
+}
+
+double Bot::WaitBudget(double seconds) {
+    return std::max(0.0, std::min(seconds, SessionLeft()));
+}
+
+bool Bot::NextSession(std::string& why) {
+    const double start = _options.sessions.Start(_startClock, ++_session);
+    const Snapshot before = Take();
+    if (!_game.Reopen(start, why)) {
+        why = "session " + std::to_string(_session + 1) + " did not start: " + why;
+        return false;
+    }
+    ChargeAway(before, start);
+    _sessionStartClock = _game.Clock();
+    ++_run.sessions;
+    _refused.clear();
+    _lastPrint.clear();
+    _waitingForEnergy = false;
+    return true;
 }
 
 void Bot::Stuck(StuckKind kind, const std::string& detail) {
@@ -138,6 +186,7 @@ void Bot::Stuck(StuckKind kind, const std::string& detail) {
             break;
         case StuckKind::NoEnergy:
             ++_current.stuckNoEnergy;
+            if (_run.firstEnergyOutSeconds < 0) _run.firstEnergyOutSeconds = _playedSeconds;
             break;
     }
 }

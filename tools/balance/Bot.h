@@ -19,6 +19,7 @@
 #include "tools/balance/LabGame.h"
 #include "tools/balance/PlayStats.h"
 #include "tools/balance/QuestNeeds.h"
+#include "tools/balance/SessionPlan.h"
 
 namespace Game::Logics::Gameplay {
 class GameBlockUpgradeableItem;
@@ -36,6 +37,8 @@ struct BotOptions {
     int maxIdleWaits = 12;
     int maxDecisions = 100000;  // and after this many moves (a run takes a few thousand)
     bool followGuide = false;   // do what the tutorial shows while it runs
+    // Continuous play (the default), or sessions a day with the game closed between them.
+    SessionPlan sessions;
     // Runs once the game has booted and the board has loaded, before the first move (tests
     // set a board up here).
     std::function<void(LabGame&)> onBooted;
@@ -65,6 +68,12 @@ class Bot {
     // when no tutorial runs or it has shown nothing for a while.
     bool FollowGuide();
     bool RoomsDone() const;
+    // Session play: the session's game seconds left (infinite in continuous play), and the
+    // game closed and started again at the next session's hour.
+    double SessionLeft();
+    bool NextSession(std::string& why);
+    // A wait of `seconds`, cut at the session's end.
+    double WaitBudget(double seconds);
 
     // ---- the hall (BotHall.cpp) ----
     bool OnHall();
@@ -105,6 +114,9 @@ class Bot {
     Snapshot Take() const;
     // Charges what changed since `before` to the quest under way.
     void Charge(const Snapshot& before, bool waiting);
+    // Charges the time the game was closed (from `before` to `reopened`, the clock it started
+    // again at) and the energy it restored meanwhile.
+    void ChargeAway(const Snapshot& before, double reopened);
     void Stuck(StuckKind kind, const std::string& detail);
     void Finish(const Game::Logics::Gameplay::GameQuestConfig& quest);
     void SampleFill();
@@ -127,6 +139,9 @@ class Bot {
     int _decisions = 0;
     double _guideIdle = 0;  // seconds the running tutorial has shown nothing to do
     double _nextShopping = 0;
+    int _session = 0;               // sessions started before the current one
+    double _sessionStartClock = 0;  // the device clock when the current session came up
+    double _playedSeconds = 0;      // game time with the game open
     bool _waitingForEnergy = false;
     bool _boardWasFull = false;
     std::set<std::string> _refused;

@@ -373,13 +373,13 @@ bool Bot::WaitForSomething() {
         } else {
             Stuck(StuckKind::NoMove, "nothing to tap, merge or wait for; open: " + open);
         }
-        _game.WaitCoarse(IdleWait);
+        _game.WaitCoarse(WaitBudget(IdleWait));
         Charge(before, true);
         return ++_idleWaits < _options.maxIdleWaits;
     }
     _idleWaits = 0;
     if (energyBlocks && wake > 0) _waitingForEnergy = true;
-    _game.WaitCoarse(std::min(wake, LongestWait));
+    _game.WaitCoarse(WaitBudget(std::min(wake, LongestWait)));
     Charge(before, true);
     if (DB::player.energy > 0) _waitingForEnergy = false;
     return true;

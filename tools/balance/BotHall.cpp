@@ -157,6 +157,9 @@ bool Bot::HandIn(const Gameplay::GameQuestConfig& quest) {
     }
     Charge(before, false);
     if (!DB::questDbo.IsCompleted(quest.id)) return false;
+    // The hand-in asks for an ad by itself when the quest says so: an ad the player did not
+    // choose.
+    if (quest.isCompletedShowAd) ++_run.forcedAds;
     Finish(quest);
     return true;
 }

@@ -37,13 +37,29 @@ App::Options SessionOptions(const LabGameOptions& o) {
 
 }  // namespace
 
-LabGame::LabGame(const LabGameOptions& options) : _saveDir(options.saveDir) {
+LabGame::LabGame(const LabGameOptions& options) : _options(options), _saveDir(options.saveDir) {
     engine::log::SetStderr(false);
     std::filesystem::remove_all(_saveDir);
-    _session = std::make_unique<App::Session>(SessionOptions(options), _stateOut);
+    Open(options.clock);
+}
+
+void LabGame::Open(double clock) {
+    LabGameOptions o = _options;
+    o.clock = clock;
+    _session = std::make_unique<App::Session>(SessionOptions(o), _stateOut);
     // The desktop's answer would depend on the machine; the lab's network is always up, so
     // diamond payments behave the same on every machine.
     _session->engine().Service<engine::Reachability>().Force(true);
+    _ended = false;
+}
+
+bool LabGame::Reopen(double clock, std::string& why) {
+    End();
+    _closedFrames += _session->frames() + _coarseFrames;
+    _coarseFrames = 0;
+    _session.reset();
+    Open(clock);
+    return Boot(why);
 }
 
 LabGame::~LabGame() {
@@ -168,7 +184,7 @@ std::int64_t LabGame::Day() {
 }
 
 std::int64_t LabGame::frames() const {
-    return _session->frames() + _coarseFrames;
+    return _closedFrames + _session->frames() + _coarseFrames;
 }
 
 void LabGame::End() {

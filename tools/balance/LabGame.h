@@ -69,8 +69,12 @@ class LabGame {
     // The game stays open for `seconds` of game time in frames of WaitFrameSeconds.
     void WaitCoarse(double seconds);
 
-    // Writes the save as a quit does; the game cannot be played afterwards.
+    // Writes the save as a quit does; the game cannot be played afterwards (until Reopen).
     void End();
+    // The game is closed as a quit closes it (the save is written), the device clock is set to
+    // `clock` and the game starts again on its saved file, as a player's next session does;
+    // false with the reason in `why` when it did not come up (see Boot).
+    bool Reopen(double clock, std::string& why);
 
     // ---- what the bot reads ----
     Game::Logics::Gameplay::GameBoard* board() const;
@@ -89,12 +93,15 @@ class LabGame {
     const std::filesystem::path& saveDir() const { return _saveDir; }
 
   private:
+    void Open(double clock);
     void Frame(float seconds);
 
+    LabGameOptions _options;
     std::filesystem::path _saveDir;
     std::ostringstream _stateOut;  // the session's `state` output (unused by the bot)
     std::unique_ptr<App::Session> _session;
     std::int64_t _coarseFrames = 0;
+    std::int64_t _closedFrames = 0;  // frames of the sessions before this one
     bool _ended = false;
 };
 

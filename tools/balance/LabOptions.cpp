@@ -20,6 +20,7 @@ T Whole(const std::string& text, const std::string& name, T low, T high) {
 
 LabOptions ParseLabOptions(const std::vector<std::string>& args) {
     LabOptions o;
+    bool minutesGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
@@ -41,6 +42,11 @@ LabOptions ParseLabOptions(const std::vector<std::string>& args) {
             if (g != "skip" && g != "follow")
                 throw LabUsageError("--guide must be skip or follow, got \"" + g + "\"");
             o.followGuide = g == "follow";
+        } else if (a == "--sessions") {
+            o.sessions = Whole<int>(value(), a, 1, 24);
+        } else if (a == "--session-minutes") {
+            o.sessionMinutes = Whole<int>(value(), a, 1, 960);
+            minutesGiven = true;
         } else if (a == "--clock") {
             o.clock = static_cast<double>(Whole<std::int64_t>(value(), a, 0, 253402300799LL));
         } else if (a == "--out") {
@@ -58,14 +64,21 @@ LabOptions ParseLabOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.worker && o.result.empty()) throw LabUsageError("--worker needs --result FILE");
+    if (minutesGiven && o.sessions == 0)
+        throw LabUsageError("--session-minutes needs --sessions N (sessions a day)");
+    if (const SessionPlan plan = Plan(o); !plan.continuous() && plan.seconds > plan.spacing())
+        throw LabUsageError("--session-minutes " +
+                            std::to_string(static_cast<int>(o.sessionMinutes)) + " does not fit " +
+                            std::to_string(o.sessions) + " sessions in 16 hours (at most " +
+                            std::to_string(static_cast<int>(plan.spacing() / 60)) + ")");
     if (o.jobs == 0) o.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return o;
 }
 
 const char* LabUsageText() {
     return "usage: balance-lab [--seeds N] [--seed FIRST] [--jobs J] [--rooms R]\n"
-           "                   [--guide skip|follow] [--clock UNIX_SECONDS] [--out DIR]\n"
-           "                   [--work-dir DIR] [--keep-saves]\n"
+           "                   [--guide skip|follow] [--sessions N --session-minutes M]\n"
+           "                   [--clock UNIX_SECONDS] [--out DIR] [--work-dir DIR] [--keep-saves]\n"
            "A bot plays new games headless through the real game, one per seed, and writes\n"
            "what each quest and room took to DIR (default ./balance): quests.csv, rooms.csv,\n"
            "report.json, summary.txt and chart.png (with gnuplot).\n"
@@ -75,9 +88,17 @@ const char* LabUsageText() {
            "  --rooms R      rooms to play through (default 3, every room)\n"
            "  --guide skip   the tutorial is finished at the start (default); follow: the bot\n"
            "                 does what the tutorial shows\n"
+           "  --sessions N   N sessions a day, the game closed between them (default: one\n"
+           "                 continuous session); they start 16 h / N apart from the clock's\n"
+           "                 start (08:00 in the lab's zone by default)\n"
+           "  --session-minutes M  game minutes of each session (default 20)\n"
            "  --clock S      the device clock at the start (default 1767225600, 2026-01-01)\n"
            "  --work-dir D   where the runs' save folders go (default /dev/shm or /tmp)\n"
            "  --keep-saves   keep each run's save folder as DIR/saves/seed-N (save, log)\n";
+}
+
+SessionPlan Plan(const LabOptions& options) {
+    return {options.sessions, options.sessionMinutes * 60};
 }
 
 std::filesystem::path WorkDir(const LabOptions& options) {

@@ -1,6 +1,7 @@
 // The command line of balance-lab:
 //   balance-lab [--seeds N] [--seed FIRST] [--jobs J] [--rooms R] [--guide skip|follow]
-//               [--clock UNIX_SECONDS] [--out DIR] [--work-dir DIR] [--keep-saves] [--help]
+//               [--sessions N --session-minutes M] [--clock UNIX_SECONDS] [--out DIR]
+//               [--work-dir DIR] [--keep-saves] [--help]
 // and, for the processes it starts itself, --worker SEED --result FILE.
 #pragma once
 
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/balance/SessionPlan.h"
+
 namespace balance {
 
 // A command line that cannot be used; the message names the argument and why.
@@ -20,12 +23,15 @@ class LabUsageError : public std::runtime_error {
 };
 
 struct LabOptions {
-    int seeds = 1;                          // play-throughs, one per seed
-    std::uint64_t firstSeed = 1;            // seeds firstSeed .. firstSeed + seeds - 1
-    int jobs = 0;                           // processes at once; 0: the machine's cores
-    int rooms = 3;                          // rooms each run plays through
-    bool followGuide = false;               // false: the tutorial is skipped
-    double clock = 1767225600;              // the device clock at the start (2026-01-01 UTC)
+    int seeds = 1;                // play-throughs, one per seed
+    std::uint64_t firstSeed = 1;  // seeds firstSeed .. firstSeed + seeds - 1
+    int jobs = 0;                 // processes at once; 0: the machine's cores
+    int rooms = 3;                // rooms each run plays through
+    bool followGuide = false;     // false: the tutorial is skipped
+    double clock = 1767225600;    // the device clock at the start (2026-01-01 UTC)
+    // Sessions a day, the game closed between them; 0: one continuous session (the default).
+    int sessions = 0;
+    double sessionMinutes = 20;             // game minutes of one session (with `sessions`)
     std::filesystem::path out = "balance";  // the report's folder
     // Where the runs keep their save folders (default: /dev/shm when there is one, else the
     // system's temporary folder); each run's folder is removed when it ends.
@@ -40,6 +46,8 @@ struct LabOptions {
 // Parses argv (without the program name). Throws LabUsageError.
 LabOptions ParseLabOptions(const std::vector<std::string>& args);
 const char* LabUsageText();
+// When the runs play (continuous, or sessions a day).
+SessionPlan Plan(const LabOptions& options);
 // The folder the runs' save folders go in.
 std::filesystem::path WorkDir(const LabOptions& options);
 

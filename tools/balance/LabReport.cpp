@@ -10,7 +10,6 @@
 #include <sstream>
 
 namespace balance {
-namespace {
 
 double Quantile(const std::vector<double>& sorted, double q) {
     if (sorted.empty()) return 0;
@@ -19,6 +18,8 @@ double Quantile(const std::vector<double>& sorted, double q) {
     const std::size_t hi = std::min(lo + 1, sorted.size() - 1);
     return sorted[lo] + (sorted[hi] - sorted[lo]) * (at - static_cast<double>(lo));
 }
+
+namespace {
 
 std::string Number(double v, int decimals = 2) {
     std::ostringstream s;
@@ -67,7 +68,8 @@ struct Gathered {
 
 const char* CounterHeader =
     "taps,spawn_taps,merges,energy_spent,energy_restored,energy_bought,gold_earned,gold_spent,"
-    "diamonds_earned,diamonds_spent,game_s,wait_s,board_fill_mean,board_fill_max,sold,parked,"
+    "diamonds_earned,diamonds_spent,game_s,wait_s,away_s,board_fill_mean,board_fill_max,sold,"
+    "parked,"
     "from_queue,chests_opened,shop_buys,stuck_no_move,stuck_full_board,stuck_no_energy";
 
 std::string CounterRow(const Counters& c) {
@@ -75,9 +77,10 @@ std::string CounterRow(const Counters& c) {
     s << c.taps << ',' << c.spawnTaps << ',' << c.merges << ',' << c.energySpent << ','
       << c.energyRestored << ',' << c.energyBought << ',' << c.goldEarned << ',' << c.goldSpent
       << ',' << c.diamondsEarned << ',' << c.diamondsSpent << ',' << Number(c.gameSeconds, 1) << ','
-      << Number(c.waitSeconds, 1) << ',' << Number(c.fillMean(), 3) << ',' << Number(c.fillMax, 3)
-      << ',' << c.sold << ',' << c.parked << ',' << c.fromQueue << ',' << c.chestsOpened << ','
-      << c.shopBuys << ',' << c.stuckNoMove << ',' << c.stuckFullBoard << ',' << c.stuckNoEnergy;
+      << Number(c.waitSeconds, 1) << ',' << Number(c.awaySeconds, 1) << ','
+      << Number(c.fillMean(), 3) << ',' << Number(c.fillMax, 3) << ',' << c.sold << ',' << c.parked
+      << ',' << c.fromQueue << ',' << c.chestsOpened << ',' << c.shopBuys << ',' << c.stuckNoMove
+      << ',' << c.stuckFullBoard << ',' << c.stuckNoEnergy;
     return s.str();
 }
 
@@ -192,6 +195,7 @@ LabSummary Summarise(const std::vector<RunResult>& runs,
         }
         summary.rooms.push_back(std::move(s));
     }
+    summary.targets = TargetsOf(runs);
     return summary;
 }
 
@@ -202,7 +206,10 @@ engine::Json ReportJson(const LabOptions& options, const std::vector<RunResult>&
                     {"firstSeed", options.firstSeed},
                     {"rooms", options.rooms},
                     {"guide", options.followGuide ? "follow" : "skip"},
-                    {"clock", options.clock}};
+                    {"clock", options.clock},
+                    {"sessionsPerDay", options.sessions},
+                    {"sessionMinutes", options.sessions > 0 ? options.sessionMinutes : 0}};
+    j["targets"] = TargetsJson(summary.targets);
     j["runs"] = summary.runs;
     j["finishedRuns"] = summary.finishedRuns;
     j["neverFinished"] = summary.neverFinished;
@@ -221,7 +228,12 @@ std::string SummaryText(const LabOptions& options, const LabSummary& s) {
     std::ostringstream out;
     out << "balance lab: " << s.runs << " seed" << (s.runs == 1 ? "" : "s") << " from "
         << options.firstSeed << ", " << options.rooms << " room" << (options.rooms == 1 ? "" : "s")
-        << ", tutorial " << (options.followGuide ? "followed" : "skipped") << "\n";
+        << ", tutorial " << (options.followGuide ? "followed" : "skipped") << ", ";
+    if (options.sessions > 0)
+        out << options.sessions << " session" << (options.sessions == 1 ? "" : "s") << " a day of "
+            << Number(options.sessionMinutes, 0) << " minutes\n";
+    else
+        out << "continuous play\n";
     out << s.finishedRuns << " of " << s.runs << " runs finished every room";
     for (const auto& f : s.failures)
         out << "\n  " << f;
@@ -271,7 +283,7 @@ std::string SummaryText(const LabOptions& options, const LabSummary& s) {
     if (s.neverFinished.empty()) out << "none";
     for (std::size_t i = 0; i < s.neverFinished.size(); ++i)
         out << (i ? ", " : "") << s.neverFinished[i];
-    out << "\n";
+    out << "\n\n" << TargetsText(s.targets);
     return out.str();
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/Json.h"
 #include "tools/balance/LabOptions.h"
+#include "tools/balance/LabTargets.h"
 #include "tools/balance/PlayStats.h"
 
 namespace balance {
@@ -24,6 +25,8 @@ struct Spread {
     int n = 0;
 };
 Spread SpreadOf(std::vector<double> values);
+// The q-quantile (0..1) of sorted values, interpolated between neighbours (0 for none).
+double Quantile(const std::vector<double>& sorted, double q);
 
 struct StepSummary {
     std::string id;
@@ -42,6 +45,7 @@ struct LabSummary {
     std::vector<StepSummary> rooms;          // in the rooms' order
     std::vector<std::string> neverFinished;  // quests no run handed in
     std::vector<std::string> failures;       // "seed N: reason" of runs that stopped early
+    LabTargets targets;                      // the figures the economy is tuned to
 };
 
 // `estimates`: the content check's expected energy by room id (may be empty).

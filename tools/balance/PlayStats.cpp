@@ -22,6 +22,7 @@ void Counters::Add(const Counters& o) {
     shopBuys += o.shopBuys;
     gameSeconds += o.gameSeconds;
     waitSeconds += o.waitSeconds;
+    awaySeconds += o.awaySeconds;
     fillSum += o.fillSum;
     fillSamples += o.fillSamples;
     fillMax = std::max(fillMax, o.fillMax);

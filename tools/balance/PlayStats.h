@@ -25,6 +25,7 @@ struct Counters {
     int sold = 0, parked = 0, fromQueue = 0, chestsOpened = 0, energyBought = 0, shopBuys = 0;
     double gameSeconds = 0;  // game time that passed
     double waitSeconds = 0;  // of it, time the bot only waited (energy, cooldowns, chests)
+    double awaySeconds = 0;  // time the game was closed between sessions (not in gameSeconds)
     double fillSum = 0;      // board fullness (0..1) summed over the bot's decisions
     int fillSamples = 0;
     double fillMax = 0;
@@ -74,6 +75,15 @@ struct RunResult {
     std::int64_t frames = 0;
     int signIns = 0, levelUps = 0;
     int guideSteps = 0;  // what the bot did because the tutorial showed it
+    int sessions = 1;    // sessions played (1 in continuous play)
+    // Game seconds played (the game open) until energy first ran out with a spawner to tap;
+    // -1: it never did.
+    double firstEnergyOutSeconds = -1;
+    // Open quests (opened by the graphs, not yet handed in) times the game seconds they were
+    // open, summed: over the time played, the quests open at once.
+    double openQuestSeconds = 0;
+    // Hand-ins that showed an ad the player did not ask for.
+    int forcedAds = 0;
 };
 
 // The JSON forms (every field by its name; a missing field reads as its default).
@@ -82,7 +92,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Counters, taps, spawnTaps, merge
                                                 diamondsEarned, diamondsSpent, sold, parked,
                                                 fromQueue, chestsOpened, energyBought, shopBuys,
                                                 gameSeconds, waitSeconds, fillSum, fillSamples,
-                                                fillMax, stuckNoMove, stuckFullBoard, stuckNoEnergy)
+                                                fillMax, stuckNoMove, stuckFullBoard, stuckNoEnergy,
+                                                awaySeconds)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuestResult, id, room, order, handedInAt, counters)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoomResult, id, finished, counters)
 NLOHMANN_JSON_SERIALIZE_ENUM(StuckKind, {{StuckKind::NoMove, "noMove"},
@@ -92,6 +103,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StuckMoment, at, kind, detail)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerTotals, gold, diamond, energy, level, exp)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RunResult, seed, finished, stopReason, quests,
                                                 rooms, unfinished, stuck, total, start, end,
-                                                completed, frames, signIns, levelUps, guideSteps)
+                                                completed, frames, signIns, levelUps, guideSteps,
+                                                sessions, firstEnergyOutSeconds, openQuestSeconds,
+                                                forcedAds)
 
 }  // namespace balance

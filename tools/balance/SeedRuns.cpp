@@ -23,10 +23,6 @@ std::filesystem::path RunFolder(const LabOptions& options, std::uint64_t seed) {
            ("balance-lab-" + std::to_string(::getpid()) + "-seed-" + std::to_string(seed));
 }
 
-std::filesystem::path ResultFile(const LabOptions& options, std::uint64_t seed) {
-    return options.out / "runs" / ("seed-" + std::to_string(seed) + ".json");
-}
-
 RunResult Failed(std::uint64_t seed, const std::string& why) {
     RunResult r;
     r.seed = seed;
@@ -39,7 +35,7 @@ pid_t Start(const LabOptions& options, const std::string& self, std::uint64_t se
                                      "--worker",
                                      std::to_string(seed),
                                      "--result",
-                                     ResultFile(options, seed).string(),
+                                     RunFile(options, seed).string(),
                                      "--rooms",
                                      std::to_string(options.rooms),
                                      "--guide",
@@ -51,6 +47,11 @@ pid_t Start(const LabOptions& options, const std::string& self, std::uint64_t se
                                      "--work-dir",
                                      WorkDir(options).string()};
     if (options.keepSaves) args.push_back("--keep-saves");
+    if (options.sessions > 0) {
+        args.insert(args.end(),
+                    {"--sessions", std::to_string(options.sessions), "--session-minutes",
+                     std::to_string(static_cast<int>(options.sessionMinutes))});
+    }
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -66,7 +67,7 @@ RunResult ReadResult(const LabOptions& options, std::uint64_t seed, int status) 
             seed, WIFSIGNALED(status)
                       ? "the worker was killed by signal " + std::to_string(WTERMSIG(status))
                       : "the worker failed with exit code " + std::to_string(WEXITSTATUS(status)));
-    std::ifstream in(ResultFile(options, seed));
+    std::ifstream in(RunFile(options, seed));
     try {
         return engine::Json::parse(in).get<RunResult>();
     } catch (const std::exception& e) {
@@ -75,6 +76,21 @@ RunResult ReadResult(const LabOptions& options, std::uint64_t seed, int status) 
 }
 
 }  // namespace
+
+std::filesystem::path RunFile(const LabOptions& options, std::uint64_t seed) {
+    return options.out / "runs" / ("seed-" + std::to_string(seed) + ".json");
+}
+
+void ClearRuns(const LabOptions& options) {
+    std::filesystem::remove_all(options.out / "runs");
+    std::filesystem::create_directories(options.out / "runs");
+}
+
+void WriteRun(const RunResult& run, const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << engine::Json(run).dump(1) << "\n";
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
 
 RunResult PlaySeed(const LabOptions& options, std::uint64_t seed) {
     LabGameOptions g;
@@ -89,6 +105,7 @@ RunResult PlaySeed(const LabOptions& options, std::uint64_t seed) {
         b.seed = seed;
         b.rooms = options.rooms;
         b.followGuide = options.followGuide;
+        b.sessions = Plan(options);
         run = Bot(game, b).Play();
     }
     std::error_code ec;
@@ -97,7 +114,6 @@ RunResult PlaySeed(const LabOptions& options, std::uint64_t seed) {
 }
 
 std::vector<RunResult> PlaySeeds(const LabOptions& options, const std::string& self) {
-    std::filesystem::create_directories(options.out / "runs");
     std::map<pid_t, std::uint64_t> running;
     std::map<std::uint64_t, RunResult> done;
     const std::uint64_t end = options.firstSeed + static_cast<std::uint64_t>(options.seeds);

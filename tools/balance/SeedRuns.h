@@ -4,6 +4,7 @@
 // process of its own.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,15 @@
 namespace balance {
 
 // Plays `seed` in this process, saving in a folder of its own under the work folder (removed
-// afterwards). Once per process.
+// afterwards). Once per process. In session play the game is closed and started again on its
+// save between the sessions (a new main scene on the saved file, in this process).
 RunResult PlaySeed(const LabOptions& options, std::uint64_t seed);
+
+// Empties DIR/runs of an earlier lab run's files (a report never mixes runs).
+void ClearRuns(const LabOptions& options);
+// Writes the run's result as DIR/runs/seed-N.json (or to `file`).
+void WriteRun(const RunResult& run, const std::filesystem::path& file);
+std::filesystem::path RunFile(const LabOptions& options, std::uint64_t seed);
 
 // Plays every seed of `options` in worker processes started from `self` (this program's
 // path), in seed order; a worker that fails gives a result with its stop reason.

@@ -26,10 +26,8 @@ std::string Self(const char* argv0) {
 }
 
 int Worker(const balance::LabOptions& options) {
-    balance::RunResult run = balance::PlaySeed(options, *options.worker);
-    std::ofstream out(options.result, std::ios::binary | std::ios::trunc);
-    out << engine::Json(run).dump(1) << "\n";
-    return out ? 0 : 1;
+    balance::WriteRun(balance::PlaySeed(options, *options.worker), options.result);
+    return 0;
 }
 
 }  // namespace
@@ -55,10 +53,12 @@ int main(int argc, char** argv) {
         if (options.worker) return Worker(options);
         // A folder the report cannot go in is told before anything is played.
         std::filesystem::create_directories(options.out);
+        ClearRuns(options);
         const auto started = std::chrono::steady_clock::now();
         std::vector<RunResult> runs;
         if (options.seeds == 1) {
             runs.push_back(PlaySeed(options, options.firstSeed));
+            WriteRun(runs.back(), RunFile(options, options.firstSeed));
         } else {
             runs = PlaySeeds(options, Self(argv[0]));
         }
