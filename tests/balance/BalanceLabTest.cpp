@@ -103,11 +103,25 @@ TEST_F(LabFirstRoom, TheBotFinishesItAndItsTotalsAgreeWithTheSave) {
     EXPECT_GT(first.total.energySpent, 0);
     EXPECT_GT(first.total.merges, 0);
     EXPECT_GT(first.total.spawnTaps, 0);
-    Counters summed;
-    for (const QuestResult& q : first.quests)
-        summed.Add(q.counters);
-    EXPECT_EQ(summed.energySpent, first.rooms[0].counters.energySpent);
-    EXPECT_GE(first.total.gameSeconds, summed.gameSeconds);
+    // A room sums its quests' spans; the quests' own counters are what went into the items
+    // they took, and with what was sold and what is left they add up to everything spent.
+    Counters spans, taken;
+    for (const QuestResult& q : first.quests) {
+        spans.Add(q.span);
+        taken.Add(q.counters);
+        EXPECT_LE(q.counters.energySpent, q.span.energySpent + first.total.energySpent) << q.id;
+    }
+    EXPECT_EQ(spans.energySpent, first.rooms[0].counters.energySpent);
+    EXPECT_GE(first.total.gameSeconds, spans.gameSeconds);
+    Counters accounted = taken;
+    accounted.Add(first.wasted);
+    accounted.Add(first.left);
+    EXPECT_EQ(accounted.energySpent, first.total.energySpent);
+    EXPECT_EQ(accounted.taps, first.total.taps);
+    EXPECT_NEAR(accounted.gameSeconds, first.total.gameSeconds, 1e-6);
+    EXPECT_GT(taken.energySpent, 0);
+    for (const QuestResult& q : first.quests)  // every hand-in takes items that cost taps
+        EXPECT_GT(q.counters.taps, 0) << q.id;
     EXPECT_GT(first.quests.back().handedInAt, 0);
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 using namespace Game::Logics;
 using Database::DB;
+using Gameplay::GameBoard;
 
 PlayerTotals Totals() {
     return {DB::player.gold, DB::player.diamond, DB::player.energy, DB::player.level,
@@ -37,15 +38,18 @@ RunResult Bot::Play() {
         return _run;
     }
     if (_options.onBooted) _options.onBooted(_game);
+    _ledger.Reset(*_game.board(), DB::inventoryDbo.itemConfigs);
     _startClock = _game.Clock();
     _sessionStartClock = _startClock;
     _run.start = Totals();
     while (!RoomsDone()) {
         if (SessionLeft() <= 0) {
+            const Counters before = Cumulative();
             if (!NextSession(why)) {
                 _run.stopReason = why;
                 break;
             }
+            Book(before);
             continue;
         }
         if (Elapsed() > _options.maxGameSeconds) {
@@ -71,7 +75,7 @@ RunResult Bot::Play() {
         const auto& area = *category->graphs[r];
         RoomResult room{area.id, category->IsAreaCompleted(&area, DB::questDbo), {}};
         for (const QuestResult& q : _run.quests)
-            if (q.room == area.id) room.counters.Add(q.counters);
+            if (q.room == area.id) room.counters.Add(q.span);
         for (const auto& node : area.nodes())
             if (auto* quest = dynamic_cast<const Gameplay::GameQuestNode*>(node.get());
                 quest && quest->questConfig) {
@@ -84,9 +88,9 @@ RunResult Bot::Play() {
         if (static_cast<int>(r) < _options.rooms) _run.rooms.push_back(room);
     }
     // What happened after the last hand-in belongs to no quest but counts in the total.
-    for (const QuestResult& q : _run.quests)
-        _run.total.Add(q.counters);
-    _run.total.Add(_current);
+    _run.total = Cumulative();
+    _run.wasted = _ledger.wasted();
+    _run.left = _ledger.Left();
     _run.frames = _game.frames();
     _game.End();
     return _run;
@@ -102,6 +106,35 @@ bool Bot::RoomsDone() const {
 }
 
 bool Bot::Decide() {
+    const Counters before = Cumulative();
+    _outcome = ItemLedger::Outcome::Other;
+    const bool goOn = DecideMove();
+    Book(before);
+    return goOn;
+}
+
+Counters Bot::Cumulative() const {
+    Counters all = _closedSpans;
+    all.Add(_current);
+    return all;
+}
+
+void Bot::Book(const Counters& before) {
+    const GameBoard* board = _game.board();
+    if (!board) return;
+    const bool handedIn = _outcome == ItemLedger::Outcome::HandIn;
+    Counters taken = _ledger.Move(*board, DB::inventoryDbo.itemConfigs,
+                                  Difference(Cumulative(), before), _outcome);
+    if (handedIn && !_run.quests.empty()) {
+        QuestResult& q = _run.quests.back();
+        taken.fillSum = q.span.fillSum;
+        taken.fillSamples = q.span.fillSamples;
+        taken.fillMax = q.span.fillMax;
+        q.counters = taken;
+    }
+}
+
+bool Bot::DecideMove() {
     _needs = QuestNeeds::Now();
     SampleFill();
     if (std::string print = Fingerprint(); print != _lastPrint) {
@@ -162,11 +195,13 @@ double Bot::WaitBudget(double seconds) {
 bool Bot::NextSession(std::string& why) {
     const double start = _options.sessions.Start(_startClock, ++_session);
     const Snapshot before = Take();
+    if (const GameBoard* board = _game.board()) _ledger.Close(*board);
     if (!_game.Reopen(start, why)) {
         why = "session " + std::to_string(_session + 1) + " did not start: " + why;
         return false;
     }
     ChargeAway(before, start);
+    _ledger.Reopen(*_game.board());
     _sessionStartClock = _game.Clock();
     ++_run.sessions;
     _refused.clear();
@@ -199,9 +234,11 @@ void Bot::Finish(const Gameplay::GameQuestConfig& quest) {
     result.room = area ? area->id : "";
     result.order = static_cast<int>(_run.quests.size()) + 1;
     result.handedInAt = Elapsed();
-    result.counters = _current;
+    result.span = _current;
     _run.quests.push_back(std::move(result));
+    _closedSpans.Add(_current);
     _current = {};
+    _outcome = ItemLedger::Outcome::HandIn;
 }
 
 void Bot::SampleFill() {

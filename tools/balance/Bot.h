@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 
+#include "tools/balance/ItemLedger.h"
 #include "tools/balance/LabGame.h"
 #include "tools/balance/PlayStats.h"
 #include "tools/balance/QuestNeeds.h"
@@ -62,8 +63,13 @@ class Bot {
     using Block = Game::Logics::Gameplay::GameBoardBlock;
     using Item = Game::Logics::Gameplay::GameBlockUpgradeableItem;
 
-    // One decision and its action; false when the run cannot go on.
+    // One decision and its action, booked in the ledger; false when the run cannot go on.
     bool Decide();
+    bool DecideMove();
+    // Everything counted so far (the closed quests' spans and the current one).
+    Counters Cumulative() const;
+    // Books what changed since `before` (of Cumulative()) in the item ledger.
+    void Book(const Counters& before);
     // While the tutorial runs (and is followed): does what it shows (BotGuide.cpp); false
     // when no tutorial runs or it has shown nothing for a while.
     bool FollowGuide();
@@ -131,7 +137,10 @@ class Bot {
     LabGame& _game;
     BotOptions _options;
     RunResult _run;
-    Counters _current;  // since the last hand-in
+    Counters _current;      // since the last hand-in
+    Counters _closedSpans;  // the spans of the quests handed in
+    ItemLedger _ledger;
+    ItemLedger::Outcome _outcome = ItemLedger::Outcome::Other;  // of the move under way
     QuestNeeds _needs;
     double _startClock = 0;
     std::int64_t _lastHallDay = -1;

@@ -309,9 +309,10 @@ bool Bot::MakeRoom() {
         TapStatusButton(*sell, &bar->_btnBuy->gameObject());
         _game.Settle();
         Charge(before, false);
-        if (cell && cell->IsEmpty())
+        if (cell && cell->IsEmpty()) {
             ++_current.sold;
-        else
+            _outcome = ItemLedger::Outcome::Sell;
+        } else
             Refuse("sell " + Place(*sell));
         return true;
     }
@@ -321,9 +322,10 @@ bool Bot::MakeRoom() {
         ++_current.taps;
         _game.Settle();
         Charge(before, false);
-        if (DB::inventoryDbo.itemConfigs.size() > held)
+        if (DB::inventoryDbo.itemConfigs.size() > held) {
             ++_current.parked;
-        else
+            _outcome = ItemLedger::Outcome::Park;
+        } else
             Refuse("park " + Place(*park));
         return true;
     }

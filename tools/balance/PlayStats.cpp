@@ -31,4 +31,19 @@ void Counters::Add(const Counters& o) {
     stuckNoEnergy += o.stuckNoEnergy;
 }
 
+Counters Difference(const Counters& later, const Counters& earlier) {
+    engine::Json a = later, b = earlier;
+    for (auto& [key, value] : a.items()) {
+        if (value.is_number_integer())
+            value = value.get<long long>() - b.at(key).get<long long>();
+        else if (value.is_number())
+            value = value.get<double>() - b.at(key).get<double>();
+    }
+    Counters d = a.get<Counters>();
+    d.fillSum = 0;
+    d.fillSamples = 0;
+    d.fillMax = 0;
+    return d;
+}
+
 }  // namespace balance

@@ -1,5 +1,6 @@
-// What one play-through measured: counters per quest (each quest is charged with what happened
-// between the hand-in before it and its own hand-in), summed per room, the moments the bot was
+// What one play-through measured: counters per quest (each quest is charged with what went into
+// the items it took; and, as its span, with what happened between the hand-in before it and its
+// own), spans summed per room, the moments the bot was
 // stuck and the player's record at the start and the end. Plain values, written as JSON.
 //
 //   engine::Json j = run;             // every field by its name
@@ -35,12 +36,20 @@ struct Counters {
     double fillMean() const { return fillSamples ? fillSum / fillSamples : 0; }
 };
 
+// What was counted between `earlier` and `later` of one accumulating set of counters (the
+// board fullness fields are not differences and read 0).
+Counters Difference(const Counters& later, const Counters& earlier);
+
 struct QuestResult {
     std::string id;
     std::string room;
     int order = 0;          // 1 for the first hand-in of the run
     double handedInAt = 0;  // game seconds since the run began
+    // What went into the items the quest took (and the hand-in itself), see ItemLedger; the
+    // board's fullness is the span's.
     Counters counters;
+    // Everything that happened between the hand-in before it and its own (a room sums these).
+    Counters span;
 };
 
 struct RoomResult {
@@ -70,6 +79,9 @@ struct RunResult {
     std::vector<std::string> unfinished;  // quests open or never opened at the end
     std::vector<StuckMoment> stuck;
     Counters total;
+    // Of the total, what went into items that were sold, and what is still in items on the
+    // board and in the bag (or in none yet) at the end; the quests' counters are the rest.
+    Counters wasted, left;
     PlayerTotals start, end;
     std::vector<std::string> completed;  // as the quest record says at the end
     std::int64_t frames = 0;
@@ -94,7 +106,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Counters, taps, spawnTaps, merge
                                                 gameSeconds, waitSeconds, fillSum, fillSamples,
                                                 fillMax, stuckNoMove, stuckFullBoard, stuckNoEnergy,
                                                 awaySeconds)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuestResult, id, room, order, handedInAt, counters)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuestResult, id, room, order, handedInAt, counters,
+                                                span)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoomResult, id, finished, counters)
 NLOHMANN_JSON_SERIALIZE_ENUM(StuckKind, {{StuckKind::NoMove, "noMove"},
                                          {StuckKind::FullBoard, "fullBoard"},
@@ -102,9 +115,9 @@ NLOHMANN_JSON_SERIALIZE_ENUM(StuckKind, {{StuckKind::NoMove, "noMove"},
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StuckMoment, at, kind, detail)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerTotals, gold, diamond, energy, level, exp)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RunResult, seed, finished, stopReason, quests,
-                                                rooms, unfinished, stuck, total, start, end,
-                                                completed, frames, signIns, levelUps, guideSteps,
-                                                sessions, firstEnergyOutSeconds, openQuestSeconds,
-                                                forcedAds)
+                                                rooms, unfinished, stuck, total, wasted, left,
+                                                start, end, completed, frames, signIns, levelUps,
+                                                guideSteps, sessions, firstEnergyOutSeconds,
+                                                openQuestSeconds, forcedAds)
 
 }  // namespace balance
