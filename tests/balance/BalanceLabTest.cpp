@@ -202,6 +202,9 @@ TEST(LabTutorial, TheBotFollowsItToItsEndAndFinishesTheRoom) {
     RunResult run = Bot(game, b).Play();
     EXPECT_TRUE(run.finished) << run.stopReason;
     EXPECT_GT(run.guideSteps, 10);  // speech, holes and fingers of every section
+    // The tutorial's own hand-in counts like the bot's.
+    ASSERT_EQ(run.quests.size(), 10u);
+    EXPECT_EQ(run.quests.front().id, "livingroom.water_plant");
     std::ifstream in(folder.path() / "guide" / "save.json");
     const engine::Json guide = engine::Json::parse(in).at("guideDbo");
     EXPECT_EQ(guide.at("guideIds").size(), 7u) << guide.dump();  // every section finished

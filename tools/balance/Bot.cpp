@@ -39,6 +39,11 @@ RunResult Bot::Play() {
     }
     if (_options.onBooted) _options.onBooted(_game);
     _ledger.Reset(*_game.board(), DB::inventoryDbo.itemConfigs);
+    CountHandIns();  // what a new game has handed in already is not the run's
+    _run.quests.clear();
+    _run.forcedAds = 0;
+    _closedSpans = {};
+    _outcome = ItemLedger::Outcome::Other;
     _startClock = _game.Clock();
     _sessionStartClock = _startClock;
     _run.start = Totals();
@@ -109,6 +114,7 @@ bool Bot::Decide() {
     const Counters before = Cumulative();
     _outcome = ItemLedger::Outcome::Other;
     const bool goOn = DecideMove();
+    CountHandIns();
     Book(before);
     return goOn;
 }
@@ -224,6 +230,21 @@ void Bot::Stuck(StuckKind kind, const std::string& detail) {
             if (_run.firstEnergyOutSeconds < 0) _run.firstEnergyOutSeconds = _playedSeconds;
             break;
     }
+}
+
+void Bot::CountHandIns() {
+    const Gameplay::GameQuestCategory* category = DB::questCategory;
+    if (!category) return;
+    for (const auto& area : category->graphs)
+        for (const auto& node : area->nodes())
+            if (auto* quest = dynamic_cast<const Gameplay::GameQuestNode*>(node.get());
+                quest && quest->questConfig && DB::questDbo.IsCompleted(quest->questConfig->id) &&
+                _counted.insert(quest->questConfig->id).second) {
+                // The hand-in asks for an ad by itself when the quest says so: an ad the
+                // player did not choose.
+                if (quest->questConfig->isCompletedShowAd) ++_run.forcedAds;
+                Finish(*quest->questConfig);
+            }
 }
 
 void Bot::Finish(const Gameplay::GameQuestConfig& quest) {

@@ -125,6 +125,9 @@ class Bot {
     void ChargeAway(const Snapshot& before, double reopened);
     void Stuck(StuckKind kind, const std::string& detail);
     void Finish(const Game::Logics::Gameplay::GameQuestConfig& quest);
+    // Counts the quests the record says are handed in and the run has not counted yet (the
+    // bot's own hand-ins and the tutorial's), in the graphs' order.
+    void CountHandIns();
     void SampleFill();
     double Elapsed();
     bool Act(const std::string& path);  // a tap on a scene object, counted
@@ -154,6 +157,7 @@ class Bot {
     bool _waitingForEnergy = false;
     bool _boardWasFull = false;
     std::set<std::string> _refused;
+    std::set<std::string> _counted;  // quests handed in, as counted
     std::string _lastPrint;
 };
 

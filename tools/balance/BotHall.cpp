@@ -156,12 +156,7 @@ bool Bot::HandIn(const Gameplay::GameQuestConfig& quest) {
         if (Act(Child(QuestPopup, "Button/Face"))) _game.Wait(3);
     }
     Charge(before, false);
-    if (!DB::questDbo.IsCompleted(quest.id)) return false;
-    // The hand-in asks for an ad by itself when the quest says so: an ad the player did not
-    // choose.
-    if (quest.isCompletedShowAd) ++_run.forcedAds;
-    Finish(quest);
-    return true;
+    return DB::questDbo.IsCompleted(quest.id);  // Decide counts the hand-in
 }
 
 bool Bot::BuyEnergy() {
