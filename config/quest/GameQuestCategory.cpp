@@ -1,18 +1,49 @@
 #include "config/quest/GameQuestCategory.h"
 
+#include <algorithm>
+
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
 
-// The quests connected to `port`, in connection order; other node kinds are skipped.
-std::vector<const GameQuestConfig*> QuestsOn(const engine::NodePort* port) {
+// Every quest that leads into the join (through joins on its input too) is handed in.
+bool JoinPasses(const GameQuestJoinNode& join, const QuestProgress& progress, int depth) {
+    if (depth > GameQuestCategory::MaxJoinDepth) return false;
+    const engine::NodePort* in = join.GetPort(GameQuestCategory::InputPreQuest);
+    if (!in) return false;
+    for (const engine::NodePort* p : in->GetConnections()) {
+        if (auto* q = dynamic_cast<const GameQuestNode*>(p->node()); q && q->questConfig) {
+            if (!progress.IsCompleted(q->questConfig->id)) return false;
+        } else if (auto* j = dynamic_cast<const GameQuestJoinNode*>(p->node())) {
+            if (!JoinPasses(*j, progress, depth + 1)) return false;
+        }
+    }
+    return true;
+}
+
+// The quests on `port`, in connection order and each once: quest nodes, and the followers of
+// each join that passes (every join when `progress` is null); other node kinds are skipped.
+void CollectQuests(const engine::NodePort* port, const QuestProgress* progress, int depth,
+                   std::vector<const GameQuestConfig*>& out) {
+    if (!port || depth > GameQuestCategory::MaxJoinDepth) return;
+    for (const engine::NodePort* p : port->GetConnections()) {
+        if (auto* q = dynamic_cast<const GameQuestNode*>(p->node()); q && q->questConfig) {
+            if (std::find(out.begin(), out.end(), q->questConfig) == out.end())
+                out.push_back(q->questConfig);
+        } else if (auto* j = dynamic_cast<const GameQuestJoinNode*>(p->node())) {
+            if (!progress || JoinPasses(*j, *progress, 0))
+                CollectQuests(j->GetPort(GameQuestCategory::OutputPostQuest), progress, depth + 1,
+                              out);
+        }
+    }
+}
+
+std::vector<const GameQuestConfig*> QuestsOn(const engine::NodePort* port,
+                                             const QuestProgress* progress) {
     std::vector<const GameQuestConfig*> out;
-    if (!port) return out;
-    for (const engine::NodePort* p : port->GetConnections())
-        if (auto* q = dynamic_cast<const GameQuestNode*>(p->node()); q && q->questConfig)
-            out.push_back(q->questConfig);
+    CollectQuests(port, progress, 0, out);
     return out;
 }
 
@@ -43,17 +74,26 @@ std::vector<const GameQuestConfig*> GameQuestCategory::GetFirstQuests() const {
 std::vector<const GameQuestConfig*> GameQuestCategory::GetFirstQuests(
     const GameQuestGraph& area) const {
     if (area.nodes().empty()) return {};
-    return QuestsOn(area.nodes().front()->GetPort(OutputStartTask));
+    return QuestsOn(area.nodes().front()->GetPort(OutputStartTask), nullptr);
+}
+
+std::vector<const GameQuestConfig*> GameQuestCategory::NextQuests(
+    std::string_view questId, const QuestProgress& progress) const {
+    const GameQuestNode* node = FindNode(questId);
+    return node ? QuestsOn(node->GetPort(OutputPostQuest), &progress)
+                : std::vector<const GameQuestConfig*>{};
 }
 
 std::vector<const GameQuestConfig*> GameQuestCategory::NextQuests(std::string_view questId) const {
     const GameQuestNode* node = FindNode(questId);
-    return node ? QuestsOn(node->GetPort(OutputPostQuest)) : std::vector<const GameQuestConfig*>{};
+    return node ? QuestsOn(node->GetPort(OutputPostQuest), nullptr)
+                : std::vector<const GameQuestConfig*>{};
 }
 
-void GameQuestCategory::OpenNextQuests(std::string_view questId) const {
+void GameQuestCategory::OpenNextQuests(std::string_view questId,
+                                       const QuestProgress& progress) const {
     // Each announcement reaches every listener before the next is sent.
-    for (const GameQuestConfig* next : NextQuests(questId))
+    for (const GameQuestConfig* next : NextQuests(questId, progress))
         ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayQuestOpen, next);
 }
 

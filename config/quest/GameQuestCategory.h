@@ -5,7 +5,7 @@
 //   auto quests = GameQuestCategory::Load(*catalogue);
 //   quests->Init();
 //   for (const GameQuestConfig* q : quests->GetFirstQuests()) ...
-//   quests->OpenNextQuests("room1.sofa");   // GameplayQuestOpen for each follower
+//   quests->OpenNextQuests("room1.sofa", DB::questDbo);   // GameplayQuestOpen per follower
 #pragma once
 
 #include <map>
@@ -46,9 +46,17 @@ class GameQuestCategory {
     std::vector<const GameQuestConfig*> GetFirstQuests() const;
     // The START quests of `area` (any room).
     std::vector<const GameQuestConfig*> GetFirstQuests(const GameQuestGraph& area) const;
-    // Sends GameplayQuestOpen for each quest that follows `questId`, in connection order.
-    void OpenNextQuests(std::string_view questId) const;
-    // The quests that follow `questId` (empty for an unknown id).
+    // Joins nest at most this deep (the content check refuses deeper ones and loops).
+    static constexpr int MaxJoinDepth = 16;
+
+    // Sends GameplayQuestOpen for each quest that follows `questId` now that it is handed in
+    // (recorded in `progress`), in connection order.
+    void OpenNextQuests(std::string_view questId, const QuestProgress& progress) const;
+    // The quests that follow `questId`, in connection order, each once (empty for an unknown
+    // id): directly, and through each join whose every input is handed in by `progress`.
+    std::vector<const GameQuestConfig*> NextQuests(std::string_view questId,
+                                                   const QuestProgress& progress) const;
+    // The same with every join passed: the quests `questId` may lead to.
     std::vector<const GameQuestConfig*> NextQuests(std::string_view questId) const;
 
     // Every quest node of `area` is completed (a missing area is not).

@@ -1,6 +1,9 @@
-// A room's quest graph and its three node kinds. A START node's "startTask" output points at
+// A room's quest graph and its four node kinds. A START node's "startTask" output points at
 // the room's first quests; a quest's "postQuest" output at the quests that open when it is
-// handed in; an END node's "endTask" input is never walked.
+// handed in (any one of a quest's predecessors opens it); a join waits for all: the quests
+// on its "postQuest" output open once every quest on its "preQuest" input is handed in (a
+// join on a join's input counts once that one has passed); an END node's "endTask" input is
+// never walked.
 #pragma once
 
 #include <memory>
@@ -28,6 +31,12 @@ class GameQuestNode : public engine::GraphNode {
     void OnChangeConfig() {
         if (questConfig) name = questConfig->name;
     }
+};
+
+class GameQuestJoinNode : public engine::GraphNode {
+  public:
+    static constexpr const char* Kind = "GameQuestJoinNode";
+    GameQuestJoinNode() { name = "JOIN"; }
 };
 
 class GameQuestEndNode : public engine::GraphNode {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -24,6 +25,65 @@ std::set<const GameQuestConfig*> Reachable(const GameQuestCategory& category,
     return seen;
 }
 
+// The nodes of `area` reached from its START node through output ports, without passing
+// `closed`.
+std::set<const engine::GraphNode*> ReachedWithout(const GameQuestGraph& area,
+                                                  const engine::GraphNode* closed) {
+    std::set<const engine::GraphNode*> seen;
+    if (area.nodes().empty()) return seen;
+    std::vector<const engine::GraphNode*> todo = {area.nodes().front().get()};
+    while (!todo.empty()) {
+        const engine::GraphNode* n = todo.back();
+        todo.pop_back();
+        if (n == closed || !seen.insert(n).second) continue;
+        for (const auto& port : n->ports())
+            if (port->direction() == engine::PortDirection::Output)
+                for (const engine::NodePort* to : port->GetConnections())
+                    todo.push_back(to->node());
+    }
+    return seen;
+}
+
+// The longest chain of joins from `join` along their outputs (past the limit: a loop).
+int JoinDepth(const GameQuestJoinNode& join, int depth) {
+    if (depth > GameQuestCategory::MaxJoinDepth) return depth;
+    int deepest = depth;
+    if (const engine::NodePort* out = join.GetPort(GameQuestCategory::OutputPostQuest))
+        for (const engine::NodePort* to : out->GetConnections())
+            if (auto* next = dynamic_cast<const GameQuestJoinNode*>(to->node()))
+                deepest = std::max(deepest, JoinDepth(*next, depth + 1));
+    return deepest;
+}
+
+// A join with nothing before or after it, one in a loop of joins, and one that waits for a
+// quest that can only be reached through the join itself (it would never open).
+void CheckJoins(const GameQuestGraph& area, std::vector<std::string>& problems) {
+    const auto& nodes = area.nodes();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        auto* join = dynamic_cast<const GameQuestJoinNode*>(nodes[i].get());
+        if (!join) continue;
+        const std::string at = area.file + ": /nodes/" + std::to_string(i);
+        const engine::NodePort* in = join->GetPort(GameQuestCategory::InputPreQuest);
+        const engine::NodePort* out = join->GetPort(GameQuestCategory::OutputPostQuest);
+        if (!in || in->GetConnections().empty())
+            problems.push_back(at + ": a join with nothing on its \"preQuest\" input");
+        if (!out || out->GetConnections().empty())
+            problems.push_back(at + ": a join whose \"postQuest\" output leads nowhere");
+        if (JoinDepth(*join, 0) > GameQuestCategory::MaxJoinDepth) {
+            problems.push_back(at + ": joins that loop or follow each other more than " +
+                               std::to_string(GameQuestCategory::MaxJoinDepth) + " deep");
+            continue;
+        }
+        if (!in) continue;
+        const auto reached = ReachedWithout(area, join);
+        for (const engine::NodePort* from : in->GetConnections())
+            if (!reached.count(from->node()))
+                problems.push_back(
+                    at + ": the join waits for \"" + from->node()->name +
+                    "\", which can only be reached through the join: it never opens");
+    }
+}
+
 }  // namespace
 
 void CheckQuestContent(const GameCatalogue& catalogue, const GameQuestCategory& category,
@@ -31,6 +91,7 @@ void CheckQuestContent(const GameCatalogue& catalogue, const GameQuestCategory& 
     const ChainSupplies supplies = ReachableSupplies(catalogue);
     std::map<std::string, std::string> idWhere;
     for (const auto& area : category.graphs) {
+        CheckJoins(*area, problems);
         auto reachable = Reachable(category, *area);
         const auto& nodes = area->nodes();
         for (std::size_t i = 0; i < nodes.size(); ++i) {

@@ -88,6 +88,10 @@ void QuestGraphLoader::ReadGraph(const JsonIn& document) {
     kinds[GameQuestStartNode::Kind] = {
         {{GameQuestCategory::OutputStartTask, PortDirection::Output}},
         [](const JsonIn&) { return std::make_unique<GameQuestStartNode>(); }};
+    kinds[GameQuestJoinNode::Kind] = {
+        {{GameQuestCategory::InputPreQuest, PortDirection::Input},
+         {GameQuestCategory::OutputPostQuest, PortDirection::Output}},
+        [](const JsonIn&) { return std::make_unique<GameQuestJoinNode>(); }};
     kinds[GameQuestEndNode::Kind] = {
         {{GameQuestCategory::InputEndTask, PortDirection::Input}},
         [](const JsonIn&) { return std::make_unique<GameQuestEndNode>(); }};

@@ -91,7 +91,7 @@ bool GameQuestDbo::ValidateQuest(const Gameplay::GameQuestCategory& category) {
         for (const auto& node : area->nodes()) {
             auto* quest = dynamic_cast<const Gameplay::GameQuestNode*>(node.get());
             if (!quest || !quest->questConfig || !IsCompleted(quest->questConfig->id)) continue;
-            for (const auto* next : category.NextQuests(quest->questConfig->id)) {
+            for (const auto* next : category.NextQuests(quest->questConfig->id, *this)) {
                 auto found = questInfoDic.find(next->id);
                 if (found == questInfoDic.end()) {
                     AddOrUpdateQuestInfo({next->id, true, false});

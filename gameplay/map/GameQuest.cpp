@@ -128,7 +128,7 @@ void GameQuest::Completed(GameQuestRelatedInfo& relatedInfo) {
     // The spot shows nothing until a follower opens on it.
     if (_curQuestConf == done) _curQuestConf = nullptr;
     if (auto* context = GameContext::Instance(); context && context->questCategory)
-        context->questCategory->OpenNextQuests(done->id);
+        context->questCategory->OpenNextQuests(done->id, DB::questDbo);
     DB::questDbo.Save();
 }
 

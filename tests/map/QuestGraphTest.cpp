@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "config/ContentCheck.h"
 #include "config/GameCatalogue.h"
@@ -108,6 +109,9 @@ TEST_F(Graphs, AGraphIsReadWithItsPortsAndConnectionsInOrder) {
     EXPECT_EQ(Ids(category.NextQuests("nope")), std::vector<std::string>{});
     auto* d = category.FindNode("roomd")->GetPort("preQuest");
     EXPECT_EQ(d->GetConnections().size(), 2u);  // two predecessors
+    Progress p;
+    p.done = {"rooma", "roomb"};  // either one opens d
+    EXPECT_EQ(Ids(category.NextQuests("roomb", p)), std::vector<std::string>{"roomd"});
 }
 
 TEST_F(Graphs, ABrokenGraphIsRefusedNamingTheFileAndThePath) {
@@ -183,10 +187,55 @@ TEST_F(Graphs, OpenNextQuestsAnnouncesInConnectionOrder) {
     ZRKit::EventManager::AddListener(
         ZRKit::GameEvent::GameplayQuestOpen, this,
         [&](const std::any& p) { heard.push_back(std::any_cast<const GameQuestConfig*>(p)->id); });
-    category.OpenNextQuests("rooma");
-    category.OpenNextQuests("unknown");
+    Progress progress;
+    progress.done = {"rooma"};
+    category.OpenNextQuests("rooma", progress);
+    category.OpenNextQuests("unknown", progress);
     ZRKit::EventManager::RemoveListener(ZRKit::GameEvent::GameplayQuestOpen, this);
     EXPECT_EQ(heard, (std::vector<std::string>{"roomb", "roomc"}));
+}
+
+// A room whose finale waits for all: START -> a -> b, c; b, c -> join -> d; and d -> join2 <- c,
+// join2 -> e (a join on a join's input).
+Json JoinRoom() {
+    Json room = Room("j");
+    room["nodes"].insert(room["nodes"].end() - 1, Node("je"));
+    room["nodes"].insert(room["nodes"].end() - 1,
+                         Json::object({{"id", "join"}, {"type", "GameQuestJoinNode"}}));
+    room["nodes"].insert(room["nodes"].end() - 1,
+                         Json::object({{"id", "join2"}, {"type", "GameQuestJoinNode"}}));
+    room["connections"] = Json::array(
+        {Link("start.startTask", "ja.preQuest"), Link("ja.postQuest", "jb.preQuest"),
+         Link("ja.postQuest", "jc.preQuest"), Link("jb.postQuest", "join.preQuest"),
+         Link("jc.postQuest", "join.preQuest"), Link("join.postQuest", "jd.preQuest"),
+         Link("join.postQuest", "join2.preQuest"), Link("jd.postQuest", "join2.preQuest"),
+         Link("join2.postQuest", "je.preQuest"), Link("je.postQuest", "end.endTask")});
+    return room;
+}
+
+TEST_F(Graphs, AJoinOpensItsFollowersOnceEveryQuestBeforeItIsHandedIn) {
+    ASSERT_EQ(Read(JoinRoom()), "");
+    Progress p;
+    struct Case {
+        std::set<std::string, std::less<>> done;
+        const char* handedIn;
+        std::vector<std::string> opens;
+    };
+    const Case cases[] = {
+        {{"ja", "jb"}, "jb", {}},                  // c is still open: the join waits
+        {{"ja", "jc"}, "jc", {}},                  // and the other way round
+        {{"ja", "jb", "jc"}, "jc", {"jd"}},        // both: the finale opens
+        {{"ja", "jb", "jc"}, "jb", {"jd"}},        // whichever came last
+        {{"ja", "jb", "jc", "jd"}, "jd", {"je"}},  // the join on a join's input has passed
+        {{"ja", "jc", "jd"}, "jd", {}},            // not while b is open
+    };
+    for (const Case& c : cases) {
+        p.done = c.done;
+        EXPECT_EQ(Ids(category.NextQuests(c.handedIn, p)), c.opens) << c.handedIn;
+    }
+    // Without a progress every join is passed: where a quest may lead.
+    EXPECT_EQ(Ids(category.NextQuests("jb")), (std::vector<std::string>{"jd", "je"}));
+    EXPECT_EQ(Ids(category.NextQuests("ja")), (std::vector<std::string>{"jb", "jc"}));
 }
 
 TEST_F(Graphs, StartWithoutConnectionsYieldsNoFirstQuests) {
@@ -236,30 +285,121 @@ TEST_F(Graphs, TheCheckerProvesEveryConditionMadeAndEveryQuestReached) {
         << problems[1];
 }
 
+// Removes the room's connections from or to `port`.
+void Drop(Json& room, const std::string& port) {
+    Json kept = Json::array();
+    for (const Json& c : room["connections"])
+        if (c["from"] != port && c["to"] != port) kept.push_back(c);
+    room["connections"] = kept;
+}
+
+TEST_F(Graphs, TheCheckerRefusesAJoinThatCanNeverOpen) {
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> damage;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"nothing before it", [](Json& r) { Drop(r, "join.preQuest"); },
+         "/nodes/6: a join with nothing on its \"preQuest\" input"},
+        {"nothing after it", [](Json& r) { Drop(r, "join.postQuest"); },
+         "/nodes/6: a join whose \"postQuest\" output leads nowhere"},
+        {"a loop of joins",
+         [](Json& r) { r["connections"].push_back(Link("join2.postQuest", "join.preQuest")); },
+         "joins that loop or follow each other more than 16 deep"},
+        {"waits for its own follower",
+         [](Json& r) { r["connections"].push_back(Link("jd.postQuest", "join.preQuest")); },
+         "/nodes/6: the join waits for \"Q_jd\", which can only be reached through the join"},
+    };
+    ASSERT_EQ(Read(JoinRoom()), "");
+    CheckQuestContent(*catalogue, category, problems);
+    EXPECT_EQ(problems, std::vector<std::string>{});  // the sound room
+    for (const Case& c : cases) {
+        Json room = JoinRoom();
+        c.damage(room);
+        category = GameQuestCategory();
+        problems.clear();
+        ASSERT_EQ(Read(room), "") << c.what;
+        CheckQuestContent(*catalogue, category, problems);
+        bool named = false;
+        for (const std::string& p : problems)
+            named |= p.find(c.problem) != std::string::npos;
+        EXPECT_TRUE(named) << c.what << ": " << testing::PrintToString(problems);
+    }
+}
+
 TEST_F(Graphs, TheShippedRoomsBranchAndUseEveryKind) {
     auto real = GameQuestCategory::Load(*catalogue);
     real->Init();
     ASSERT_GE(real->graphs.size(), 3u);
     std::set<QuestType> kinds;
-    bool twoFollowers = false, twoPredecessors = false, levelLock = false, items = false,
-         props = false;
+    bool twoFollowers = false, joins = false, levelLock = false, items = false, props = false;
     for (const auto& area : real->graphs) {
         int quests = 0;
-        for (const auto& node : area->nodes())
+        for (const auto& node : area->nodes()) {
             if (auto* q = dynamic_cast<const GameQuestNode*>(node.get())) {
                 ++quests;
                 kinds.insert(q->questConfig->questType);
                 twoFollowers |= real->NextQuests(q->questConfig->id).size() >= 2;
-                twoPredecessors |= q->GetPort("preQuest")->GetConnections().size() >= 2;
                 levelLock |= q->questConfig->questUnlockType == QuestUnlockType::Level;
                 for (const auto& r : q->questConfig->rewards)
                     (r.rewardType == RewardType::Item ? items : props) = true;
             }
+            if (dynamic_cast<const GameQuestJoinNode*>(node.get()))
+                joins |= node->GetPort("preQuest")->GetConnections().size() >= 2;
+        }
         EXPECT_GE(quests, 8) << area->id;
         EXPECT_LE(quests, 15) << area->id;
     }
     EXPECT_EQ(kinds.size(), 6u);
-    EXPECT_TRUE(twoFollowers && twoPredecessors && levelLock && items && props);
+    EXPECT_TRUE(twoFollowers && joins && levelLock && items && props);
+}
+
+TEST_F(Graphs, EachShippedRoomsFinaleWaitsForEveryOtherQuestOfItsRoom) {
+    auto real = GameQuestCategory::Load(*catalogue);
+    real->Init();
+    for (const auto& area : real->graphs) {
+        std::vector<std::string> quests;
+        std::string finale;
+        for (const auto& node : area->nodes())
+            if (auto* q = dynamic_cast<const GameQuestNode*>(node.get())) {
+                quests.push_back(q->questConfig->id);
+                for (const engine::NodePort* to : q->GetPort("postQuest")->GetConnections())
+                    if (dynamic_cast<const GameQuestEndNode*>(to->node()))
+                        finale = q->questConfig->id;
+            }
+        ASSERT_FALSE(finale.empty()) << area->id;
+        // Every order of hand-ins a player can take: the finale opens only with every other
+        // quest of the room handed in.
+        using Done = std::set<std::string, std::less<>>;
+        std::set<Done> seen;
+        std::vector<std::pair<Done, Done>> todo;  // handed in, opened
+        Done first;
+        for (const auto* q : real->GetFirstQuests(*area))
+            first.insert(q->id);
+        todo.push_back({{}, first});
+        while (!todo.empty()) {
+            auto [done, open] = todo.back();
+            todo.pop_back();
+            if (!seen.insert(done).second) continue;
+            if (open.count(finale)) {
+                EXPECT_EQ(done.size(), quests.size() - 1)
+                    << area->id << ": the finale opened with " << done.size() << " of "
+                    << quests.size() - 1 << " handed in";
+            }
+            for (const std::string& q : open) {
+                if (done.count(q) || q == finale) continue;
+                Progress p;
+                p.done = done;
+                p.done.insert(q);
+                Done opened = open;
+                for (const auto* next : real->NextQuests(q, p))
+                    opened.insert(next->id);
+                todo.push_back({p.done, opened});
+            }
+        }
+        EXPECT_GT(seen.size(), quests.size()) << area->id;  // the room has orders to choose
+    }
 }
 
 TEST(MapContent, TheShippedMapIsSoundAndABrokenRoomIsNamed) {

@@ -136,19 +136,20 @@ TEST_F(QuestPlay, FollowersAreAnnouncedInConnectionOrder) {
     EXPECT_EQ(opened, (std::vector<std::string>{Q("fix_sofa"), Q("wash_window")}));
 }
 
-TEST_F(QuestPlay, AQuestWithTwoPredecessorsOpensOnTheFirst) {
+TEST_F(QuestPlay, AQuestBehindAJoinOpensOnceBothBeforeItAreHandedIn) {
     game->PlaceWanted(Q("sweep"));
     game->ShowMap();
     game->HandIn(Q("sweep"));
     game->PlaceWanted(Q("fix_sofa"));
     game->HandIn(Q("fix_sofa"));
-    EXPECT_TRUE(Entry(Q("rug"), true, false));  // wash_window is still open
+    Game::Logics::Database::GameQuestInfoDbo rug;
+    EXPECT_FALSE(DB::questDbo.TryGet(Q("rug"), rug) && rug.isOpen);  // wash_window is open
     EXPECT_TRUE(Entry(Q("wash_window"), true, false));
-    EXPECT_TRUE(game->IsOpenOnMap(Q("rug")));
-    // Completing the second announces it again; it stays open, not reopened as new.
+    EXPECT_FALSE(game->IsOpenOnMap(Q("rug")));
     game->PlaceWanted(Q("wash_window"));
     game->HandIn(Q("wash_window"));
     EXPECT_TRUE(Entry(Q("rug"), true, false));
+    EXPECT_TRUE(game->IsOpenOnMap(Q("rug")));
 }
 
 TEST_F(QuestPlay, ALevelQuestStaysLockedUntilTheLevel) {
