@@ -32,7 +32,8 @@ namespace balance {
 
 struct BotOptions {
     std::uint64_t seed = 1;
-    int rooms = 3;                         // stop once this many rooms are handed in
+    static constexpr int EveryRoom = 1000;
+    int rooms = EveryRoom;                 // stop once this many rooms are handed in
     double maxGameSeconds = 60 * 86400.0;  // and give up after this much game time
     // Consecutive waits with nothing to wait for after which the run counts as stuck for good.
     int maxIdleWaits = 12;

@@ -27,7 +27,7 @@ App::Options SessionOptions(const LabGameOptions& o) {
     s.clock = o.clock;
     s.dt = LabGame::ActFrameSeconds;
     s.noGuide = !o.followGuide;
-    s.testAds = "notReady";  // the bot watches no ads: every ad button says it is not ready
+    s.testAds = o.testAds;
     s.lang = "en";
     s.langGiven = true;
     // The session runs no script file: Run with no lines only ends the run (see End).

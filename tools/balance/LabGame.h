@@ -31,6 +31,8 @@ struct LabGameOptions {
     std::filesystem::path saveDir;
     double clock = 1767225600;  // 2026-01-01 00:00 UTC, a Thursday
     bool followGuide = false;   // false: a new game starts with the tutorial finished
+    // How the local test ad network answers ("notReady": every ad button says it is not ready).
+    std::string testAds = "notReady";
 };
 
 class LabGame {

@@ -37,6 +37,11 @@ LabOptions ParseLabOptions(const std::vector<std::string>& args) {
             o.jobs = Whole<int>(value(), a, 1, 1024);
         } else if (a == "--rooms") {
             o.rooms = Whole<int>(value(), a, 1, 100);
+        } else if (a == "--test-ads") {
+            o.testAds = value();
+            if (o.testAds != "fill" && o.testAds != "notReady")
+                throw LabUsageError("--test-ads must be fill or notReady, got \"" + o.testAds +
+                                    "\"");
         } else if (a == "--guide") {
             const std::string& g = value();
             if (g != "skip" && g != "follow")
@@ -76,7 +81,7 @@ LabOptions ParseLabOptions(const std::vector<std::string>& args) {
 }
 
 const char* LabUsageText() {
-    return "usage: balance-lab [--seeds N] [--seed FIRST] [--jobs J] [--rooms R]\n"
+    return "usage: balance-lab [--seeds N] [--seed FIRST] [--jobs J] [--rooms R] [--test-ads M]\n"
            "                   [--guide skip|follow] [--sessions N --session-minutes M]\n"
            "                   [--clock UNIX_SECONDS] [--out DIR] [--work-dir DIR] [--keep-saves]\n"
            "A bot plays new games headless through the real game, one per seed, and writes\n"
@@ -85,7 +90,8 @@ const char* LabUsageText() {
            "  --seeds N      play-throughs (default 1), seeds FIRST .. FIRST + N - 1\n"
            "  --seed FIRST   the first seed (default 1)\n"
            "  --jobs J       play-throughs at once, each in its own process (default: cores)\n"
-           "  --rooms R      rooms to play through (default 3, every room)\n"
+           "  --rooms R      rooms to play through (default: every room)\n"
+           "  --test-ads M   how the test ad network answers: notReady (default) or fill\n"
            "  --guide skip   the tutorial is finished at the start (default); follow: the bot\n"
            "                 does what the tutorial shows\n"
            "  --sessions N   N sessions a day, the game closed between them (default: one\n"

@@ -26,7 +26,7 @@ struct LabOptions {
     int seeds = 1;                // play-throughs, one per seed
     std::uint64_t firstSeed = 1;  // seeds firstSeed .. firstSeed + seeds - 1
     int jobs = 0;                 // processes at once; 0: the machine's cores
-    int rooms = 3;                // rooms each run plays through
+    int rooms = 0;                // rooms each run plays through; 0: every room
     bool followGuide = false;     // false: the tutorial is skipped
     double clock = 1767225600;    // the device clock at the start (2026-01-01 UTC)
     // Sessions a day, the game closed between them; 0: one continuous session (the default).
@@ -38,6 +38,8 @@ struct LabOptions {
     std::optional<std::filesystem::path> workDir;
     // Each run's save folder (save.json, the log, analytics) is kept as DIR/saves/seed-N.
     bool keepSaves = false;
+    // How the local test ad network answers: "notReady" (the default) or "fill".
+    std::string testAds = "notReady";
     std::optional<std::uint64_t> worker;  // play this one seed and write its result
     std::filesystem::path result;         // the worker's result file
     bool help = false;

@@ -205,6 +205,7 @@ engine::Json ReportJson(const LabOptions& options, const std::vector<RunResult>&
     j["options"] = {{"seeds", options.seeds},
                     {"firstSeed", options.firstSeed},
                     {"rooms", options.rooms},
+                    {"testAds", options.testAds},
                     {"guide", options.followGuide ? "follow" : "skip"},
                     {"clock", options.clock},
                     {"sessionsPerDay", options.sessions},
@@ -227,7 +228,10 @@ engine::Json ReportJson(const LabOptions& options, const std::vector<RunResult>&
 std::string SummaryText(const LabOptions& options, const LabSummary& s) {
     std::ostringstream out;
     out << "balance lab: " << s.runs << " seed" << (s.runs == 1 ? "" : "s") << " from "
-        << options.firstSeed << ", " << options.rooms << " room" << (options.rooms == 1 ? "" : "s")
+        << options.firstSeed << ", "
+        << (options.rooms > 0
+                ? std::to_string(options.rooms) + (options.rooms == 1 ? " room" : " rooms")
+                : std::string("every room"))
         << ", tutorial " << (options.followGuide ? "followed" : "skipped") << ", ";
     if (options.sessions > 0)
         out << options.sessions << " session" << (options.sessions == 1 ? "" : "s") << " a day of "

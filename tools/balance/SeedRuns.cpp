@@ -36,8 +36,6 @@ pid_t Start(const LabOptions& options, const std::string& self, std::uint64_t se
                                      std::to_string(seed),
                                      "--result",
                                      RunFile(options, seed).string(),
-                                     "--rooms",
-                                     std::to_string(options.rooms),
                                      "--guide",
                                      options.followGuide ? "follow" : "skip",
                                      "--clock",
@@ -45,8 +43,11 @@ pid_t Start(const LabOptions& options, const std::string& self, std::uint64_t se
                                      "--out",
                                      options.out.string(),
                                      "--work-dir",
-                                     WorkDir(options).string()};
+                                     WorkDir(options).string(),
+                                     "--test-ads",
+                                     options.testAds};
     if (options.keepSaves) args.push_back("--keep-saves");
+    if (options.rooms > 0) args.insert(args.end(), {"--rooms", std::to_string(options.rooms)});
     if (options.sessions > 0) {
         args.insert(args.end(),
                     {"--sessions", std::to_string(options.sessions), "--session-minutes",
@@ -98,12 +99,13 @@ RunResult PlaySeed(const LabOptions& options, std::uint64_t seed) {
     g.saveDir = RunFolder(options, seed);
     g.clock = options.clock;
     g.followGuide = options.followGuide;
+    g.testAds = options.testAds;
     RunResult run;
     {
         LabGame game(g);
         BotOptions b;
         b.seed = seed;
-        b.rooms = options.rooms;
+        b.rooms = options.rooms > 0 ? options.rooms : BotOptions::EveryRoom;
         b.followGuide = options.followGuide;
         b.sessions = Plan(options);
         run = Bot(game, b).Play();
