@@ -41,7 +41,7 @@ const char* UsageText() {
            "  --clock UNIX_SECONDS   start the device clock at this time (default: now)\n"
            "  --script FILE          run the commands of FILE, one a line, then quit\n"
            "  --frames N             stop after N frames\n"
-           "  --dt SECONDS           seconds per headless frame (default 0.016667)\n"
+           "  --dt SECONDS           seconds per headless frame, 0.001 to 1 (default 0.016667)\n"
            "  --screenshot-dir DIR   folder of the script's screenshots\n"
            "                         (default: screenshots beside save.json)\n"
            "  --offline              play as if the network were down\n"
@@ -135,8 +135,10 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             o.frames = ParseWhole(a, value(), 0);
         } else if (a == "--dt") {
             double v = ParseNumber(a, value());
-            if (v <= 0 || v > 1)
-                throw UsageError("--dt must be above 0 and at most 1 second, got " + args[i]);
+            if (!(v >= kShortestFrameSeconds && v <= kLongestFrameSeconds))
+                throw UsageError(
+                    "--dt must be from 0.001 to 1 second (1/1000 s to 1 s a frame), got " +
+                    args[i]);
             o.dt = static_cast<float>(v);
             o.dtGiven = true;
         } else {

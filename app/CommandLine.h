@@ -14,6 +14,11 @@
 
 namespace App {
 
+// The range of --dt: a frame lasts 1/1000 s at the shortest (any shorter and a replay's frames
+// or a cut record's 5 s of play on would run for hours) and 1 s at the longest.
+inline constexpr double kShortestFrameSeconds = 0.001;
+inline constexpr double kLongestFrameSeconds = 1;
+
 // A command line that cannot be used; the message says which argument and why.
 class UsageError : public std::runtime_error {
   public:

@@ -44,7 +44,13 @@ TEST(CommandLine, BadArgumentsAreNamed) {
     const Case cases[] = {
         {{"--frames", "ten"}, "--frames needs a whole number, got \"ten\""},
         {{"--frames"}, "--frames needs a value"},
-        {{"--dt", "0"}, "--dt must be above 0"},
+        // A frame lasts 1/1000 s to 1 s: shorter ones ran for hours or read as 0 s.
+        {{"--dt", "0"}, "--dt must be from 0.001 to 1 second (1/1000 s to 1 s a frame), got 0"},
+        {{"--dt", "1e-50"}, "--dt must be from 0.001 to 1 second"},
+        {{"--dt", "1e-30"}, "--dt must be from 0.001 to 1 second"},
+        {{"--dt", "1e-7"}, "--dt must be from 0.001 to 1 second"},
+        {{"--dt", "0.0009"}, "--dt must be from 0.001 to 1 second"},
+        {{"--dt", "1.5"}, "--dt must be from 0.001 to 1 second"},
         {{"--colour"}, "unknown option \"--colour\""},
         {{"--clock", "-5"}, "--clock must be seconds since 1970"},
         {{"--clock", "1e19"}, "--clock must be a time from 1970 to 9999, got 1e19"},
@@ -65,6 +71,9 @@ TEST(CommandLine, BadArgumentsAreNamed) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+    // The ends of the frame's range are frames.
+    EXPECT_FLOAT_EQ(ParseCommandLine({"--dt", "0.001"}).dt, 0.001f);
+    EXPECT_FLOAT_EQ(ParseCommandLine({"--dt", "1"}).dt, 1.0f);
 }
 
 TEST(Script, BadLinesStopWithTheirNumberBeforeAnythingRuns) {
