@@ -1,10 +1,12 @@
 #include "app/RecordHeader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <stdexcept>
 
 #include "app/Numbers.h"
+#include "app/RecordBounds.h"
 #include "app/RecordText.h"
 #include "engine/RegularFile.h"
 #include "engine/save/SaveStore.h"
@@ -13,6 +15,13 @@ namespace App {
 namespace {
 
 constexpr const char* kFormat = "1";
+// The comment a record opens with; a file that opens with it (or with a cut piece of it, at
+// least "# merge-rooms") is a record, even when cut or damaged before its session line.
+constexpr std::string_view kOpening =
+    "# merge-rooms session record: what the player did, frame by frame. A bug report is\n"
+    "# this one file; replay it with: merge-rooms --script FILE --save-dir EMPTY_DIR\n";
+constexpr std::string_view kOpeningWords = "# merge-rooms session record";
+constexpr std::size_t kShortestOpening = std::string_view("# merge-rooms").size();
 constexpr std::size_t kBase64Line = 76;
 // The options a header may hold: those that change the game.
 const std::set<std::string> kGameOptions = {"--seed",     "--clock",   "--dt",      "--lang",
@@ -71,9 +80,7 @@ void CheckSaveLine(const ScriptLine& l) {
 
 std::string WriteRecordHeader(const RecordHeader& h) {
     const Options& o = h.options;
-    std::string out =
-        "# merge-rooms session record: what the player did, frame by frame. A bug report is\n"
-        "# this one file; replay it with: merge-rooms --script FILE --save-dir EMPTY_DIR\n";
+    std::string out(kOpening);
     out += std::string("session ") + kFormat + " zone " + std::to_string(h.utcOffset) +
            " network " + (h.online ? "on" : "off");
     out += " --seed " + std::to_string(o.seed.value_or(0));
@@ -93,6 +100,21 @@ std::string WriteRecordHeader(const RecordHeader& h) {
             out += "save " + text.substr(i, kBase64Line) + "\n";
     }
     return out;
+}
+
+void CheckRecordOpening(std::string_view text, const std::vector<ScriptLine>& script,
+                        const std::string& file) {
+    bool opensAsRecord = text.starts_with(kOpeningWords) ||
+                         (text.size() >= kShortestOpening && kOpening.starts_with(text));
+    if (!opensAsRecord || (!script.empty() && script.front().name == "session")) return;
+    // The line where the session line should have been: the first command, else the last line.
+    int number = !script.empty() ? script.front().number
+                                 : static_cast<int>(std::count(text.begin(), text.end(), '\n') +
+                                                    (text.ends_with('\n') ? 0 : 1));
+    throw ScriptError(file + ":" + std::to_string(number) +
+                      ": the record is cut or damaged in its header: after its opening comment "
+                      "comes its session line (session FORMAT zone SECONDS network on|off "
+                      "OPTIONS...)");
 }
 
 std::optional<RecordHeader> ReadRecordHeader(const std::vector<ScriptLine>& script,
@@ -237,21 +259,27 @@ void PrepareRecording(Options& options, std::vector<ScriptLine>& script, ScriptC
             throw UsageError("--record " + options.record->string() +
                              " would overwrite the script it plays");
     }
-    auto header = ReadRecordHeader(script, options.script ? options.script->string() : "");
+    const std::string file = options.script ? options.script->string() : "";
+    auto header = ReadRecordHeader(script, file);
     if (!header) return;
     ApplyRecordHeader(*header, options);
+    // The lines were checked for the command line's --dt; a wait's limit follows the record's.
     commands = ScriptCommands::Default(options.dt);
-    PrepareReplayFolder(*header, ResolveSaveDir(options));
+    for (const ScriptLine& l : script)
+        CheckScriptLine(l, file, commands);
     // A record cut short (the game crashed or was killed) plays on a while past its last line,
-    // so that the inputs it ends with are dispatched and what they did happens again.
+    // so that the inputs it ends with are dispatched and what they did happens again (--dt is
+    // at least 1/1000 s: at most 5000 frames).
     if (script.back().name != "end") {
         constexpr double kPlayOnSeconds = 5;
-        ScriptLine more{script.back().number + 1,
-                        "frames",
-                        {ExactText(options.dt) + "*" +
-                         std::to_string(static_cast<int>(std::ceil(kPlayOnSeconds / options.dt)))}};
-        script.push_back(std::move(more));
+        auto frames = static_cast<long>(std::ceil(kPlayOnSeconds / options.dt));
+        script.push_back({script.back().number + 1,
+                          "frames",
+                          {ExactText(options.dt) + "*" + std::to_string(frames)}});
     }
+    // Every line is within what a replay may do before the save folder is touched.
+    CheckRecordBounds(script, *options.clock, options.dt, file);
+    PrepareReplayFolder(*header, ResolveSaveDir(options));
 }
 
 void AddRecordHeaderCommands(ScriptCommands& c) {

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -37,6 +38,12 @@ struct RecordHeader {
 
 // The header's lines for a run with these options, resolved seed and clock start.
 std::string WriteRecordHeader(const RecordHeader& header);
+
+// A `text` that opens with a record's opening comment (whole or cut) has its session line as
+// its first command (`script`, the text's lines); else throws ScriptError naming the line: the
+// record was cut or damaged inside its header.
+void CheckRecordOpening(std::string_view text, const std::vector<ScriptLine>& script,
+                        const std::string& file);
 
 // The header of `script` (from `file`), or nothing when it is no record. A record's header
 // comes first; throws ScriptError naming the line and what is wrong.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/RecordBounds.h"
 #include "app/RecordCheck.h"
 #include "app/RecordHeader.h"
 #include "app/RecordText.h"
@@ -20,22 +21,6 @@ float Exact(const std::string& text, const char* what) {
     if (!v)
         throw std::invalid_argument(std::string(what) + " must be a number, got \"" + text + "\"");
     return *v;
-}
-
-// One DT[*N] of a frames line: the dt and how many frames.
-std::pair<float, long> FrameRun(const std::string& word) {
-    auto star = word.find('*');
-    float dt = Exact(word.substr(0, star), "DT");
-    if (!(dt > 0 && dt <= 1))
-        throw std::invalid_argument("DT must be above 0 and at most 1 second, got " + word);
-    long count = 1;
-    if (star != std::string::npos) {
-        std::string n = word.substr(star + 1);
-        if (n.empty() || n.size() > 9 || n.find_first_not_of("0123456789") != std::string::npos ||
-            (count = std::stol(n)) < 1)
-            throw std::invalid_argument("N of DT*N must be a count from 1, got \"" + word + "\"");
-    }
-    return {dt, count};
 }
 
 void CheckFrames(const ScriptLine& l) {

@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Numbers.h"
+#include "app/RecordHeader.h"
 #include "app/Session.h"
 #include "engine/Clock.h"
 #include "engine/Math.h"
@@ -176,6 +177,20 @@ std::string ScriptCommands::Names() const {
     return out;
 }
 
+void CheckScriptLine(const ScriptLine& line, const std::string& file,
+                     const ScriptCommands& commands) {
+    auto where = file + ":" + std::to_string(line.number) + ": ";
+    const ScriptCommand* cmd = commands.Find(line.name);
+    if (!cmd)
+        throw ScriptError(where + "unknown command \"" + line.name +
+                          "\" (known: " + commands.Names() + ")");
+    try {
+        cmd->check(line);
+    } catch (const std::invalid_argument& e) {
+        throw ScriptError(where + line.name + ": " + e.what() + " (usage: " + cmd->usage + ")");
+    }
+}
+
 std::vector<ScriptLine> ParseScript(const std::string& text, const std::string& file,
                                     const ScriptCommands& commands) {
     std::vector<ScriptLine> lines;
@@ -191,18 +206,10 @@ std::vector<ScriptLine> ParseScript(const std::string& text, const std::string& 
         if (!(words >> line.name) || line.name[0] == '#') continue;
         for (std::string w; words >> w;)
             line.args.push_back(w);
-        auto where = file + ":" + std::to_string(number) + ": ";
-        const ScriptCommand* cmd = commands.Find(line.name);
-        if (!cmd)
-            throw ScriptError(where + "unknown command \"" + line.name +
-                              "\" (known: " + commands.Names() + ")");
-        try {
-            cmd->check(line);
-        } catch (const std::invalid_argument& e) {
-            throw ScriptError(where + line.name + ": " + e.what() + " (usage: " + cmd->usage + ")");
-        }
+        CheckScriptLine(line, file, commands);
         lines.push_back(std::move(line));
     }
+    CheckRecordOpening(text, lines, file);
     return lines;
 }
 

@@ -50,6 +50,9 @@ class ScriptCommands {
     std::map<std::string, ScriptCommand> _commands;
 };
 
+// Checks one line: a known command with sound arguments; throws ScriptError naming the line.
+void CheckScriptLine(const ScriptLine& line, const std::string& file,
+                     const ScriptCommands& commands);
 // Parses and checks a script; `file` names it in messages ("demo.txt:3: ...").
 std::vector<ScriptLine> ParseScript(const std::string& text, const std::string& file,
                                     const ScriptCommands& commands);
