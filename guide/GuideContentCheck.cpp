@@ -94,6 +94,10 @@ class ScriptCheck {
                     Problem(v, "unknown key \"" + key + "\" of a section");
             });
             int id = in["Id"].AsInt();
+            if (!GuideContext::IsSectionId(id))
+                Problem(in["Id"], std::to_string(id) + " is no section id the game knows (" +
+                                      std::to_string(GuideContext::FirstSectionId) + " to " +
+                                      std::to_string(GuideContext::LastSectionId) + ")");
             if (!in.Has("Commands")) Problem(in, "no \"Commands\"");
             // The game's own reader: values of the right kind, known types built.
             GuideUtils::ParseCommands(id, in, -1);

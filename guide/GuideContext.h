@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ class GuideContext {
     // Every section, in the order the hall tries them.
     static constexpr const char* Sections[] = {WelcomeGuide, PlayGuide,  PlayGuide2, PlayGuide3,
                                                PlayGuide4,   PlayGuide5, PlayGuide6};
+
+    // The section ids the game knows, which key the save's progress: 101 to 107, one a section.
+    static constexpr int FirstSectionId = 101;
+    static constexpr int LastSectionId = FirstSectionId + static_cast<int>(std::size(Sections)) - 1;
+    static constexpr bool IsSectionId(int id) {
+        return id >= FirstSectionId && id <= LastSectionId;
+    }
 
     // The guide events the game sends.
     static constexpr const char* SpawnStart = "Spawn_Start";

@@ -65,21 +65,43 @@ TEST(GuideContentCheck, EachFaultIsNamedWithItsFileAndPath) {
     };
     for (const Case& c : cases) {
         std::string all = Problems(CheckGuideScripts(
-            {{"T", R"({"Id": 1, "Commands": )" + c.commands + "}", "assets/Guide/T.json"}}));
+            {{"T", R"({"Id": 101, "Commands": )" + c.commands + "}", "assets/Guide/T.json"}}));
         EXPECT_NE(all.find(c.message), std::string::npos) << c.commands << "\n" << all;
     }
     // A WaitEvent on a name its own section sends is sound.
     EXPECT_EQ(Problems(CheckGuideScripts({{"T",
-                                           R"({"Id": 1, "Commands": [
+                                           R"({"Id": 101, "Commands": [
         {"Type": "SendEvent", "EventName": "Later"}, {"Type": "WaitEvent", "EventName": "Later"}]})",
                                            "assets/Guide/T.json"}})),
               "");
     std::string twice =
-        Problems(CheckGuideScripts({{"A", R"({"Id": 5, "Commands": []})", "A.json"},
-                                    {"B", R"({"Id": 5, "Commands": []})", "B.json"}}));
-    EXPECT_NE(twice.find("B.json: /Id: 5 is already the id of A.json"), std::string::npos) << twice;
+        Problems(CheckGuideScripts({{"A", R"({"Id": 105, "Commands": []})", "A.json"},
+                                    {"B", R"({"Id": 105, "Commands": []})", "B.json"}}));
+    EXPECT_NE(twice.find("B.json: /Id: 105 is already the id of A.json"), std::string::npos)
+        << twice;
     std::string cut = Problems(CheckGuideScripts({{"C", R"({"Id": 5, "Comm)", "C.json"}}));
     EXPECT_EQ(cut.rfind("C.json", 0), 0u) << cut;
+}
+
+TEST(GuideContentCheck, ASectionIdIsOneTheGameKnows) {
+    // The save keys progress by these ids, and --no-guide finishes the sections by them.
+    struct Case {
+        std::string id;
+        bool known;
+    } cases[] = {{"101", true}, {"107", true},   {"100", false}, {"108", false},
+                 {"0", false},  {"-101", false}, {"999", false}};
+    for (const Case& c : cases) {
+        std::string all = Problems(CheckGuideScripts(
+            {{"T", R"({"Id": )" + c.id + R"(, "Commands": []})", "assets/Guide/T.json"}}));
+        if (c.known) {
+            EXPECT_EQ(all, "") << c.id;
+        } else {
+            EXPECT_NE(
+                all.find("T.json: /Id: " + c.id + " is no section id the game knows (101 to 107)"),
+                std::string::npos)
+                << all;
+        }
+    }
 }
 
 TEST(GuideContentCheck, EveryFixedTargetKeyIsMarkedInTheSceneOnItsObject) {
