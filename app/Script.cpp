@@ -1,8 +1,10 @@
 #include "app/Script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "app/CommandLine.h"
@@ -191,21 +193,41 @@ void CheckScriptLine(const ScriptLine& line, const std::string& file,
     }
 }
 
+namespace {
+
+// The words of a line, split at the white space `>>` skips (a record may hold a million lines,
+// so no stream a line).
+void SplitWords(std::string_view raw, ScriptLine& line) {
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    for (std::size_t at = raw.find_first_not_of(kSpace); at != std::string_view::npos;) {
+        std::size_t end = std::min(raw.find_first_of(kSpace, at), raw.size());
+        std::string word(raw.substr(at, end - at));
+        if (line.name.empty())
+            line.name = std::move(word);
+        else
+            line.args.push_back(std::move(word));
+        at = raw.find_first_not_of(kSpace, end);
+    }
+}
+
+}  // namespace
+
 std::vector<ScriptLine> ParseScript(const std::string& text, const std::string& file,
                                     const ScriptCommands& commands) {
     std::vector<ScriptLine> lines;
-    std::istringstream in(text);
-    std::string raw;
+    const std::string_view all(text);
     int number = 0;
-    while (std::getline(in, raw)) {
+    for (std::size_t start = 0; start < all.size();) {
+        std::size_t end = std::min(all.find('\n', start), all.size());
         ++number;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        std::istringstream words(raw);
         ScriptLine line;
         line.number = number;
-        if (!(words >> line.name) || line.name[0] == '#') continue;
-        for (std::string w; words >> w;)
-            line.args.push_back(w);
+        std::string_view raw = all.substr(start, end - start);
+        start = end + 1;
+        // A comment: the line's first word starts with '#'.
+        std::size_t first = raw.find_first_not_of(" \t\n\v\f\r");
+        if (first == std::string_view::npos || raw[first] == '#') continue;
+        SplitWords(raw, line);
         CheckScriptLine(line, file, commands);
         lines.push_back(std::move(line));
     }
