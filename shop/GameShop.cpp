@@ -7,6 +7,7 @@
 #include "engine/StateReport.h"
 #include "engine/input/Input.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/UiSystem.h"
 #include "gameplay/board/GameContext.h"
 #include "kit/util/Utils.h"
 #include "shop/GameShopCategoryCell.h"
@@ -116,6 +117,23 @@ void GameShop::ShowShop(std::initializer_list<GameShopCategory> categories) {
     }
 }
 
+void GameShop::ScrollTo(GameShopCategory category) {
+    engine::ScrollList* scroll = _scroll.Get();
+    GameShopCategoryCellBase* cell = CellOf(category);
+    if (!scroll || !scroll->content || !cell || cell->transform().localScale.x == 0) return;
+    auto& ui = engine::Engine::Current().Service<engine::UiSystem>();
+    ui.Layout();  // the cards just shown or hidden take their places first
+    const engine::RectF view = ui.CanvasRectOf(scroll->gameObject());
+    const engine::RectF content = ui.CanvasRectOf(*scroll->content);
+    const engine::RectF card = ui.CanvasRectOf(cell->gameObject());
+    const float hidden = content.h - view.h;
+    if (hidden <= 0) return;  // everything fits: the list stays where it is
+    // The card's top as a share of the range: 0 at the list's top, 1 at its end.
+    const float share = std::clamp((card.y - content.y) / hidden, 0.0f, 1.0f);
+    scroll->StopMovement();
+    scroll->SetVerticalNormalizedPosition(1 - share);
+}
+
 void GameShop::ShowGameShop() {
     ShowShop({GameShopCategory::FlashSale, GameShopCategory::DailyDeals,
               GameShopCategory::AdFreeGold, GameShopCategory::AdFreeDiamond});
@@ -124,14 +142,18 @@ void GameShop::ShowGameShop() {
 void GameShop::ShowDiamondShop() {
     ShowShop({GameShopCategory::FlashSale, GameShopCategory::DailyDeals,
               GameShopCategory::AdFreeGold, GameShopCategory::AdFreeDiamond});
+    // The diamond "+" leads to the card that gives diamonds, the list's last.
+    ScrollTo(GameShopCategory::AdFreeDiamond);
 }
 
 void GameShop::ShowGoldShop() {
     ShowShop({GameShopCategory::GoldBuy});
+    ScrollTo(GameShopCategory::GoldBuy);
 }
 
 void GameShop::ShowEnergyShop() {
     ShowShop({GameShopCategory::EnergyBuy});
+    ScrollTo(GameShopCategory::EnergyBuy);
 }
 
 void GameShop::Hide() {

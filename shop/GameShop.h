@@ -1,7 +1,8 @@
 // The shop screen: one scrolling list of cards, one per configured category, built once when
 // the gameplay context starts. Its entry points show their subset of the cards at the top of
 // the list; the other cards leave the layout and shrink to nothing (their clocks keep
-// running). The hall's status bar stays above it. Esc or the close button leave it.
+// running). The status bar's "+" buttons scroll the list to the card that sells what they add.
+// The hall's status bar stays above it. Esc or the close button leave it.
 //
 //   shop.Init();            // once, by GameContext::Start
 //   shop.ShowEnergyShop();  // the status bar's energy "+"
@@ -38,6 +39,9 @@ class GameShop : public Global::ShopViews {
     void ShowEnergyShop() override;
     // Shows the cards of `categories` in configuration order, scrolled to the top.
     void ShowShop(std::initializer_list<Gameplay::GameShopCategory> categories);
+    // Scrolls the list so the card of `category` starts at the top of the view, or as near as
+    // the list's range allows (a last card shows whole at the list's end).
+    void ScrollTo(Gameplay::GameShopCategory category);
     void Hide();
     void OnClose() { Hide(); }
     // Shown and hidden by scaling between 1 and 0, so the cards' clocks keep running.

@@ -176,6 +176,11 @@ GameShop& BuildShopScreen(GameObject& parent) {
     OnClick(CloseButton(root, CloseAt), shop, &GameShop::OnClose);
 
     GameObject& view = ui::Element(root, "Scroll", ScrollSize, ScrollAt);
+    // An invisible face over the whole viewport takes the finger and the wheel wherever no
+    // button does (a card's header, the blank end of a row, the gaps between cards), so a drag
+    // or a wheel notch anywhere on the list scrolls it.
+    engine::Image& grip = view.AddComponent<engine::Image>();
+    grip.color = engine::Color::Clear();
     GameObject& content = ui::Element(view, "Content", {ScrollSize.x, 100});
     content.rect.anchorMin = content.rect.anchorMax = {0.5f, 1};
     content.rect.pivot = {0.5f, 1};

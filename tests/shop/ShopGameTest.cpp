@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/Reachability.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/ItemDetailPanel.h"
 #include "kit/util/Utils.h"
@@ -102,6 +103,12 @@ struct ShopGame : ::testing::Test {
     std::vector<std::string> Ids(GameShopCategory c) {
         return DB::shopDbo.FindShopInfo(c)->goodsIds;
     }
+    engine::RectF Rect(const std::string& path) {
+        engine::GameObject* o = d().FindObject(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o ? engine::Engine::Current().Service<engine::UiSystem>().CanvasRectOf(*o)
+                 : engine::RectF{};
+    }
     engine::Json ShownCards() {
         return engine::Engine::Current().Service<engine::StateReport>().Collect()["shop"]["cards"];
     }
@@ -128,6 +135,63 @@ TEST_F(ShopGame, EachEntryShowsItsCardsAtTheTopOfTheList) {
     engine::Engine::Current().Service<engine::Input>().PushEscape();
     d().Step(1);
     EXPECT_FALSE(shop().IsShown());
+}
+
+// The list scrolls under a finger that starts anywhere on it, not only on a goods tile.
+TEST_F(ShopGame, ADragFromAnywhereOnTheListScrollsIt) {
+    ASSERT_TRUE(Tap("UI Root/Hall/HallButtons/BtnShop"));
+    const engine::RectF flash = Rect(Card("FlashSale"));
+    const engine::RectF daily = Rect(Card("DailyDeals"));
+    const engine::RectF header = Rect(Card("FlashSale") + "/Header/Ribbon");
+    const struct {
+        const char* where;
+        engine::Vec2 from;
+    } starts[] = {
+        {"a card's header", {header.center().x, header.center().y}},
+        {"the blank end of a row", {daily.right() - 60, daily.bottom() - 80}},
+        {"the gap between cards", {flash.center().x, (flash.bottom() + daily.y) / 2}},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.where);
+        shop().ShowGameShop();
+        d().Step(2);
+        const float top = Rect(Card("FlashSale")).y;
+        d().Drag(start.from.x, start.from.y, start.from.x, start.from.y - 200);
+        d().Step(1);
+        EXPECT_LT(Rect(Card("FlashSale")).y, top - 100);
+    }
+}
+
+// The wheel reaches the end of the last card wherever it points; each "+" shows its card.
+TEST_F(ShopGame, TheWheelReachesTheLastCardAndEachPlusShowsItsCard) {
+    ASSERT_TRUE(Tap("UI Root/Hall/HallButtons/BtnShop"));
+    const engine::RectF view = Rect(std::string(Shop) + "/Scroll");
+    auto& input = engine::Engine::Current().Service<engine::Input>();
+    for (int notch = 0; notch < 80; ++notch) {
+        input.PushScroll({view.center().x, view.center().y}, -1);
+        d().Step(1);
+    }
+    d().StepSeconds(1);  // the list settles at its end
+    EXPECT_LE(Rect(Card("AdFreeDiamond")).bottom(), view.bottom());
+    EXPECT_GE(Rect(Card("AdFreeDiamond")).y, view.y);
+
+    const struct {
+        const char* plus;
+        const char* card;
+    } entries[] = {
+        {"Diamond", "AdFreeDiamond"},
+        {"Energy", "EnergyBuy"},
+        {"Gold", "GoldBuy"},
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.plus);
+        ASSERT_TRUE(Tap(std::string(Shop) + "/BtnClose"));
+        ASSERT_TRUE(Tap(std::string("UI Root/Hall/BasicUi/StatusBar/") + entry.plus + "/BtnAdd"));
+        d().Step(2);
+        const engine::RectF card = Rect(Card(entry.card));
+        EXPECT_GE(card.y, view.y - 1);
+        EXPECT_LE(card.bottom(), view.bottom() + 1);
+    }
 }
 
 TEST_F(ShopGame, CategoryHeadersAreTermsOfBothLanguages) {
