@@ -5,7 +5,9 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/UiSystem.h"
+#include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameBoardBlock.h"
+#include "gameplay/board/GameContext.h"
 #include "guide/GuideCommandModifier.h"
 #include "guide/GuideContext.h"
 #include "guide/GuideDialogue.h"
@@ -100,23 +102,54 @@ void GuideCommandItemFinger::ShowDialogue() {
                                                          from ? &from->gameObject() : nullptr);
 }
 
+bool GuideCommandItemFinger::HeldIsFrom() const {
+    auto* context = Gameplay::GameContext::Instance();
+    Gameplay::GameBoard* board = context ? context->gameBoard.Get() : nullptr;
+    Gameplay::GameBoardBlock* held = board ? board->heldBlock() : nullptr;
+    GuideItemMarker* from = _from.Get();
+    return held && from && held->item() && &held->item()->gameObject() == &from->gameObject();
+}
+
+bool GuideCommandItemFinger::Teaches(const std::string& name) const {
+    if (name == GuideContext::MergeItem) {
+        // The merge it shows makes the next level of its items (whichever two the player took).
+        auto* context = Gameplay::GameContext::Instance();
+        Gameplay::GameBoard* board = context ? context->gameBoard.Get() : nullptr;
+        if (!board) return false;
+        const Gameplay::GameBoard::MergeResult& made = board->lastMerge();
+        return made.chain && made.chain->id == _itemId && made.level == _itemLevel + 1;
+    }
+    // An item landing counts only when the item the finger points at spawned it (not another
+    // spawner, nor an item from the queue or the bag).
+    if (name == GuideContext::SpawnItem) return _spawnedByFrom;
+    return true;
+}
+
+void GuideCommandItemFinger::Reset() {
+    GuideFinger* finger = _finger.Get();
+    if (!finger) return;
+    if (!_from || (!_isSingle && !_to)) {
+        // One of its items is gone (sold, merged away): look for a pair again.
+        finger->Destroy();
+        _finger = nullptr;
+        _from = _to = nullptr;
+        return;
+    }
+    finger->gameObject().SetActive(true);
+    ShowDialogue();
+    PlayAnimation();
+}
+
 void GuideCommandItemFinger::OnEvent(const std::string& name) {
     GuideFinger* finger = _finger.Get();
+    // Which spawner a spawn starts from is noted whether or not the lesson lists the start.
+    if (finger && name == GuideContext::SpawnStart) _spawnedByFrom = HeldIsFrom();
     if (!finger || std::find(_eventNames.begin(), _eventNames.end(), name) == _eventNames.end())
         return;
     if (name == GuideContext::FingerHide) {
         finger->gameObject().SetActive(false);
     } else if (name == GuideContext::FingerReset) {
-        if (!_from || (!_isSingle && !_to)) {
-            // One of its items is gone (sold, merged away): look for a pair again.
-            finger->Destroy();
-            _finger = nullptr;
-            _from = _to = nullptr;
-            return;
-        }
-        finger->gameObject().SetActive(true);
-        ShowDialogue();
-        PlayAnimation();
+        Reset();
     } else if (name == GuideContext::DialogueHide) {
         GuideManager::Instance()->DialogueOverlay().Hide();
     } else if (name == GuideContext::SpawnStart) {
@@ -125,6 +158,10 @@ void GuideCommandItemFinger::OnEvent(const std::string& name) {
             modifier.Init(GuideId, Idx, engine::JsonIn(jd, "ItemFinger/Modifiers"));
             modifier.Exec();
         }
+    } else if (!Teaches(name)) {
+        // Another action than the one it teaches: the lesson stays, its finger comes back.
+        if (name == GuideContext::SpawnItem) _spawnedByFrom = false;
+        Reset();
     } else {
         DestroyFinger();
         _status = GuideCommandStatus::Success;

@@ -1,7 +1,8 @@
 // The tutorial command that looks on the board for two items of one chain and level and shows
 // the finger dragging one onto the other (or poking or tapping one item). It follows the
 // player: a drag hides the finger, an item dropped without a merge brings it back, the hall
-// hides its dialogue, a spawn runs its "Modifiers"; any other event it lists ends it.
+// hides its dialogue, a spawn runs its "Modifiers"; any other event it lists ends it, a merge or
+// a landing item only when it is the one the lesson teaches (else the finger comes back).
 #pragma once
 
 #include <string>
@@ -34,6 +35,13 @@ class GuideCommandItemFinger : public GuideCommandBase {
     void PlayAnimation();
     void ShowDialogue();
     void OnEvent(const std::string& name);
+    // Shows the finger again from its items, or looks for them again when one is gone.
+    void Reset();
+    // Whether the listed event `name` is the action the lesson teaches: a merge that makes the
+    // next level of its items, an item that its item spawned; any other event counts as named.
+    bool Teaches(const std::string& name) const;
+    // The block the player holds holds the item the finger points at.
+    bool HeldIsFrom() const;
     void StopListening();
 
     int _style = 2;
@@ -49,6 +57,7 @@ class GuideCommandItemFinger : public GuideCommandBase {
     std::vector<engine::Json> _modifierJds;
     bool _isInit = false;
     bool _listening = false;
+    bool _spawnedByFrom = false;  // the last spawn started from `_from`
     GuideCommandStatus _status = GuideCommandStatus::Running;
     engine::Ref<GuideItemMarker> _from, _to;
     engine::Ref<GuideFinger> _finger;

@@ -140,6 +140,13 @@ class GameBoard : public ZRKit::ZRBehavior,
     GameBoardBlock* heldBlock() const { return _dragTarget.Get(); }
     bool isDragging() const { return _isDragging; }
     bool isShowMergeTip() const { return _isShowMergeTip; }
+    // The item the last merge made, kept until the next merge: the tutorial tells the merge a
+    // lesson teaches from any other. No chain before the first merge.
+    struct MergeResult {
+        const GameUpgradeableConfig* chain = nullptr;
+        int level = 0;
+    };
+    const MergeResult& lastMerge() const { return _lastMerge; }
     // What the board shows, one entry per grid place (the "board" section of the state).
     engine::Json Report() const;
 
@@ -199,6 +206,7 @@ class GameBoard : public ZRKit::ZRBehavior,
     bool _savePending = false;     // a save was requested and has not been written yet
     double _firstPendingTime = 0;  // frame time of the oldest unwritten save request
     bool _isShowMergeTip = false;
+    MergeResult _lastMerge;
     bool _isDragging = false;
     bool _loaded = false;
     // The delayed save: armed by the frame after a request, it counts frame time down on a

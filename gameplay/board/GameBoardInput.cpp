@@ -148,6 +148,7 @@ void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
                 _isShowMergeTip = false;
                 hasMerge = true;
                 mergeLevel = target->item() ? target->item()->Level() : 0;
+                _lastMerge = {target->item() ? target->item()->Config() : nullptr, mergeLevel};
                 BoardGuide::Emit("Merge_Item");
                 UnlockAroundItem(*target, curIsLock);
                 RequestSave();

@@ -16,6 +16,7 @@
 #include "engine/ui/UiSystem.h"
 #include "gameplay/board/GameBlockItem.h"
 #include "gameplay/board/GameBoardBlock.h"
+#include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameQuestDetail.h"
 #include "global/CommonAlert.h"
 #include "global/CommonTip.h"
@@ -212,18 +213,82 @@ TEST(Tutorial, TheMergeAndTheSeedBagStepsWaitForThePlayerAndTheSpawnsMakeAPair) 
     EXPECT_EQ(DB::guideDbo.guideSpawns.size(), 1u);
 }
 
-TEST(Tutorial, AFirstMergeOfAnotherPairLeadsToTheQuestItReadies) {
+// The cat who speaks in the welcome is one cat in both languages, none of the manual's (the
+// unboxed kitten and the kitchen's cat have names of their own).
+TEST(Tutorial, TheNarratorIsNoCatOfTheManualInEitherLanguage) {
+    Tutorial t;
+    auto& terms = engine::Localization::Get();
+    const auto& roles = Game::Logics::Gameplay::GameContext::Instance()->roles->roles;
+    ASSERT_FALSE(roles.empty());
+    for (engine::Language language : {engine::Language::Chinese, engine::Language::English}) {
+        terms.SetLanguage(language);
+        t.game->Wait(0.1);
+        const std::string welcome = GuideManager::Instance()->CharacterDialogueOverlay().Shown();
+        ASSERT_EQ(welcome, terms.Text("guide.welcome"));
+        for (const auto& role : roles)
+            EXPECT_EQ(welcome.find(terms.Text(role->fullName)), std::string::npos)
+                << terms.Text(role->fullName) << " in " << welcome;
+    }
+    terms.SetLanguage(engine::Language::Chinese);
+}
+
+// Off the lesson's path: a merge of another pair, or an item landing that the seed bag did not
+// grow, leaves the lesson on its step with its finger and its text; only what it shows ends it.
+TEST(Tutorial, TheFirstMergeLessonPassesOnlyOnTheSproutsMerge) {
     Tutorial t;
     t.ToFirstMerge();
+    const int merge = 8;  // the welcome's ItemFinger
+    auto& terms = engine::Localization::Get();
     t.game->Drag(4, 1, 5, 2);  // two brooms instead of the sprouts the finger shows
     t.game->Wait(1);
-    t.Press(Hole, 1.5);
-    ASSERT_EQ(t.Section(), "Play_Guide");
-    t.Press(Hole, 0.8);  // the hole sits on the sweeping quest's marker
-    t.Press(Hole, 0.5);
-    EXPECT_TRUE(t.game->WatchAd());  // that hand-in asks for an ad
-    t.game->Wait(3);
-    EXPECT_TRUE(DB::questDbo.IsCompleted("livingroom.sweep"));
+    ASSERT_EQ(t.game->Cell(5, 2), "Cleaning:2");
+    EXPECT_FALSE(t.Recorded(merge));
+    EXPECT_EQ(t.Section(), "Welcome_Guide");
+    EXPECT_EQ(t.Fingers(), 1) << "the finger comes back to the sprouts";
+    EXPECT_EQ(t.Dialogue(), terms.Text("guide.merge"));
+    t.game->Drag(2, 0, 3, 0);
+    t.game->Wait(1);
+    EXPECT_TRUE(t.Recorded(merge));
+    EXPECT_EQ(t.Dialogue(), terms.Text("guide.backToRoom"));
+}
+
+TEST(Tutorial, TheSeedBagLessonPassesOnlyOnTheBagsSpawn) {
+    Tutorial t;
+    t.ToFirstMerge();
+    t.ThroughFirstHandIn();  // the first quest pays an energy item through the queue
+    ASSERT_EQ(t.Section(), "Play_Guide2");
+    t.Press(Hole, 2);
+    auto& terms = engine::Localization::Get();
+    const int firstSpawn = 5;
+    t.Press("UI Root/Board/ItemQueue", 1.5);  // the queued item lands: no spawn of the bag
+    EXPECT_FALSE(t.Recorded(firstSpawn));
+    EXPECT_EQ(t.Dialogue(), terms.Text("guide.spawn"));
+    EXPECT_EQ(t.Fingers(), 1);
+    t.game->Tap(0, 0);
+    t.game->Wait(0.8);
+    t.game->Tap(0, 0);
+    t.game->Wait(1.2);
+    EXPECT_TRUE(t.Recorded(firstSpawn));
+}
+
+// While a step waits for its one target, a tap beside the hole does nothing.
+TEST(Tutorial, ATapBesideTheQuestMarkersHoleDoesNothing) {
+    Tutorial t;
+    t.ToFirstMerge();
+    t.game->Drag(2, 0, 3, 0);
+    t.game->Wait(1);
+    t.Press(Hole, 1.5);  // back to the room: the hole sits on the ready quest's marker
+    auto& terms = engine::Localization::Get();
+    ASSERT_EQ(t.Dialogue(), terms.Text("guide.openQuest"));
+    engine::Vec2 board = t.Centre(BoardButton);
+    t.d().Tap(board.x, board.y);
+    t.game->Wait(2);
+    EXPECT_FALSE(t.OnBoard());
+    EXPECT_EQ(t.Dialogue(), terms.Text("guide.openQuest"));
+    EXPECT_EQ(t.Fingers(), 1);
+    t.Press(Hole, 0.8);
+    t.Press(Hole, 3.2);
+    EXPECT_TRUE(DB::questDbo.IsCompleted("livingroom.water_plant"));
 }
 
 TEST(Tutorial, TheSeedBagALessonStillToComeTapsIsNotSoldUntilThatLessonEnds) {
@@ -334,14 +399,14 @@ TEST(Tutorial, TheGuidesTextsFollowALanguageSwitchedMidStep) {
     t.ToFirstMerge();
     t.game->Drag(2, 0, 3, 0);
     t.game->Wait(1);
-    t.Press(Hole, 1.5);  // on the hall the marker's step lets every tap through
+    t.Press(Hole, 1.5);
     auto& terms = engine::Localization::Get();
     ASSERT_EQ(t.Dialogue(), terms.Text("guide.openQuest"));
-    t.Press("UI Root/Hall/HallButtons/BtnSettings", 0.8);
-    t.Press("Popup Root/HallPopups/HallSettings/Panel/BtnEnglish/Face", 2.5);
-    ASSERT_EQ(terms.language(), engine::Language::English);
+    // The mask keeps the settings out of reach during the step: the switch comes from outside.
+    terms.SetLanguage(engine::Language::English);
+    t.game->Wait(0.5);
     EXPECT_EQ(t.Dialogue(), terms.Text("guide.openQuest"));
-    t.Press("Popup Root/HallPopups/HallSettings/Panel/BtnClose", 0.8);
+    EXPECT_TRUE(t.d().ShowsText(terms.Text("guide.openQuest")));
     t.Press(Hole, 0.8);
     t.Press(Hole, 3.2);
     EXPECT_EQ(GuideManager::Instance()->CharacterDialogueOverlay().Shown(),
