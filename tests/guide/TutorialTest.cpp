@@ -271,6 +271,39 @@ TEST(Tutorial, TheSeedBagLessonPassesOnlyOnTheBagsSpawn) {
     EXPECT_TRUE(t.Recorded(firstSpawn));
 }
 
+// The dialogue leaves the popup its step points into readable: the quest it hands in, the days
+// the sign-in claims.
+TEST(Tutorial, TheDialogueNeverCoversThePopupItsStepPointsInto) {
+    Tutorial t;
+    auto covers = [&](const char* window) {
+        auto& ui = engine::Engine::Current().Service<engine::UiSystem>();
+        engine::GameObject* box = t.d().FindObject("Popup Root/GuideDialogue/Box");
+        engine::GameObject* panel = t.d().FindObject(window);
+        if (!box || !panel || !box->activeInHierarchy()) return true;
+        return !engine::RectF::Intersect(ui.CanvasRectOf(*box), ui.CanvasRectOf(*panel)).empty();
+    };
+    auto& terms = engine::Localization::Get();
+    t.ToFirstMerge();
+    t.game->Drag(2, 0, 3, 0);
+    t.game->Wait(1);
+    t.Press(Hole, 1.5);  // back to the room
+    t.Press(Hole, 0.8);  // the plant stand's marker: its detail waits for "Done"
+    ASSERT_EQ(t.Dialogue(), terms.Text("guide.handIn"));
+    EXPECT_FALSE(covers("Popup Root/QuestDetail/Panel"));
+    t.Press(Hole, 3.2);
+    t.Press(Next, 0.5);
+    // On to the sign-in's lesson.
+    for (int id = 101; id <= 105; ++id)
+        if (!DB::guideDbo.IsCompleted(id)) DB::guideDbo.guideIds.push_back(id);
+    DB::guideDbo.Save();
+    t.Quit();
+    t.Start(1.8e9 + 600);
+    ASSERT_EQ(t.Section(), "Play_Guide5");
+    t.Press(Hole, 0.8);
+    ASSERT_EQ(t.Dialogue(), engine::Localization::Get().Text("guide.signInClaim"));
+    EXPECT_FALSE(covers("Popup Root/HallPopups/HallSignIn/Panel"));
+}
+
 // While a step waits for its one target, a tap beside the hole does nothing.
 TEST(Tutorial, ATapBesideTheQuestMarkersHoleDoesNothing) {
     Tutorial t;
