@@ -26,6 +26,11 @@ namespace {
 constexpr int TapHintSiblingIndex = 100;
 constexpr const char* NoEnergyTip = "common.noEnergy";  // term key
 
+constexpr const char* CoolingTip = "board.spawner.cooling";  // term key, {time} left
+constexpr float ShakeSeconds = 0.35f;
+constexpr float ShakeWidth = 8;  // canvas units each way at the start
+constexpr int ShakeSwings = 3;
+
 std::int64_t Now() {
     return ZRKit::Utils::GetTimeStamp();
 }
@@ -44,6 +49,26 @@ GameSpawnCdFx& GameBlockUpgradeableItem::SpawnCdFx() {
         if (engine::GameObject* badge = _badge.Get()) badge->SetAsLastSibling();
     }
     return *_spawnCdFx;
+}
+
+void GameBlockUpgradeableItem::ShowCoolingDown() {
+    // A tap on a cooling spawner says why nothing grows: the look shakes, the tip tells the
+    // time left.
+    if (engine::GameObject* look = _look ? &_look->gameObject() : nullptr;
+        look && !_shake.IsActive()) {
+        const float x = look->transform.localPosition.x;
+        engine::Ref<engine::GameObject> target(look);
+        _shake = engine::tween::Value(0, 1, ShakeSeconds, [target, x](float t) {
+                     if (engine::GameObject* o = target.Get())
+                         o->transform.localPosition.x =
+                             x + std::sin(t * ShakeSwings * 2 * 3.14159265f) * (1 - t) * ShakeWidth;
+                 }).Link(*look);
+    }
+    // Whole seconds rounded up, as the ring counts them.
+    const float left = std::ceil(_spawnCdFx ? _spawnCdFx->remaining() : 0);
+    if (auto* tip = Global::Context::tip.Get())
+        tip->Show(
+            engine::Localization::Get().Format(CoolingTip, {{"time", GameSpawnCdFx::Label(left)}}));
 }
 
 int GameBlockUpgradeableItem::SpawnCountLeft() const {
@@ -73,7 +98,11 @@ std::optional<SpawnInfo> GameBlockUpgradeableItem::Spawn() {
             return std::nullopt;
     }
 
-    if (IsCd() || d->spawnData.empty()) return std::nullopt;
+    if (IsCd()) {
+        ShowCoolingDown();
+        return std::nullopt;
+    }
+    if (d->spawnData.empty()) return std::nullopt;
     auto& player = Database::DB::player;
     if (d->isCostEnergy && !player.HasEnoughEnergy(1)) {
         if (auto* tip = Global::Context::tip.Get())

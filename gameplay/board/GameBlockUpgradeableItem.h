@@ -16,6 +16,7 @@
 #include "config/SpawnInfo.h"
 #include "database/board/GameUpgradeableItemDbo.h"
 #include "engine/Ref.h"
+#include "engine/tween/Tween.h"
 #include "gameplay/board/GameBlockItem.h"
 #include "kit/timer/TimerHandle.h"
 
@@ -44,6 +45,7 @@ class GameBlockUpgradeableItem : public GameBlockItem {
     engine::Ref<engine::GameObject> _duplicateFx;    // this item's bubble, made on first use
     engine::Ref<GameSpawnCdFx> _spawnCdFx;           // the countdown ring, made on first need
     engine::Ref<engine::GameObject> _tapHintFx;      // the tap hint, made on first need
+    engine::tween::Tween _shake;                     // the look's shake on a cooling tap
 
     bool IsCheckTapTip = true;  // false for display copies in panels
     bool _isLock = false;       // the item's cell is fogged
@@ -101,6 +103,8 @@ class GameBlockUpgradeableItem : public GameBlockItem {
     // The item's part of a tap on its selected cell: a product (spawners), this item
     // (currency and speed-up items) or nothing.
     std::optional<SpawnInfo> Spawn();
+    // A tap on a cooling spawner: a short shake and the time left in the tip.
+    void ShowCoolingDown();
     // Starts the cooldown when the taps are used up (resumes one after a reload).
     void CheckSpawnCd();
     // Starts or resumes the opening countdown of an item that is open but not ready.

@@ -12,12 +12,16 @@
 #include "board/BoardGame.h"
 #include "database/DB.h"
 #include "engine/Json.h"
+#include "engine/i18n/Localization.h"
 #include "engine/net/Reachability.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameSpawnCdFx.h"
 #include "gameplay/board/ItemFactory.h"
+#include "global/CommonTip.h"
+#include "global/Context.h"
 #include "guide/GuideManager.h"
 #include "kit/event/EventManager.h"
 #include "kit/util/Utils.h"
@@ -111,6 +115,23 @@ TEST_F(Spawner, SpawnsUntilItCoolsDownThenDiamondsAndAnAdSpeedItUp) {
     Seed().SpeedUp(true);
     EXPECT_EQ(Seed().SpawnCountLeft(), 3);
     EXPECT_EQ(Seed()._startSpawnCountTime, 0);  // a speed-up starts no recovery
+}
+
+TEST_F(Spawner, ATapOnACoolingSpawnerShakesItAndSaysTheTimeLeft) {
+    Use(SeedCol, SeedRow, 6);
+    ASSERT_TRUE(Seed().IsCd());
+    engine::GameObject& look = Seed()._look->gameObject();
+    const float x = look.transform.localPosition.x;
+    game->Tap(SeedCol, SeedRow);
+    const std::string left = RingText(Seed());
+    game->Wait(0.1);
+    EXPECT_NE(look.transform.localPosition.x, x) << "it shakes";
+    auto* tip = Game::Logics::Global::Context::tip.Get();
+    ASSERT_TRUE(tip && tip->visible());
+    EXPECT_EQ(tip->_textMsg->text,
+              engine::Localization::Get().Format("board.spawner.cooling", {{"time", left}}));
+    game->Wait(0.5);
+    EXPECT_EQ(look.transform.localPosition.x, x) << "and comes to rest where it was";
 }
 
 TEST_F(Spawner, EveryTapCountsHoweverFastTheyCome) {
