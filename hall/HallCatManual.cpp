@@ -154,6 +154,9 @@ HallClearAllTip* HallClearAllTip::Find() {
 }
 
 void HallCatManual::Show() {
+    // The cats found since the manual was last open show as themselves.
+    for (const auto& cell : _cells)
+        if (HallCatManualCell* c = cell.Get()) c->Init(c->config);
     _window.Open();
 }
 
@@ -169,7 +172,12 @@ void HallCatDetail::Show(const Gameplay::GameRoleConfig& conf) {
     config = &conf;
     _window.title->text = Term(conf.fullName);
     _textDesc->text = Term(conf.desc);
-    if (GameObject* figure = _figure.Get()) Gameplay::SetCatFigure(*figure, conf.animalDisplay);
+    if (GameObject* figure = _figure.Get()) {
+        Gameplay::SetCatFigure(*figure, conf.animalDisplay);
+        const bool found = HallCatManualCell::IsFound(conf);
+        if (GameObject* accessory = figure->Find("Accessory")) accessory->SetActive(found);
+        if (!found) HallCatManualCell::ShowSilhouette(*figure);
+    }
     _window.Open();
 }
 

@@ -1,5 +1,6 @@
 #include "hall/HallCatManualCell.h"
 
+#include "database/DB.h"
 #include "engine/i18n/Localization.h"
 #include "gameplay/map/CatFigure.h"
 #include "hall/HallCatManual.h"
@@ -10,9 +11,13 @@ namespace Game::Logics::Hall {
 void HallCatManualCell::Init(const Gameplay::GameRoleConfig* conf) {
     config = conf;
     engine::Text& name = *_textName;
+    _found = conf && IsFound(*conf);
     if (conf) {
         _imgDisplay->SetActive(true);
         Gameplay::SetCatFigure(*_imgDisplay, conf->animalDisplay);
+        if (engine::GameObject* accessory = _imgDisplay->Find("Accessory"))
+            accessory->SetActive(_found);
+        if (!_found) ShowSilhouette(*_imgDisplay);
         name.text = engine::Localization::Get().Text(conf->fullName);
         name.fontSize = NameFontSize;
         name.outlineColor = *ZRKit::UI::Theme::ParseColor(NameOutline);
@@ -24,6 +29,19 @@ void HallCatManualCell::Init(const Gameplay::GameRoleConfig* conf) {
         name.fontSize = LockedFontSize;
         name.outlineColor = *ZRKit::UI::Theme::ParseColor(LockedOutline);
     }
+}
+
+bool HallCatManualCell::IsFound(const Gameplay::GameRoleConfig& conf) {
+    const Gameplay::GameCharacterInfo* info = Database::DB::characterDbo.FindCharacterInfo(conf.id);
+    return info && info->isShow;
+}
+
+void HallCatManualCell::ShowSilhouette(engine::GameObject& figure) {
+    if (auto* body = figure.Find("Body"))
+        if (auto* image = body->GetComponent<engine::Image>()) image->color = SilhouetteColor;
+    if (auto* disc = figure.Find("Disc"))
+        if (auto* image = disc->GetComponent<engine::Image>()) image->color = SilhouetteDisc;
+    if (auto* accessory = figure.Find("Accessory")) accessory->SetActive(false);
 }
 
 void HallCatManualCell::OnLockAt() {

@@ -1,5 +1,6 @@
-// One slot of the cat manual: a cat's figure and name on a warm card, or a grey "locked"
-// placeholder when there is no cat for the slot. Tapping a cat opens its detail.
+// One slot of the cat manual: a cat's figure and name on a warm card (a dark silhouette while
+// the player has not found the cat yet), or a grey "locked" placeholder when there is no cat
+// for the slot. Tapping a cat opens its detail.
 #pragma once
 
 #include "config/role/GameRoleConfig.h"
@@ -23,10 +24,24 @@ class HallCatManualCell : public ZRKit::ZRBehavior {
     engine::Color _bgSprites[2];  // [0] a cat's card, [1] a placeholder's
     const Gameplay::GameRoleConfig* config = nullptr;
 
-    // Shows `conf`, or the placeholder for null.
+    // The colours of a figure's body and disc while its cat is not found.
+    static constexpr engine::Color SilhouetteColor{0.07f, 0.06f, 0.09f, 1};
+    static constexpr engine::Color SilhouetteDisc{0.8f, 0.79f, 0.85f, 1};
+
+    // Shows `conf` (as the player knows it now), or the placeholder for null.
     void Init(const Gameplay::GameRoleConfig* conf);
+    // The cat of the slot is out of its box (its record says so).
+    bool found() const { return _found; }
+    // Whether the player has found the cat of `conf`.
+    static bool IsFound(const Gameplay::GameRoleConfig& conf);
+    // Draws a figure built by BuildCatFigure as a silhouette: a dark body on a grey disc, no
+    // accessory.
+    static void ShowSilhouette(engine::GameObject& figure);
     // The cell's tap: a cat's detail; a placeholder does nothing.
     void OnLockAt();
+
+  private:
+    bool _found = false;
 };
 
 }  // namespace Game::Logics::Hall

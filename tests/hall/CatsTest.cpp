@@ -111,6 +111,41 @@ TEST_F(Cats, TheManualShowsTheCatsInOrderThenLockedSlotsUpToTwelve) {
     EXPECT_FALSE(HallCatDetail::Find()->shown());
 }
 
+// A cat still in its box shows as a dark silhouette; once out, the next look shows it.
+TEST_F(Cats, TheManualShowsCatsNotYetFoundAsSilhouettes) {
+    auto body = [](HallCatManualCell& cell) {
+        return cell._imgDisplay->Find("Body")->GetComponent<engine::Image>()->color;
+    };
+    auto accessory = [](HallCatManualCell& cell) {
+        return cell._imgDisplay->Find("Accessory")->activeSelf();
+    };
+    DB::characterDbo.TryAddCharacterInfo("mimi");
+    Info("mimi").isShow = false;
+    ASSERT_TRUE(d->TapObject("UI Root/Hall/HallButtons/BtnCatManual"));
+    d->StepSeconds(0.5);
+    HallCatManual& manual = *HallCatManual::Find();
+    for (std::size_t i = 0; i < Roles().roles.size(); ++i) {
+        HallCatManualCell& cell = *manual.Cell(i);
+        SCOPED_TRACE(cell.config->id);
+        const GameCharacterInfo* info = DB::characterDbo.FindCharacterInfo(cell.config->id);
+        const bool found = info && info->isShow;
+        EXPECT_EQ(cell.found(), found);
+        EXPECT_EQ(body(cell) == HallCatManualCell::SilhouetteColor, !found);
+        EXPECT_EQ(accessory(cell), found);
+    }
+    HallCatManualCell& mimi = *manual.Cell(0);
+    ASSERT_EQ(mimi.config->id, "mimi");
+    EXPECT_FALSE(mimi.found());
+    manual.OnClose();
+    d->StepSeconds(0.5);
+    Info("mimi").isShow = true;  // out of her box
+    ASSERT_TRUE(d->TapObject("UI Root/Hall/HallButtons/BtnCatManual"));
+    d->StepSeconds(0.5);
+    EXPECT_TRUE(mimi.found());
+    EXPECT_EQ(body(mimi), mimi.config->animalDisplay.tint);
+    EXPECT_TRUE(accessory(mimi));
+}
+
 TEST_F(Cats, TheManualsDetailTellsAboutTheCatAndJumpsToItAfterBothPopupsClose) {
     // A stand-in cat on the map and a camera that records what it tracks.
     engine::GameObject& oreo = d->engine().CreateObject("Oreo");
