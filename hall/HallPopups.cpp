@@ -43,6 +43,7 @@ constexpr Vec2 SignInSize{660, 960};
 constexpr Vec2 DayCell{190, 236};
 constexpr float DayPitch = 206;
 constexpr Vec2 LastDayCell{602, 196};
+constexpr Color ClaimedOutline{0.18f, 0.45f, 0.2f, 1};  // a deep green round "claimed"
 
 void BuildDayCell(GameObject& days, int index, Vec2 size, Vec2 at) {
     const auto& p = T().palette;
@@ -67,6 +68,8 @@ void BuildDayCell(GameObject& days, int index, Vec2 size, Vec2 at) {
     const Vec2 pillAt{0, -size.y / 2 + 26};
     TermPill(cell, "Image_Desc1", "signin.cell.waiting", pill, pillAt, p.panelAlt, p.exp);
     TermPill(cell, "Image_Desc2", "signin.cell.today", pill, pillAt, p.accent, p.accentDark);
+    // A day already claimed says so instead of offering to sign in.
+    TermPill(cell, "Image_Desc3", "signin.cell.claimed", pill, pillAt, p.good, ClaimedOutline);
     ui::Emoji(cell, "Image_Received", "✅", wide ? 72 : 60, {size.x / 2 - 26, size.y / 2 - 26});
 }
 

@@ -120,13 +120,17 @@ void HallSignIn::InitDay(engine::GameObject& cell, int i, int n, int day, bool u
         SetShown(cell, "Image_Received", false);
         SetShown(cell, "Image_Desc1", false);
         SetShown(cell, "Image_Desc2", true);
+        SetShown(cell, "Image_Desc3", false);
     } else {
         if (num) num->color = ZRKit::StringEx::ToColor(NormalNumColor);
         if (dayText) dayText->outlineColor = ZRKit::StringEx::ToColor(NormalOutlineColor);
-        SetShown(cell, "Image_Received", i < day);
+        const bool received = i < day;
+        SetShown(cell, "Image_Received", received);
         if (bg) bg->sprite = Global::Context::uiAtlas.GetSprite(last ? LastCellSprite : CellSprite);
-        SetShown(cell, "Image_Desc1", true);
+        // A received day reads as claimed; a day still to come as one to sign in for.
+        SetShown(cell, "Image_Desc1", !received);
         SetShown(cell, "Image_Desc2", false);
+        SetShown(cell, "Image_Desc3", received);
     }
 }
 

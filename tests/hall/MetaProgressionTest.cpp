@@ -12,6 +12,7 @@
 #include "engine/Json.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/i18n/Localization.h"
+#include "engine/text/TextSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "gameplay/board/GameContext.h"
@@ -174,6 +175,34 @@ TEST(SignIn, OneClaimADayThroughTheCycleAndEveryClaimIsOnDiskAtOnce) {
         EXPECT_FALSE(
             d.FindObject(std::string(SignIn) + "/Panel/Days/Day1/Image_Received")->activeSelf());
     }
+}
+
+// A claimed day reads as claimed, not as a day to sign in for; energy is the bolt the status
+// bar shows.
+TEST(SignIn, AClaimedDayReadsAsClaimedAndEnergyShowsAsTheBolt) {
+    testsupport::TempFolder saves;
+    BoardGame game(saves.path(), {}, BoardGame::View::Opening);
+    auto& d = game.driver();
+    ASSERT_TRUE(SignInOpen(d));
+    d.StepSeconds(0.4);
+    ASSERT_TRUE(d.TapObject(Claim));
+    d.StepSeconds(0.4);
+    auto shown = [&](int day, const char* part) {
+        engine::GameObject* o = d.FindObject(std::string(SignIn) + "/Panel/Days/Day" +
+                                             std::to_string(day) + "/" + part);
+        return o && o->activeInHierarchy();
+    };
+    EXPECT_TRUE(shown(1, "Image_Received"));
+    EXPECT_TRUE(shown(1, "Image_Desc3")) << "claimed";
+    EXPECT_FALSE(shown(1, "Image_Desc1")) << "not \"签到领取\"";
+    EXPECT_TRUE(shown(2, "Image_Desc1"));
+    EXPECT_FALSE(shown(2, "Image_Desc3"));
+    EXPECT_TRUE(d.ShowsText(engine::Localization::Get().Text("signin.cell.claimed")));
+    // Day 2 pays energy.
+    auto* icon = d.FindObject(std::string(SignIn) + "/Panel/Days/Day2/Image_Icon")
+                     ->GetComponent<engine::Image>();
+    EXPECT_EQ(icon->sprite,
+              engine::Engine::Current().Service<engine::TextSystem>().Emoji("⚡", 128));
 }
 
 TEST(Settings, EnglishSwitchesTheVisibleTextsAtOnceAndIsKept) {
