@@ -8,6 +8,7 @@
 #include "global/AudioManager.h"
 #include "global/CommonTip.h"
 #include "global/Context.h"
+#include "global/CountText.h"
 #include "hall/RewardIcon.h"
 #include "kit/event/EventManager.h"
 #include "kit/ext/UIButtonEx.h"
@@ -77,10 +78,7 @@ void HallPlayerLevelDetail::UpdateUI() {
 
     if (auto* t = _textLevel.Get()) t->text = std::to_string(player.level);
     if (auto* bar = _imgExpProgress.Get()) bar->SetFillAmount(fill < 1 ? fill : 1);
-    if (auto* t = _textExp.Get()) {
-        const std::string have = std::to_string(player.exp), needed = std::to_string(need);
-        t->text = engine::FillPlaceholders("{0}/{1}", {{"0", have}, {"1", needed}});
-    }
+    if (auto* t = _textExp.Get()) t->text = Global::CountText(player.exp, need);
 
     for (auto& cell : _cells)
         if (engine::GameObject* c = cell.Get()) {

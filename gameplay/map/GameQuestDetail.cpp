@@ -18,6 +18,7 @@
 #include "global/CommonBuild.h"
 #include "global/CommonTip.h"
 #include "global/Context.h"
+#include "global/CountText.h"
 #include "global/LocalizationMaster.h"
 #include "kit/ui/Theme.h"
 #include "sdk/ad/AdManager.h"
@@ -87,7 +88,7 @@ GameQuestDetail& GameQuestDetail::Show(GameQuest& quest) {
         if (GameObject* mark = slot->Find("Image_Completed")) mark->SetActive(enough);
         if (GameObject* num = slot->Find("Text_Num"))
             if (auto* text = num->GetComponent<engine::Text>())
-                text->text = std::to_string(count) + "/" + std::to_string(cond.quantity);
+                text->text = Global::CountText(count, cond.quantity);
         if (GameObject* info = slot->Find("Button_Info"))
             if (auto* button = info->GetComponent<engine::Button>()) {
                 button->onClick.RemoveAllListeners();

@@ -12,6 +12,7 @@
 #include "gameplay/map/QuestItems.h"
 #include "global/CommonTip.h"
 #include "global/Context.h"
+#include "global/CountText.h"
 #include "global/LocalizationMaster.h"
 
 namespace Game::Logics::Gameplay {
@@ -54,8 +55,7 @@ void GameQuestTodoCell::Init(GameQuest& gameQuest) {
                 Format(Global::LocalizationMaster::GetLocalization(LevelFormat),
                        std::to_string(cond.level));
         if (auto* num = copy.Find("Text_Num"))
-            num->GetComponent<engine::Text>()->text =
-                Format(NumFormat, std::to_string(count), std::to_string(cond.quantity));
+            num->GetComponent<engine::Text>()->text = Global::CountText(count, cond.quantity);
         if (auto* info = copy.Find("Button_Info"))
             if (auto* button = info->GetComponent<engine::Button>()) {
                 button->onClick.RemoveAllListeners();

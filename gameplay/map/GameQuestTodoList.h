@@ -1,5 +1,6 @@
 // The to-do list opened from the hall: one row per open quest with its title and, for each
-// item it wants, the item, its level ("等级 {0}") and how many the player holds ("{0}/{1}").
+// item it wants, the item, its level ("等级 {0}") and how many the player holds ("1/2", or
+// "2/2 ✓" once there are enough).
 // A row focuses the quest's spot and opens its detail, hiding the list at once.
 #pragma once
 
@@ -18,7 +19,6 @@ class GameQuest;
 class GameQuestTodoCell : public ZRKit::ZRBehavior {
   public:
     static constexpr const char* LevelFormat = "quest.todo.level";  // a term: "等级 {0}"
-    static constexpr const char* NumFormat = "{0}/{1}";
 
     engine::Ref<engine::GameObject> _item;  // the condition entry copied for each condition
     engine::Ref<engine::Text> _textTitle;

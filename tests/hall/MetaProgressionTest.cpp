@@ -58,7 +58,8 @@ TEST(LevelDetail, EnoughExperienceLevelsUpOnceAndPaysTheLevelLeft) {
         Game::Logics::Gameplay::GameContext::Instance()->expConfig->FindExpConfig(3)->rewards;
     ASSERT_TRUE(d.TapObject(LevelBadge));
     d.StepSeconds(0.4);
-    EXPECT_TRUE(d.ShowsText(std::to_string(need + 50) + "/" + std::to_string(need)));
+    // More than enough reads as enough ("3/2" was shown).
+    EXPECT_TRUE(d.ShowsText(std::to_string(need) + "/" + std::to_string(need) + " ✓"));
     ASSERT_TRUE(d.TapObject(LevelUp));
     EXPECT_EQ(DB::player.level, 4);  // at once
     EXPECT_EQ(DB::player.exp, 50);

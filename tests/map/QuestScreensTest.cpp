@@ -126,3 +126,22 @@ TEST_F(QuestScreens, TheToDoListListsOpenQuestsAndARowOpensItsQuest) {
     EXPECT_FALSE(list->isShown());
     EXPECT_TRUE(game.driver().ShowsText("救活盆栽"));  // the detail of the second quest
 }
+
+// A counter reads "1/1 ✓" once met, whatever the surplus, in the detail and the to-do list.
+TEST_F(QuestScreens, ACounterMetWithItemsToSpareReadsNeedOfNeedWithACheck) {
+    game.PlaceWanted(Q("sweep"));
+    game.PlaceWanted(Q("sweep"));  // twice what it wants
+    game.ShowMap();
+    game.TapQuest(Q("sweep"));
+    auto* detail = GameQuestDetail::current.Get();
+    ASSERT_FALSE(detail->_list.empty());
+    const int need = detail->_list[0].conf->quantity;
+    const std::string met = std::to_string(need) + "/" + std::to_string(need) + " ✓";
+    EXPECT_TRUE(game.driver().ShowsText(met));
+    EXPECT_FALSE(game.driver().ShowsText(std::to_string(2 * need) + "/"));
+    ASSERT_TRUE(game.driver().TapObject("Popup Root/QuestDetail/Panel/Close"));
+    game.game().Wait(0.6);
+    ASSERT_TRUE(game.driver().TapObject("UI Root/Hall/HallButtons/BtnTodo"));
+    game.game().Wait(0.5);
+    EXPECT_TRUE(game.driver().ShowsText(met));
+}
