@@ -18,7 +18,8 @@ GuideCharacterDialogue& GuideCharacterDialogue::Create(engine::GameObject& paren
     root.SetActive(false);
     auto& dialogue = root.AddComponent<GuideCharacterDialogue>();
     engine::Image& box = engine::ui::Panel(root, "Box", {660, 240}, {0, -400}, p.panel, 32);
-    engine::ui::Emoji(box.gameObject(), "Character", "🐱", 120, {-240, 20});
+    // Pudding, the house cat who explains: a face of her own, unlike any cat of the manual.
+    engine::ui::Emoji(box.gameObject(), "Character", NarratorLook, 120, {-240, 20});
     dialogue._textContent = &engine::ui::Label(box.gameObject(), "TextContent", "", 32, p.textDark,
                                                {440, 190}, {70, 10});
     dialogue._textContent->raycastTarget = false;

@@ -12,6 +12,9 @@ namespace Game::Logics::Guide {
 
 class GuideCharacterDialogue : public ZRKit::ZRBehavior {
   public:
+    // The narrator's picture beside her words.
+    static constexpr const char* NarratorLook = "😸";
+
     static GuideCharacterDialogue& Create(engine::GameObject& parent);
 
     void Show(const std::string& content);

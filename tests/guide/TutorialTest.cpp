@@ -214,7 +214,7 @@ TEST(Tutorial, TheMergeAndTheSeedBagStepsWaitForThePlayerAndTheSpawnsMakeAPair) 
 }
 
 // The cat who speaks in the welcome is one cat in both languages, none of the manual's (the
-// unboxed kitten and the kitchen's cat have names of their own).
+// unboxed kitten and the kitchen's cat have names and faces of their own).
 TEST(Tutorial, TheNarratorIsNoCatOfTheManualInEitherLanguage) {
     Tutorial t;
     auto& terms = engine::Localization::Get();
@@ -229,6 +229,11 @@ TEST(Tutorial, TheNarratorIsNoCatOfTheManualInEitherLanguage) {
             EXPECT_EQ(welcome.find(terms.Text(role->fullName)), std::string::npos)
                 << terms.Text(role->fullName) << " in " << welcome;
     }
+    // Nor does she look like one of them.
+    for (const auto& role : roles)
+        EXPECT_NE(role->animalDisplay.emoji,
+                  Game::Logics::Guide::GuideCharacterDialogue::NarratorLook)
+            << role->id;
     terms.SetLanguage(engine::Language::Chinese);
 }
 
