@@ -40,15 +40,33 @@ std::string Localization::Text(std::string_view key) {
     return std::string(key);
 }
 
+std::string Localization::CountedKey(std::string_view key, std::string_view count) const {
+    std::string singular = std::string(key) + std::string(SingularSuffix);
+    if (count == "1" && Find(singular, _language)) return singular;
+    return std::string(key);
+}
+
 std::string Localization::Format(
     std::string_view key,
     std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+    return Format(key, std::span(values.begin(), values.size()));
+}
+
+std::string Localization::Format(
+    std::string_view key, std::span<const std::pair<std::string_view, std::string_view>> values) {
+    for (const auto& [name, value] : values)
+        if (name == "count") return FillPlaceholders(Text(CountedKey(key, value)), values);
     return FillPlaceholders(Text(key), values);
 }
 
 std::string FillPlaceholders(
     std::string_view text,
     std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+    return FillPlaceholders(text, std::span(values.begin(), values.size()));
+}
+
+std::string FillPlaceholders(
+    std::string_view text, std::span<const std::pair<std::string_view, std::string_view>> values) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -77,6 +95,11 @@ std::vector<std::string> Localization::Check() const {
         std::string bFile = "assets/i18n/" + std::string(LanguageCode(bLang)) + ".json";
         for (auto& [key, term] : a.terms()) {
             const TermTable::Term* other = b.Find(key);
+            // A singular form is the one language's own, beside a term both have.
+            bool singular = key.ends_with(SingularSuffix) &&
+                            b.Find(std::string_view(key).substr(
+                                0, key.size() - SingularSuffix.size())) != nullptr;
+            if (!other && singular) continue;
             if (!other) {
                 problems.push_back(bFile + ": no text for \"" + key + "\" (present in " +
                                    term.file + ")");

@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,9 +49,16 @@ class Localization {
     // The text of `key` in the current language; the key itself (and one warning per key and
     // language) when there is none or it is empty.
     std::string Text(std::string_view key);
-    // Text(key) with each "{name}" replaced by its value; unknown names stay as written.
+    // Text(key) with each "{name}" replaced by its value; unknown names stay as written. When
+    // the value of "{count}" is 1 and the language has a singular form of the term under
+    // "<key>.one" ("1 cell" beside "{count} cells"), that form is used.
     std::string Format(std::string_view key,
                        std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+    std::string Format(std::string_view key,
+                       std::span<const std::pair<std::string_view, std::string_view>> values);
+    // The key whose text Format uses for `key` at this count: "<key>.one" for a count of 1
+    // when the current language has it, else `key`.
+    std::string CountedKey(std::string_view key, std::string_view count) const;
     // The text of `key` in `language`, or null (no warning).
     const std::string* Find(std::string_view key, Language language) const;
     bool Has(std::string_view key) const { return Find(key, _language) != nullptr; }
@@ -73,5 +81,11 @@ class Localization {
 std::string FillPlaceholders(
     std::string_view text,
     std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+std::string FillPlaceholders(std::string_view text,
+                             std::span<const std::pair<std::string_view, std::string_view>> values);
+
+// The suffix of a singular form: "board.damaged.cells.one" is the singular of
+// "board.damaged.cells". A language without plurals (Chinese) has none.
+inline constexpr std::string_view SingularSuffix = ".one";
 
 }  // namespace engine
