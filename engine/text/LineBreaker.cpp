@@ -70,6 +70,35 @@ float Width(std::string_view s, std::size_t begin, std::size_t end, const Measur
     return w;
 }
 
+// The one CJK character (with its closing punctuation) that text[begin, end) holds, or false.
+bool IsLoneCjk(std::string_view s, std::size_t begin, std::size_t end) {
+    int characters = 0;
+    for (std::size_t i = begin; i < end;) {
+        char32_t cp = Next(s, i);
+        if (IsNoBreakBefore(cp)) continue;
+        if (!IsCjk(cp) || ++characters > 1) return false;
+    }
+    return characters == 1;
+}
+
+// Where the line text[begin, end) may be broken before its last CJK character (an opening
+// bracket just before it goes with it), or `end` when it does not end on one or the whole
+// line would go.
+std::size_t LastCjkStart(std::string_view s, std::size_t begin, std::size_t end) {
+    std::vector<std::size_t> starts;  // where each character that may begin a line starts
+    for (std::size_t i = begin; i < end;) {
+        std::size_t at = i;
+        if (!IsNoBreakBefore(Next(s, i))) starts.push_back(at);
+    }
+    if (starts.size() < 2) return end;
+    std::size_t cut = starts.back(), i = cut;
+    char32_t cp = Next(s, i);
+    if (!IsCjk(cp) || IsNoBreakAfter(cp) || EmojiClusterEnd(s, cut) > cut) return end;
+    std::size_t open = starts[starts.size() - 2], j = open;
+    if (IsNoBreakAfter(Next(s, j)) && j == cut) cut = open;
+    return cut == begin ? end : cut;
+}
+
 }  // namespace
 
 void SplitRuns(std::string_view text, std::size_t begin, std::size_t end, std::vector<Run>& out) {
@@ -97,11 +126,29 @@ std::vector<Line> BreakLines(std::string_view text, float wrapWidth, const Measu
     auto width = [&](std::size_t b, std::size_t e) { return Width(text, b, e, measure, scratch); };
 
     Line cur{0, 0, 0};
-    bool empty = true;           // no word on the current line yet
-    bool paragraphStart = true;  // the current line starts a paragraph
+    bool empty = true;               // no word on the current line yet
+    bool paragraphStart = true;      // the current line starts a paragraph
+    std::size_t paragraphFirst = 0;  // index in `lines` of the paragraph's first line
+
+    // A paragraph that ends on a lone CJK character takes the one before it down too.
+    auto keepLastLineCompany = [&](Line& last) {
+        if (lines.size() <= paragraphFirst || !IsLoneCjk(text, last.begin, last.end)) return;
+        Line& prev = lines.back();
+        if (prev.splitsWord || prev.end != last.begin) return;
+        std::size_t cut = LastCjkStart(text, prev.begin, prev.end);
+        if (cut == prev.end) return;
+        float joined = width(cut, last.end);
+        if (wrap && joined > limit) return;
+        prev.end = cut;
+        prev.width = width(prev.begin, prev.end);
+        last.begin = cut;
+        last.width = joined;
+    };
 
     auto newLine = [&](std::size_t begin, bool paragraph) {
+        if (paragraph) keepLastLineCompany(cur);
         lines.push_back(cur);
+        if (paragraph) paragraphFirst = lines.size();
         cur = {begin, begin, 0};
         empty = true;
         paragraphStart = paragraph;
@@ -149,6 +196,7 @@ std::vector<Line> BreakLines(std::string_view text, float wrapWidth, const Measu
             if (j == i) Next(text, j);
             float lineWidth = width(cur.begin, j);
             if (!empty && lineWidth > limit) {
+                cur.splitsWord = i > ub;
                 newLine(i, false);
                 lineWidth = width(i, j);
             }
@@ -158,6 +206,7 @@ std::vector<Line> BreakLines(std::string_view text, float wrapWidth, const Measu
             i = j;
         }
     }
+    keepLastLineCompany(cur);
     lines.push_back(cur);
     return lines;
 }

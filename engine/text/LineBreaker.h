@@ -1,7 +1,8 @@
 // Splits a text into lines for a given width: breaks at spaces, after hyphens, between CJK
 // characters and around emoji, never before closing or after opening punctuation, and inside a word
-// only when the word alone is wider than the line. Widths come from a measure callback, so the
-// rules are tested without fonts.
+// only when the word alone is wider than the line. A paragraph of CJK text does not end on a
+// line of one character (with its punctuation, "它！"): the character before it goes down too.
+// Widths come from a measure callback, so the rules are tested without fonts.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +22,7 @@ struct Run {
 struct Line {
     std::size_t begin = 0, end = 0;
     float width = 0;
+    bool splitsWord = false;  // it ends inside a word too wide for a line alone
 };
 
 // Width of `run` in pixels; `emoji` tells which font draws it.

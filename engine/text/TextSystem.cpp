@@ -88,7 +88,7 @@ struct TextSystem::Impl {
     };
     std::unordered_map<TextRequest, Entry, RequestHash> cache;
     std::size_t cacheBytes = 0;
-    std::unordered_map<TextRequest, Vec2, RequestHash> measured;
+    std::unordered_map<TextRequest, TextSystem::Metrics, RequestHash> measured;
     std::unordered_map<std::string, Bitmap> emojiGlyphs;  // at the font's strike
     std::map<std::pair<std::string, int>, SpritePtr> emojiSprites;
     std::filesystem::path emojiCacheFolder;
@@ -371,16 +371,22 @@ std::shared_ptr<const TextImage> TextSystem::Render(const TextRequest& request) 
 }
 
 Vec2 TextSystem::Measure(const TextRequest& request) {
+    return Measured(request).size;
+}
+
+TextSystem::Metrics TextSystem::Measured(const TextRequest& request) {
     TextRequest key = request;
     key.color = {};
     key.outlineColor = {};
     auto it = _impl->measured.find(key);
     if (it != _impl->measured.end()) return it->second;
     auto lay = _impl->Lay(key);
-    Vec2 size{static_cast<float>(lay.width), static_cast<float>(lay.height)};
+    Metrics metrics{{static_cast<float>(lay.width), static_cast<float>(lay.height)}, false};
+    for (const text::Line& line : lay.lines)
+        metrics.splitsWord = metrics.splitsWord || line.splitsWord;
     if (_impl->measured.size() > 4096) _impl->measured.clear();
-    _impl->measured.emplace(std::move(key), size);
-    return size;
+    _impl->measured.emplace(std::move(key), metrics);
+    return metrics;
 }
 
 SpritePtr TextSystem::Emoji(std::string_view emoji, int pixelHeight) {

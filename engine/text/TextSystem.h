@@ -64,6 +64,12 @@ class TextSystem {
     std::shared_ptr<const TextImage> Render(const TextRequest& request);
     // The size in pixels `request` would have, without rasterising it.
     Vec2 Measure(const TextRequest& request);
+    // That size, and whether a line had to split a word too wide for a line alone.
+    struct Metrics {
+        Vec2 size;
+        bool splitsWord = false;
+    };
+    Metrics Measured(const TextRequest& request);
     // One emoji as a sprite `pixelHeight` tall (cached), for item icons and decorations.
     SpritePtr Emoji(std::string_view emoji, int pixelHeight);
 

@@ -51,9 +51,10 @@ TextRequest Text::Request(float pixelScale, bool fit) {
     const int smallest = std::max(1, static_cast<int>(std::lround(minFontSize * pixelScale)));
     const float boxW = _fitBox.x * pixelScale + 0.5f, boxH = _fitBox.y * pixelScale + 0.5f;
     if (!_system) _system = &Engine::Current().Service<TextSystem>();
+    // Smaller until it fits without splitting a word (a word split stays only at the smallest).
     while (r.pixelSize > smallest) {
-        Vec2 need = _system->Measure(r);
-        if (need.x <= boxW && need.y <= boxH) break;
+        TextSystem::Metrics need = _system->Measured(r);
+        if (need.size.x <= boxW && need.size.y <= boxH && !need.splitsWord) break;
         --r.pixelSize;
     }
     return r;

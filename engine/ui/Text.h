@@ -39,7 +39,8 @@ class Text : public Graphic {
     float outline = 0;      // outline width in canvas points; 0: none
     Color outlineColor = Color::Black();
     // When the text at fontSize does not fit its rect (wider than it on one line, or taller
-    // than it when wrapped), it is drawn smaller, down to this size; 0: never smaller.
+    // than it when wrapped, or wrapped only by splitting a word), it is drawn smaller, down to
+    // this size; 0: never smaller.
     float minFontSize = 0;
 
     // The size the text needs at the current settings, in canvas points (the rect's width

@@ -53,5 +53,46 @@ TEST(LineBreaker, LatinTextBreaksAtSpacesAndHyphensAndFitsAsMeasuredWhole) {
     }
 }
 
+// Chinese lines: closing punctuation never starts a line, opening punctuation never ends one,
+// and a paragraph does not end on a line of one character with its punctuation. A CJK
+// character is 30 pixels wide here (three bytes).
+TEST(LineBreaker, ChineseLinesKeepPunctuationWithTheirCharactersAndNoCharacterAlone) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // Four characters a line: "它！" alone would end the paragraph; "顾" goes down with it.
+        {"好好照顾它！", 120, {"好好照", "顾它！"}},
+        {"快来试试吧。", 120, {"快来试", "试吧。"}},
+        // The comma goes with its character ("，世界" would start a line).
+        {"你好，世界", 90, {"你好，", "世界"}},
+        {"你好，世界", 60, {"你", "好，", "世界"}},
+        // An opening quote goes to the next line with the character it opens.
+        {"他说「好」", 90, {"他说", "「好」"}},
+        // In a later paragraph too; a line of two characters is left as it is.
+        {"一二三四\n五六七八九", 120, {"一二三四", "五六七", "八九"}},
+        {"五六七八九十", 120, {"五六七八", "九十"}},
+        // Text that fits, and a lone last character on a line of its own after Latin text.
+        {"好的！", 120, {"好的！"}},
+        {"Tap 它", 40, {"Tap", "它"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+        EXPECT_EQ(Lines(c.text, c.width), c.lines);
+    }
+}
+
+TEST(LineBreaker, ALineSplitInsideAWordSaysSo) {
+    auto lines = BreakLines("Unbreakable word", 50, Measure);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(lines[0].splitsWord);
+    EXPECT_TRUE(lines[1].splitsWord);
+    EXPECT_FALSE(lines[2].splitsWord);  // "e", then the next word
+    for (const Line& l : BreakLines("Tap to take", 60, Measure))
+        EXPECT_FALSE(l.splitsWord);
+}
+
 }  // namespace
 }  // namespace engine::text
