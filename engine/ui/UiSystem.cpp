@@ -225,7 +225,7 @@ UiSystem::Hit UiSystem::Raycast(Vec2 canvasPoint) {
 // ---- what the screen shows ----
 
 void UiSystem::CollectTexts(GameObject& o, const UiFrame& f, Color tint, const View2D& view,
-                            const RectF& clip, bool isRoot, std::vector<std::string>& out) {
+                            const RectF& clip, bool isRoot, std::vector<ShownText>& out) {
     if (!o.activeSelf() || (!isRoot && IsOverrideCanvas(o))) return;
     if (auto* g = Enabled<CanvasGroup>(o))
         tint = g->ignoreParentGroups ? g->color : tint * g->color;
@@ -234,7 +234,7 @@ void UiSystem::CollectTexts(GameObject& o, const UiFrame& f, Color tint, const V
     if (auto* t = Enabled<Text>(o)) {
         float a = t->FinalColor(tint).a;
         if (a > 0 && !t->text.empty() && !f.Degenerate() && !RectF::Intersect(rect, clip).empty())
-            out.push_back(t->text);
+            out.push_back({Ref<Text>(t), rect, clip});
     }
     RectF inner = Enabled<RectMask>(o) ? RectF::Intersect(clip, rect) : clip;
     for (std::size_t i = 0; i < o.childCount(); ++i) {
@@ -244,8 +244,15 @@ void UiSystem::CollectTexts(GameObject& o, const UiFrame& f, Color tint, const V
 }
 
 std::vector<std::string> UiSystem::VisibleTexts() {
-    Layout();
     std::vector<std::string> out;
+    for (const ShownText& shown : ShownTexts())
+        out.push_back(shown.text->text);
+    return out;
+}
+
+std::vector<UiSystem::ShownText> UiSystem::ShownTexts() {
+    Layout();
+    std::vector<ShownText> out;
     for (Canvas* c : _sorted) {
         GameObject& o = c->gameObject();
         View2D view = c->view();

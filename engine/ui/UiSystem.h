@@ -53,6 +53,14 @@ class UiSystem {
     // The texts on screen, in drawing order: active, enabled, not empty, not scaled to
     // nothing, inside the canvas and their masks, with an alpha above 0 after the groups.
     std::vector<std::string> VisibleTexts();
+    // The same texts as elements: each with where it is on the canvas and the part of the
+    // canvas its masks leave visible (for checks that every text fits its box).
+    struct ShownText {
+        Ref<Text> text;
+        RectF rect;  // canvas points
+        RectF clip;  // canvas points
+    };
+    std::vector<ShownText> ShownTexts();
 
     // Where `object` is on the canvas, in canvas points (y down), through the view of the
     // canvas it belongs to.
@@ -79,7 +87,7 @@ class UiSystem {
                     bool isRoot);
     GameObject* HitObject(GameObject& o, const UiFrame& f, Vec2 world, bool blocked, bool isRoot);
     void CollectTexts(GameObject& o, const UiFrame& f, Color tint, const View2D& view,
-                      const RectF& clip, bool isRoot, std::vector<std::string>& out);
+                      const RectF& clip, bool isRoot, std::vector<ShownText>& out);
     // The state above a root canvas that is nested in another (groups, masks).
     Color TintAbove(const GameObject& object) const;
     bool BlockedAbove(const GameObject& object) const;
