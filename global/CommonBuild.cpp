@@ -82,6 +82,13 @@ engine::Button& BuildButton(GameObject& parent, const std::string& name, const s
     return face.gameObject().AddComponent<engine::Button>();
 }
 
+engine::Text* LocalizeLabel(engine::Component& button, std::string key) {
+    GameObject* label = button.gameObject().Find("Label");
+    engine::Text* text = label ? label->GetComponent<engine::Text>() : nullptr;
+    if (text) engine::LocalizedText::Attach(*text, std::move(key));
+    return text;
+}
+
 CommonAlert& BuildCommonAlert(GameObject& parent) {
     const auto& theme = T();
     const auto& p = theme.palette;

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace Game::Logics::Global {
 
@@ -32,6 +33,9 @@ ButtonLook BlueButton();  // diamond payments
 engine::Button& BuildButton(engine::GameObject& parent, const std::string& name,
                             const std::string& text, engine::Vec2 size, engine::Vec2 position,
                             const ButtonLook& look);
+// The label of a button made by BuildButton or BuildAdButton (object "Label" on its face)
+// shows the term `key` from now on, following the language; null when it has no label.
+engine::Text* LocalizeLabel(engine::Component& button, std::string key);
 // The alert, full screen under `parent`, hidden (scale 0). Its window is "Panel", its buttons
 // "Panel/Buttons/Confirm" and "Panel/Buttons/Cancel".
 CommonAlert& BuildCommonAlert(engine::GameObject& parent);

@@ -2,9 +2,11 @@
 
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/map/CatFigure.h"
 #include "gameplay/map/GameCharacterManager.h"
+#include "global/CommonBuild.h"
 #include "global/Context.h"
 #include "hall/HallCatManualCell.h"
 #include "kit/ui/Theme.h"
@@ -23,10 +25,6 @@ constexpr Vec2 CellSize{176, 210};
 constexpr float CellGap = 18;
 constexpr Vec2 ManualSize{Columns * (CellSize.x + CellGap) + 70, 4 * (CellSize.y + CellGap) + 150};
 constexpr Vec2 DetailSize{540, 620};
-
-std::string Term(std::string_view key) {
-    return engine::Localization::Get().Text(key);
-}
 
 template <class T>
 T* FromContext(const engine::Ref<GameObject>& holder) {
@@ -76,8 +74,8 @@ HallCatDetail& BuildDetail(GameObject& popupRoot) {
                                    p.textDark, {DetailSize.x - 90, 150});
     desc.transform().localPosition = {0, -45, 0};
     desc.raycastTarget = false;
-    engine::Button& go = ui::TextButton(*w.panel, "BtnLockAt", Term("cats.manual.goTo"), {280, 88},
-                                        {0, -210}, p.accent);
+    engine::Button& go = ui::TextButton(*w.panel, "BtnLockAt", "", {280, 88}, {0, -210}, p.accent);
+    Global::LocalizeLabel(go, "cats.manual.goTo");
     go.gameObject().AddComponent<ZRKit::ZRButton>()._isOpenClickAnim = true;
     auto& detail = w.root->AddComponent<HallCatDetail>();
     detail._window = w;
@@ -97,14 +95,15 @@ HallClearAllTip& BuildClearAllTip(GameObject& popupRoot) {
     const auto& theme = ZRKit::UI::Theme::Get();
     const auto& p = theme.palette;
     Gameplay::BagWindow w = Gameplay::BuildBagWindow(popupRoot, "HallClearAllTip", {520, 460});
-    w.title->text = Term("cats.clearAll.title");
+    engine::LocalizedText::Attach(*w.title, "cats.clearAll.title");
     ui::Emoji(*w.panel, "Icon", "🏆", 130, {0, 80});
-    engine::Text& body = ui::Label(*w.panel, "Body", Term("cats.clearAll.body"),
-                                   static_cast<float>(theme.font.body), p.textDark, {430, 80});
+    engine::Text& body =
+        ui::Label(*w.panel, "Body", "", static_cast<float>(theme.font.body), p.textDark, {430, 80});
+    engine::LocalizedText::Attach(body, "cats.clearAll.body");
     body.transform().localPosition = {0, -40, 0};
     body.raycastTarget = false;
-    engine::Button& ok =
-        ui::TextButton(*w.panel, "BtnOk", Term("cats.clearAll.ok"), {240, 84}, {0, -140}, p.accent);
+    engine::Button& ok = ui::TextButton(*w.panel, "BtnOk", "", {240, 84}, {0, -140}, p.accent);
+    Global::LocalizeLabel(ok, "cats.clearAll.ok");
     auto& tip = w.root->AddComponent<HallClearAllTip>();
     tip._window = w;
     engine::Ref<HallClearAllTip> self(tip);
@@ -119,7 +118,7 @@ HallClearAllTip& BuildClearAllTip(GameObject& popupRoot) {
 
 HallCatManual& HallCatManual::Build(GameObject& popupRoot, const Gameplay::GameRoles& roles) {
     Gameplay::BagWindow w = Gameplay::BuildBagWindow(popupRoot, "HallCatManual", ManualSize);
-    w.title->text = Term("hall.screen.catManual");
+    engine::LocalizedText::Attach(*w.title, "hall.screen.catManual");
     GameObject& list =
         ui::Element(*w.panel, "List", {ManualSize.x - 60, ManualSize.y - 120}, {0, -14});
     auto& manual = w.root->AddComponent<HallCatManual>();
@@ -170,8 +169,8 @@ HallCatManualCell* HallCatManual::Cell(std::size_t i) const {
 
 void HallCatDetail::Show(const Gameplay::GameRoleConfig& conf) {
     config = &conf;
-    _window.title->text = Term(conf.fullName);
-    _textDesc->text = Term(conf.desc);
+    engine::LocalizedText::Attach(*_window.title, conf.fullName);
+    engine::LocalizedText::Attach(*_textDesc, conf.desc);
     if (GameObject* figure = _figure.Get()) {
         Gameplay::SetCatFigure(*figure, conf.animalDisplay);
         const bool found = HallCatManualCell::IsFound(conf);

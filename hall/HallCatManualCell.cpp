@@ -2,6 +2,7 @@
 
 #include "database/DB.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/LocalizedText.h"
 #include "gameplay/map/CatFigure.h"
 #include "hall/HallCatManual.h"
 #include "kit/ui/Theme.h"
@@ -18,14 +19,14 @@ void HallCatManualCell::Init(const Gameplay::GameRoleConfig* conf) {
         if (engine::GameObject* accessory = _imgDisplay->Find("Accessory"))
             accessory->SetActive(_found);
         if (!_found) ShowSilhouette(*_imgDisplay);
-        name.text = engine::Localization::Get().Text(conf->fullName);
+        engine::LocalizedText::Attach(name, conf->fullName);
         name.fontSize = NameFontSize;
         name.outlineColor = *ZRKit::UI::Theme::ParseColor(NameOutline);
         _imgBg->color = _bgSprites[0];
     } else {
         _imgDisplay->SetActive(false);
         _imgBg->color = _bgSprites[1];
-        name.text = engine::Localization::Get().Text("cats.manual.locked");
+        engine::LocalizedText::Attach(name, "cats.manual.locked");
         name.fontSize = LockedFontSize;
         name.outlineColor = *ZRKit::UI::Theme::ParseColor(LockedOutline);
     }

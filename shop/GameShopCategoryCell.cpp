@@ -35,7 +35,7 @@ void GameShopCategoryCell::Init(const Gameplay::GameShopCategoryConfig& config) 
     AddInterval(TickSeconds, [this] { OnTime(); });
     _categoryConfig = &config;
     gameObject().name = Gameplay::GameShopCategoryNames.begin()[static_cast<int>(config.category)];
-    if (engine::Text* t = _textName.Get()) t->text = GameShopPurchase::CategoryTitle(config);
+    if (engine::Text* t = _textName.Get()) GameShopPurchase::ShowCategoryTitle(*t, config);
     UpdateRefreshBtn();
     RefreshGoods();
     UpdateRefreshTime();

@@ -37,7 +37,7 @@ void GameShopFreeAdCell::Init(const Gameplay::GameShopCategoryConfig& config) {
             img->VerticalGradient(Hex(diamond ? "#e3f3ff" : "#fff1c2"),
                                   Hex(diamond ? "#92cdfb" : "#ffd36b"));
         }
-    if (engine::Text* t = _textCategoryTitle.Get()) t->text = GameShopPurchase::CategoryTitle(config);
+    if (engine::Text* t = _textCategoryTitle.Get()) GameShopPurchase::ShowCategoryTitle(*t, config);
     if (engine::Image* icon = _imgShopIcon.Get();
         icon && !config.goodsList.empty() && config.goodsList[0].prop)
         icon->sprite = EmojiSprite(config.goodsList[0].prop->shopIcon);

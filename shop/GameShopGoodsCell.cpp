@@ -6,6 +6,7 @@
 #include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/LocalizedText.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/ItemDetailPanel.h"
@@ -73,9 +74,12 @@ void GameShopGoodsCell::Init(const GameShopGoodsConfig& goodsConfig) {
     _goodsConfig = &goodsConfig;
     const GoodsState s = GameShopGoodsRules::Of(DB::shopDbo, goodsConfig);
     _price = s.price;
-    const std::string price =
-        goodsConfig.price == 0 ? GameShopPurchase::Term("shop.free") : std::to_string(s.price);
-    if (engine::Text* t = _textPrice.Get()) t->text = price;
+    if (engine::Text* t = _textPrice.Get()) {
+        if (goodsConfig.price == 0)
+            engine::LocalizedText::Attach(*t, "shop.free");
+        else
+            engine::LocalizedText::ShowPlain(*t, std::to_string(s.price));
+    }
 
     GoodsBackground bg = _bgSprites[0];
     engine::GameObject* buy = ButtonHolder(_btnBuy.Get());
@@ -110,9 +114,12 @@ void GameShopGoodsCell::Init(const GameShopGoodsConfig& goodsConfig) {
         InitMergeItem(s.stock);
 }
 
-std::string GameShopGoodsCell::RemainText(int stock) const {
-    if (stock <= 0) return GameShopPurchase::Term("shop.soldOut");
-    return engine::Localization::Get().Format("shop.remain", {{"count", std::to_string(stock)}});
+void GameShopGoodsCell::ShowRemain(engine::Text& text, int stock) {
+    if (stock <= 0)
+        engine::LocalizedText::Attach(text, "shop.soldOut");
+    else
+        engine::LocalizedText::Attach(text, "shop.remain", {{"count", std::to_string(stock)}});
+    text.color = RemainColor(stock);
 }
 
 void GameShopGoodsCell::InitMergeItem(int stock) {
@@ -129,10 +136,7 @@ void GameShopGoodsCell::InitMergeItem(int stock) {
         item.transform().localScale = {1, 1, 1};
         _item = &item;
     }
-    if (engine::Text* t = TextAt(info, "Text_Remain")) {
-        t->text = RemainText(stock);
-        t->color = RemainColor(stock);
-    }
+    if (engine::Text* t = TextAt(info, "Text_Remain")) ShowRemain(*t, stock);
 }
 
 void GameShopGoodsCell::InitProp(int stock) {
@@ -146,10 +150,7 @@ void GameShopGoodsCell::InitProp(int stock) {
             img->sprite = EmojiSprite(prop->iconBig.empty() ? prop->icon : prop->iconBig);
     if (engine::Text* t = TextAt(info, "Text_Num"))
         t->text = "x" + std::to_string(_goodsConfig->propNum);
-    if (engine::Text* t = TextAt(info, "Text_Remain")) {
-        t->text = RemainText(stock);
-        t->color = RemainColor(stock);
-    }
+    if (engine::Text* t = TextAt(info, "Text_Remain")) ShowRemain(*t, stock);
 }
 
 void GameShopGoodsCell::OnBuy() {

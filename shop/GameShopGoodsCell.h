@@ -58,7 +58,8 @@ class GameShopGoodsCell : public ZRKit::ZRBehavior {
     void InitProp(int stock);
 
   private:
-    std::string RemainText(int stock) const;
+    // The stock left ("3 left", or sold out) in its colour, following the language.
+    static void ShowRemain(engine::Text& text, int stock);
 };
 
 // A goods cell for `line` under `parent`, named after the line's id, initialised.

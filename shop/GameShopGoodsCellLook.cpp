@@ -47,8 +47,9 @@ Global::CommonCurrencyButton& BuyButton(GameObject& cell, GameShopGoodsCell& log
 }
 
 Global::CommonAdButton& AdButton(GameObject& cell, GameShopGoodsCell& logic) {
-    Global::CommonAdButton& ad = Global::BuildAdButton(
-        cell, "BtnAd", GameShopPurchase::Term("shop.free"), BuyButtonSize, {0, BuyButtonY});
+    Global::CommonAdButton& ad =
+        Global::BuildAdButton(cell, "BtnAd", "", BuyButtonSize, {0, BuyButtonY});
+    Global::LocalizeLabel(ad, "shop.free");
     engine::Ref<GameShopGoodsCell> self(&logic);
     ad.onAdCompleted.AddListener([self] {
         if (self) self->OnBuy();

@@ -4,6 +4,7 @@
 #include "config/GameReward.h"
 #include "database/DB.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/LocalizedText.h"
 #include "global/CommonTip.h"
 #include "global/Context.h"
 #include "kit/Log.h"
@@ -21,10 +22,24 @@ std::string GameShopPurchase::Term(std::string_view key) {
 }
 
 std::string GameShopPurchase::CategoryTitle(const Gameplay::GameShopCategoryConfig& config) {
-    std::string key = "shop.category.";
-    key += Gameplay::GameShopCategoryNames.begin()[static_cast<int>(config.category)];
+    std::string key = CategoryTitleKey(config);
     engine::Localization& terms = engine::Localization::Get();
     return terms.Has(key) ? terms.Text(key) : config.title;
+}
+
+std::string GameShopPurchase::CategoryTitleKey(const Gameplay::GameShopCategoryConfig& config) {
+    std::string key = "shop.category.";
+    key += Gameplay::GameShopCategoryNames.begin()[static_cast<int>(config.category)];
+    return key;
+}
+
+void GameShopPurchase::ShowCategoryTitle(engine::Text& text,
+                                         const Gameplay::GameShopCategoryConfig& config) {
+    std::string key = CategoryTitleKey(config);
+    if (engine::Localization::Get().Has(key))
+        engine::LocalizedText::Attach(text, std::move(key));
+    else
+        engine::LocalizedText::ShowPlain(text, config.title);
 }
 
 void GameShopPurchase::Tip(const std::string& text) {

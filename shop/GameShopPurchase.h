@@ -10,6 +10,10 @@
 
 #include "config/GameShopConfig.h"
 
+namespace engine {
+class Text;
+}
+
 namespace Game::Logics::Shop {
 
 using Gameplay::GameShopCategoryConfig;
@@ -36,6 +40,10 @@ class GameShopPurchase {
     // A category's header: its term "shop.category.<Category>" in the current language, else
     // the configured title as stored.
     static std::string CategoryTitle(const Gameplay::GameShopCategoryConfig& config);
+    static std::string CategoryTitleKey(const Gameplay::GameShopCategoryConfig& config);
+    // `text` shows the category's header, following the language when it has a term.
+    static void ShowCategoryTitle(engine::Text& text,
+                                  const Gameplay::GameShopCategoryConfig& config);
     // Shows `text` in the toast.
     static void Tip(const std::string& text);
 };

@@ -1,6 +1,7 @@
 #include "shop/GameShopScreen.h"
 
 #include "engine/ui/LinearLayout.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/UiBuild.h"
 #include "global/CommonBuild.h"
@@ -61,15 +62,17 @@ void RefreshPanel(GameObject& header, GameShopCategoryCell& cell) {
             cell._textPrice = t;
         }
     }
-    ShopText(face, "Text_Refresh", GameShopPurchase::Term("shop.refresh"), 22,
-             engine::Color::White(), {60, 40}, {RefreshButtonSize.x * 0.3f, 0}, 2,
-             Global::BlueButton().outline);
+    engine::LocalizedText::Attach(
+        ShopText(face, "Text_Refresh", "", 22, engine::Color::White(), {60, 40},
+                 {RefreshButtonSize.x * 0.3f, 0}, 2, Global::BlueButton().outline),
+        "shop.refresh");
     face.AddComponent<ZRKit::ZRButton>()._isOpenClickAnim = true;
     OnClick(refresh, cell, &GameShopCategoryCell::OnRefresh);
     cell._btnRefresh = ButtonHolder(&refresh);
 
-    Global::CommonAdButton& ad = Global::BuildAdButton(
-        panel, "BtnAdRefresh", GameShopPurchase::Term("shop.refresh.free"), {170, 60}, {-96, 0});
+    Global::CommonAdButton& ad =
+        Global::BuildAdButton(panel, "BtnAdRefresh", "", {170, 60}, {-96, 0});
+    Global::LocalizeLabel(ad, "shop.refresh.free");
     if (GameObject* label = ad.gameObject().Find("Label"))
         if (auto* t = label->GetComponent<engine::Text>()) t->fontSize = 22;
     engine::Ref<GameShopCategoryCell> self(&cell);
@@ -150,8 +153,9 @@ GameShopFreeAdCell& BuildFreeAdCell(GameObject& container) {
     }
     ShopText(rewards, "Or", "/", 34, p.textMuted, {30, 40}, {0, 8});
 
-    Global::CommonAdButton& ad = Global::BuildAdButton(
-        root, "BtnAd", GameShopPurchase::Term("shop.freeAd.claim"), FreeAdButtonSize, {220, -10});
+    Global::CommonAdButton& ad =
+        Global::BuildAdButton(root, "BtnAd", "", FreeAdButtonSize, {220, -10});
+    Global::LocalizeLabel(ad, "shop.freeAd.claim");
     engine::Ref<GameShopFreeAdCell> self(&cell);
     ad.onAdCompleted.AddListener([self] {
         if (self) self->OnAdCompleted();
@@ -172,7 +176,7 @@ GameShop& BuildShopScreen(GameObject& parent) {
 
     engine::Text& title =
         Ribbon(root, "Title", TitleSize, {0, TitleY}, p.accentLight, p.accent, p.accentDark, 38);
-    title.text = GameShopPurchase::Term("shop.title");
+    engine::LocalizedText::Attach(title, "shop.title");
     OnClick(CloseButton(root, CloseAt), shop, &GameShop::OnClose);
 
     GameObject& view = ui::Element(root, "Scroll", ScrollSize, ScrollAt);
@@ -215,9 +219,9 @@ GameShopAdFreeMore& BuildShopAdFreeMore(GameObject& popupRoot) {
     GameObject& window = ui::Element(panel, "Window", PopupSize);
     CardFace(window, PopupSize, p.panel, p.panelAlt);
     window.AddComponent<ZRKit::UI::UIPopupAnim>();
-    Ribbon(window, "Title", {320, 72}, {0, PopupSize.y / 2}, p.accentLight, p.accent, p.accentDark,
-           34)
-        .text = GameShopPurchase::Term("shop.freeMore.title");
+    engine::LocalizedText::Attach(Ribbon(window, "Title", {320, 72}, {0, PopupSize.y / 2},
+                                         p.accentLight, p.accent, p.accentDark, 34),
+                                  "shop.freeMore.title");
     engine::Image& halo = ui::Panel(window, "Halo", {150, 150}, {0, 150}, Hex("#ffe9a8"));
     halo.Circle();
     halo.raycastTarget = false;
@@ -239,15 +243,17 @@ GameShopAdFreeMore& BuildShopAdFreeMore(GameObject& popupRoot) {
                             p.accentDark);
     }
     ui::Emoji(window, "Arrow", "➡️", 44, {0, -8}).raycastTarget = false;
-    ShopText(window, "Text_Hint", GameShopPurchase::Term("shop.freeMore.hint"), 24, p.textMuted,
-             {500, 40}, {0, -108});
+    engine::LocalizedText::Attach(
+        ShopText(window, "Text_Hint", "", 24, p.textMuted, {500, 40}, {0, -108}),
+        "shop.freeMore.hint");
 
     engine::Button& take =
-        Global::BuildButton(window, "BtnTake", GameShopPurchase::Term("shop.freeMore.take"),
-                            {230, 84}, {-130, -196}, Global::OrangeButton());
+        Global::BuildButton(window, "BtnTake", "", {230, 84}, {-130, -196}, Global::OrangeButton());
+    Global::LocalizeLabel(take, "shop.freeMore.take");
     OnClick(take, popup, &GameShopAdFreeMore::OnReceived);
-    Global::CommonAdButton& more = Global::BuildAdButton(
-        window, "BtnMore", GameShopPurchase::Term("shop.freeMore.more"), {230, 84}, {130, -196});
+    Global::CommonAdButton& more =
+        Global::BuildAdButton(window, "BtnMore", "", {230, 84}, {130, -196});
+    Global::LocalizeLabel(more, "shop.freeMore.more");
     more.onAdCompleted.AddListener([self = engine::Ref<GameShopAdFreeMore>(&popup)] {
         if (self) self->OnMore();
     });

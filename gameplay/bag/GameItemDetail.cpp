@@ -88,8 +88,9 @@ GameItemDetailContentCell& GameItemDetailContentCell::Build(engine::GameObject& 
     engine::Text& name =
         ui::Label(o, "Name", "", static_cast<float>(theme.font.caption) - 4, p.textDark,
                   {DetailPitch.x - 2, 28}, {0, -DetailPitch.y * 0.5f + 16});
-    name.wrap = false;
     name.raycastTarget = false;
+    // A name wider than its cell is drawn smaller, as the descriptions are, never into the next.
+    name.minFontSize = name.fontSize * 0.6f;
 
     auto& cell = o.AddComponent<GameItemDetailContentCell>();
     cell._imgBg = &bg;
@@ -112,8 +113,7 @@ void GameItemDetail::Show(int level, const GameUpgradeableConfig& config) {
     _config = &config;
     _level = level;
     _window.Open();
-    if (engine::Text* title = _textTitle.Get())
-        title->text = ZRKit::StringEx::ToLocalization(d->name);
+    if (engine::Text* title = _textTitle.Get()) engine::LocalizedText::Attach(*title, d->name);
     if (auto* basic = _basicContent.Get()) basic->Init(level, config);
     if (auto* contain = _containContent.Get()) contain->Init(config, *d);
     if (auto* source = _sourceContent.Get()) source->Init(config, *d);

@@ -4,6 +4,7 @@
 #include "config/GameUpgradeableConfig.h"
 #include "database/DB.h"
 #include "engine/GameObject.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "gameplay/bag/BagLook.h"
 #include "gameplay/bag/GameItemDetail.h"
@@ -57,7 +58,7 @@ void GameItemDetailSection::SetShown(bool shown) {
 
 void GameItemDetailBasicContent::Init(int selectedLevel, const GameUpgradeableConfig& config) {
     if (engine::Text* heading = _textDesc.Get())
-        heading->text = ZRKit::StringEx::ToLocalization(config.category);
+        engine::LocalizedText::Attach(*heading, config.category);
     Clear();
     SetShown(true);
     if (!config.prefab) return;

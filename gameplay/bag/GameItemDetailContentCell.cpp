@@ -1,6 +1,7 @@
 #include "gameplay/bag/GameItemDetailContentCell.h"
 
 #include <string>
+#include "engine/ui/LocalizedText.h"
 
 #include "config/GameUpgradeableData.h"
 #include "config/ItemTemplate.h"
@@ -36,7 +37,8 @@ void GameItemDetailContentCell::InitUI(const ItemTemplate& prefab, int level, bo
     if (engine::GameObject* badge = item._badge.Get()) badge->SetActive(false);
     _item = &item;
     if (engine::Text* index = _textIndex.Get()) index->text = std::to_string(level);
-    if (engine::Text* name = _textName.Get()) name->text = item.ItemName();
+    if (engine::Text* name = _textName.Get())
+        engine::LocalizedText::Attach(*name, item.ItemNameKey());
 
     const GameUpgradeableConfig* config = item.Config();
     _unlocked =

@@ -18,6 +18,9 @@ class GameBlockItem : public ZRKit::ZRBehavior {
     virtual std::string Category() const { return {}; }
     virtual std::string ItemName() const { return {}; }
     virtual std::string ItemDesc() const { return {}; }
+    // The term keys of the name and the description (empty when the item has none).
+    virtual std::string ItemNameKey() const { return {}; }
+    virtual std::string ItemDescKey() const { return {}; }
     virtual int Level() const { return 0; }
     virtual int SalePrice() const { return 0; }    // gold paid for a sale
     virtual int UnlockPrice() const { return 0; }  // diamonds to unlock it

@@ -60,6 +60,16 @@ std::string GameBlockUpgradeableItem::ItemDesc() const {
     return d ? ZRKit::StringEx::ToLocalization(d->desc) : std::string();
 }
 
+std::string GameBlockUpgradeableItem::ItemNameKey() const {
+    const auto* d = GetCurrentData();
+    return d ? d->name : std::string();
+}
+
+std::string GameBlockUpgradeableItem::ItemDescKey() const {
+    const auto* d = GetCurrentData();
+    return d ? d->desc : std::string();
+}
+
 int GameBlockUpgradeableItem::Level() const {
     if (_curLevel == -1) {
         // Read once from the look's initial skin ("3" is level 3).

@@ -64,6 +64,8 @@ class GameBlockUpgradeableItem : public GameBlockItem {
     std::string Category() const override;
     std::string ItemName() const override;
     std::string ItemDesc() const override;
+    std::string ItemNameKey() const override;
+    std::string ItemDescKey() const override;
     int Level() const override;
     int SalePrice() const override;
     int UnlockPrice() const override;

@@ -1,6 +1,7 @@
 #include "gameplay/board/GameItemStatusBar.h"
 
 #include "engine/i18n/Localization.h"
+#include "engine/ui/LocalizedText.h"
 
 #include <array>
 
@@ -101,13 +102,19 @@ void GameItemStatusBar::Awake() {
 void GameItemStatusBar::SetText(Global::CommonCurrencyButton& button, const char* child,
                                 const std::string& text) {
     if (auto* o = button.gameObject().Find(child))
-        if (auto* t = o->GetComponent<engine::Text>()) t->text = text;
+        if (auto* t = o->GetComponent<engine::Text>()) engine::LocalizedText::ShowPlain(*t, text);
+}
+
+void GameItemStatusBar::SetTerm(Global::CommonCurrencyButton& button, const char* child,
+                                const char* key) {
+    if (auto* o = button.gameObject().Find(child))
+        if (auto* t = o->GetComponent<engine::Text>()) engine::LocalizedText::Attach(*t, key);
 }
 
 void GameItemStatusBar::InitDefault() {
     _showsBlock = false;
-    if (auto* t = _textName.Get()) t->text.clear();
-    if (auto* t = _textDesc.Get()) t->text = Term(DefaultDesc);
+    if (auto* t = _textName.Get()) engine::LocalizedText::ShowPlain(*t, {});
+    if (auto* t = _textDesc.Get()) engine::LocalizedText::Attach(*t, DefaultDesc);
     SetShown(_btnInfo.Get(), false);
     SetShown(Holder(_btnBuy.Get()), false);
     SetShown(Holder(_btnSpeed.Get()), false);
@@ -141,10 +148,14 @@ void GameItemStatusBar::UpdateUI(GameBoardBlock* block) {
     bool adShown =
         temp ? item->CanUnlockTempByAd() : item->CanSpeedUpByAd() && item->IsReady() && cd;
     SetShown(Holder(_btnAdSpeedUp.Get()), adShown);
-    if (auto* t = _textAdTitle.Get()) t->text = Term(temp ? UnlockCaption : SpeedUpCaption);
+    if (auto* t = _textAdTitle.Get())
+        engine::LocalizedText::Attach(*t, temp ? UnlockCaption : SpeedUpCaption);
 
-    if (auto* t = _textName.Get()) t->text = item->ItemName() + (locked ? Term(LockedSuffix) : "");
-    if (auto* t = _textDesc.Get()) t->text = item->ItemDesc();
+    std::vector<engine::TermArg> suffix;
+    if (locked) suffix.push_back(engine::TermValue("", LockedSuffix));
+    if (auto* t = _textName.Get())
+        engine::LocalizedText::Attach(*t, item->ItemNameKey(), {}, std::move(suffix));
+    if (auto* t = _textDesc.Get()) engine::LocalizedText::Attach(*t, item->ItemDescKey());
     SetShown(_btnInfo.Get(), true);
     if (auto* icon = _icon.Get()) {
         auto* leveled = block->leveledItem();
@@ -164,7 +175,7 @@ void GameItemStatusBar::InitBuyButton(GameBoardBlock& block) {
     if (!buy || !item) return;
     bool unlock = IsUnlockMode(block);
     int price = unlock ? item->UnlockPrice() : item->SalePrice();
-    SetText(*buy, "Text_Op", Term(unlock ? UnlockCaption : SellCaption));
+    SetTerm(*buy, "Text_Op", unlock ? UnlockCaption : SellCaption);
     SetText(*buy, "Text_Currency", std::to_string(price));
     buy->ChangeType(unlock ? CurrencyType::Diamond : CurrencyType::Gold);
     SetShown(Holder(buy), price > 0);

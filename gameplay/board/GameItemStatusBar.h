@@ -96,6 +96,8 @@ class GameItemStatusBar : public ZRKit::ZRBehavior {
     void ArrangeButtons();
     static void SetText(Global::CommonCurrencyButton& button, const char* child,
                         const std::string& text);
+    // The child's text shows the term `key` (following the language).
+    static void SetTerm(Global::CommonCurrencyButton& button, const char* child, const char* key);
 };
 
 }  // namespace Game::Logics::Gameplay

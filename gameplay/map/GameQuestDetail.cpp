@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/BoardGuide.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
@@ -103,15 +104,14 @@ GameQuestDetail& GameQuestDetail::Show(GameQuest& quest) {
         btn->shape.gradient = {true, look.top, look.bottom, -90};
     if (engine::Image* base = _btnBase.Get()) base->color = outline;
     if (engine::Text* title = _btnTtile.Get()) {
-        title->text =
-            Global::LocalizationMaster::GetLocalization(enough ? CompleteTitle : StartTitle);
+        engine::LocalizedText::Attach(*title, enough ? CompleteTitle : StartTitle);
         title->outlineColor = outline;
     }
     if (config) {
         if (engine::Text* t = _textQuestTitle.Get())
-            t->text = Global::LocalizationMaster::GetLocalization(config->questTitle);
+            engine::LocalizedText::Attach(*t, config->questTitle);
         if (engine::Text* d = _textQuestDesc.Get())
-            d->text = Global::LocalizationMaster::GetLocalization(config->questDesc);
+            engine::LocalizedText::Attach(*d, config->questDesc);
         InitRewards(*config);
     }
     Open();

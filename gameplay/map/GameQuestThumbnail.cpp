@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/ItemFactory.h"
@@ -103,7 +104,7 @@ void GameQuestThumbnailCell::CheckStatus() {
     const auto& atlas = Global::Context::uiAtlas;
     bool done = _isAllCompleted;
     if (engine::Text* title = _textBtnTitle.Get()) {
-        title->text = Global::LocalizationMaster::GetLocalization(done ? DoneTitle : ActTitle);
+        engine::LocalizedText::Attach(*title, done ? DoneTitle : ActTitle);
         title->outlineColor = ZRKit::UI::Theme::ParseColor(done ? DoneOutline : ActOutline)
                                   .value_or(title->outlineColor);
     }

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/ItemFactory.h"
@@ -16,25 +17,12 @@
 #include "global/LocalizationMaster.h"
 
 namespace Game::Logics::Gameplay {
-namespace {
-
-std::string Format(std::string pattern, const std::string& a, const std::string& b = "") {
-    auto put = [&](const char* mark, const std::string& v) {
-        if (auto at = pattern.find(mark); at != std::string::npos) pattern.replace(at, 3, v);
-    };
-    put("{0}", a);
-    put("{1}", b);
-    return pattern;
-}
-
-}  // namespace
-
 void GameQuestTodoCell::Init(GameQuest& gameQuest) {
     _gameQuest = &gameQuest;
     _questConfig = gameQuest.QuestConfig();
     if (!_questConfig) return;
     if (engine::Text* t = _textTitle.Get())
-        t->text = Global::LocalizationMaster::GetLocalization(_questConfig->questTitle);
+        engine::LocalizedText::Attach(*t, _questConfig->questTitle);
     engine::GameObject* entry = _item.Get();
     if (!entry || !entry->parent()) return;
     _isCompleted = true;
@@ -51,9 +39,8 @@ void GameQuestTodoCell::Init(GameQuest& gameQuest) {
         int count = QuestItems::Count(cond);
         _isCompleted = _isCompleted && count >= cond.quantity;
         if (auto* level = copy.Find("Text_Level"))
-            level->GetComponent<engine::Text>()->text =
-                Format(Global::LocalizationMaster::GetLocalization(LevelFormat),
-                       std::to_string(cond.level));
+            engine::LocalizedText::Attach(*level->GetComponent<engine::Text>(), LevelFormat,
+                                          {{"0", std::to_string(cond.level)}});
         if (auto* num = copy.Find("Text_Num"))
             num->GetComponent<engine::Text>()->text = Global::CountText(count, cond.quantity);
         if (auto* info = copy.Find("Button_Info"))

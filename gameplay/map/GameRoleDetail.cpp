@@ -5,6 +5,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/CatFigure.h"
@@ -61,13 +62,14 @@ engine::Text& Caption(engine::GameObject& parent, const std::string& name, const
     t.transform().localPosition = {at.x, at.y, 0};
     t.raycastTarget = false;
     t.wrap = false;
+    t.minFontSize = size * 0.6f;  // a longer translation is drawn smaller, never cut
     return t;
 }
 
 // One of the three action cards: an icon, a caption, a small line under it, and a lock
 // overlay that marks it used. Returns the card.
 engine::GameObject& ActionCard(engine::GameObject& parent, const std::string& name, Vec2 at,
-                               const char* icon, const std::string& caption, engine::Color colour,
+                               const char* icon, const char* captionKey, engine::Color colour,
                                engine::Ref<engine::Text>& line,
                                engine::Ref<engine::GameObject>* lock) {
     const auto& theme = ZRKit::UI::Theme::Get();
@@ -78,9 +80,11 @@ engine::GameObject& ActionCard(engine::GameObject& parent, const std::string& na
     card.gameObject().AddComponent<ZRKit::ZRButton>()._isOpenClickAnim = true;
     card.gameObject().AddComponent<engine::Button>();
     ui::Emoji(card.gameObject(), "Icon", icon, 78, {0, 38});
-    Caption(card.gameObject(), "Caption", caption, static_cast<float>(theme.font.button),
-            p.textLight, {ActionSize.x - 12, 40}, {0, -28})
-        .bold = true;
+    engine::Text& caption =
+        Caption(card.gameObject(), "Caption", "", static_cast<float>(theme.font.button),
+                p.textLight, {ActionSize.x - 12, 40}, {0, -28});
+    caption.bold = true;
+    engine::LocalizedText::Attach(caption, captionKey);
     line = &Caption(card.gameObject(), "Line", "", static_cast<float>(theme.font.caption),
                     p.textLight, {ActionSize.x - 12, 34}, {0, -68});
     if (lock) {
@@ -139,20 +143,18 @@ GameRoleDetail& GameRoleDetail::Build(engine::GameObject& popupRoot) {
 
     // Pet, comb, gift.
     engine::GameObject& touch =
-        ActionCard(panel, "BtnTouch", {-190, -215}, "🤚", Term("cats.detail.pet"), p.good,
+        ActionCard(panel, "BtnTouch", {-190, -215}, "🤚", "cats.detail.pet", p.good,
                    popup._textTouchUp, &popup._btnTouchLock);
     popup._btnTouch = &touch;
-    engine::GameObject& comb =
-        ActionCard(panel, "BtnComb", {0, -215}, "🪮", Term("cats.detail.comb"), p.diamond,
-                   popup._textCombUp, &popup._btnCombLock);
+    engine::GameObject& comb = ActionCard(panel, "BtnComb", {0, -215}, "🪮", "cats.detail.comb",
+                                          p.diamond, popup._textCombUp, &popup._btnCombLock);
     // The ad badge carries the ad button; the card's tap checks the day's comb first.
     engine::Image& ad =
         ui::Emoji(comb, "Ad", "📺", 40, {ActionSize.x * 0.5f - 24, ActionSize.y * 0.5f - 24});
     popup._btnCombObject = &comb;
     popup._btnComb = &ad.gameObject().AddComponent<Global::CommonAdButton>();
-    engine::GameObject& gift =
-        ActionCard(panel, "BtnReward", {190, -215}, "🎁", Term("cats.detail.gift"), p.warn,
-                   popup._textRewardTime, nullptr);
+    engine::GameObject& gift = ActionCard(panel, "BtnReward", {190, -215}, "🎁", "cats.detail.gift",
+                                          p.warn, popup._textRewardTime, nullptr);
     popup._btnReward = gift.GetComponent<engine::Image>();
     popup._textRewardNum =
         &Caption(gift, "Amount", "", static_cast<float>(theme.font.badge), p.textLight, {80, 34},
@@ -165,8 +167,10 @@ GameRoleDetail& GameRoleDetail::Build(engine::GameObject& popupRoot) {
     engine::Image& info =
         ui::Panel(panel, "BtnRewardInfo", {Width - 80, 70}, {0, -380}, p.panelAlt, 35);
     info.gameObject().AddComponent<engine::Button>();
-    Caption(info.gameObject(), "Hint", "ⓘ " + Term("cats.detail.rewardInfo"),
-            static_cast<float>(theme.font.body), p.textMuted, {Width - 120, 50});
+    engine::LocalizedText::AttachAfter(
+        Caption(info.gameObject(), "Hint", "", static_cast<float>(theme.font.body), p.textMuted,
+                {Width - 120, 50}),
+        "ⓘ ", "cats.detail.rewardInfo");
     engine::Image& infoPanel =
         ui::Panel(info.gameObject(), "RewardInfo", {Width - 80, 70}, {}, p.panelAlt, 35);
     infoPanel.raycastTarget = false;
@@ -233,16 +237,17 @@ void GameRoleDetail::Show(const GameRoleConfig& config) {
     _dialogueConfigs = &config.dialogueConfigs;
     _curDialogueIdx = -1;
     _maxDialogueCount = static_cast<int>(config.dialogueConfigs.size());
-    _textName->text = Term(config.fullName);
+    engine::LocalizedText::Attach(*_textName, config.fullName);
     if (auto* portrait = _portrait.Get()) SetCatFigure(*portrait, config.animalDisplay);
     if (auto* anim = _skeletonGraphic.Get()) anim->SetAnimation(0, "animation", true);
-    _textTouchUp->text =
-        Term("cats.detail.likabilityUp", std::to_string(general.touchLikabilityUp));
-    _textCombUp->text = Term("cats.detail.likabilityUp", std::to_string(general.combLikabilityUp));
+    engine::LocalizedText::Attach(*_textTouchUp, "cats.detail.likabilityUp",
+                                  {{"0", std::to_string(general.touchLikabilityUp)}});
+    engine::LocalizedText::Attach(*_textCombUp, "cats.detail.likabilityUp",
+                                  {{"0", std::to_string(general.combLikabilityUp)}});
     if (_maxDialogueCount > 0) {
         _curDialogueIdx = ZRKit::ZRRandom::Default().Range(0, _maxDialogueCount);
-        _textContent->text =
-            Term((*_dialogueConfigs)[static_cast<std::size_t>(_curDialogueIdx)].content);
+        engine::LocalizedText::Attach(
+            *_textContent, (*_dialogueConfigs)[static_cast<std::size_t>(_curDialogueIdx)].content);
     }
     UpdateLevelInfo();
     if (engine::GameObject* panel = _rewardInfoPanel.Get()) panel->transform.localScale = {0, 0, 1};
@@ -262,7 +267,8 @@ void GameRoleDetail::OnClose() {
 void GameRoleDetail::UpdateLevelInfo() {
     const GameCharacterInfo& c = *_characterInfo;
     const GameRoleConfig& role = *_roleConfig;
-    _textLevel->text = Term("cats.detail.level", std::to_string(c.level));
+    engine::LocalizedText::Attach(*_textLevel, "cats.detail.level",
+                                  {{"0", std::to_string(c.level)}});
     float fill = 0;
     if (c.level < role.MaxLevel()) {
         const GameRoleLikability* e = role.FindNextLevelConf(c.level);
@@ -285,14 +291,16 @@ void GameRoleDetail::UpdateLevelInfo() {
     _btnReward->material = RewardAvailable() ? nullptr : ZRKit::ZRGlobal::UIGrayMaterial;
     UpdateRewardTime();
     const GameRoleLikability* cur = role.FindNextLevelConf(c.level);
-    _textCurRewardNum->text = Term("cats.detail.current") + "  " + GiftEmoji(role.ability) +
-                              std::to_string(cur ? cur->quantity : 0);
+    engine::LocalizedText::Attach(*_textCurRewardNum, "cats.detail.current", {},
+                                  {{"", "  " + std::string(GiftEmoji(role.ability)) +
+                                            std::to_string(cur ? cur->quantity : 0)}});
     const GameRoleLikability* next =
         c.level < role.MaxLevel() ? role.FindNextLevelConf(c.level + 1) : nullptr;
     _nextRewardInfo->SetActive(next != nullptr);
     if (next)
-        _textNextRewardNum->text = Term("cats.detail.next") + "  " + GiftEmoji(role.ability) +
-                                   std::to_string(next->quantity);
+        engine::LocalizedText::Attach(
+            *_textNextRewardNum, "cats.detail.next", {},
+            {{"", "  " + std::string(GiftEmoji(role.ability)) + std::to_string(next->quantity)}});
 }
 
 std::int64_t GameRoleDetail::GetRewardRemainTime() const {
@@ -312,16 +320,16 @@ bool GameRoleDetail::RewardAvailable() const {
 void GameRoleDetail::UpdateRewardTime() {
     if (!_roleConfig || !_characterInfo) return;
     std::int64_t remain = GetRewardRemainTime();
-    std::string text;
+    engine::Text& time = *_textRewardTime;
     if (_roleConfig->productType == GameRoleProductType::EveryDay &&
         _characterInfo->isReceivedReward)
-        text = Term("cats.detail.tomorrow");
+        engine::LocalizedText::Attach(time, "cats.detail.tomorrow");
     else if (remain <= 0)
-        text = Term("cats.detail.canReceive");
+        engine::LocalizedText::Attach(time, "cats.detail.canReceive");
     else
-        text = ZRKit::Utils::FormatTime(static_cast<float>(remain),
-                                        remain > 3600 ? "hh:mm:ss" : "mm:ss");
-    _textRewardTime->text = text;
+        engine::LocalizedText::ShowPlain(
+            time, ZRKit::Utils::FormatTime(static_cast<float>(remain),
+                                           remain > 3600 ? "hh:mm:ss" : "mm:ss"));
     _btnReward->material = RewardAvailable() ? nullptr : ZRKit::ZRGlobal::UIGrayMaterial;
 }
 

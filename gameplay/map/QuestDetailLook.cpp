@@ -1,6 +1,7 @@
 // The look of the quest detail popup: a cream window with the quest's title on a ribbon, its
 // description, up to three item slots (the item, a check mark once met, the count held and an
 // info button), the rewards in a row and the main button; a close button at the corner.
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/map/GameQuestDetail.h"
 #include "gameplay/map/MapScreen.h"
@@ -83,18 +84,17 @@ GameQuestDetail& BuildQuestDetail(GameObject& parent) {
     for (int i = 0; i < SlotCount; ++i)
         BuildSlot(items, i, detail);
 
-    auto& rewardsTitle = ui::Label(
-        panel, "RewardsTitle", Global::LocalizationMaster::GetLocalization("quest.detail.rewards"),
-        static_cast<float>(theme.font.body), p.textMuted, {WindowSize.x, 36}, {0, -52});
+    auto& rewardsTitle = ui::Label(panel, "RewardsTitle", "", static_cast<float>(theme.font.body),
+                                   p.textMuted, {WindowSize.x, 36}, {0, -52});
+    engine::LocalizedText::Attach(rewardsTitle, "quest.detail.rewards");
     rewardsTitle.raycastTarget = false;
     auto& band = ui::Panel(panel, "RewardBand", {WindowSize.x - 60, 120}, {0, -130}, p.panelAlt,
                            theme.radius.medium);
     band.raycastTarget = false;
     detail._rewardList = &ui::Element(band.gameObject(), "Rewards", {WindowSize.x - 60, 120});
 
-    engine::Button& main = Global::BuildButton(
-        panel, "Button", Global::LocalizationMaster::GetLocalization(GameQuestDetail::StartTitle),
-        {300, 96}, {0, -top + 90}, Global::BlueButton());
+    engine::Button& main =
+        Global::BuildButton(panel, "Button", "", {300, 96}, {0, -top + 90}, Global::BlueButton());
     detail._btnNormal = main.gameObject().GetComponent<engine::Image>();
     if (GameObject* base = main.gameObject().parent()->Find("Base"))
         detail._btnBase = base->GetComponent<engine::Image>();

@@ -2,6 +2,7 @@
 // card with the quest's items in little cells and a pill button with its title; an empty
 // place shows a faint scroll.
 #include "engine/ui/Button.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/bag/GameItemQueue.h"
 #include "gameplay/map/GameQuestThumbnail.h"
@@ -41,10 +42,9 @@ GameQuestThumbnailCell& BuildThumbnailCard(GameObject& content, int index) {
     auto& button = ui::Panel(normal, "Button", {100, 26}, {0, -24}, engine::Color::White(), 13);
     button.sprite = atlas.GetSprite("youxi_btn_xingdong");  // a tap on it is the card's
     cell._btnDisplay = button;
-    auto& title =
-        ui::Label(button.gameObject(), "Title",
-                  Global::LocalizationMaster::GetLocalization(GameQuestThumbnailCell::ActTitle),
-                  static_cast<float>(theme.font.caption), p.textLight, {100, 26});
+    auto& title = ui::Label(button.gameObject(), "Title", "",
+                            static_cast<float>(theme.font.caption), p.textLight, {100, 26});
+    engine::LocalizedText::Attach(title, GameQuestThumbnailCell::ActTitle);
     title.bold = true;
     title.outline = 2;
     title.raycastTarget = false;

@@ -1,6 +1,7 @@
 // The look of the to-do list: a tall cream window with a ribbon title, a scrolling column of
 // rows (the quest's title and its items with their level and count) and a close button.
 #include "engine/ui/Button.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/map/GameQuestTodoList.h"
@@ -90,9 +91,9 @@ GameQuestTodoList& BuildQuestTodoList(GameObject& parent) {
                              engine::Color::White(), 40);
     ribbon.shape.gradient = {true, p.accentLight, p.accent, -90};
     ribbon.raycastTarget = false;
-    auto& title = ui::Label(ribbon.gameObject(), "Title",
-                            Global::LocalizationMaster::GetLocalization("quest.todo.title"),
+    auto& title = ui::Label(ribbon.gameObject(), "Title", "",
                             static_cast<float>(theme.font.heading) + 4, p.textLight, {320, 80});
+    engine::LocalizedText::Attach(title, "quest.todo.title");
     title.bold = true;
     title.outline = 3;
     title.outlineColor = p.accentDark;
