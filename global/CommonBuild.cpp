@@ -79,6 +79,7 @@ engine::Button& BuildButton(GameObject& parent, const std::string& name, const s
     label.outline = 2.5f;
     label.outlineColor = look.outline;
     label.raycastTarget = false;
+    label.minFontSize = label.fontSize * 0.6f;  // a longer caption is drawn smaller, never cut
     return face.gameObject().AddComponent<engine::Button>();
 }
 
@@ -214,7 +215,12 @@ CommonAdButton& BuildAdButton(GameObject& parent, const std::string& name, const
     engine::Button& button = BuildButton(parent, name, text, size, position, GreenButton());
     GameObject& face = button.gameObject();
     ui::Emoji(face, "AdIcon", "📺", size.y * 0.52f, {-size.x * 0.5f + size.y * 0.48f, 2});
-    if (auto* label = face.Find("Label")) label->transform.localPosition.x = size.y * 0.22f;
+    // The label takes the room right of the icon (a long one is drawn smaller there).
+    const float left = -size.x * 0.5f + size.y * 0.78f, right = size.x * 0.5f - size.y * 0.2f;
+    if (auto* label = face.Find("Label")) {
+        label->rect.size.x = right - left;
+        label->transform.localPosition.x = (left + right) * 0.5f;
+    }
     return face.AddComponent<CommonAdButton>();
 }
 

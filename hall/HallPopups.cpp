@@ -195,11 +195,11 @@ HallSettings& BuildHallSettings(GameObject& popupRoot) {
     };
     rowLabel("LanguageLabel", "settings.language", 150);
     // The language names are written in their own language, so either is found whatever is
-    // shown now.
-    engine::Button& zh = Global::BuildButton(w.panel, "BtnChinese", "中文", {160, 80}, {56, 150},
+    // shown now. Both sit inside the window, the right one ending with the sound button.
+    engine::Button& zh = Global::BuildButton(w.panel, "BtnChinese", "中文", {140, 80}, {21, 150},
                                              Global::OrangeButton());
-    engine::Button& en = Global::BuildButton(w.panel, "BtnEnglish", "English", {160, 80},
-                                             {226, 150}, Global::OrangeButton());
+    engine::Button& en = Global::BuildButton(w.panel, "BtnEnglish", "English", {140, 80},
+                                             {171, 150}, Global::OrangeButton());
     rowLabel("SoundLabel", "settings.sound", 10);
     engine::Button& sound =
         Global::BuildButton(w.panel, "BtnSound", "", {200, 80}, {141, 10}, Global::GreenButton());
