@@ -53,6 +53,28 @@ TEST(Localization, TextsFollowTheLanguageAndMissingOnesFallBackToTheKey) {
     EXPECT_EQ(terms.Find("gold", Language::English)->c_str(), std::string("Gold"));
 }
 
+TEST(Localization, ACountOfOnePicksTheSingularFormWhereTheLanguageHasOne) {
+    testkit::Driver driver;
+    Localization terms(Table(R"({"cells": "{count}格损坏"})", "zh.json"),
+                       Table(R"({"cells": "{count} cells were damaged",
+                                 "cells.one": "1 cell was damaged"})",
+                             "en.json"));
+    struct Case {
+        Language language;
+        const char* count;
+        const char* shown;
+    };
+    for (const Case& c : {Case{Language::English, "1", "1 cell was damaged"},
+                          Case{Language::English, "2", "2 cells were damaged"},
+                          Case{Language::English, "0", "0 cells were damaged"},
+                          Case{Language::Chinese, "1", "1格损坏"}}) {
+        terms.SetLanguage(c.language);
+        EXPECT_EQ(terms.Format("cells", {{"count", c.count}}), c.shown);
+    }
+    // A singular form is English's own: the tables still agree.
+    EXPECT_TRUE(terms.Check().empty());
+}
+
 TEST(Localization, NamedPlaceholdersAreFilled) {
     testkit::Driver driver;
     Localization terms(Table(R"({"likes": "亲密度+{count}！{who}"})", "zh.json"), TermTable{});
