@@ -3,6 +3,7 @@
 #include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
+#include "engine/ui/LocalizedText.h"
 #include "gameplay/board/GameContext.h"
 #include "global/AnimManager.h"
 #include "global/AudioManager.h"
@@ -106,7 +107,7 @@ void HallPlayerLevelDetail::BuildCell(const Gameplay::GameReward& r, int index) 
     engine::GameObject& cell = _rewardCell(*list);
     cell.name = std::to_string(index);
     cell.SetActive(true);
-    std::string name;
+    std::string nameKey;
     if (engine::GameObject* icon = cell.Find("Image_Icon")) {
         if (r.rewardType == Gameplay::RewardType::Item) {
             ShowRewardItem(*icon, r);
@@ -115,10 +116,15 @@ void HallPlayerLevelDetail::BuildCell(const Gameplay::GameReward& r, int index) 
                 image->sprite = LookSprite(r.prop->icon, 128);
                 image->preserveAspect = true;
             }
-            name = engine::Localization::Get().Text(r.prop->propName);
+            nameKey = r.prop->propName;
         }
     }
-    if (auto* t = Child<engine::Text>(cell, "Text_Name")) t->text = name;
+    if (auto* t = Child<engine::Text>(cell, "Text_Name")) {
+        if (nameKey.empty())
+            engine::LocalizedText::ShowPlain(*t, {});
+        else
+            engine::LocalizedText::Attach(*t, nameKey);
+    }
     if (auto* t = Child<engine::Text>(cell, "Text_Num"))
         t->text = "x" + std::to_string(r.rewardNum);
     _cells.emplace_back(&cell);

@@ -159,8 +159,8 @@ void GameInventory::Init() {
     if (engine::Text* usage = _textUsage.Get()) {
         std::string used = std::to_string(bagDbo.itemConfigs.size());
         std::string cap = std::to_string(capacity);
-        usage->text = engine::Localization::Get().Format("bag.popup.usage",
-                                                         {{"used", used}, {"capacity", cap}});
+        engine::LocalizedText::Attach(*usage, "bag.popup.usage",
+                                      {{"used", used}, {"capacity", cap}});
     }
     Layout(slots);
 }
