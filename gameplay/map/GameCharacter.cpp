@@ -209,8 +209,7 @@ void GameCharacter::ShowRandomBubble() {
         const auto& lines = _config->bubbleConfigs;
         int i = ZRKit::ZRRandom::Default().Range(0, static_cast<int>(lines.size()));
         if (auto* bubble = _bubble.Get())
-            bubble->Show(
-                engine::Localization::Get().Text(lines[static_cast<std::size_t>(i)].content));
+            bubble->ShowTerm(lines[static_cast<std::size_t>(i)].content);
         AddTimeout(BubbleSeconds, [this] {
             if (auto* bubble = _bubble.Get()) bubble->Hide();
             ShowRandomBubble();
@@ -232,7 +231,7 @@ void GameCharacter::CheckRewardAndLikability() {
     }
     _canShowRandomBubble = false;
     if (GameCharacterBubble* bubble = _bubble.Get(); bubble && !bubble->IsShow)
-        bubble->Show(engine::Localization::Get().Text(line));
+        bubble->ShowTerm(line);
 }
 
 std::int64_t GameCharacter::GetRewardRemainTime() const {

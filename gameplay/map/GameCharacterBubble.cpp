@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "engine/ui/LocalizedText.h"
 
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -16,8 +17,17 @@ void GameCharacterBubble::Awake() {
 }
 
 void GameCharacterBubble::Show(const std::string& content) {
+    if (auto* text = _textContent.Get()) engine::LocalizedText::ShowPlain(*text, content);
+    Appear();
+}
+
+void GameCharacterBubble::ShowTerm(const std::string& key) {
+    if (auto* text = _textContent.Get()) engine::LocalizedText::Attach(*text, key);
+    Appear();
+}
+
+void GameCharacterBubble::Appear() {
     IsShow = true;
-    if (auto* text = _textContent.Get()) text->text = content;
     tween::KillTarget(gameObject());
     tween::Scale(gameObject(), 1.0f, ScaleSeconds).Ease(tween::Ease::InBack);
     RemoveAllTimers();

@@ -31,6 +31,8 @@ class GameCharacterBubble : public ZRKit::ZRBehavior {
 
     // Shows `content`: scales to 1 (ease-in-back) and cancels the bubble's own timers.
     void Show(const std::string& content);
+    // Shows the term `key`, which follows a language switch while it is shown.
+    void ShowTerm(const std::string& key);
     // Scales to 0 (linear).
     void Hide();
 
@@ -41,6 +43,7 @@ class GameCharacterBubble : public ZRKit::ZRBehavior {
     engine::Vec3 Place() const;
 
   private:
+    void Appear();
     engine::Vec3 FollowPoint() const;
 
     // The bubbles before this one under its parent, found at the first layout (the map builds

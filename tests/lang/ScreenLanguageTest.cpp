@@ -20,6 +20,8 @@
 #include "engine/ui/LocalizedText.h"
 #include "gameplay/bag/GameItemDetail.h"
 #include "gameplay/board/GameContext.h"
+#include "gameplay/map/GameCharacter.h"
+#include "gameplay/map/GameCharacterBubble.h"
 #include "gameplay/map/GameRoleDetail.h"
 #include "hall/HallCatManual.h"
 #include "hall/HallCtl.h"
@@ -220,6 +222,25 @@ TEST_F(ScreenLanguage, EveryScreenShowsTheRememberedLanguageAfterARestart) {
             std::string(button) == "BtnEnglish" ? Language::English : Language::Chinese;
         EXPECT_EQ(Lines(VisitAll(game, language)), "");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CatBubble, ALineShownWhenTheLanguageChangesFollowsIt) {
+    testsupport::TempFolder saves;
+    BoardGame game(saves.path(), {}, BoardGame::View::Hall);
+    auto* bubble = engine::FindObjectOfType<Game::Logics::Gameplay::GameCharacterBubble>();
+    ASSERT_NE(bubble, nullptr);
+    bubble->ShowTerm(Game::Logics::Gameplay::GameCharacter::AttentionLine);  // as a cat asks
+    game.driver().StepSeconds(0.5);
+    auto& terms = engine::Localization::Get();
+    const std::string* english =
+        terms.Find(Game::Logics::Gameplay::GameCharacter::AttentionLine, Language::English);
+    ASSERT_NE(english, nullptr);
+    Choose(game, "BtnEnglish");
+    EXPECT_EQ(bubble->_textContent->text, *english);
 }
 
 }  // namespace
