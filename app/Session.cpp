@@ -17,6 +17,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/text/TextSystem.h"
+#include "global/GameSettings.h"
 #include "guide/GuideManager.h"
 #include "kit/util/Utils.h"
 #include "sdk/PlatformSettings.h"
@@ -87,6 +88,8 @@ Session::Session(const Options& options, std::ostream& out, engine::RunnerOption
     // A language given on the command line wins over the player's saved choice for this run.
     if (_options.langGiven)
         engine::Localization::Get().PinLanguage(*engine::ParseLanguage(_options.lang));
+    else if (auto saved = Game::Logics::Global::GameSettings::ReadSavedLanguage(_saveDir))
+        engine::Localization::Get().SetLanguage(*saved);  // the title and login show it too
     if (_options.offline) engine().Service<engine::Reachability>().Force(false);
     if (_options.online) engine().Service<engine::Reachability>().Force(true);
     // The outside services start from their settings, then the command line's choices.

@@ -2,8 +2,11 @@
 
 #include "database/DB.h"
 #include "engine/Engine.h"
+#include "engine/Json.h"
+#include "engine/RegularFile.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/i18n/Localization.h"
+#include "engine/save/SaveStore.h"
 #include "kit/event/EventManager.h"
 
 namespace Game::Logics::Global {
@@ -24,6 +27,19 @@ void GameSettings::ApplySaved() {
     if (!terms.pinned() && !DB::settingsDbo.language.empty())
         if (auto saved = engine::ParseLanguage(DB::settingsDbo.language)) terms.SetLanguage(*saved);
     ApplySound(DB::settingsDbo.soundOn);
+}
+
+std::optional<engine::Language> GameSettings::ReadSavedLanguage(
+    const std::filesystem::path& folder) {
+    engine::FileRead read = engine::ReadRegularFile(folder / engine::SaveStore::FileName);
+    if (read.status != engine::FileRead::Ok) return std::nullopt;
+    engine::Json doc = engine::Json::parse(read.bytes, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    auto record = doc.find(Database::GameSettingsDbo::Key);
+    if (record == doc.end() || !record->is_object()) return std::nullopt;
+    auto language = record->find("language");
+    if (language == record->end() || !language->is_string()) return std::nullopt;
+    return engine::ParseLanguage(language->get<std::string>());
 }
 
 void GameSettings::SetLanguage(engine::Language language) {

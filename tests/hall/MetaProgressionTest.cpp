@@ -251,8 +251,9 @@ TEST(Settings, EnglishSwitchesTheVisibleTextsAtOnceAndIsKept) {
 
 namespace {
 
-// The texts a script's "state" line says are on screen.
-std::string ScreenTexts(const testsupport::TempFolder& saves, bool langGiven) {
+// The texts a script's "state" line says are on screen after `wait`.
+std::string ScreenTexts(const testsupport::TempFolder& saves, bool langGiven,
+                        const char* wait = "3") {
     App::Options options = scripttest::Headless(saves.path());
     options.lang = "zh";
     options.langGiven = langGiven;
@@ -260,7 +261,8 @@ std::string ScreenTexts(const testsupport::TempFolder& saves, bool langGiven) {
     {
         App::Session session(options, out);
         auto commands = App::ScriptCommands::Default();
-        session.Run(App::ParseScript("wait 3\nstate\n", "s.txt", commands), commands);
+        session.Run(App::ParseScript("wait " + std::string(wait) + "\nstate\n", "s.txt", commands),
+                    commands);
     }
     return out.str();
 }
@@ -275,6 +277,10 @@ TEST(Settings, LangOnTheCommandLineWinsForThatRunOnly) {
     const std::string saved = ScreenTexts(saves, false);                    // the saved choice
     EXPECT_NE(saved.find("Merge"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("去合成"), std::string::npos);
+    // From the first screen on: the title before the save is opened is in English too.
+    const std::string title = ScreenTexts(saves, false, "0.1");
+    EXPECT_NE(title.find("Merge Rooms"), std::string::npos) << title;
+    EXPECT_EQ(title.find("合成小屋"), std::string::npos) << title;
 }
 
 }  // namespace
