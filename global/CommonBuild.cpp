@@ -79,7 +79,9 @@ engine::Button& BuildButton(GameObject& parent, const std::string& name, const s
     label.outline = 2.5f;
     label.outlineColor = look.outline;
     label.raycastTarget = false;
-    label.minFontSize = label.fontSize * 0.6f;  // a longer caption is drawn smaller, never cut
+    // A caption is one line: a longer one is drawn smaller, never cut or wrapped.
+    label.wrap = false;
+    label.minFontSize = label.fontSize * 0.6f;
     return face.gameObject().AddComponent<engine::Button>();
 }
 

@@ -26,6 +26,7 @@
 #include "hall/HallCatManual.h"
 #include "hall/HallCtl.h"
 #include "lang/ShownTextCheck.h"
+#include "shop/GameShopAdFreeMore.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -86,6 +87,23 @@ const std::vector<Screen>& Screens() {
         Tapped("level rewards", {"UI Root/Hall/BasicUi/StatusBar/Level"}),
         Tapped("settings", {std::string(Hall) + "BtnSettings"}),
         Tapped("shop", {std::string(Hall) + "BtnShop"}),
+        {"the shop's offer of more for one more ad",
+         [](Visit& v) {
+             bool shown = false;
+             for (const auto& category : GameContext::Instance()->shopConfig->gameShopCategories)
+                 if (category.goodsList.size() >= 2 &&
+                     category.category == Game::Logics::Gameplay::GameShopCategory::AdFreeGold) {
+                     auto* popup = Game::Logics::Shop::GameShopAdFreeMore::instance.Get();
+                     ASSERT_NE(popup, nullptr);
+                     popup->Init(category.goodsList[0], category.goodsList[1], [](const auto&) {});
+                     v.d.StepSeconds(0.5);
+                     v.Check("more for one more ad");
+                     shown = true;
+                     popup->Close();
+                     v.d.StepSeconds(0.5);
+                 }
+             EXPECT_TRUE(shown);
+         }},
         Tapped("to-do list", {std::string(Hall) + "BtnTodo"}, 0,
                {"Popup Root/QuestTodoList/Panel/Close"}),
         {"quest",
@@ -125,9 +143,12 @@ const std::vector<Screen>& Screens() {
         {"board",
          [](Visit& v) {
              v.game.ShowBoard();
-             v.game.Tap(0, 0);
-             v.d.StepSeconds(0.3);
-             v.Check("board");
+             // A spawner, a half-fogged item (its unlock offer), a chest and a plain item.
+             for (auto [col, row] : {std::pair{0, 0}, {0, 3}, {6, 2}, {2, 0}}) {
+                 v.game.Tap(col, row);
+                 v.d.StepSeconds(0.3);
+                 v.Check("board, cell " + std::to_string(col) + "," + std::to_string(row));
+             }
          }},
         {"the item panel of every chain",
          [](Visit& v) {
