@@ -23,6 +23,7 @@ GuideCharacterDialogue& GuideCharacterDialogue::Create(engine::GameObject& paren
     dialogue._textContent = &engine::ui::Label(box.gameObject(), "TextContent", "", 32, p.textDark,
                                                {440, 190}, {70, 10});
     dialogue._textContent->raycastTarget = false;
+    dialogue._textContent->minFontSize = 32 * 0.6f;  // a longer line is drawn smaller, never cut
     engine::Image& arrow = engine::ui::Emoji(box.gameObject(), "ImgArrow", "🔽", 40, {280, -80});
     arrow.raycastTarget = false;
     dialogue._imgArrow = &arrow.gameObject();

@@ -27,6 +27,7 @@ GuideDialogue& GuideDialogue::Create(engine::GameObject& parent) {
     dialogue._textContent =
         &engine::ui::Label(box.gameObject(), "TextContent", "", 34, p.textDark, {580, 150});
     dialogue._textContent->raycastTarget = false;
+    dialogue._textContent->minFontSize = 34 * 0.6f;  // a longer line is drawn smaller, never cut
     return dialogue;
 }
 

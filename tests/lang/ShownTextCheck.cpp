@@ -158,14 +158,9 @@ void CheckPlace(engine::Text& text, const engine::RectF& ink, std::vector<std::s
     }
 }
 
-}  // namespace
-
-std::vector<std::string> ShownTextProblems(engine::Language language) {
-    std::vector<std::string> problems;
-    auto& ui = engine::Engine::Current().Service<engine::UiSystem>();
-    for (const auto& shown : ui.ShownTexts()) {
-        engine::Text* text = shown.text.Get();
-        if (!text) continue;
+void CheckText(engine::Text* text, engine::Language language, const engine::RectF* rect,
+               std::vector<std::string>& problems) {
+    {
         const std::string& s = text->text;
         const std::string where = PathOf(text->gameObject()) + " \"" + s + "\"";
         if (language == engine::Language::English && HasCjk(s) && !LanguageNames.contains(s))
@@ -186,8 +181,23 @@ std::vector<std::string> ShownTextProblems(engine::Language language) {
                                std::to_string(int(h)) + " in " + std::to_string(int(box.x)) + "x" +
                                std::to_string(int(box.y)));
         CheckLines(*text, image, problems, where);
-        CheckPlace(*text, InkRect(*text, image, shown.rect), problems, where);
+        if (rect) CheckPlace(*text, InkRect(*text, image, *rect), problems, where);
     }
+}
+
+}  // namespace
+
+std::vector<std::string> ShownTextProblems(engine::Language language) {
+    std::vector<std::string> problems;
+    auto& ui = engine::Engine::Current().Service<engine::UiSystem>();
+    for (const auto& shown : ui.ShownTexts())
+        if (engine::Text* text = shown.text.Get()) CheckText(text, language, &shown.rect, problems);
+    return problems;
+}
+
+std::vector<std::string> TextProblems(engine::Text& text, engine::Language language) {
+    std::vector<std::string> problems;
+    CheckText(&text, language, nullptr, problems);
     return problems;
 }
 

@@ -9,9 +9,16 @@
 
 #include "engine/i18n/Language.h"
 
+namespace engine {
+class Text;
+}
+
 namespace langtest {
 
 // One message per broken text on screen now, naming the text element's path and what is wrong.
 std::vector<std::string> ShownTextProblems(engine::Language language);
+// The same checks of one text element as it would be drawn, shown or not (its place on the
+// screen aside).
+std::vector<std::string> TextProblems(engine::Text& text, engine::Language language);
 
 }  // namespace langtest
