@@ -60,6 +60,15 @@ struct Visit {
         for (const std::string& p : langtest::ShownTextProblems(language))
             problems.push_back(screen + ": " + p);
     }
+    // Every text of a list, the part scrolled out of view too.
+    void CheckAllUnder(const std::string& screen, const engine::GameObject& object) {
+        if (!object.activeSelf()) return;
+        if (auto* text = object.GetComponent<engine::Text>(); text && !text->text.empty())
+            for (const std::string& p : langtest::TextProblems(*text, language))
+                problems.push_back(screen + ": " + p);
+        for (const auto& child : object.children())
+            CheckAllUnder(screen, *child);
+    }
 };
 
 struct Screen {
@@ -86,7 +95,13 @@ const std::vector<Screen>& Screens() {
         Tapped("sign-in", {std::string(Hall) + "BtnSignIn"}),
         Tapped("level rewards", {"UI Root/Hall/BasicUi/StatusBar/Level"}),
         Tapped("settings", {std::string(Hall) + "BtnSettings"}),
-        Tapped("shop", {std::string(Hall) + "BtnShop"}),
+        {"shop",
+         [](Visit& v) {
+             v.Tap(std::string(Hall) + "BtnShop");
+             v.Check("shop");
+             v.CheckAllUnder("shop's cards", *v.d.FindObject("UI Root/Hall/Shop/Scroll/Content"));
+             v.Back();
+         }},
         {"the shop's offer of more for one more ad",
          [](Visit& v) {
              bool shown = false;
