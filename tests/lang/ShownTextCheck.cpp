@@ -135,6 +135,13 @@ void CheckPlace(engine::Text& text, const engine::RectF& ink, std::vector<std::s
             problems.push_back(where + " runs out of " + up->name);
         break;
     }
+    // An ad button's caption keeps clear of its 📺.
+    if (engine::GameObject* parent = text.gameObject().parent())
+        if (engine::GameObject* icon = parent->Find("AdIcon"); icon && icon->activeSelf()) {
+            engine::RectF overlap = engine::RectF::Intersect(ink, ui.CanvasRectOf(*icon));
+            if (overlap.w > Slack && overlap.h > Slack)
+                problems.push_back(where + " runs into its ad icon");
+        }
     // In a popup, across inside its window with the button or card it is on (but the close
     // button, which sits on its corner).
     float left = ink.x, right = ink.right();
