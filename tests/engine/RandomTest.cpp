@@ -37,11 +37,12 @@ TEST(Random, BoundedIntsAreTheDocumentedDrawsOfTheSeed) {
     }
 }
 
+// libstdc++'s uniform_real_distribution gives 0.11741428103451812 for the third.
 TEST(Random, RealsAreTheTop53BitsOfAWord) {
     engine::Random random(7);
-    EXPECT_DOUBLE_EQ(random.NextDouble(), 0.75438530415285798);
-    EXPECT_DOUBLE_EQ(random.NextDouble(), 0.94930120289264419);
-    EXPECT_DOUBLE_EQ(random.NextDouble(), 0.11741428103451801);
+    EXPECT_EQ(random.NextDouble(), 0.75438530415285798);
+    EXPECT_EQ(random.NextDouble(), 0.94930120289264419);
+    EXPECT_EQ(random.NextDouble(), 0.11741428103451801);
 }
 
 TEST(Random, EveryValueOfASmallSpanIsAsLikely) {
