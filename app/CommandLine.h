@@ -46,6 +46,7 @@ struct Options {
     // UTC) and a network that counts as up.
     std::optional<int> utcOffset;
     bool online = false;
+    std::optional<int> recordFormat;  // the replayed record's format
     bool help = false;
     bool version = false;
 };

@@ -14,7 +14,11 @@
 namespace App {
 namespace {
 
-constexpr const char* kFormat = "1";
+// Format 2 writes down when the ad network's answers reached the game (`answers N`) and plays
+// the game's own random draws; format 1 records (before both) replay with the standard
+// library's draws they were made with, and the answers at the frame after they were asked.
+constexpr const char* kFormat = "2";
+constexpr const char* kOldFormat = "1";
 // The comment a record opens with; a file that opens with it (or with a cut piece of it, at
 // least "# merge-rooms") is a record, even when cut or damaged before its session line.
 constexpr std::string_view kOpening =
@@ -36,9 +40,9 @@ void CheckSession(const ScriptLine& l) {
     if (l.args.size() < 5 || l.args[1] != "zone" || l.args[3] != "network")
         throw std::invalid_argument(
             "expected session FORMAT zone SECONDS network on|off OPTIONS...");
-    if (l.args[0] != kFormat)
+    if (l.args[0] != kFormat && l.args[0] != kOldFormat)
         throw std::invalid_argument("the record's format is " + l.args[0] +
-                                    "; this game reads format " + kFormat);
+                                    "; this game reads formats " + kOldFormat + " and " + kFormat);
     auto zone = ParseWholeNumber(l.args[2]);
     if (!zone || *zone < -18 * 3600 || *zone > 18 * 3600)
         throw std::invalid_argument("zone must be seconds from UTC (-64800 to 64800), got \"" +
@@ -131,6 +135,7 @@ std::optional<RecordHeader> ReadRecordHeader(const std::vector<ScriptLine>& scri
     }
     const ScriptLine& session = script.front();
     RecordHeader h;
+    h.format = session.args[0] == kOldFormat ? 1 : 2;
     h.utcOffset = static_cast<int>(*ParseWholeNumber(session.args[2]));
     h.online = session.args[4] == "on";
     h.options = ParseCommandLine({session.args.begin() + 5, session.args.end()});
@@ -204,6 +209,7 @@ void ApplyRecordHeader(const RecordHeader& h, Options& options) {
     options.online = h.online && !r.offline;
     options.testAds = r.testAds;
     options.utcOffset = h.utcOffset;
+    options.recordFormat = h.format;
     options.headless = true;
 }
 

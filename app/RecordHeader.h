@@ -1,13 +1,14 @@
 // The head of a session record (--record FILE): what the run started from, so that
 // `--script FILE` plays it again exactly. It is a block of script lines:
 //
-//   session 1 zone 28800 network on --seed 42 --clock 1767225600 --dt 0.016666668 --no-guide
+//   session 2 zone 28800 network on --seed 42 --clock 1767225600 --dt 0.016666668 --no-guide
 //   start-save new                                   (a new game), or per save file:
 //   start-save save.json 1234 9f3a5c...              (its name, size and digest)
 //   save eyJLZXlQbGF5ZXJEQk8iOi...                   (its bytes in base64, a line at a time)
 //
-// `session` gives the record's format (1), the time zone's offset from UTC in seconds, whether
-// the network was up, and the command-line options that change the game (--seed, --clock,
+// `session` gives the record's format (2; 1 is still read), the time zone's offset from UTC in
+// seconds, whether the network was up, and the command-line options that change the game (--seed,
+// --clock,
 // --dt, --lang, --no-guide, --offline, --test-ads).
 #pragma once
 
@@ -30,6 +31,7 @@ struct StartingSave {
 };
 
 struct RecordHeader {
+    int format = 2;  // 1: made before the game's own random draws and the answers lines
     int utcOffset = 0;
     bool online = true;
     Options options;                  // the game-changing options only

@@ -3,12 +3,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/Numbers.h"
 #include "app/RecordBounds.h"
 #include "app/RecordCheck.h"
 #include "app/RecordHeader.h"
 #include "app/RecordText.h"
 #include "app/Script.h"
 #include "app/Session.h"
+#include "engine/WorkerAnswers.h"
 
 namespace App {
 namespace {
@@ -90,6 +92,18 @@ void AddRecordCommands(ScriptCommands& c) {
     };
     c.Add("pause", pause(true));
     c.Add("resume", pause(false));
+    c.Add("answers", {"answers N",
+                      [](const ScriptLine& l) {
+                          ExpectArgs(l, 1, "answers N");
+                          auto n = ParseWholeNumber(l.args[0]);
+                          if (!n || *n < 1 || *n > 1000000)
+                              throw std::invalid_argument("N must be a count from 1, got \"" +
+                                                          l.args[0] + "\"");
+                      },
+                      [](Session& s, const ScriptLine& l) {
+                          s.engine().Service<engine::WorkerAnswers>().Release(
+                              static_cast<int>(*ParseWholeNumber(l.args[0])));
+                      }});
     c.Add("dispatch", {"dispatch", [](const ScriptLine& l) { ExpectArgs(l, 0, "no arguments"); },
                        [](Session& s, const ScriptLine&) { s.DispatchInput(); }});
     c.Add("elapse", {"elapse SECONDS",

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/StateReport.h"
 #include "engine/Time.h"
+#include "engine/WorkerAnswers.h"
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/i18n/Localization.h"
@@ -64,6 +65,17 @@ Session::Session(const Options& options, std::ostream& out, engine::RunnerOption
     }
 
     engine().Service<engine::TextSystem>().SetEmojiCache(ResolveCacheDir());
+    // The ad network's answers reach a headless or recorded run at frames its own time fixes;
+    // a replay hands them over where its record says.
+    auto& answers = engine().Service<engine::WorkerAnswers>();
+    if (_options.recordFormat == 1) {
+        answers.SetMode(engine::HandoffMode::Lockstep);
+        engine().random().SetDrawAlgorithm(engine::DrawAlgorithm::Legacy);
+    } else if (_options.recordFormat) {
+        answers.SetMode(engine::HandoffMode::Replay);
+    } else if (_options.headless || _options.record) {
+        answers.SetMode(engine::HandoffMode::Lockstep);
+    }
 
     auto& report = engine().Service<engine::StateReport>();
     report.Add("frame", [this] { return engine::Json(_frames); });

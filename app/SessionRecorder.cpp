@@ -117,6 +117,11 @@ void SessionRecorder::OnPause(bool paused, bool inFrame) {
     Input(paused ? "pause" : "resume", inFrame);
 }
 
+void SessionRecorder::OnWorkerAnswers(int count) {
+    // Handed over at the start of a frame, like an input dispatched in it.
+    Input("answers " + std::to_string(count), true);
+}
+
 void SessionRecorder::OnClockMove(engine::ClockMove move, double seconds) {
     if (_finished) return;
     EndDispatch();

@@ -3,6 +3,7 @@
 //   frames 0.017 0.016*3 ...   the frames run, by their dt (N equal ones as DT*N)
 //   press|move|release X Y     the finger at a canvas point, wheel X Y NOTCHES, key back,
 //   close, pause, resume       queued for the next frame, as dispatched in it
+//   answers N                  N answers of the ad network reach the game in the next frame
 //   dispatch                   the inputs above were dispatched between frames (minimised)
 //   clock +SECONDS             the device's date moved; elapse SECONDS: its time ran on
 //   expect ...                 a check of the game's state (app/RecordCheck.h)
@@ -32,6 +33,7 @@ class SessionRecorder final : public engine::SessionListener {
     void OnInput(const engine::InputRecord& input, bool inFrame) override;
     void OnPause(bool paused, bool inFrame) override;
     void OnClockMove(engine::ClockMove move, double seconds) override;
+    void OnWorkerAnswers(int count) override;
     // Writes what is pending and a last check: the record is complete.
     void Finish();
 

@@ -17,8 +17,10 @@ enum class FramePhase { Input, Animate, Render };
 
 // The order numbers of the engine's own hooks, lowest first within each phase.
 namespace HookOrder {
-// Input phase: pointer events are dispatched on what the last frame showed, then the
-// animations take their poses off again, so Update sees the unposed objects.
+// Input phase: the worker threads' answers due in this frame are handed over (WorkerAnswers),
+// pointer events are dispatched on what the last frame showed, then the animations take their
+// poses off again, so Update sees the unposed objects.
+constexpr int WorkerAnswers = -10;
 constexpr int Input = 0;
 constexpr int AnimationRestore = 10;
 // Animate phase: tweens, then the animation poses on top of what the tweens set, then the

@@ -26,6 +26,9 @@ class SessionListener {
     virtual void OnInput(const InputRecord& input, bool inFrame) = 0;
     virtual void OnPause(bool paused, bool inFrame) = 0;
     virtual void OnClockMove(ClockMove move, double seconds) = 0;
+    // `count` answers of worker threads were handed to the main thread at the start of this
+    // frame (engine/WorkerAnswers.h).
+    virtual void OnWorkerAnswers(int /*count*/) {}
 };
 
 }  // namespace engine

@@ -6,11 +6,7 @@
 
 namespace Game::Logics::Global {
 
-unsigned CommonAdButton::s_latestRequest = 0;
-
 void CommonAdButton::Awake() {
-    ListenEvent(
-        ZRKit::GameEvent::AdSomeoneCompleted, [this](const std::any& p) { AdCompleted(p); }, 0);
     if (auto* button = gameObject().GetComponent<engine::Button>()) {
         engine::Ref<CommonAdButton> self(this);
         button->onClick.AddListener([self] {
@@ -20,22 +16,24 @@ void CommonAdButton::Awake() {
 }
 
 void CommonAdButton::OnShowAd() {
+    engine::Ref<CommonAdButton> self(this);
     _isShowAd = true;
-    _request = ++s_latestRequest;
+    auto result = SDK::AdManager::ShowAd(
+        SDK::AdManager::AdDefaultID, [self, gone = rewardIfGone](SDK::AdOutcome outcome) {
+            const bool watched = outcome == SDK::AdOutcome::Watched;
+            if (self)
+                self->AdEnded(watched);
+            else if (watched && gone)
+                gone();
+        });
     // Without an ad the manager has told the player; nothing is coming for this request.
-    if (SDK::AdManager::ShowAd(SDK::AdManager::AdDefaultID) != SDK::AdShowResult::Shown)
-        _isShowAd = false;
+    if (result != SDK::AdShowResult::Shown) _isShowAd = false;
 }
 
-void CommonAdButton::AdCompleted(const std::any& payload) {
-    const auto* result = std::any_cast<SDK::AdResult>(&payload);
-    if (!result || !_isShowAd || result->resultCode != 0) return;
-    if (_request != s_latestRequest) {  // another button's ad: this request was given up
-        _isShowAd = false;
-        return;
-    }
-    onAdCompleted.Invoke();
+void CommonAdButton::AdEnded(bool watched) {
+    if (!_isShowAd) return;
     _isShowAd = false;
+    if (watched) onAdCompleted.Invoke();
 }
 
 }  // namespace Game::Logics::Global

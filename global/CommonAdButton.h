@@ -1,11 +1,13 @@
 // The rewarded-ad button: pressing it asks the ad manager for an ad (which tells the player when
-// there is no network or no ad ready), and only the button that asked is rewarded when an ad
-// completes successfully. A failed or foreign result changes nothing, so after a failure the
-// button keeps waiting for its ad, until it asks again or another button asks: one watched ad
-// rewards only the latest request. When no ad could be shown at all, the button stops waiting.
+// there is no network or no ad ready) and waits for that ad only. Watched to its end, it pays
+// the button's reward once; skipped, failed or never shown, the button stops waiting and pays
+// nothing, and no other ad (another button's, the hand-in's) ever pays it.
+//
+//   ad.onAdCompleted.AddListener([self] { if (self) self->Reward(); });
+//   ad.rewardIfGone = [line] { PayFor(line); };  // a watched ad outlives a redrawn card
 #pragma once
 
-#include <any>
+#include <functional>
 
 #include "engine/ui/Signal.h"
 #include "kit/ZRBehavior.h"
@@ -15,18 +17,19 @@ namespace Game::Logics::Global {
 class CommonAdButton : public ZRKit::ZRBehavior {
   public:
     engine::Signal<> onAdCompleted;  // owners add their reward here
-    bool _isShowAd = false;
+    // The reward of an ad watched after the button was destroyed (its card was redrawn during
+    // the ad), run instead of onAdCompleted; empty: such an ad pays nothing. It must not
+    // reach the destroyed button or its owner.
+    std::function<void()> rewardIfGone;
+    bool _isShowAd = false;  // waiting for the ad this button asked for
 
-    // Listens to AdSomeoneCompleted (priority 0) and to a Button on the same object.
+    // Listens to a Button on the same object.
     void Awake() override;
     // The button's handler: asks for the game's one rewarded placement.
     void OnShowAd();
 
   private:
-    void AdCompleted(const std::any& payload);
-
-    unsigned _request = 0;            // which request this button is waiting for
-    static unsigned s_latestRequest;  // the last request of any ad button
+    void AdEnded(bool watched);
 };
 
 }  // namespace Game::Logics::Global

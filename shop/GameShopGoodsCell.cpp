@@ -13,7 +13,7 @@
 #include "gameplay/board/ItemFactory.h"
 #include "global/CommonBuild.h"
 #include "kit/ui/Theme.h"
-#include "sdk/analytics/AnalyticsEvent.h"
+#include "shop/GameShopAdPurchase.h"
 #include "shop/GameShopPurchase.h"
 #include "shop/ShopWidgets.h"
 
@@ -43,12 +43,6 @@ void PaintButton(engine::Component& face, const Global::ButtonLook& look) {
 engine::Color RemainColor(int stock) {
     const auto& p = ZRKit::UI::Theme::Get().palette;
     return stock > 0 ? p.textMuted : p.bad;
-}
-
-std::string ItemName(const GameShopGoodsConfig& line) {
-    const auto* chain = line.item ? line.item->Config : nullptr;
-    const auto* data = chain ? chain->DataOf(line.level) : nullptr;
-    return data ? engine::Localization::Get().Text(data->name) : std::string();
 }
 
 }  // namespace
@@ -160,14 +154,8 @@ void GameShopGoodsCell::OnBuy() {
     GameShopPurchase::Tip(GameShopPurchase::Term("shop.tip.bought"));
 }
 
-void GameShopGoodsCell::OnAdBuy() {
-    if (!_goodsConfig) return;
-    const bool prop = _goodsConfig->goodsType == ShopGoodsType::Prop;
-    std::string name =
-        prop ? (_goodsConfig->prop ? _goodsConfig->prop->id : "") : ItemName(*_goodsConfig);
-    SDK::AnalyticsEvent::ShopAdCount(
-        {{"goodsType", std::string(Gameplay::ShopGoodsTypeNames.begin()[prop ? 1 : 0])},
-         {"name", name}});
+void GameShopGoodsCell::OnAdWatched() {
+    if (_goodsConfig) GameShopAdPurchase::PayWatchedAd(*_goodsConfig);
 }
 
 void GameShopGoodsCell::OnShowItemDetail() {

@@ -48,10 +48,11 @@ class GameShopGoodsCell : public ZRKit::ZRBehavior {
     bool IsFree() const;
     // The currency check of the current buy way (with its tip).
     bool CanBuy() const;
-    // The buy button, and the end of the ad of an ad way: one unit, then "购买成功！".
+    // The buy button: one unit, then "购买成功！".
     void OnBuy();
-    // The ad button was pressed: the analytics event of an ad purchase.
-    void OnAdBuy();
+    // The ad of an ad way was watched: one unit if the line is still offered for an ad
+    // (GameShopAdPurchase), then the line shown anew.
+    void OnAdWatched();
     // The item's info button: the item detail panel for the line's chain and level.
     void OnShowItemDetail();
     void InitMergeItem(int stock);

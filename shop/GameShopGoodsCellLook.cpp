@@ -4,6 +4,7 @@
 #include "global/CommonBuild.h"
 #include "kit/ui/Theme.h"
 #include "kit/widgets/ZRButton.h"
+#include "shop/GameShopAdPurchase.h"
 #include "shop/GameShopGoodsCell.h"
 #include "shop/GameShopPurchase.h"
 #include "shop/ShopLook.h"
@@ -46,16 +47,17 @@ Global::CommonCurrencyButton& BuyButton(GameObject& cell, GameShopGoodsCell& log
     return currency;
 }
 
-Global::CommonAdButton& AdButton(GameObject& cell, GameShopGoodsCell& logic) {
+Global::CommonAdButton& AdButton(GameObject& cell, GameShopGoodsCell& logic,
+                                 const GameShopGoodsConfig& line) {
     Global::CommonAdButton& ad =
         Global::BuildAdButton(cell, "BtnAd", "", BuyButtonSize, {0, BuyButtonY});
     Global::LocalizeLabel(ad, "shop.free");
     engine::Ref<GameShopGoodsCell> self(&logic);
     ad.onAdCompleted.AddListener([self] {
-        if (self) self->OnBuy();
+        if (self) self->OnAdWatched();
     });
-    if (auto* button = ad.gameObject().GetComponent<engine::Button>())
-        OnClick(*button, logic, &GameShopGoodsCell::OnAdBuy);
+    // The card redrawn during the ad: the line is paid all the same (or the offer has ended).
+    ad.rewardIfGone = [line = &line] { GameShopAdPurchase::PayWatchedAd(*line); };
     return ad;
 }
 
@@ -92,7 +94,7 @@ GameShopGoodsCell& BuildGoodsCell(GameObject& parent, const GameShopGoodsConfig&
     logic._propInof = &prop;
 
     logic._btnBuy = &BuyButton(root, logic);
-    logic._btnAd = &AdButton(root, logic);
+    logic._btnAd = &AdButton(root, logic, line);
     logic.Init(line);
     return logic;
 }

@@ -5,6 +5,7 @@
 #include "kit/Log.h"
 #include "kit/net/NetState.h"
 #include "sdk/SdkTip.h"
+#include "sdk/ad/MainThread.h"
 #include "sdk/ad/four399/Four399Impl.h"
 #include "sdk/ad/pangle/PangleAdImpl.h"
 #include "sdk/ad/two33/Two33Impl.h"
@@ -58,7 +59,7 @@ bool AdManager::IsReady(const std::string& adPlacementId) {
     return _adChanel && _adChanel->IsReady(adPlacementId);
 }
 
-AdShowResult AdManager::ShowAd(const std::string& placementId) {
+AdShowResult AdManager::ShowAd(const std::string& placementId, AdShows::Payee payee) {
     if (!ZRKit::Net::NetState::HasNetwork) {
         SdkTip::Show(engine::Localization::Get().Text(NoNetworkTip));
         return AdShowResult::NoNetwork;
@@ -67,8 +68,21 @@ AdShowResult AdManager::ShowAd(const std::string& placementId) {
         SdkTip::Show(engine::Localization::Get().Text(NotReadyTip));
         return AdShowResult::NotReady;
     }
+    AdShows::Get().Begin(std::move(payee));
     _adChanel->Show(placementId);
     return AdShowResult::Shown;
+}
+
+void AdManager::EndShow(AdOutcome outcome, const std::string& placementId, bool playerTold) {
+    auto& shows = AdShows::Get();
+    if (shows.current()) {
+        auto& terms = engine::Localization::Get();
+        if (outcome == AdOutcome::Skipped && shows.hasPayee()) SdkTip::Show(terms.Text(SkippedTip));
+        if (outcome == AdOutcome::Failed && !playerTold) SdkTip::Show(terms.Text(FailedTip));
+        shows.End(outcome);
+    }
+    if (outcome == AdOutcome::Watched)
+        NotifyAdEvent(ZRKit::GameEvent::AdSomeoneCompleted, placementId);
 }
 
 }  // namespace Game::Logics::SDK

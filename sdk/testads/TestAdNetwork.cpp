@@ -1,8 +1,7 @@
 #include "sdk/testads/TestAdNetwork.h"
 
-#include <deque>
-
 #include "engine/Engine.h"
+#include "engine/WorkerAnswers.h"
 #include "kit/Log.h"
 #include "kit/Loom.h"
 #include "sdk/PlatformSettings.h"
@@ -28,36 +27,10 @@ TestAdNetwork& TestAdNetwork::Get() {
 }
 
 // Events go out one after another on a worker thread, in the order they were delivered, as
-// from an SDK's own callback thread.
+// from an SDK's own callback thread; in headless and recorded runs they reach the main thread
+// at a frame fixed by the game's time (engine/WorkerAnswers.h).
 void TestAdNetwork::Deliver(std::function<void()> event) {
-    static std::mutex lock;
-    static std::deque<std::function<void()>> queue;
-    static bool draining = false;
-    {
-        std::lock_guard guard(lock);
-        queue.push_back(std::move(event));
-        if (draining) return;
-        draining = true;
-    }
-    ZRKit::Loom::RunAsync([] {
-        for (;;) {
-            std::function<void()> next;
-            {
-                std::lock_guard guard(lock);
-                if (queue.empty()) {
-                    draining = false;
-                    return;
-                }
-                next = std::move(queue.front());
-                queue.pop_front();
-            }
-            try {
-                next();
-            } catch (const std::exception& e) {
-                ZRKit::Log::Exception(e);
-            }
-        }
-    });
+    engine::WorkerAnswers::Get().Post(std::move(event));
 }
 
 void TestAdNetwork::Load(const std::string& unit, Loaded loaded, Failed failed, bool sdkRetries) {

@@ -52,7 +52,8 @@ class TestAdNetwork {
     // Whether the overlay is up.
     bool showing() const { return _showing; }
 
-    // Used by the overlay (main thread): runs `event` on a worker thread.
+    // Used by the overlay and the SDK stand-ins (main thread): runs `event` on a worker
+    // thread (engine/WorkerAnswers.h says at which frame its answer reaches the main thread).
     static void Deliver(std::function<void()> event);
     void OverlayClosed() { _showing = false; }
 

@@ -23,10 +23,13 @@ class TestTwo33 final : public Two33Sdk, public std::enable_shared_from_this<Tes
         show->error = [callback](int code, const std::string& m) {
             callback->OnAdShowFailed(code, m);
         };
+        show->skipped = [callback] { callback->OnAdClickSkip(); };
         show->closed = [callback](bool completed) {
-            if (!completed) return;
-            callback->OnAdComplete();
-            callback->OnAdReward();
+            if (completed) {
+                callback->OnAdComplete();
+                callback->OnAdReward();
+            }
+            callback->OnAdClose();
         };
         if (!TestAdNetwork::Get().Show(kUnit, show)) {
             TestAdNetwork::Deliver(

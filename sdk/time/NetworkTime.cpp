@@ -124,6 +124,11 @@ std::optional<double> NetworkTime::ReadTransmitTime(std::span<const std::uint8_t
     if (answer[1] == 0) return refuse("stratum 0 (the server refuses to serve)");
     std::uint64_t seconds = BigEndian(answer, 40), fraction = BigEndian(answer, 44);
     if (seconds == 0 && fraction == 0) return refuse("no transmit time");
+    // The 32-bit seconds wrap every 136 years (era 1 began on 2036-02-07). As NTP clients do,
+    // a count with its top bit clear is read in era 1 (2036 to 2104), one with it set in era 0
+    // (1968 to 2036), so an answer after the rollover is not taken for 1900.
+    if (seconds < (1ull << 31)) seconds += 1ull << 32;
+    if (seconds < NtpToUnixSeconds) return refuse("a transmit time before 1970");
     std::uint64_t ms = seconds * 1000 + ((fraction * 1000) >> 32);
     return static_cast<double>(static_cast<std::int64_t>(ms) -
                                static_cast<std::int64_t>(NtpToUnixSeconds * 1000)) /

@@ -32,13 +32,16 @@ engine::Json RunAndState(Options o, const std::string& name) {
 }  // namespace
 
 TEST(NetworkTimeRun, ARunWithALocalTimeServerFollowsItsTime) {
-    sdktest::NtpResponder server(sdktest::NtpResponder::Answer(kServerTime));
-    Options o = scripttest::Headless({}, "inline.txt");
-    o.timeServer = server.server();
-    engine::Json state = RunAndState(o, "network-time");
-    EXPECT_EQ(server.requests(), 1);
-    EXPECT_NEAR(state["gameClock"].get<std::int64_t>(), kServerTime + 6, 6);
-    EXPECT_NEAR(state["clock"].get<std::int64_t>(), *o.clock + 8, 2);  // the device's own
+    // 2037-01-01 is 28402304 seconds into the NTP era that began in 2036 (it was read as 1900).
+    for (std::int64_t serverTime : {kServerTime, std::int64_t{2114380800}}) {
+        sdktest::NtpResponder server(sdktest::NtpResponder::Answer(serverTime));
+        Options o = scripttest::Headless({}, "inline.txt");
+        o.timeServer = server.server();
+        engine::Json state = RunAndState(o, "network-time");
+        EXPECT_EQ(server.requests(), 1);
+        EXPECT_NEAR(state["gameClock"].get<std::int64_t>(), serverTime + 6, 6);
+        EXPECT_NEAR(state["clock"].get<std::int64_t>(), *o.clock + 8, 2);  // the device's own
+    }
 }
 
 TEST(NetworkTimeRun, WithoutAServerTheDeviceClockRulesAndNothingIsAsked) {

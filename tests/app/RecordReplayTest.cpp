@@ -217,11 +217,11 @@ TEST(RecordReplay, ADamagedRecordStopsBeforeItRunsNamingTheLine) {
     struct Case {
         std::string edited, at, says;
     } cases[] = {
-        {Edit(text, "session 1", "session 2 zone 0 network on --seed 1 --clock 0"), "session",
+        {Edit(text, "session 2", "session 3 zone 0 network on --seed 1 --clock 0"), "session",
          "format"},
-        {Edit(text, "session 1", "session 1 zone 0 network maybe --seed 1 --clock 0"), "session",
+        {Edit(text, "session 2", "session 2 zone 0 network maybe --seed 1 --clock 0"), "session",
          "network must be on or off"},
-        {Edit(text, "session 1", "session 1 zone 0 network on --seed 1 --clock 0 --save-dir x"),
+        {Edit(text, "session 2", "session 2 zone 0 network on --seed 1 --clock 0 --save-dir x"),
          "session", "\"--save-dir\" is not an option a record holds"},
         {Edit(text, "start-save new", "frames 0.1"), "session", "followed by start-save"},
         // A starting save whose bytes do not match its size and digest ("abc" is 3 bytes).
@@ -232,6 +232,7 @@ TEST(RecordReplay, ADamagedRecordStopsBeforeItRunsNamingTheLine) {
         {Edit(text, "press 90", "press 90 abc"), "press 90 abc", "Y must be a number"},
         {Edit(text, "expect ", "expect frame 1"), "expect frame 1", "level"},
         {Edit(text, "key back", "key home"), "key home", "only the back key"},
+        {Edit(text, "key back", "answers 0"), "answers 0", "N must be a count"},
     };
     ASSERT_EQ(save, std::string::npos) << "a new game holds no save lines";
     for (const Case& c : cases) {

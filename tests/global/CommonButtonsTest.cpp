@@ -32,10 +32,9 @@ struct FixedBar : StatusBarTargets {
     engine::Vec3 ExpBarPos() const override { return {-270, 582, 0}; }
 };
 
-void AdFinished(int code) {
-    ZRKit::EventManager::Notify(
-        ZRKit::GameEvent::AdSomeoneCompleted,
-        AdResult{Game::Logics::SDK::AdPlacement(AdManager::AdDefaultID), code});
+// The ad network's end of the ad it shows, as an adapter reports it on the main thread.
+void AdEnded(Game::Logics::SDK::AdOutcome outcome) {
+    AdManager::EndShow(outcome, AdManager::AdDefaultID);
 }
 
 }  // namespace
@@ -47,7 +46,8 @@ struct AlwaysReady : Game::Logics::SDK::IAdChanel {
     void Show(const std::string&) override {}
 };
 
-TEST(CommonAdButton, OnlyTheLatestRequestIsRewardedAndAFailureKeepsItWaiting) {
+TEST(CommonAdButton, OnlyTheAdAButtonStartedPaysItAndOnlyWhenWatched) {
+    using Game::Logics::SDK::AdOutcome;
     testsupport::GameUiScene s([](engine::GameObject& popupRoot) {
         BuildAdButton(popupRoot, "SpeedUp", "免费加速", {280, 96}, {0, 100});
         BuildAdButton(popupRoot, "Unlock", "免费解锁", {280, 96}, {0, -100});
@@ -61,7 +61,7 @@ TEST(CommonAdButton, OnlyTheLatestRequestIsRewardedAndAFailureKeepsItWaiting) {
     button("SpeedUp")->onAdCompleted.AddListener([&] { ++speedUps; });
     button("Unlock")->onAdCompleted.AddListener([&] { ++unlocks; });
 
-    AdFinished(0);  // nobody asked
+    AdEnded(AdOutcome::Watched);  // nobody asked
     EXPECT_EQ(speedUps + unlocks, 0);
     // No ad could be shown: the player is told, and a later ad of someone else pays nothing.
     ASSERT_TRUE(s.driver.TapObject("Popup Root/SpeedUp"));
@@ -71,36 +71,55 @@ TEST(CommonAdButton, OnlyTheLatestRequestIsRewardedAndAFailureKeepsItWaiting) {
     ASSERT_TRUE(s.driver.TapObject("Popup Root/SpeedUp"));
     s.driver.StepSeconds(0.3);
     EXPECT_TRUE(s.driver.ShowsText("广告尚未就绪"));  // no ad network in this scene yet
+    EXPECT_FALSE(button("SpeedUp")->_isShowAd);
     s.driver.Screenshot(MR_BINARY_DIR "/screens/ad_buttons.png");
-    AdFinished(0);
+    AdEnded(AdOutcome::Watched);
     EXPECT_EQ(speedUps, 0);
 
     AdManager::Use(std::make_shared<AlwaysReady>());
     ASSERT_TRUE(s.driver.TapObject("Popup Root/SpeedUp"));
-    AdFinished(0);
+    EXPECT_TRUE(button("SpeedUp")->_isShowAd);
+    AdEnded(AdOutcome::Watched);
     EXPECT_EQ(speedUps, 1);
     EXPECT_EQ(unlocks, 0);
-    AdFinished(0);  // rewarded once per press
+    AdEnded(AdOutcome::Watched);  // rewarded once per press
     EXPECT_EQ(speedUps, 1);
 
+    // A skipped or failed ad ends its button's wait, says it paid nothing, and no later ad
+    // (the hand-in's, which no button asked for, or another button's) pays that button.
+    const struct {
+        AdOutcome outcome;
+        const char* tip;
+    } unpaid[] = {{AdOutcome::Skipped, "已跳过广告，未获得奖励"},
+                  {AdOutcome::Failed, "广告播放失败"}};
+    for (const auto& c : unpaid) {
+        s.driver.StepSeconds(3);  // the last toast has gone
+        ASSERT_TRUE(s.driver.TapObject("Popup Root/Unlock"));
+        AdEnded(c.outcome);
+        s.driver.StepSeconds(0.3);
+        EXPECT_TRUE(s.driver.ShowsText(c.tip)) << c.tip;
+        EXPECT_FALSE(button("Unlock")->_isShowAd) << c.tip;
+        ASSERT_EQ(AdManager::ShowAd(AdManager::AdDefaultID),
+                  Game::Logics::SDK::AdShowResult::Shown);
+        AdEnded(AdOutcome::Watched);
+        EXPECT_EQ(unlocks, 0) << c.tip;
+    }
     ASSERT_TRUE(s.driver.TapObject("Popup Root/Unlock"));
-    AdFinished(1);  // skipped: no reward, still waiting
-    EXPECT_EQ(unlocks, 0);
-    ZRKit::EventManager::Notify(ZRKit::GameEvent::AdSomeoneCompleted, 42);  // not a result
-    AdFinished(0);
-    EXPECT_EQ(unlocks, 1);
-    EXPECT_EQ(speedUps, 1);
-
-    // A failed ad leaves its button waiting; when another button asks, one watched ad pays
-    // only that one.
-    ASSERT_TRUE(s.driver.TapObject("Popup Root/Unlock"));
-    AdFinished(1);
+    AdEnded(AdOutcome::Failed);
     ASSERT_TRUE(s.driver.TapObject("Popup Root/SpeedUp"));
-    AdFinished(0);
+    AdEnded(AdOutcome::Watched);
     EXPECT_EQ(speedUps, 2);
-    EXPECT_EQ(unlocks, 1);
-    AdFinished(0);
-    EXPECT_EQ(unlocks, 1);
+    EXPECT_EQ(unlocks, 0);
+
+    // A button destroyed during its ad pays its own reward-if-gone, and only when watched.
+    int paidAfterGone = 0;
+    button("Unlock")->rewardIfGone = [&] { ++paidAfterGone; };
+    ASSERT_TRUE(s.driver.TapObject("Popup Root/Unlock"));
+    engine::Destroy(*s.driver.FindObject("Popup Root/Unlock"));
+    s.driver.Step(1);
+    AdEnded(AdOutcome::Watched);
+    EXPECT_EQ(paidAfterGone, 1);
+    EXPECT_EQ(unlocks, 0);
 
     AdManager::Reset();
     ZRKit::Net::NetState::HasNetwork = false;

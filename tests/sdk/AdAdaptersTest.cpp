@@ -121,6 +121,50 @@ TEST_P(AdAdapter, AfterALoadFailureItLoadsAgainAndThenPays) {
     EXPECT_EQ(s.completed, 1);
 }
 
+// Through the ad manager, as the game asks: each show ends once, for its payee, and the
+// player hears when it paid nothing.
+TEST_P(AdAdapter, EachShowEndsOnceForItsPayeeAndWhatPaidNothingIsTold) {
+    enum class Play { Watch, Skip, Wait };
+    const struct Case {
+        TestAdMode mode;
+        Play play;
+        AdOutcome outcome;
+        std::string tip;  // empty: none
+    } cases[] = {
+        {TestAdMode::Fill, Play::Watch, AdOutcome::Watched, ""},
+        {TestAdMode::Fill, Play::Skip, AdOutcome::Skipped, "已跳过广告，未获得奖励"},
+        {TestAdMode::Skipped, Play::Wait, AdOutcome::Skipped, "已跳过广告，未获得奖励"},
+        {TestAdMode::Error, Play::Wait, AdOutcome::Failed,
+         std::string(GetParam().name) == "Two33"
+             ? "广告加载失败code=40020 msg=test ad failed to play"
+             : "广告播放失败"},
+    };
+    for (const Case& c : cases) {
+        SdkScene s(c.mode);
+        auto adapter = Start(s);
+        AdManager::Use(adapter);
+        std::vector<AdOutcome> heard;
+        ASSERT_EQ(AdManager::ShowAd(Id(), [&](AdOutcome o) { heard.push_back(o); }),
+                  AdShowResult::Shown);
+        if (c.play == Play::Watch) {
+            ASSERT_TRUE(s.WatchToTheEnd());
+        }
+        if (c.play == Play::Skip) {
+            ASSERT_TRUE(s.SkipIt());
+        }
+        s.driver.StepSeconds(PlatformSettings::Instance().testAdCountdownSeconds + 1);
+        s.Settle();
+        const std::string what =
+            GetParam().name + std::string(" mode ") + std::to_string(static_cast<int>(c.mode));
+        ASSERT_EQ(heard.size(), 1u) << what;
+        EXPECT_EQ(heard[0], c.outcome) << what;
+        EXPECT_EQ(s.tips,
+                  c.tip.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.tip})
+            << what;
+        EXPECT_EQ(s.completed, c.outcome == AdOutcome::Watched ? 1 : 0) << what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Networks, AdAdapter, testing::ValuesIn(kNetworks),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -178,7 +222,7 @@ TEST(Two33Impl, AShowFailureTellsThePlayerTheCodeAndMessageAndPaysNothing) {
     EXPECT_EQ(s.completed, 0);
 }
 
-TEST(Four399Impl, TheRewardComesWhenTheVideoCompletesBeforeTheAdCloses) {
+TEST(Four399Impl, AWatchedVideoPaysOnceTheAdIsClosedNotWhenItCompletes) {
     SdkScene s;
     auto four399 = std::make_shared<Four399Impl>(MakeTestFour399AdUnion());
     EXPECT_FALSE(four399->IsReady(Id()));  // before the SDK has started
@@ -189,9 +233,9 @@ TEST(Four399Impl, TheRewardComesWhenTheVideoCompletesBeforeTheAdCloses) {
     s.Settle();
     s.driver.StepSeconds(PlatformSettings::Instance().testAdCountdownSeconds + 0.1);
     s.Settle();
-    EXPECT_EQ(s.completed, 1);
+    EXPECT_TRUE(s.driver.Logged("4399广告完成"));
+    EXPECT_EQ(s.completed, 0);
     EXPECT_TRUE(s.OverlayUp());
-    EXPECT_FALSE(s.driver.Logged("4399广告关闭"));
     ASSERT_TRUE(s.driver.TapObject(std::string(TestAdOverlay::ObjectName) + "/Close"));
     s.Settle();
     EXPECT_TRUE(s.driver.Logged("4399广告关闭"));

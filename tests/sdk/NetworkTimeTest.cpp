@@ -148,3 +148,32 @@ TEST(NtpAnswer, TheTransmitFractionAddsMillisecondsToSecondsSince1900) {
     EXPECT_FALSE(NetworkTime::ReadTransmitTime(whole, &why));
     EXPECT_NE(why.find("stratum 0"), std::string::npos);
 }
+
+TEST(NtpAnswer, SecondsAreReadInTheEraThatHoldsThemAround2036) {
+    struct Case {
+        std::uint32_t ntpSeconds;
+        std::uint64_t unixSeconds;  // 0: refused
+    };
+    const Case cases[] = {
+        {3913056000u, 1704067200},  // 2024-01-01, era 0
+        {4294967295u, 2085978495},  // 2036-02-07 06:28:15, the last second of era 0
+        {0u + 1, 2085978497},       // 2036-02-07 06:28:17, era 1
+        {28402304u, 2114380800},    // 2037-01-01, era 1 (was read as 1900)
+        {2147483648u, 0},           // 1968-01-20: before any time the game keeps
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> answer = NtpResponder::Answer(0);
+        for (int i = 0; i < 4; ++i)
+            answer[static_cast<std::size_t>(40 + i)] =
+                static_cast<std::uint8_t>(c.ntpSeconds >> (24 - 8 * i));
+        std::string why;
+        auto read = NetworkTime::ReadTransmitTime(answer, &why);
+        if (c.unixSeconds == 0) {
+            EXPECT_FALSE(read) << c.ntpSeconds;
+            EXPECT_NE(why.find("before 1970"), std::string::npos) << why;
+        } else {
+            ASSERT_TRUE(read) << c.ntpSeconds << ": " << why;
+            EXPECT_DOUBLE_EQ(*read, static_cast<double>(c.unixSeconds)) << c.ntpSeconds;
+        }
+    }
+}

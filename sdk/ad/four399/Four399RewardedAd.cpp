@@ -16,7 +16,10 @@ void Four399RewardedAd::Create(Four399AdUnionSdk& sdk, ZRKit::Native::AndroidRef
 }
 
 void Four399RewardedAd::Show() {
-    if (_adUnionReward && _adUnionReward->IsReady()) _adUnionReward->Show();
+    if (!_adUnionReward || !_adUnionReward->IsReady()) return;
+    _isShowing = true;
+    _isCompleted = false;
+    _adUnionReward->Show();
 }
 
 void Four399RewardedAd::OnVideoAdLoaded() {
@@ -34,18 +37,30 @@ void Four399RewardedAd::OnVideoAdClicked() {
 }
 
 void Four399RewardedAd::OnVideoAdComplete() {
-    OnMainThread(weak_from_this(), [](Four399RewardedAd&) {
+    OnMainThread(weak_from_this(), [](Four399RewardedAd& self) {
         ZRKit::Log::Info("4399广告完成");
-        NotifyAdEvent(ZRKit::GameEvent::AdSomeoneCompleted, AdManager::AdDefaultID);
+        self._isCompleted = true;
     });
 }
 
 void Four399RewardedAd::OnVideoAdFailed(const std::string& message) {
-    ZRKit::Log::Info("4399广告异常：" + message);
+    OnMainThread(weak_from_this(), [message](Four399RewardedAd& self) {
+        ZRKit::Log::Info("4399广告异常：" + message);
+        // The same callback reports failed loads; only a show in progress ends here.
+        if (!self._isShowing) return;
+        self._isShowing = false;
+        AdManager::EndShow(AdOutcome::Failed, AdManager::AdDefaultID);
+    });
 }
 
 void Four399RewardedAd::OnVideoAdClosed() {
-    ZRKit::Log::Info("4399广告关闭");
+    OnMainThread(weak_from_this(), [](Four399RewardedAd& self) {
+        ZRKit::Log::Info("4399广告关闭");
+        if (!self._isShowing) return;
+        self._isShowing = false;
+        AdManager::EndShow(self._isCompleted ? AdOutcome::Watched : AdOutcome::Skipped,
+                           AdManager::AdDefaultID);
+    });
 }
 
 }  // namespace Game::Logics::SDK

@@ -1,5 +1,6 @@
 // The 4399 ad union's rewarded video of the settings' position: made when the SDK has started
-// (which loads it); the reward is paid when the video completes, before the ad closes.
+// (which loads it); a video watched to its end pays once the ad is closed, a closed one that
+// was not pays nothing, and a show that fails says so.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,8 @@ class Four399RewardedAd final : public IFour399RewardVideoListener,
     const std::string AdPos;
     std::shared_ptr<Four399RewardVideo> _adUnionReward;
     bool _isReady = false;
+    bool _isShowing = false;    // a show was asked and has not ended
+    bool _isCompleted = false;  // the video of that show was watched to its end
 
     // Creates the ad union's object (call once after making this one).
     void Create(Four399AdUnionSdk& sdk, ZRKit::Native::AndroidRef activity);

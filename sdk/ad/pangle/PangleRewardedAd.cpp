@@ -4,6 +4,7 @@
 #include "kit/Log.h"
 #include "sdk/PlatformSettings.h"
 #include "sdk/SdkTip.h"
+#include "sdk/ad/AdManager.h"
 #include "sdk/ad/MainThread.h"
 
 namespace Game::Logics::SDK {
@@ -78,6 +79,7 @@ void PangleRewardedAd::OnVideoSkip() {
     OnMainThread(weak_from_this(), [](PangleRewardedAd& self) {
         ZRKit::Log::Info("广告跳过 " + self._placementId);
         NotifyAdEvent(ZRKit::GameEvent::AdSomeoneSkipped, self._placementId);
+        AdManager::EndShow(AdOutcome::Skipped, self._placementId);
     });
 }
 
@@ -85,8 +87,9 @@ void PangleRewardedAd::OnAdClose() {
     OnMainThread(weak_from_this(), [](PangleRewardedAd& self) {
         ZRKit::Log::Info("广告关闭 " + self._placementId + " " +
                          (self._isCompleted ? "True" : "False"));
-        if (self._isCompleted)
-            NotifyAdEvent(ZRKit::GameEvent::AdSomeoneCompleted, self._placementId);
+        // The show ends here unless its skip has ended it already.
+        AdManager::EndShow(self._isCompleted ? AdOutcome::Watched : AdOutcome::Skipped,
+                           self._placementId);
         self._rewardVideoAd.reset();
         self.Load();
     });
@@ -94,6 +97,7 @@ void PangleRewardedAd::OnAdClose() {
 
 void PangleRewardedAd::OnVideoError() {
     OnMainThread(weak_from_this(), [](PangleRewardedAd& self) {
+        AdManager::EndShow(AdOutcome::Failed, self._placementId);
         self._rewardVideoAd.reset();
         OnMainThread(
             self.weak_from_this(), [](PangleRewardedAd& s) { s.Load(); }, RetrySeconds);

@@ -10,25 +10,44 @@
 namespace Game::Logics::SDK {
 namespace {
 
-// One show's callback; it lives as long as the SDK holds it.
-class VideoCallback final : public ITwo33VideoCallback {
+// One show's callback; it lives until the SDK and its main-thread work let go. The reward is
+// paid once the video is closed; a video closed without its reward pays nothing; a failed show is
+// told.
+class VideoCallback final : public ITwo33VideoCallback,
+                            public std::enable_shared_from_this<VideoCallback> {
   public:
     void OnAdShow() override { ZRKit::Log::Info("显示233乐园广告"); }
     void OnAdClick() override { ZRKit::Log::Info("点击233乐园广告"); }
     void OnAdComplete() override { ZRKit::Log::Info("完成233乐园广告"); }
     void OnAdReward() override {
-        ZRKit::Loom::QueueOnMainThread([] {
+        ZRKit::Loom::QueueOnMainThread([self = shared_from_this()] {
             ZRKit::Log::Info("领取233乐园广告奖励");
-            NotifyAdEvent(ZRKit::GameEvent::AdSomeoneCompleted, AdManager::AdDefaultID);
+            self->_rewarded = true;
+        });
+    }
+    void OnAdClickSkip() override { ZRKit::Log::Info("跳过233乐园广告"); }
+    void OnAdClose() override {
+        ZRKit::Loom::QueueOnMainThread([self = shared_from_this()] {
+            self->End(self->_rewarded ? AdOutcome::Watched : AdOutcome::Skipped, false);
         });
     }
     void OnAdShowFailed(int code, const std::string& message) override {
-        ZRKit::Loom::QueueOnMainThread([code, message] {
+        ZRKit::Loom::QueueOnMainThread([self = shared_from_this(), code, message] {
             std::string detail = "code=" + std::to_string(code) + " msg=" + message;
             SdkTip::Show(engine::Localization::Get().Text("sdk.ad.loadFailed") + detail);
             ZRKit::Log::Info("显示233乐园广告失败" + detail);
+            self->End(AdOutcome::Failed, true);
         });
     }
+
+  private:
+    void End(AdOutcome outcome, bool told) {
+        if (_ended) return;
+        _ended = true;
+        AdManager::EndShow(outcome, AdManager::AdDefaultID, told);
+    }
+
+    bool _rewarded = false, _ended = false;  // main thread
 };
 
 }  // namespace

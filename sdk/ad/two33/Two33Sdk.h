@@ -25,6 +25,10 @@ class ITwo33VideoCallback {
     virtual void OnAdComplete() = 0;
     virtual void OnAdReward() = 0;
     virtual void OnAdShowFailed(int code, const std::string& message) = 0;
+    // The player skipped the video.
+    virtual void OnAdClickSkip() = 0;
+    // The video went away (after its reward, a skip or a close).
+    virtual void OnAdClose() = 0;
 };
 
 class Two33Sdk {

@@ -66,8 +66,17 @@ void UnityAdImpl::Finished(UnityShowResult result) {
         ad->second->Load();
     else
         AddAd(_showingAd);
-    if (result == UnityShowResult::Finished)
-        NotifyAdEvent(ZRKit::GameEvent::AdSomeoneCompleted, AdManager::AdDefaultID);
+    switch (result) {
+        case UnityShowResult::Finished:
+            AdManager::EndShow(AdOutcome::Watched, AdManager::AdDefaultID);
+            break;
+        case UnityShowResult::Skipped:
+            AdManager::EndShow(AdOutcome::Skipped, AdManager::AdDefaultID);
+            break;
+        case UnityShowResult::Failed:
+            AdManager::EndShow(AdOutcome::Failed, AdManager::AdDefaultID);
+            break;
+    }
 }
 
 }  // namespace Game::Logics::SDK
