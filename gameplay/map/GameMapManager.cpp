@@ -15,6 +15,7 @@
 #include "gameplay/map/GameCharacterManager.h"
 #include "gameplay/map/GameMapView.h"
 #include "gameplay/map/GameQuest.h"
+#include "gameplay/map/GameQuestStatus.h"
 #include "gameplay/map/QuestItems.h"
 #include "gameplay/map/SpotLook.h"
 #include "kit/event/EventManager.h"
@@ -117,12 +118,20 @@ engine::Json GameMapManager::Report() const {
     for (GameQuest* spot : FindOpenedQuests())
         open.push_back(spot->QuestConfig()->id);
     engine::Json looks = engine::Json::object();
+    engine::Json markers = engine::Json::array();
     for (const auto& ref : _allQuests)
-        if (GameQuest* spot = ref.Get())
+        if (GameQuest* spot = ref.Get()) {
             if (SpotLook* l = spot->look.Get()) looks[spot->gameObject().name] = l->current();
+            const GameQuestStatus* marker = spot->_questStatus.Get();
+            if (const GameQuestConfig* shown = marker ? marker->ShownQuest() : nullptr)
+                markers.push_back(engine::Json{{"spot", spot->gameObject().name},
+                                               {"quest", shown->id},
+                                               {"ready", marker->IsReady()}});
+        }
     return engine::Json{{"openQuests", std::move(open)},
                         {"openedRooms", DB::questDbo.openedRooms},
-                        {"spots", std::move(looks)}};
+                        {"spots", std::move(looks)},
+                        {"markers", std::move(markers)}};
 }
 
 std::vector<GameQuest*> GameMapManager::FindOpenedQuests() const {
