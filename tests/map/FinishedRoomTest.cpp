@@ -1,6 +1,6 @@
 // A room played to its end on the real main scene: the next room opens, is named by a toast
 // and the map glides onto it; the cats of the finished room keep walking about it; a cat
-// takes a tap near it before the marker behind it.
+// takes a tap near it before the marker behind it, and its bubble leaves a marker's tap alone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "engine/ui/UiSystem.h"
 #include "gameplay/map/GameCatBox.h"
 #include "gameplay/map/GameCharacter.h"
+#include "gameplay/map/GameCharacterBubble.h"
 #include "gameplay/map/GameMapView.h"
 #include "gameplay/map/GameQuestDetail.h"
 #include "gameplay/map/GameRoleDetail.h"
@@ -134,4 +135,30 @@ TEST(FinishedRoom, ACatTakesATapNearItBeforeTheMarkerBehindIt) {
     game.game().Wait(0.5);
     EXPECT_TRUE(GameRoleDetail::Find()->shown());
     EXPECT_FALSE(GameQuestDetail::current->isOpen());
+}
+
+TEST(FinishedRoom, ACatsBubbleLeavesTheTapToTheMarkerUnderIt) {
+    testsupport::TempFolder dir;
+    MapGame game(dir.path());
+    LetMimiOut(game);
+    GameCharacter& mimi = Mimi(game);
+    auto& ui = game.driver().engine().Service<engine::UiSystem>();
+    game.game().Wait(GameCharacter::BubbleSeconds + 0.5);  // the greeting gives way to the plea
+    ASSERT_TRUE(mimi._bubble->IsShow);
+    GameQuest* corner = game.SpotOf(Q("sweep"));
+    ASSERT_NE(corner, nullptr);
+    // The cat stands still where its bubble covers the corner's marker.
+    mimi.PlaySuccess();
+    ui.Layout();
+    const engine::Vec2 marker = ui.CanvasRectOf(corner->_questStatus->gameObject()).center();
+    const engine::Vec2 bubble = ui.CanvasRectOf(mimi._bubble->gameObject()).center();
+    const float zoom = game.map().mapView->zoom();
+    mimi.gameObject().transform.localPosition.x += (marker.x - bubble.x) / zoom;
+    mimi.gameObject().transform.localPosition.y -= (marker.y - bubble.y) / zoom;
+    game.driver().Step(2);
+    ui.Layout();
+    ASSERT_TRUE(ui.CanvasRectOf(mimi._bubble->gameObject()).Contains(marker));
+    game.TapQuest(Q("sweep"));
+    EXPECT_TRUE(GameQuestDetail::current->isOpen());
+    EXPECT_FALSE(GameRoleDetail::Find()->shown());
 }
