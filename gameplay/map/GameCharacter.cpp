@@ -238,7 +238,7 @@ void GameCharacter::Show() {
     // Its first words are a greeting; the plea for attention comes after it.
     if (GameCharacterBubble* bubble = _bubble.Get()) {
         _greeting = true;
-        bubble->Show(engine::Localization::Get().Text(GreetingLine));
+        bubble->ShowTerm(GreetingLine);  // follows a language switch
         AddTimeout(BubbleSeconds, [this] {
             _greeting = false;
             if (GameCharacterBubble* b = _bubble.Get()) b->Hide();
