@@ -54,6 +54,15 @@ void GameInventoryItemList::Awake() {
 
 void GameInventoryItemList::Start() {
     InitItems();
+    // The marks follow the quests: after the map has opened a quest or taken a hand-in (so a
+    // handed-in quest no longer marks its items) and when a level lock passes.
+    auto refreshMarks = [this](const std::any&) {
+        for (auto& ref : _cells)
+            if (GameItemQueueCell* cell = ref.Get()) cell->ShowQuestMark();
+    };
+    ListenEvent(ZRKit::GameEvent::GameplayQuestOpen, refreshMarks, 1);
+    ListenEvent(ZRKit::GameEvent::GameplayQuestCompleted, refreshMarks, 1);
+    ListenEvent(ZRKit::GameEvent::HallLevelChanged, refreshMarks, 1);
 }
 
 void GameInventoryItemList::OnDestroy() {

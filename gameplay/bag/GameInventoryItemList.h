@@ -74,7 +74,8 @@ class GameInventoryItemList : public InventoryStrip {
     void DragTo(engine::Vec2 canvasPoint);
     void EndDrag(engine::Vec2 canvasPoint);
 
-    // Listens to GameplayInventoryRefresh (an item left the bag through the popup).
+    // Listens to GameplayInventoryRefresh (an item left the bag through the popup), and to the
+    // quest openings, hand-ins and level changes that move the cells' quest marks.
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

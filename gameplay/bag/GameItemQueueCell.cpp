@@ -34,9 +34,15 @@ void GameItemQueueCell::Drag() {
 
 void GameItemQueueCell::PutBack() {
     CanDrag = true;
+    ShowQuestMark();
+}
+
+void GameItemQueueCell::ShowQuestMark() {
     GameBlockUpgradeableItem* item = _item.Get();
+    GameInventoryItemList* list = _list.Get();
+    bool dragged = list && list->_dragItemOldParent.Get() == this;
     if (engine::GameObject* mark = _status.Get()) {
-        mark->SetActive(item && item->CheckInQuest());
+        mark->SetActive(!dragged && item && item->CheckInQuest());
         mark->SetAsLastSibling();
     }
 }

@@ -38,6 +38,8 @@ class GameItemQueueCell : public ZRKit::ZRBehavior,
     // The item is back in the cell: it may be dragged again and the quest mark shows when an
     // open quest needs it.
     void PutBack();
+    // Shows the quest mark when an open quest needs the item (hidden while it is dragged out).
+    void ShowQuestMark();
 
     void OnPointerDown(const engine::PointerEvent& e) override;
     void OnBeginDrag(const engine::PointerEvent&) override {}

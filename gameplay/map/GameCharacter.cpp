@@ -1,5 +1,6 @@
 #include "gameplay/map/GameCharacter.h"
 
+#include <cmath>
 #include <string>
 
 #include "database/DB.h"
@@ -111,10 +112,53 @@ void GameCharacter::CheckBehavior() {
         return;
     }
     std::optional<CatSpot> spot = findRandomSpot ? findRandomSpot(*this) : std::nullopt;
-    if (!spot) return;  // nothing to walk to until a hand-in wakes it
-    _moveToQuest = spot;
-    Move(spot->watchPoint);
-    if (auto* agent = _agent.Get()) agent->SetDestination(spot->watchPoint);
+    engine::Vec2 goal;
+    if (spot) {
+        _moveToQuest = spot;
+        goal = spot->watchPoint;
+    } else if (std::optional<engine::Vec2> free = RandomFloorPoint()) {
+        goal = *free;  // a room without spots: anywhere on its floor
+    } else {
+        Idle();  // no floor either: it idles and looks again
+        return;
+    }
+    Move(goal);
+    if (auto* agent = _agent.Get()) agent->SetDestination(goal);
+}
+
+std::optional<engine::Vec2> GameCharacter::RandomFloorPoint() const {
+    const engine::NavAgent* agent = _agent.Get();
+    if (!agent || !agent->mesh) return std::nullopt;
+    const engine::NavTriangulation& t = agent->mesh->Triangles();
+    if (t.indices.size() < 3) return std::nullopt;
+    auto corner = [&t](std::size_t tri, std::size_t k) {
+        return t.vertices[static_cast<std::size_t>(t.indices[tri * 3 + k])];
+    };
+    auto area = [&](std::size_t tri) {
+        engine::Vec2 a = corner(tri, 0), b = corner(tri, 1), c = corner(tri, 2);
+        return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    };
+    const std::size_t count = t.indices.size() / 3;
+    float total = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        total += area(i);
+    auto& random = ZRKit::ZRRandom::Default();
+    // An area-weighted triangle, then a uniform point inside it.
+    float r = random.Value() * total;
+    std::size_t tri = count - 1;
+    for (std::size_t i = 0; i < count; ++i)
+        if ((r -= area(i)) <= 0) {
+            tri = i;
+            break;
+        }
+    float u = random.Value(), v = random.Value();
+    if (u + v > 1) {
+        u = 1 - u;
+        v = 1 - v;
+    }
+    engine::Vec2 a = corner(tri, 0), b = corner(tri, 1), c = corner(tri, 2);
+    return engine::Vec2{a.x + (b.x - a.x) * u + (c.x - a.x) * v,
+                        a.y + (b.y - a.y) * u + (c.y - a.y) * v};
 }
 
 void GameCharacter::Idle() {
@@ -137,7 +181,8 @@ void GameCharacter::Move(engine::Vec2 pos) {
 void GameCharacter::Play() {
     _state = State::DoSomething;
     PlayLoop(AnimPlay);
-    AddTimeout(PlaySeconds, [this] { Idle(); });
+    RemoveTimer(_actTimer);
+    _actTimer = AddTimeout(PlaySeconds, [this] { Idle(); });
 }
 
 void GameCharacter::PlaySuccess() {
@@ -145,7 +190,9 @@ void GameCharacter::PlaySuccess() {
     PlayLoop(AnimSuccess);
     _isMoving = false;
     if (auto* agent = _agent.Get()) agent->Stop();
-    AddTimeout(SuccessSeconds, [this] { Idle(); });
+    // The end of a play (or of an earlier celebration) no longer cuts this one short.
+    RemoveTimer(_actTimer);
+    _actTimer = AddTimeout(SuccessSeconds, [this] { Idle(); });
     RemoveTimer(_timerHandle);
 }
 
@@ -188,6 +235,15 @@ void GameCharacter::LockAt(engine::Vec2 dest) {
 void GameCharacter::Show() {
     PlaySuccess();
     SaveShowData();
+    // Its first words are a greeting; the plea for attention comes after it.
+    if (GameCharacterBubble* bubble = _bubble.Get()) {
+        _greeting = true;
+        bubble->ShowTerm(GreetingLine);  // follows a language switch
+        AddTimeout(BubbleSeconds, [this] {
+            _greeting = false;
+            if (GameCharacterBubble* b = _bubble.Get()) b->Hide();
+        });
+    }
 }
 
 void GameCharacter::SaveShowData() {
@@ -218,6 +274,7 @@ void GameCharacter::ShowRandomBubble() {
 }
 
 void GameCharacter::CheckRewardAndLikability() {
+    if (_greeting) return;
     const GameCharacterInfo& c = *_characterInfo;
     const char* line = AttentionLine;
     if (c.isTouch || c.isComb) {

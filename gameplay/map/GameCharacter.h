@@ -3,9 +3,11 @@
 // plays there, idles again, celebrates wherever a quest is handed in, chatters in its bubble
 // and, while it has not been petted or combed today (or has a gift ready), says so.
 //
-// The map tells it where the spots are through `findRandomSpot` (a quest spot of its room that
-// is not completed and has a watch point); a hand-in at a spot of its room (301) makes it
-// celebrate there.
+// The map tells it where the spots are through `findRandomSpot` (a quest spot of its room with a
+// watch point, whatever its quests' state); a room without one leaves it a free point of its
+// floor, so a cat always has somewhere to go, finished rooms included. A hand-in at a spot of
+// its room (301) makes it celebrate there for the full 3 s (a play begun before does not cut
+// it short). A cat just let out of its box greets the player first.
 #pragma once
 
 #include <cstdint>
@@ -48,9 +50,9 @@ class GameCharacter : public ZRKit::ZRBehavior {
     static constexpr float CelebrationSpread = 84;
     static constexpr const char* AttentionLine = "cats.bubble.attention";
     static constexpr const char* GiftLine = "cats.bubble.gift";
+    static constexpr const char* GreetingLine = "cats.bubble.greeting";
 
-    // A random quest spot of the cat's room that is not completed and has a watch point; none
-    // when empty.
+    // A random quest spot of the cat's room that has a watch point; none when the room has none.
     static inline std::function<std::optional<CatSpot>(const GameCharacter&)> findRandomSpot;
     // Where a cat standing beside `quest` (under the same parent) goes: its watch point and the
     // spot; none without a watch point or when the spot stands elsewhere.
@@ -73,8 +75,10 @@ class GameCharacter : public ZRKit::ZRBehavior {
     // The cat's save record, looked up again once its room has opened; null before.
     GameCharacterInfo* Info();
 
-    // Out of the box: celebrates and is shown for good (saved).
+    // Out of the box: celebrates, greets the player and is shown for good (saved).
     void Show();
+    // A random free point of the cat's floor (its agent's mesh); none without a mesh.
+    std::optional<engine::Vec2> RandomFloorPoint() const;
     void SaveShowData();
     void ShowDetail();
     void CheckBehavior();
@@ -98,6 +102,9 @@ class GameCharacter : public ZRKit::ZRBehavior {
 
   private:
     void PlayLoop(const char* name);
+    // The timer that ends a play or a celebration (each new one replaces the last).
+    ZRKit::TimerHandle _actTimer;
+    bool _greeting = false;  // the greeting is in the bubble: the other lines wait for it
     // Where this cat stands among the shown cats of its room celebrating at `watchPoint`.
     engine::Vec2 CelebrationPlace(engine::Vec2 watchPoint) const;
 };

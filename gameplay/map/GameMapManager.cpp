@@ -1,6 +1,7 @@
 #include "gameplay/map/GameMapManager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "config/quest/GameQuestCategory.h"
 #include "database/DB.h"
@@ -8,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/StateReport.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/UiSystem.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/QuestNeeds.h"
@@ -15,8 +18,12 @@
 #include "gameplay/map/GameCharacterManager.h"
 #include "gameplay/map/GameMapView.h"
 #include "gameplay/map/GameQuest.h"
+#include "gameplay/map/GameQuestStatus.h"
 #include "gameplay/map/QuestItems.h"
 #include "gameplay/map/SpotLook.h"
+#include "global/CommonTip.h"
+#include "global/Context.h"
+#include "global/LocalizationMaster.h"
 #include "kit/event/EventManager.h"
 
 namespace Game::Logics::Gameplay {
@@ -40,11 +47,12 @@ void GameMapManager::Awake() {
     RefreshRooms();
     _reportId = engine::Engine::Current().Service<engine::StateReport>().Add(
         "map", [this] { return Report(); });
-    // The cats walk to the spots of their own room, and the cat manual's "go see" moves the
-    // camera onto a cat.
+    // The cats walk to the spots of their own room (a finished room's too), and the cat
+    // manual's "go see" moves the camera onto a cat.
     GameCharacter::findRandomSpot = [](const GameCharacter& cat) -> std::optional<CatSpot> {
         GameMapManager* manager = current.Get();
-        GameQuest* spot = manager ? manager->FindRandomQuest(cat.gameObject().parent()) : nullptr;
+        const engine::GameObject* room = cat.gameObject().parent();
+        GameQuest* spot = manager && room ? manager->FindRandomSpot(*room) : nullptr;
         return spot ? cat.SpotOf(*spot) : std::nullopt;
     };
     GameCharacterManager::trackTarget = [](engine::GameObject& target) {
@@ -89,8 +97,48 @@ void GameMapManager::OnQuestCompleted(GameQuest& quest) {
     }
     auto* context = GameContext::Instance();
     if (!context || !context->questCategory) return;
-    while (const GameQuestGraph* next = DB::questDbo.NextRoomToOpen(*context->questCategory))
+    while (const GameQuestGraph* next = DB::questDbo.NextRoomToOpen(*context->questCategory)) {
         OpenNewRoom(*next);
+        RevealRoom(*next);
+    }
+}
+
+void GameMapManager::RevealRoom(const GameQuestGraph& area) {
+    // After the spot's change has played, and once the player sees the map again (no popup or
+    // ad over it, the hall shown): the map glides onto the room and the toast names it.
+    AddTimeout(RoomRevealDelay, [this, id = area.id, title = area.title] {
+        auto reveal = std::make_shared<ZRKit::TimerHandle>();
+        *reveal = AddInterval(RevealCheckSeconds, [this, reveal, id, title] {
+            if (!MapInSight()) return;
+            RemoveTimer(*reveal);
+            if (auto* tip = Global::Context::tip.Get())
+                tip->Show(engine::Localization::Get().Format(
+                    RoomOpenedTip, {{"room", Global::LocalizationMaster::GetLocalization(title)}}));
+            GameMapView* view = mapView.Get();
+            if (engine::GameObject* room = RoomObject(id); room && view)
+                view->TrackTarget(room->WorldPosition(), {});
+        });
+    });
+}
+
+bool GameMapManager::MapInSight() const {
+    const GameMapView* view = mapView.Get();
+    if (!view || !view->gameObject().activeInHierarchy()) return false;
+    auto& ui = engine::Engine::Current().Service<engine::UiSystem>();
+    ui.Layout();
+    engine::RectF rect = ui.CanvasRectOf(view->gameObject());
+    if (rect.empty()) return false;  // the board is shown: the map is scaled away
+    const engine::GameObject* hit = ui.Raycast(rect.center()).object.Get();
+    for (; hit; hit = hit->parent())
+        if (hit == &view->gameObject()) return true;
+    return false;
+}
+
+engine::GameObject* GameMapManager::RoomObject(const std::string& roomId) const {
+    for (const auto& [room, veil] : roomVeils)
+        if (room == roomId)
+            if (engine::GameObject* v = veil.Get()) return v->parent();
+    return nullptr;
 }
 
 void GameMapManager::OpenNewRoom(const GameQuestGraph& area) {
@@ -117,12 +165,20 @@ engine::Json GameMapManager::Report() const {
     for (GameQuest* spot : FindOpenedQuests())
         open.push_back(spot->QuestConfig()->id);
     engine::Json looks = engine::Json::object();
+    engine::Json markers = engine::Json::array();
     for (const auto& ref : _allQuests)
-        if (GameQuest* spot = ref.Get())
+        if (GameQuest* spot = ref.Get()) {
             if (SpotLook* l = spot->look.Get()) looks[spot->gameObject().name] = l->current();
+            const GameQuestStatus* marker = spot->_questStatus.Get();
+            if (const GameQuestConfig* shown = marker ? marker->ShownQuest() : nullptr)
+                markers.push_back(engine::Json{{"spot", spot->gameObject().name},
+                                               {"quest", shown->id},
+                                               {"ready", marker->IsReady()}});
+        }
     return engine::Json{{"openQuests", std::move(open)},
                         {"openedRooms", DB::questDbo.openedRooms},
-                        {"spots", std::move(looks)}};
+                        {"spots", std::move(looks)},
+                        {"markers", std::move(markers)}};
 }
 
 std::vector<GameQuest*> GameMapManager::FindOpenedQuests() const {
@@ -132,6 +188,17 @@ std::vector<GameQuest*> GameMapManager::FindOpenedQuests() const {
             spot && spot->IsOpen() && spot->IsUnLock() && !spot->IsCompleted())
             out.push_back(spot);
     return out;
+}
+
+GameQuest* GameMapManager::FindRandomSpot(const engine::GameObject& within) const {
+    std::vector<GameQuest*> candidates;
+    for (const auto& ref : _allQuests)
+        if (GameQuest* spot = ref.Get();
+            spot && spot->watchPoint && spot->gameObject().parent() == &within)
+            candidates.push_back(spot);
+    if (candidates.empty()) return nullptr;
+    return candidates[static_cast<std::size_t>(
+        engine::Random::Global().Range(0, static_cast<int>(candidates.size())))];
 }
 
 GameQuest* GameMapManager::FindRandomQuest(const engine::GameObject* within) const {

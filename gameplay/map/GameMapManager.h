@@ -1,6 +1,8 @@
 // The map's root: routes quest openings and completions to the spots, answers which quests are
 // open, and opens the rooms one after another (when a room's every quest is handed in, the
-// next room in the graphs' order opens with its START quests).
+// next room in the graphs' order opens with its START quests; once the last room change has
+// played and the player sees the map again, the map glides onto the new room and a toast
+// names it).
 #pragma once
 
 #include <string>
@@ -19,6 +21,11 @@ class GameMapView;
 
 class GameMapManager : public ZRKit::ZRBehavior {
   public:
+    // The toast of a room that opens: "{room}" is the room's title.
+    static constexpr const char* RoomOpenedTip = "map.room.opened";
+    // A room opened by a hand-in is shown after this long (the spot's change plays first).
+    static constexpr float RoomRevealDelay = 1.5f;
+    static constexpr float RevealCheckSeconds = 0.25f;  // how often it looks for the map
     // The scene's map (set when it wakes).
     static inline engine::Ref<GameMapManager> current;
 
@@ -34,10 +41,15 @@ class GameMapManager : public ZRKit::ZRBehavior {
     // A random spot not completed that has a watch point (open or not), or null; with `within`,
     // only among the spots under that object (a room's).
     GameQuest* FindRandomQuest(const engine::GameObject* within = nullptr) const;
+    // A random spot under `within` (a room's) that has a watch point, whatever its quests'
+    // state, or null: where a cat of that room walks to.
+    GameQuest* FindRandomSpot(const engine::GameObject& within) const;
     // Opens `area`: its id joins the opened rooms and its START quests open.
     void OpenNewRoom(const GameQuestGraph& area);
     // Shows the veil of each room that is not open yet.
     void RefreshRooms();
+    // The map object of room `roomId`, or null.
+    engine::GameObject* RoomObject(const std::string& roomId) const;
 
     // What the map shows (the "map" section of the state): the open quests, the opened rooms
     // and each spot's look.
@@ -47,6 +59,10 @@ class GameMapManager : public ZRKit::ZRBehavior {
     void OnDestroy() override;
 
   private:
+    // Glides onto the room and names it, after RoomRevealDelay, once the map is in sight.
+    void RevealRoom(const GameQuestGraph& area);
+    // The player sees the map: the hall is shown and nothing covers the map's centre.
+    bool MapInSight() const;
     int _reportId = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "gameplay/map/GameMapView.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -86,7 +87,35 @@ void GameMapView::OnPointerClick(const engine::PointerEvent& e) {
         _dragged = false;
         return;
     }
+    if (GameCharacter* cat = CatAt(e.position)) {
+        cat->ShowDetail();
+        return;
+    }
     OnPickupItem(e.hit.Get());
+}
+
+GameCharacter* GameMapView::CatAt(engine::Vec2 canvasPoint) const {
+    engine::GameObject* c = content.Get();
+    if (!c) return nullptr;
+    std::vector<GameCharacter*> cats;
+    c->GetComponentsInChildren<GameCharacter>(cats);
+    auto& ui = engine::Engine::Current().Service<engine::UiSystem>();
+    GameCharacter* best = nullptr;
+    float bestDistance = 0;
+    for (GameCharacter* cat : cats) {
+        if (!cat->IsShow() || !cat->gameObject().activeInHierarchy()) continue;
+        engine::RectF r = ui.CanvasRectOf(cat->gameObject());
+        float mx = r.w * CatTapMargin, my = r.h * CatTapMargin;
+        engine::RectF area{r.x - mx, r.y - my, r.w + 2 * mx, r.h + 2 * my};
+        if (area.empty() || !area.Contains(canvasPoint)) continue;
+        engine::Vec2 d = r.center() - canvasPoint;
+        float distance = d.x * d.x + d.y * d.y;
+        if (!best || distance < bestDistance) {
+            best = cat;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 void GameMapView::OnPickupItem(engine::GameObject* hit) {

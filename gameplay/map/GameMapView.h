@@ -1,7 +1,9 @@
 // The map's camera: the finger drags the map, the mouse wheel and a pinch zoom it around the
 // pointer, both clamped so the view stays on the map; a tap picks what lies under it (a
-// quest marker opens its quest). The camera is the `content` object's transform: the world
-// point `position` of the map is at the view's centre, magnified `zoom` times.
+// quest marker opens its quest). A shown cat takes a tap anywhere in a generous area around it,
+// before whatever lies under the finger (a marker or a spot behind it). The camera is the `content`
+// object's transform: the world point `position` of the map is at the view's centre, magnified
+// `zoom` times.
 //
 //   view.TrackTarget(spot.QuestStatusPos(), [] { ... });  // glide there in 0.5 s
 #pragma once
@@ -15,6 +17,8 @@
 
 namespace Game::Logics::Gameplay {
 
+class GameCharacter;
+
 class GameMapView : public ZRKit::ZRBehavior,
                     public engine::IPointerClickHandler,
                     public engine::IBeginDragHandler,
@@ -25,6 +29,8 @@ class GameMapView : public ZRKit::ZRBehavior,
     static constexpr const char* IdScrollToTarget = "Scroll To Target";
     static constexpr float TrackSeconds = 0.5f;
     static constexpr float WheelStep = 1.15f;  // zoom factor per wheel notch
+    // A cat's tap area: its rectangle grown by this much of its size on each side.
+    static constexpr float CatTapMargin = 0.3f;
 
     float _defaultZoom = 1;  // magnification when created
     float minZoom = 0.5f;
@@ -44,6 +50,9 @@ class GameMapView : public ZRKit::ZRBehavior,
     void TrackTarget(engine::Vec3 target, std::function<void()> onCompleted);
     // What a tap on the map does with the object under the finger.
     void OnPickupItem(engine::GameObject* hit);
+    // The shown cat whose tap area holds the canvas point (the nearest when several do), or
+    // null.
+    GameCharacter* CatAt(engine::Vec2 canvasPoint) const;
     // The map point (content units) under a canvas point.
     engine::Vec2 MapPointAt(engine::Vec2 canvasPoint) const;
 

@@ -14,8 +14,8 @@ namespace {
 
 using ZRKit::GameEvent;
 
-// The icon of a quest kind other than MergeGoal (they keep it still).
-const char* TypeIcon(QuestType type) {
+// The badge of a quest kind other than MergeGoal (a MergeGoal quest shows only its item).
+const char* KindIcon(QuestType type) {
     switch (type) {
         case QuestType::Clean:
             return "🧹";
@@ -30,7 +30,28 @@ const char* TypeIcon(QuestType type) {
         case QuestType::MergeGoal:
             break;
     }
-    return "⭐";
+    return "";
+}
+
+// The look of the item condition `i` of `config` asks for; empty when there is none.
+std::string WantedLook(const GameQuestConfig& config, std::size_t i) {
+    if (i >= config.mergeConditions.size()) return {};
+    const auto& cond = config.mergeConditions[i];
+    const std::string* look = cond.prefab ? cond.prefab->LookOf(cond.level) : nullptr;
+    return look ? *look : std::string();
+}
+
+// Puts `emoji` on `image` at `size` points centred at `at`; an empty emoji hides it.
+void ShowEmoji(engine::Image* image, const std::string& emoji, float size, engine::Vec2 at) {
+    if (!image) return;
+    engine::GameObject& o = image->gameObject();
+    o.SetActive(!emoji.empty());
+    if (emoji.empty()) return;
+    o.rect.size = {size, size};
+    o.transform.localPosition.x = at.x;
+    o.transform.localPosition.y = at.y;
+    image->sprite = engine::Engine::Current().Service<engine::TextSystem>().Emoji(
+        emoji, static_cast<int>(size * 2));
 }
 
 }  // namespace
@@ -40,8 +61,8 @@ void GameQuestStatus::Awake() {
         _iconListener = icon->AddCompleteListener([this](engine::TrackEntry& e) {
             if (e.name == AnimMergeGoalIconAppear) {
                 PlayIcon(AnimMergeGoalIconIdle, true);
-            } else if (e.name == AnimMergeGoalIconComplete) {
-                if (auto* parent = gameObject().parent()) parent->SetActive(false);
+            } else if (e.name == AnimMergeGoalIconComplete && !_config) {
+                Hide();  // no follower took the marker meanwhile
             }
         });
     ListenEvent(GameEvent::GameplayQuestUpdate, [this](const std::any&) { CheckQuestStatus(); });
@@ -69,13 +90,22 @@ void GameQuestStatus::Show(GameQuest& quest, const GameQuestConfig& config) {
     if (auto* parent = gameObject().parent()) parent->SetActive(true);
     CheckUnlock();
     ShowIconLook();
-    CheckQuestStatus();
     if (_isUnlock) {
         ShowQuestPrepare();
     } else {
         PlayIcon(AnimUnlockAreaIdle, false);
-        PlayPointer(AnimBgIdlePointer);
     }
+    // Last, so that a quest ready when it opens points so at once.
+    CheckQuestStatus();
+}
+
+const GameQuestConfig* GameQuestStatus::ShownQuest() const {
+    const engine::GameObject* parent = gameObject().parent();
+    return parent && parent->activeInHierarchy() ? _config : nullptr;
+}
+
+void GameQuestStatus::Hide() {
+    if (auto* parent = gameObject().parent()) parent->SetActive(false);
 }
 
 void GameQuestStatus::CheckUnlock() {
@@ -86,45 +116,64 @@ void GameQuestStatus::CheckUnlock() {
 void GameQuestStatus::ShowIconLook() {
     engine::Image* icon = _icon.Get();
     if (!icon || !_config) return;
-    std::string emoji = "🔒";
-    if (_isUnlock) {
-        emoji = TypeIcon(_config->questType);
-        if (_config->questType == QuestType::MergeGoal && !_config->mergeConditions.empty())
-            if (const auto* t = _config->mergeConditions.front().prefab)
-                if (const auto* look = t->LookOf(_config->mergeConditions.front().level))
-                    emoji = *look;
+    engine::Vec2 box = icon->gameObject().parent() ? icon->gameObject().parent()->rect.size
+                                                   : icon->gameObject().rect.size;
+    float full = box.y * 0.62f, half = box.y * 0.46f;
+    std::string first = _isUnlock ? WantedLook(*_config, 0) : "🔒";
+    std::string second = _isUnlock ? WantedLook(*_config, 1) : "";
+    if (first.empty()) first = "⭐";
+    if (second.empty()) {
+        ShowEmoji(icon, first, full, {});
+        ShowEmoji(_icon2.Get(), "", 0, {});
+    } else {
+        // Two items side by side, a little apart in height so both read.
+        ShowEmoji(icon, first, half, {-box.x * 0.17f, box.y * 0.08f});
+        ShowEmoji(_icon2.Get(), second, half, {box.x * 0.17f, -box.y * 0.1f});
     }
-    icon->sprite = engine::Engine::Current().Service<engine::TextSystem>().Emoji(
-        emoji, static_cast<int>(icon->gameObject().rect.size.y * 2));
+    std::string kind = _isUnlock ? KindIcon(_config->questType) : "";
+    if (engine::GameObject* badge = _kindBadge.Get()) badge->SetActive(!kind.empty());
+    if (engine::Image* k = _kindIcon.Get(); k && !kind.empty())
+        k->sprite = engine::Engine::Current().Service<engine::TextSystem>().Emoji(
+            kind, static_cast<int>(k->gameObject().rect.size.y * 2));
 }
 
 void GameQuestStatus::ShowQuestPrepare() {
     if (_config && _config->questType == QuestType::MergeGoal) {
         PlayIcon(AnimMergeGoalIconAppear, false);
-        PlayPointer(AnimBgIdlePointer);
+    } else if (auto* icon = _skeletonGraphic.Get()) {
+        icon->ClearTracks();  // still, and whole again after an earlier quest's completion
     }
 }
 
 void GameQuestStatus::CheckQuestStatus() {
     engine::GameObject* parent = gameObject().parent();
     if (!_config || (parent && !parent->activeSelf())) return;
+    _ready = _isUnlock;  // a locked quest cannot be handed in, whatever the board holds
     for (const auto& cond : _config->mergeConditions)
-        if (!QuestItems::IsMet(cond)) {
-            PlayPointer(AnimBgIdlePointer);
-            return;
+        if (!_ready || !QuestItems::IsMet(cond)) {
+            _ready = false;
+            break;
         }
-    PlayPointer(AnimBgPointerCanComplete);
+    PlayPointer(_ready ? AnimBgPointerCanComplete : AnimBgIdlePointer);
 }
 
 void GameQuestStatus::Completed() {
-    if (_config && _config->questType == QuestType::MergeGoal) {
+    // The marker no longer shows a quest: taps do nothing while it plays out, and it goes at
+    // the end (every kind: a marker left behind would open nothing).
+    _config = nullptr;
+    _ready = false;
+    PlayPointer(AnimBgCompletedPointer);
+    if (_skeletonGraphic)
         PlayIcon(AnimMergeGoalIconComplete, false);
-        PlayPointer(AnimBgCompletedPointer);
-    }
+    else
+        Hide();
 }
 
 void GameQuestStatus::ShowDetail() {
-    if (GameQuest* quest = _quest.Get()) quest->OnQuestDetail();
+    GameQuest* quest = _quest.Get();
+    // Only the quest this marker shows, and only while its spot still shows it.
+    if (!quest || !ShownQuest() || quest->QuestConfig() != _config) return;
+    quest->OnQuestDetail();
 }
 
 void GameQuestStatus::PlayIcon(const char* name, bool loop) {
@@ -136,7 +185,7 @@ void GameQuestStatus::PlayPointer(const char* name) {
     // The bubble says it in colour too: green when the quest can be handed in.
     if (auto* bubble = _bubble.Get()) {
         const auto& p = ZRKit::UI::Theme::Get().palette;
-        bool ready = std::string_view(name) == AnimBgPointerCanComplete;
+        bool ready = std::string_view(name) != AnimBgIdlePointer;
         bubble->color = !_isUnlock ? engine::Color{0.78f, 0.78f, 0.8f, 1}
                         : ready    ? p.good
                                    : p.panel;

@@ -57,9 +57,15 @@ void GameQuestThumbnailCell::Init(GameQuest* quest) {
             engine::ui::Element(*content, "Item" + std::to_string(i), {CellSize, CellSize}, {x, 0});
         auto& bgImage = engine::ui::Element(cell, "Image_Bg", {CellSize, CellSize})
                             .AddComponent<engine::Image>();
-        // The item cell opens the item's details.
-        bgImage.gameObject().AddComponent<engine::Button>().onClick.AddListener(
-            [&cond] { QuestItems::ShowInfo(cond); });
+        // The item cell opens the item's details while the quest waits for items; once every
+        // item is there a tap anywhere on the card is the card's.
+        engine::Ref<GameQuestThumbnailCell> self(this);
+        bgImage.gameObject().AddComponent<engine::Button>().onClick.AddListener([self, &cond] {
+            if (self && self->_isAllCompleted)
+                self->OnShow();
+            else
+                QuestItems::ShowInfo(cond);
+        });
         cell.SetActive(true);
         _cells.emplace_back(&cell);
         if (cond.prefab) {

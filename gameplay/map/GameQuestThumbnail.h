@@ -1,7 +1,8 @@
 // The strip of quest cards above the board: one card per open quest (at least four, the rest
 // empty), each showing the quest's items with a check mark once held, and turning green with
 // "完成" once every item is there. A card focuses the quest's spot on the map and opens its
-// detail. Rebuilt on every quest opening and whenever the board is shown.
+// detail (wherever it is tapped once ready; before, its item cells open the items' details).
+// Rebuilt on every quest opening and whenever the board is shown.
 #pragma once
 
 #include <vector>

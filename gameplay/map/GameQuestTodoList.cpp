@@ -15,6 +15,7 @@
 #include "global/Context.h"
 #include "global/CountText.h"
 #include "global/LocalizationMaster.h"
+#include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
 void GameQuestTodoCell::Init(GameQuest& gameQuest) {
@@ -48,6 +49,11 @@ void GameQuestTodoCell::Init(GameQuest& gameQuest) {
                 button->onClick.RemoveAllListeners();
                 button->onClick.AddListener([&cond] { QuestItems::ShowInfo(cond); });
             }
+    }
+    // Green when the quest can be handed in, as its marker and its card say.
+    if (auto* bg = gameObject().GetComponent<engine::Image>()) {
+        const auto& p = ZRKit::UI::Theme::Get().palette;
+        bg->color = _isCompleted ? engine::Color{p.good.r, p.good.g, p.good.b, 0.35f} : p.panelAlt;
     }
 }
 

@@ -1,7 +1,8 @@
 // The to-do list opened from the hall: one row per open quest with its title and, for each
 // item it wants, the item, its level ("等级 {0}") and how many the player holds ("1/2", or
 // "2/2 ✓" once there are enough).
-// A row focuses the quest's spot and opens its detail, hiding the list at once.
+// A row focuses the quest's spot and opens its detail, hiding the list at once; a row whose
+// quest can be handed in is green, as its marker and its card. Esc closes the list.
 #pragma once
 
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
 #include "kit/ZRBehavior.h"
+#include "kit/ui/IEscapeClosable.h"
 #include "kit/ui/UIPopupAnim.h"
 
 namespace Game::Logics::Gameplay {
@@ -30,7 +32,7 @@ class GameQuestTodoCell : public ZRKit::ZRBehavior {
     void OnShow();
 };
 
-class GameQuestTodoList : public ZRKit::ZRBehavior {
+class GameQuestTodoList : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosable {
   public:
     // The scene's list (set when it is built).
     static inline engine::Ref<GameQuestTodoList> current;
@@ -43,6 +45,8 @@ class GameQuestTodoList : public ZRKit::ZRBehavior {
     void Hide();
     void OnClose() { Hide(); }
     bool isShown() const { return _shown; }
+    bool IsOpenForEscape() const override { return _shown; }
+    void CloseForEscape() override { OnClose(); }
 
   private:
     bool _shown = false;

@@ -90,13 +90,29 @@ void BuildMarker(GameObject& spot, const SpotDef& def, GameQuest& quest) {
     rim.Ring(5);
     rim.raycastTarget = false;
     auto& pointerAnim = bubble.gameObject().AddComponent<engine::SkeletonAnimation>();
-    auto& icon = ui::Emoji(status, "Icon", "⭐", MarkerSize * 0.62f);
-    auto& iconAnim = icon.gameObject().AddComponent<engine::SkeletonAnimation>();
+    // The icon: the items the quest wants, moved as one by the icon's animation.
+    GameObject& icon = ui::Element(status, "Icon", {MarkerSize, MarkerSize});
+    auto& iconAnim = icon.AddComponent<engine::SkeletonAnimation>();
+    auto& item0 = ui::Emoji(icon, "Item0", "⭐", MarkerSize * 0.62f);
+    auto& item1 = ui::Emoji(icon, "Item1", "⭐", MarkerSize * 0.46f);
+    item1.gameObject().SetActive(false);
+    // The kind's badge on the bubble's upper right.
+    auto& badge = ui::Panel(status, "Kind", {34, 34}, {MarkerSize * 0.38f, MarkerSize * 0.38f},
+                            theme.palette.panel);
+    badge.Circle();
+    auto& kindRim = ui::Panel(badge.gameObject(), "Rim", {34, 34}, {}, theme.palette.accent);
+    kindRim.Ring(3);
+    kindRim.raycastTarget = false;
+    auto& kind = ui::Emoji(badge.gameObject(), "Icon", "🧹", 22);
+    badge.gameObject().SetActive(false);
     auto& s = status.AddComponent<GameQuestStatus>();
     s._bgSkeletonGraphic = pointerAnim;
     s._skeletonGraphic = iconAnim;
     s._bubble = bubble;
-    s._icon = icon;
+    s._icon = item0;
+    s._icon2 = item1;
+    s._kindBadge = &badge.gameObject();
+    s._kindIcon = kind;
     quest._questStatus = s;
     marker.SetActive(false);
 }

@@ -41,6 +41,7 @@ GameCharacterBubble& BuildBubble(GameObject& room, const std::string& roleId) {
     auto& text = ui::Label(panel.gameObject(), "Text", "", static_cast<float>(theme.font.body),
                            theme.palette.textDark, {236, 70});
     text.minFontSize = text.fontSize * 0.7f;  // a long line (English) shrinks to fit the bubble
+    text.raycastTarget = false;  // the markers and spots under a bubble still take their taps
     bubble._textContent = text;
     return bubble;
 }

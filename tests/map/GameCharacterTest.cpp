@@ -202,3 +202,53 @@ TEST_F(Cat, OpeningTheBoxReleasesTheCatWhereTheBoxStoodForGood) {
     d.StepSeconds(3);
     EXPECT_EQ(d.FindObject("Canvas/Room/CatBox"), nullptr);
 }
+
+TEST_F(Cat, ACatWithNoSpotToGoToWalksToFreePointsOfItsFloor) {
+    Record(true).isTouch = true;
+    GameCharacter::findRandomSpot = [](const GameCharacter&) { return std::optional<CatSpot>(); };
+    Build();
+    for (int walk = 0; walk < 2; ++walk) {
+        SCOPED_TRACE(walk);
+        engine::Vec2 from = cat->gameObject().transform.localPosition.xy();
+        ASSERT_TRUE(d.StepUntil([&] { return cat->_state == GameCharacter::State::Walk; }, 60));
+        ASSERT_FALSE(cat->_agent->Path().empty());
+        EXPECT_TRUE(mesh->Contains(cat->_agent->Path().back()));
+        ASSERT_TRUE(
+            d.StepUntil([&] { return cat->_state == GameCharacter::State::DoSomething; }, 30));
+        EXPECT_GT((cat->gameObject().transform.localPosition.xy() - from).Length(), 1.0f);
+    }
+}
+
+TEST_F(Cat, ACelebrationLastsItsThreeSecondsWhenItInterruptsAPlayOrAnotherCelebration) {
+    Record(true).isTouch = true;
+    Build();
+    for (bool afterPlay : {true, false}) {
+        SCOPED_TRACE(afterPlay ? "after a play" : "after a celebration");
+        if (afterPlay)
+            cat->Play();
+        else
+            cat->PlaySuccess();
+        d.StepSeconds(1);
+        cat->Success(spot);
+        d.StepSeconds(GameCharacter::SuccessSeconds - 0.2);
+        EXPECT_EQ(cat->_state, GameCharacter::State::Success);
+        EXPECT_EQ(Anim(), "success");
+        d.StepSeconds(0.3);
+        EXPECT_EQ(cat->_state, GameCharacter::State::Idle);
+    }
+}
+
+TEST_F(Cat, ACatLetOutOfItsBoxGreetsThePlayerBeforeAskingForAttention) {
+    Record(false);
+    Build();
+    auto& terms = engine::Localization::Get();
+    cat->Show();
+    d.Step();
+    EXPECT_TRUE(bubble->IsShow);
+    EXPECT_EQ(bubble->_textContent->text, terms.Text(GameCharacter::GreetingLine));
+    d.StepSeconds(GameCharacter::BubbleSeconds - 0.2);
+    EXPECT_EQ(bubble->_textContent->text, terms.Text(GameCharacter::GreetingLine));
+    d.StepSeconds(1);
+    EXPECT_TRUE(bubble->IsShow);
+    EXPECT_EQ(bubble->_textContent->text, terms.Text(GameCharacter::AttentionLine));
+}

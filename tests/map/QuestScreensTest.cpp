@@ -1,10 +1,16 @@
-// The quest screens on the real main scene: the strip of cards above the board, the detail
-// popup's marks, and the to-do list opened from the hall.
+// The quest screens on the real main scene: the strip of cards above the board (a ready card
+// takes a tap anywhere), the detail popup's marks, and the to-do list opened from the hall
+// (green rows for ready quests, as their markers; Esc closes it).
 #include <gtest/gtest.h>
 
 #include "config/quest/GameQuestConfig.h"
 #include "database/DB.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "gameplay/bag/GameItemDetail.h"
+#include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameQuestDetail.h"
+#include "gameplay/map/GameQuestStatus.h"
 #include "gameplay/map/GameQuestThumbnail.h"
 #include "gameplay/map/GameQuestTodoList.h"
 #include "map/MapGame.h"
@@ -144,4 +150,59 @@ TEST_F(QuestScreens, ACounterMetWithItemsToSpareReadsNeedOfNeedWithACheck) {
     ASSERT_TRUE(game.driver().TapObject("UI Root/Hall/HallButtons/BtnTodo"));
     game.game().Wait(0.5);
     EXPECT_TRUE(game.driver().ShowsText(met));
+}
+
+TEST_F(QuestScreens, ACardsItemOpensTheItemUntilTheQuestIsReadyThenTheCardsQuest) {
+    struct Case {
+        bool ready;
+        bool itemDetail;   // the item's detail panel opens
+        bool questDetail;  // the map shows and the quest's detail opens
+    };
+    for (const Case& c : {Case{false, true, false}, Case{true, false, true}}) {
+        SCOPED_TRACE(c.ready ? "ready" : "not ready");
+        if (c.ready) game.game().Drag(2, 0, 3, 0);  // the herb the plant wants
+        GameQuestThumbnailCell* plant = nullptr;
+        for (auto* card : Cards())
+            if (card->IsValid() && card->_quest->QuestConfig()->id == Q("water_plant"))
+                plant = card;
+        ASSERT_NE(plant, nullptr);
+        ASSERT_EQ(plant->_isAllCompleted, c.ready);
+        game.TapOn(*plant->_imgCellBgs[0]->gameObject().parent());
+        game.game().Wait(2.5);
+        auto* panel = dynamic_cast<GameItemDetail*>(GameContext::Instance()->itemDetail.Get());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->shown(), c.itemDetail);
+        EXPECT_EQ(!game.BoardShown(), c.questDetail);
+        EXPECT_EQ(GameQuestDetail::current->isOpen(), c.questDetail);
+        if (c.itemDetail) {
+            ASSERT_TRUE(game.driver().TapObject("Popup Root/GameItemDetail/Panel/BtnClose"));
+        }
+        game.game().Wait(0.6);
+    }
+}
+
+TEST_F(QuestScreens, AToDoRowIsGreenWhenItsQuestIsReadyAndEscClosesTheList) {
+    game.game().Drag(2, 0, 3, 0);  // the plant's herb: its quest is ready, the corner's is not
+    game.ShowMap();
+    game.game().CloseSignIn();
+    ASSERT_TRUE(game.driver().TapObject("UI Root/Hall/HallButtons/BtnTodo"));
+    game.game().Wait(0.5);
+    auto* list = GameQuestTodoList::current.Get();
+    ASSERT_TRUE(list->isShown());
+    ASSERT_EQ(list->_cells.size(), 2u);
+    for (auto& ref : list->_cells) {
+        GameQuestTodoCell& row = *ref;
+        SCOPED_TRACE(row._questConfig->id);
+        bool ready = row._questConfig->id == Q("water_plant");
+        EXPECT_EQ(row._isCompleted, ready);
+        EXPECT_EQ(row.gameObject().GetComponent<engine::Image>()->color.g >
+                      row.gameObject().GetComponent<engine::Image>()->color.r + 0.05f,
+                  ready);
+        EXPECT_EQ(game.SpotOf(row._questConfig->id)->_questStatus->IsReady(), ready);
+    }
+    game.driver().engine().Service<engine::Input>().PushEscape();
+    game.game().Wait(0.6);
+    EXPECT_FALSE(list->isShown());
+    EXPECT_FALSE(list->gameObject().activeSelf());
+    EXPECT_FALSE(game.BoardShown());  // the Esc closed the list only
 }

@@ -317,7 +317,8 @@ TEST(RoomCats, EveryBubbleLineFitsItsBubbleInBothLanguages) {
     int checked = 0;
     for (engine::Language language : {engine::Language::Chinese, engine::Language::English}) {
         terms.SetLanguage(language);
-        std::vector<std::string> keys = {GameCharacter::AttentionLine, GameCharacter::GiftLine};
+        std::vector<std::string> keys = {GameCharacter::AttentionLine, GameCharacter::GiftLine,
+                                         GameCharacter::GreetingLine};
         for (const auto& role : context->roles->roles)
             for (const auto& line : role->bubbleConfigs)
                 keys.push_back(line.content);
@@ -330,5 +331,5 @@ TEST(RoomCats, EveryBubbleLineFitsItsBubbleInBothLanguages) {
         }
     }
     terms.SetLanguage(engine::Language::Chinese);
-    EXPECT_GE(checked, 2 * (2 + 6 * 4));
+    EXPECT_GE(checked, 2 * (3 + 6 * 4));
 }
