@@ -123,6 +123,37 @@ TEST_F(LabFirstRoom, TheBotFinishesItAndItsTotalsAgreeWithTheSave) {
     for (const QuestResult& q : first.quests)  // every hand-in takes items that cost taps
         EXPECT_GT(q.counters.taps, 0) << q.id;
     EXPECT_GT(first.quests.back().handedInAt, 0);
+
+    // The room's two cats are let out of their boxes, petted and give their gifts.
+    EXPECT_EQ(first.catsFound, 2);
+    EXPECT_EQ(first.catPets, 2);
+    EXPECT_GE(first.catGifts, 2);
+    const engine::Json& cats = save.at("characterDbo").at("characterInfos");
+    for (const char* id : {"mimi", "oreo"}) {
+        EXPECT_TRUE(cats.at(id).at("isShow").get<bool>()) << id;
+        EXPECT_TRUE(cats.at(id).at("isTouch").get<bool>()) << id;
+    }
+}
+
+TEST(LabAds, WithAFillingNetworkTheBotClosesEveryAdAndChoosesAFewADay) {
+    ::setenv("TZ", "CST-8", 1);
+    ::tzset();
+    ScratchFolder folder;
+    LabGameOptions g;
+    g.seed = 6;
+    g.saveDir = folder.path() / "ads";
+    g.testAds = "fill";
+    LabGame game(g);
+    BotOptions b;
+    b.seed = g.seed;
+    b.rooms = 1;
+    b.testAds = "fill";
+    const RunResult run = Bot(game, b).Play();
+    ASSERT_TRUE(run.finished) << run.stopReason;
+    // The hand-ins' own ads are watched and closed like the ones the bot asks for, of which
+    // there are a day's few.
+    EXPECT_GT(run.adsWatched, run.forcedAds);
+    EXPECT_LE(run.adsWatched, run.forcedAds + Bot::OptInAdsPerDay);
 }
 
 TEST_F(LabFirstRoom, TheSameSeedPlaysTheSameAgain) {

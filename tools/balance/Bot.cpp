@@ -151,6 +151,7 @@ bool Bot::DecideMove() {
         _game.Settle();
         return true;
     }
+    if (CloseAd()) return true;
     if (FollowGuide()) return true;
     return _game.BoardShown() ? OnBoard() : OnHall();
 }

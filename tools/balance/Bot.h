@@ -23,6 +23,7 @@
 #include "tools/balance/SessionPlan.h"
 
 namespace Game::Logics::Gameplay {
+class GameCharacter;
 class GameBlockUpgradeableItem;
 class GameBoardBlock;
 struct GameQuestConfig;
@@ -39,6 +40,9 @@ struct BotOptions {
     int maxIdleWaits = 12;
     int maxDecisions = 100000;  // and after this many moves (a run takes a few thousand)
     bool followGuide = false;   // do what the tutorial shows while it runs
+    // "fill": the test ad network fills, and the bot watches the ads a player chooses (a
+    // comb for a cat, the sign-in's double, a cooldown's speed-up).
+    std::string testAds = "notReady";
     // Continuous play (the default), or sessions a day with the game closed between them.
     SessionPlan sessions;
     // Runs once the game has booted and the board has loaded, before the first move (tests
@@ -54,6 +58,11 @@ class Bot {
     static constexpr double IdleWait = 600;
     // Game seconds between two looks into the shop.
     static constexpr double ShoppingInterval = 1800;
+    // Game seconds between two rounds of the cats (pets, gifts, combs).
+    static constexpr double CatCareInterval = 600;
+    // Ads the bot chooses to watch in a day at most (a comb, the sign-in's double, speed-ups),
+    // as a player who likes a free boost but not an evening of videos.
+    static constexpr int OptInAdsPerDay = 8;
 
     Bot(LabGame& game, BotOptions options);
     // Boots the game, plays until the rooms are done, the time is up or it is stuck for good,
@@ -93,6 +102,18 @@ class Bot {
     // Buys, for gold, the shop's items that an open quest asks for.
     bool ShopForQuests();
     bool ClosePopups();
+
+    // ---- the cats and the ads (BotCats.cpp) ----
+    // Pets, takes gifts from and (with ads) combs the cats that have something to give.
+    bool CareForCats();
+    // Moves the map onto the cat through the cat manual's "go see"; false when it could not.
+    bool BringIntoView(const Game::Logics::Gameplay::GameCharacter& cat);
+    // Waits out an ad on screen and closes it; false when none shows.
+    bool CloseAd();
+    // The same for an ad the bot asked for (counted against the day's).
+    bool WatchOptInAd();
+    // With a filling ad network, while the day's opt-in ads are not used up.
+    bool WatchAds();
     const Game::Logics::Gameplay::GameQuestConfig* ReadyQuest() const;
     bool CanLevelUp() const;
     bool NewDay() const;
@@ -106,6 +127,8 @@ class Bot {
     bool Collect();
     bool MakeRoom();
     bool WaitForSomething();
+    // With ads: watches one to end the longest useful cooldown or opening (over a minute).
+    bool SpeedUpWithAd();
     // Taps the block so that it is used: a second tap when the first only selects it.
     void Use(Block& block);
     bool TapStatusButton(Block& block, engine::GameObject* button);
@@ -152,6 +175,9 @@ class Bot {
     int _decisions = 0;
     double _guideIdle = 0;  // seconds the running tutorial has shown nothing to do
     double _nextShopping = 0;
+    double _nextCatCare = 0;
+    std::int64_t _adDay = -1;  // the local day the opt-in ads below were counted on
+    int _adsToday = 0;
     int _session = 0;               // sessions started before the current one
     double _sessionStartClock = 0;  // the device clock when the current session came up
     double _playedSeconds = 0;      // game time with the game open

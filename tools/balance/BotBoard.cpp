@@ -332,7 +332,38 @@ bool Bot::MakeRoom() {
     return false;
 }
 
+bool Bot::SpeedUpWithAd() {
+    if (!WatchAds()) return false;
+    GameBoard& board = *_game.board();
+    auto* bar = Gameplay::GameContext::Instance()->itemStatusBar.Get();
+    auto* button = bar ? bar->_btnAdSpeedUp.Get() : nullptr;
+    if (!button) return false;
+    // The useful spawner or chest with the longest wait left, if it is worth an ad (a minute).
+    GameBoardBlock* best = nullptr;
+    float longest = 60;
+    for (const auto& ref : board.blocks()) {
+        GameBoardBlock* b = ref.Get();
+        Item* item = b ? Usable(*b) : nullptr;
+        if (!item || !(item->IsCd() || (item->IsOpen() && !item->IsReady()))) continue;
+        if (!Useful(*item) && !(Data(*item) && !Data(*item)->isCostEnergy)) continue;
+        if (Refused("ad " + Place(*b)) || RingLeft(*item) <= longest) continue;
+        longest = RingLeft(*item);
+        best = b;
+    }
+    if (!best) return false;
+    Refuse("ad " + Place(*best));
+    const Snapshot before = Take();
+    bool watched = false;
+    if (TapStatusButton(*best, &button->gameObject())) {
+        _game.Wait(0.5);
+        watched = WatchOptInAd();
+    }
+    Charge(before, false);
+    return watched;
+}
+
 bool Bot::WaitForSomething() {
+    if (SpeedUpWithAd()) return true;
     GameBoard& board = *_game.board();
     double wake = std::numeric_limits<double>::infinity();
     bool energyBlocks = false;

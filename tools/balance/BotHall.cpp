@@ -48,6 +48,7 @@ bool Bot::OnHall() {
         Stuck(StuckKind::NoMove, "the hand-in of " + quest->id + " failed");
         Refuse("hand in " + quest->id);
     }
+    if (CareForCats()) return true;
     if (Elapsed() >= _nextShopping) {
         _nextShopping = Elapsed() + ShoppingInterval;
         if (ShopForQuests()) return true;
@@ -80,7 +81,13 @@ bool Bot::ToHall() {
 bool Bot::ClaimSignIn() {
     if (!_game.Shows(SignIn)) return false;
     const Snapshot before = Take();
-    if (Act(Child(SignIn, "BtnSignIn/Face"))) ++_run.signIns;
+    // With ads, the day is claimed twice over an ad.
+    if (WatchAds() && Act(Child(SignIn, "BtnAd"))) {
+        _game.Wait(0.5);
+        if (WatchOptInAd()) ++_run.signIns;
+    } else if (Act(Child(SignIn, "BtnSignIn/Face"))) {
+        ++_run.signIns;
+    }
     _game.Wait(1);
     if (_game.Shows(SignIn)) {
         Act(Child(SignIn, "BtnClose"));

@@ -145,6 +145,14 @@ engine::GameObject* LabGame::Find(const std::string& path) {
     return nullptr;
 }
 
+std::vector<engine::GameObject*> LabGame::Roots() {
+    std::vector<engine::GameObject*> roots;
+    for (engine::Scene* scene : _session->engine().scenes().loadedScenes())
+        for (const auto& root : scene->roots())
+            roots.push_back(root.get());
+    return roots;
+}
+
 bool LabGame::Shows(const std::string& path) {
     engine::GameObject* o = Find(path);
     return o && o->activeInHierarchy();

@@ -16,6 +16,9 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
 
 #include "app/Session.h"
 
@@ -86,6 +89,9 @@ class LabGame {
     bool Shows(const std::string& path);
     // The object at `path`, or null.
     engine::GameObject* Find(const std::string& path);
+    // Every component of type T in the loaded scenes, active or not.
+    template <typename T>
+    void FindAll(std::vector<T*>& out);
     // The device clock (unix seconds) and the frames stepped so far.
     double Clock();
     // The local calendar day of the device clock (days since 1970 in the device's zone).
@@ -95,6 +101,7 @@ class LabGame {
     const std::filesystem::path& saveDir() const { return _saveDir; }
 
   private:
+    std::vector<engine::GameObject*> Roots();
     void Open(double clock);
     void Frame(float seconds);
 
@@ -106,5 +113,11 @@ class LabGame {
     std::int64_t _closedFrames = 0;  // frames of the sessions before this one
     bool _ended = false;
 };
+
+template <typename T>
+void LabGame::FindAll(std::vector<T*>& out) {
+    for (engine::GameObject* root : Roots())
+        root->GetComponentsInChildren(out, true);
+}
 
 }  // namespace balance

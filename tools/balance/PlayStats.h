@@ -96,6 +96,8 @@ struct RunResult {
     double openQuestSeconds = 0;
     // Hand-ins that showed an ad the player did not ask for.
     int forcedAds = 0;
+    int adsWatched = 0;  // ads shown to their end and closed, asked for or not
+    int catsFound = 0, catPets = 0, catGifts = 0, catCombs = 0;  // boxes opened, cat care
 };
 
 // The JSON forms (every field by its name; a missing field reads as its default).
@@ -118,6 +120,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RunResult, seed, finished, stopR
                                                 rooms, unfinished, stuck, total, wasted, left,
                                                 start, end, completed, frames, signIns, levelUps,
                                                 guideSteps, sessions, firstEnergyOutSeconds,
-                                                openQuestSeconds, forcedAds)
+                                                openQuestSeconds, forcedAds, adsWatched, catsFound,
+                                                catPets, catGifts, catCombs)
 
 }  // namespace balance

@@ -108,6 +108,7 @@ RunResult PlaySeed(const LabOptions& options, std::uint64_t seed) {
         b.rooms = options.rooms > 0 ? options.rooms : BotOptions::EveryRoom;
         b.followGuide = options.followGuide;
         b.sessions = Plan(options);
+        b.testAds = options.testAds;
         run = Bot(game, b).Play();
     }
     std::error_code ec;
