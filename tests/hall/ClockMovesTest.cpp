@@ -190,6 +190,11 @@ TEST_F(ClockMoves, TheClockSetBackPaysNothingTwiceAndNoCountdownExceedsItsInterv
             EXPECT_GT(RingLeft(ChestCol, ChestRow), 20);
             EXPECT_LE(RingLeft(ChestCol, ChestRow), 30);
             EXPECT_EQ(Text(GiftLine).substr(0, 3), "29:") << Text(GiftLine);
+            // The rings count on from there; neither waits for the clock to come back.
+            const float seed = RingLeft(SeedCol, SeedRow), chest = RingLeft(ChestCol, ChestRow);
+            d->StepSeconds(5);
+            EXPECT_NEAR(seed - RingLeft(SeedCol, SeedRow), 5, 1.1);
+            EXPECT_NEAR(chest - RingLeft(ChestCol, ChestRow), 5, 1.1);
         }
         ExpectNoSavedStartAhead();
         game.reset();
