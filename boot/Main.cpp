@@ -53,9 +53,10 @@ void Main::Start() {
 
 void Main::Tick() {
     ++_ticks;
-    // In order: the network flag, the day change, the save flush.
+    // In order: the network flag, the day change, the clocks set back, the save flush.
     ZRKit::Net::NetState::Check();
     Database::DB::CheckDayChanged();
+    Database::DB::HoldClocks();
     Database::DB::SaveAll();
 }
 

@@ -1,7 +1,6 @@
 #include "database/DB.h"
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
 #include <stdexcept>
 
 #include "config/GameGeneralSettings.h"
@@ -14,6 +13,7 @@
 #include "engine/i18n/Localization.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
+#include "kit/util/TimeRule.h"
 #include "kit/util/Utils.h"
 #include "kit/util/ZRVersion.h"
 
@@ -168,6 +168,7 @@ void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBa
     // then a record for every cat of the opened rooms.
     CheckDayChanged();
     CheckPlayerOffline(general);
+    HoldClocks();
     if (questCategory) OpenQuests(*questCategory);
     if (roles) characterDbo.CreateForOpenedRooms(questDbo.openedRooms, *roles);
 }
@@ -206,10 +207,12 @@ void DB::ForceSave() {
 
 void DB::CheckDayChanged() {
     if (player.lastLoginTime <= 0) return;  // a new player has no previous day
-    // Only the day of the year is compared, not the year.
-    if (Utils::GetDateTime(player.lastLoginTime).yearDay == Utils::GetNow().yearDay) return;
+    // Only a later calendar date is a new day: the clock set back pays nothing again, and the
+    // same date a year later is a new day (TimeRule).
+    const std::int64_t now = Utils::GetTimeStamp();
+    if (!ZRKit::TimeRule::IsLaterDay(now, player.lastLoginTime)) return;
     DayChanged();
-    player.lastLoginTime = Utils::GetTimeStamp();
+    player.lastLoginTime = now;
     player.Save();
 }
 
@@ -221,31 +224,26 @@ void DB::DayChanged() {
 }
 
 void DB::CheckPlayerOffline(const Gameplay::GameGeneralConfig& general) {
-    std::int64_t now = Utils::GetTimeStamp();
-    int cd = general.restoreEnergyCd;
-    if (player.energyRestoreTime > 0) {
-        float n =
-            std::floor(static_cast<float>(now - player.energyRestoreTime) / static_cast<float>(cd));
-        if (n > 0) {
-            int points = n >= static_cast<float>(std::numeric_limits<int>::max())
-                             ? std::numeric_limits<int>::max()
-                             : static_cast<int>(n);
-            player.ChangeEnergy(points, true, true, false);
-        }
-    }
-    CheckEnergyRestoreTime(general);
-    player.lastLoginTime = now;
+    const std::int64_t now = Utils::GetTimeStamp();
+    player.RestoreEnergy(now, general.restoreEnergyCd, /*notify=*/true);
+    // The last login never moves back: it is the day whose daily claims are used, and a start
+    // with the clock set back must not make that day new again.
+    player.lastLoginTime = std::max(player.lastLoginTime, now);
     player.Save();
 }
 
-void DB::CheckEnergyRestoreTime(const Gameplay::GameGeneralConfig& general) {
-    std::int64_t now = Utils::GetTimeStamp();
-    if (player.energy >= general.maxEnergy) {
-        player.energyRestoreTime = 0;
-    } else if (!(player.energyRestoreTime > 0 &&
-                 now - player.energyRestoreTime < general.restoreEnergyCd)) {
-        player.energyRestoreTime = now;
-    }
+void DB::HoldClocks() {
+    const std::int64_t now = Utils::GetTimeStamp();
+    using ZRKit::TimeRule;
+    if (TimeRule::HoldStart(player.energyRestoreTime, now)) player.Save();
+    bool cats = false;
+    for (auto& [id, info] : characterDbo.characterInfos)
+        cats = TimeRule::HoldStart(info.productStartTime, now) || cats;
+    if (cats) characterDbo.Save();
+    bool shop = false;
+    for (auto& [category, info] : shopDbo.shopInfos)
+        shop = TimeRule::HoldStart(info.startTime, now) || shop;
+    if (shop) shopDbo.Save();
 }
 
 }  // namespace Game::Logics::Database

@@ -81,8 +81,13 @@ class DB {
     static void ForceSave();
     // The last write of the file failed (it is tried again at the next tick).
     static bool WriteFailing() { return !_lastWriteError.empty(); }
-    // Fires the day change when the day of the year differs from that of the last start.
+    // Fires the day change when the local calendar date is later than that of the last start
+    // or day change (an earlier date, the clock set back, is no new day).
     static void CheckDayChanged();
+    // Moves every countdown start of the records above that lies ahead of now (the clock was
+    // set back) to now and saves what changed: the energy period, the cats' gift clocks, the
+    // shop's draws and free-offer claims. At start-up and by the 1-second tick.
+    static void HoldClocks();
     // The day-change fan-out.
     static void DayChanged();
 
@@ -107,7 +112,6 @@ class DB {
     // complete.
     static void OpenQuests(const Gameplay::GameQuestCategory& category);
     static void CheckPlayerOffline(const Gameplay::GameGeneralConfig& general);
-    static void CheckEnergyRestoreTime(const Gameplay::GameGeneralConfig& general);
 
     static inline std::filesystem::path _saveFolder;
     static inline std::unique_ptr<engine::SaveStore> _settings;

@@ -7,6 +7,7 @@
 #include "database/DB.h"
 #include "database/DboUtils.h"
 #include "kit/event/EventManager.h"
+#include "kit/util/TimeRule.h"
 
 namespace Game::Logics::Database {
 namespace {
@@ -71,6 +72,29 @@ void PlayerDbo::ChangeEnergy(int val, bool notify, bool checkLimit, bool playSou
 void PlayerDbo::ChangeLevel(bool notify) {
     level = Add(level, 1);
     if (notify) EventManager::Notify(GameEvent::HallLevelChanged);
+}
+
+bool PlayerDbo::RestoreEnergy(std::int64_t now, int periodSeconds, bool notify) {
+    const int cap = DB::MaxEnergy();
+    if (energy >= cap) {
+        const bool changed = energyRestoreTime != 0;
+        energyRestoreTime = 0;
+        return changed;
+    }
+    if (energyRestoreTime <= 0) {
+        energyRestoreTime = now;
+        return true;
+    }
+    const bool held = ZRKit::TimeRule::HoldStart(energyRestoreTime, now);
+    const std::int64_t period = std::max(periodSeconds, 1);
+    const std::int64_t periods = (now - energyRestoreTime) / period;
+    if (periods <= 0) return held;
+    const std::int64_t room = static_cast<std::int64_t>(cap) - energy;
+    // The start moves first, so a listener of the change sees the period that now runs.
+    energyRestoreTime = periods < room ? energyRestoreTime + periods * period : 0;
+    ChangeEnergy(static_cast<int>(std::min(periods, room)), notify, /*checkLimit=*/true,
+                 /*playSound=*/false);
+    return true;
 }
 
 }  // namespace Game::Logics::Database

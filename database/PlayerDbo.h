@@ -45,6 +45,14 @@ struct PlayerDbo {
     void ChangeEnergy(int val, bool notify, bool checkLimit, bool playSound);
     void ChangeLevel(bool notify);
 
+    // The energy earned over time, the same in the running game and at a start: every whole
+    // period of `periodSeconds` since energyRestoreTime adds a point, up to the cap, and the part
+    // of a period that runs is kept (the next period counts on from it). Below the cap with no
+    // period running one starts `now`; at or above the cap none runs. A period stamped ahead of
+    // `now` (the clock set back) begins `now`. With `notify` a credit sends HallEnergyChanged.
+    // Returns whether the record changed (the caller saves).
+    bool RestoreEnergy(std::int64_t now, int periodSeconds, bool notify);
+
     static constexpr auto Fields() {
         using P = PlayerDbo;
         return std::tuple{engine::Field("gold", &P::gold),

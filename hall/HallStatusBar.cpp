@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "gameplay/board/GameContext.h"
 #include "hall/HallPlayerLevelDetail.h"
+#include "kit/util/TimeRule.h"
 #include "kit/util/Utils.h"
 
 namespace Game::Logics::Hall {
@@ -79,32 +80,37 @@ void HallStatusBar::OnEnergyChanged() {
 }
 
 void HallStatusBar::CheckIfEnergyFull() {
-    auto& player = DB::player;
     const Gameplay::GameContext* config = Config();
-    if (!config || player.energy >= config->generalConfig->maxEnergy) return;
-    player.energyRestoreTime = ZRKit::Utils::GetTimeStamp();
-    player.Save();
+    if (!config || DB::player.energy >= config->generalConfig->maxEnergy) return;
+    // Below the cap a period starts if none runs; a running one goes on, so a spend never
+    // throws away the point in progress.
     UpdateEnergyTime();
 }
 
 void HallStatusBar::UpdateEnergyTime() {
-    const std::int64_t now = ZRKit::Utils::GetTimeStamp();
-    const std::int64_t start = DB::player.energyRestoreTime;
     const Gameplay::GameContext* config = Config();
     if (!config) return;
-    const std::int64_t cd = config->generalConfig->restoreEnergyCd;
-    const std::int64_t passed = now - start;
-    if (start < 1 || passed > cd + LateTickSeconds) {
-        ShowEnergyTime(false);
+    auto& player = DB::player;
+    const std::int64_t now = ZRKit::Utils::GetTimeStamp();
+    const int cd = config->generalConfig->restoreEnergyCd;
+    const int before = player.energy;
+    // Every whole period since the last check pays, however long it was (the background, a
+    // stall, the clock moved on), as a start does; the event shows the new energy.
+    if (player.RestoreEnergy(now, cd, /*notify=*/true)) player.Save();
+    engine::Text* t = _textEnergyTime.Get();
+    const std::int64_t start = player.energyRestoreTime;
+    if (start < 1) {
+        // The period that just filled the energy shows its end for this tick.
+        const bool filled = player.energy > before;
+        if (t && filled) t->text = ZRKit::Utils::FormatTime(0, "mm:ss");
+        ShowEnergyTime(filled);
         return;
     }
-    const std::int64_t remaining = passed > cd ? 0 : cd - passed;
-    if (engine::Text* t = _textEnergyTime.Get())
-        t->text = ZRKit::Utils::FormatTime(static_cast<float>(remaining), "mm:ss");
+    const std::int64_t remaining = ZRKit::TimeRule::Left(start, cd, now);
+    if (t)
+        t->text = ZRKit::Utils::FormatTime(static_cast<float>(remaining),
+                                           remaining >= 3600 ? "hh:mm:ss" : "mm:ss");
     ShowEnergyTime(true);
-    // The event starts the next period below the cap (OnEnergyChanged); at the cap it ends.
-    if (remaining <= 0)
-        DB::player.ChangeEnergy(1, /*notify=*/true, /*checkLimit=*/false, /*playSound=*/false);
 }
 
 void HallStatusBar::ShowEnergyTime(bool shown) {

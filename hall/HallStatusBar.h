@@ -2,7 +2,8 @@
 // countdown, and the level with its experience fill. It follows the player record through the
 // hall events (HallEnergyChanged 200 .. HallExpChanged 204) and restores one energy point per
 // restoreEnergyCd seconds below the cap while the game is open. Reward fly-ins aim at its
-// counters (StatusBarTargets).
+// counters (StatusBarTargets). Every whole period that passed pays at the next tick, however
+// long the game was away (PlayerDbo::RestoreEnergy, as at a start).
 //
 //   statusBar.Init();                              // once, by the hall's Init
 //   DB::player.ChangeGold(50, /*notify=*/true);    // the gold text follows at once
@@ -22,11 +23,7 @@ class HallPlayerLevelDetail;
 
 class HallStatusBar : public Global::StatusBarTargets {
   public:
-    static constexpr float TickSeconds = 1.0f;  // the countdown's interval
-    // A countdown check that comes this many seconds after its period ended (a slow frame, a
-    // tick that fell just past the second) still restores the point; a longer absence is time
-    // in the background, which the next start pays.
-    static constexpr std::int64_t LateTickSeconds = 5;
+    static constexpr float TickSeconds = 1.0f;          // the countdown's interval
     static constexpr float RewardRise = 25;             // units the reward icon bounces up
     static constexpr float RewardBounceSeconds = 0.5f;  // each way
 
@@ -50,12 +47,13 @@ class HallStatusBar : public Global::StatusBarTargets {
     engine::Vec3 DiamondBarPos() const override;
     engine::Vec3 ExpBarPos() const override;
 
-    // An energy change: a fresh restore period below the cap, then the energy text.
+    // An energy change: the restore period below the cap, then the energy text.
     void OnEnergyChanged();
-    // Below the cap: the restore period starts now (saved). At or above it: nothing.
+    // Below the cap: a restore period starts now if none runs (saved); a running one goes on.
+    // At or above it: nothing.
     void CheckIfEnergyFull();
-    // Shows the time left of the running restore period and restores a point when it ends;
-    // hides the countdown when no period runs or it ended long ago.
+    // Pays every whole restore period that passed, then shows the time left of the running one
+    // (never more than a period); hides the countdown when none runs.
     void UpdateEnergyTime();
     // Adds `val` experience (without an event) and shows the fill, the reward icon's bounce
     // and the level.

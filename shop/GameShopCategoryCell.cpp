@@ -100,9 +100,9 @@ void GameShopCategoryCell::UpdateRefreshTime() {
     std::string text;
     std::int64_t shown = -1;
     if (_categoryConfig->refreshType == GameShopRefreshType::EveryDay) {
-        shown = GameShopClock::Shown(GameShopClock::UntilMidnight(now));
+        shown = GameShopClock::Shown(GameShopClock::UntilNewDay(now, DB::shopDbo.dayIndex));
         if (Unchanged(shown) || !OnScreen()) return;
-        text = GameShopClock::EveryDayText(now);
+        text = GameShopClock::EveryDayText(now, DB::shopDbo.dayIndex);
     } else if (const GameShopInfo* info = DB::shopDbo.FindShopInfo(_categoryConfig->category)) {
         const std::int64_t left = GameShopClock::Left(*info, _categoryConfig->refreshTime, now);
         if (left <= 0) {

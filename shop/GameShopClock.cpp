@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/i18n/Localization.h"
+#include "kit/util/TimeRule.h"
 #include "kit/util/Utils.h"
 
 namespace Game::Logics::Shop {
@@ -22,8 +23,13 @@ std::int64_t GameShopClock::UntilMidnight(std::int64_t now) {
     return 86400 - (t.hour * 3600 + t.minute * 60 + t.second);
 }
 
-std::string GameShopClock::EveryDayText(std::int64_t now) {
-    const std::int64_t left = UntilMidnight(now);
+std::int64_t GameShopClock::UntilNewDay(std::int64_t now, std::int64_t dayIndex) {
+    const std::int64_t ahead = dayIndex - ZRKit::TimeRule::CalendarDay(now);
+    return UntilMidnight(now) + std::max<std::int64_t>(ahead, 0) * 86400;
+}
+
+std::string GameShopClock::EveryDayText(std::int64_t now, std::int64_t dayIndex) {
+    const std::int64_t left = UntilNewDay(now, dayIndex);
     if (left < 3600) return ZRKit::Utils::FormatTime(static_cast<float>(left), "mm:ss");
     return engine::Localization::Get().Format(
         "shop.clock.hoursMinutes",
@@ -32,8 +38,7 @@ std::string GameShopClock::EveryDayText(std::int64_t now) {
 
 std::int64_t GameShopClock::Left(const Gameplay::GameShopInfo& info, int minutes,
                                  std::int64_t now) {
-    return std::max<std::int64_t>(info.startTime + static_cast<std::int64_t>(minutes) * 60 - now,
-                                  0);
+    return ZRKit::TimeRule::Left(info.startTime, static_cast<std::int64_t>(minutes) * 60, now);
 }
 
 std::string GameShopClock::LeftText(std::int64_t left) {

@@ -13,9 +13,14 @@ class GameShopClock {
   public:
     // Seconds from `now` to the next local midnight.
     static std::int64_t UntilMidnight(std::int64_t now);
-    // "{hh}:{mm}后刷新" while an hour or more is left, else "mm:ss".
-    static std::string EveryDayText(std::int64_t now);
-    // max(startTime + minutes × 60 − now, 0).
+    // Seconds from `now` to the midnight that begins a later day than `dayIndex`, the day the
+    // daily draws were made (0: today): the next midnight, or later while the clock stands
+    // before that day (set back; the draws renew only on a later day, TimeRule).
+    static std::int64_t UntilNewDay(std::int64_t now, std::int64_t dayIndex);
+    // "{hh}:{mm}后刷新" while an hour or more is left until UntilNewDay, else "mm:ss".
+    static std::string EveryDayText(std::int64_t now, std::int64_t dayIndex = 0);
+    // The draw's time left: startTime + minutes × 60 − now, within 0 .. minutes × 60 (a start
+    // ahead of now, the clock set back, reads as begun now).
     static std::int64_t Left(const Gameplay::GameShopInfo& info, int minutes, std::int64_t now);
     // "mm:ss后刷新" under an hour, else "hh:mm后刷新".
     static std::string LeftText(std::int64_t left);

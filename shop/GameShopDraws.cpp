@@ -5,7 +5,7 @@
 
 #include "config/GameProp.h"
 #include "config/ItemTemplate.h"
-#include "kit/util/Utils.h"
+#include "kit/util/TimeRule.h"
 
 namespace Game::Logics::Shop {
 namespace {
@@ -13,16 +13,6 @@ namespace {
 using Gameplay::GameShopGoodsConfig;
 using Gameplay::GameShopRefreshType;
 using Gameplay::ShopGoodsType;
-
-// Days from 1970-01-01 to the civil date (proleptic Gregorian).
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
 
 // What de-duplication compares: the currency of a Prop line, else the chain of its item.
 std::string DrawKey(const GameShopGoodsConfig& line) {
@@ -33,8 +23,7 @@ std::string DrawKey(const GameShopGoodsConfig& line) {
 }  // namespace
 
 std::int64_t GameShopDraws::DayIndex(std::int64_t stamp) {
-    engine::CivilTime t = ZRKit::Utils::GetDateTime(stamp);
-    return DaysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day));
+    return ZRKit::TimeRule::CalendarDay(stamp);
 }
 
 void GameShopDraws::Draw(const GameShopCategoryConfig& config, GameShopInfo& info,
@@ -57,7 +46,8 @@ void GameShopDraws::Draw(const GameShopCategoryConfig& config, GameShopInfo& inf
 
 void GameShopDraws::Init(GameShopDbo& dbo, const GameShopConfig& config, std::int64_t now,
                          engine::Random& random) {
-    if (dbo.dayIndex != 0 && dbo.dayIndex != DayIndex(now)) {
+    // Only a later date is a new day: the clock set back renews nothing (TimeRule).
+    if (dbo.dayIndex != 0 && DayIndex(now) > dbo.dayIndex) {
         DayChanged(dbo, config, now, random);  // draws and saves
         return;
     }
@@ -77,7 +67,7 @@ void GameShopDraws::Init(GameShopDbo& dbo, const GameShopConfig& config, std::in
 void GameShopDraws::DayChanged(GameShopDbo& dbo, const GameShopConfig& config, std::int64_t now,
                                engine::Random& random) {
     const std::int64_t today = DayIndex(now);
-    if (dbo.dayIndex == today) return;
+    if (dbo.dayIndex != 0 && today <= dbo.dayIndex) return;
     for (const auto& category : config.gameShopCategories) {
         GameShopInfo* info = dbo.FindShopInfo(category.category);
         if (!info) continue;

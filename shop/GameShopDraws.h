@@ -36,7 +36,8 @@ class GameShopDraws {
                      engine::Random& random);
     // The day change: Interval categories get firstRefresh back and keep their draws and
     // stocks; EveryDay categories lose their stocks and infos and are drawn anew; saves.
-    // Applies once per local day (a second call on the same day does nothing).
+    // Applies once per local day and only on a later day than the last applied (a second call
+    // on the same day, or on an earlier day after the clock was set back, does nothing).
     static void DayChanged(GameShopDbo& dbo, const GameShopConfig& config, std::int64_t now,
                            engine::Random& random);
     // A new draw of `category` made `now`, with full stock for the lines of the old draw;

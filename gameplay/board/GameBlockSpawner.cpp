@@ -17,6 +17,7 @@
 #include "global/CommonTip.h"
 #include "global/Context.h"
 #include "kit/Log.h"
+#include "kit/util/TimeRule.h"
 #include "kit/util/Utils.h"
 
 namespace Game::Logics::Gameplay {
@@ -214,11 +215,13 @@ void GameBlockUpgradeableItem::OnCdCompleted(int initSpawnCount) {
 }
 
 void GameBlockUpgradeableItem::OnTick() {
+    const std::int64_t now = Now();
+    // Starts stamped ahead of now (the clock set back) begin now, and the board keeps that.
+    if (HoldStarts(now)) Emit(ZRKit::GameEvent::GameplayMarkBoardSaveData);
     const GameUpgradeableData* d = GetCurrentData();
     if (!d || d->spawnBehavior != SpawnBehavior::Cd || IsCd() || !d->isAutoRestoreCount ||
         _curSpawnCount <= 0 || _startSpawnCountTime <= 0)
         return;
-    std::int64_t now = Now();
     // A restore time of 0 or less gives every tap back at once.
     double periods = d->spawnCountRestoreTime > 0
                          ? std::floor(static_cast<double>(now - _startSpawnCountTime) /
@@ -229,6 +232,11 @@ void GameBlockUpgradeableItem::OnTick() {
     _curSpawnCount = std::max(_curSpawnCount - k, 0);
     // A partly elapsed period is dropped.
     _startSpawnCountTime = _curSpawnCount == 0 ? 0 : now;
+}
+
+bool GameBlockUpgradeableItem::HoldStarts(std::int64_t now) {
+    const bool countdown = ZRKit::TimeRule::HoldStart(_startSpawnTime, now);
+    return ZRKit::TimeRule::HoldStart(_startSpawnCountTime, now) || countdown;
 }
 
 void GameBlockUpgradeableItem::SpeedUp(bool isAd) {

@@ -239,9 +239,12 @@ void GameBlockUpgradeableItem::FromDbo(const GameUpgradeableItemDbo& dbo) {
         _isTemp = false;
         ShowDuplicateBubble(false);
     }
-    // The countdown went on while the game was closed.
-    if (dbo.startCdTime > 0)
-        SetCurrentCdTime(static_cast<float>(ZRKit::Utils::GetTimeStamp() - dbo.startCdTime));
+    // The countdown went on while the game was closed; a start stamped ahead of now (the clock
+    // set back) begins now, and the board keeps that.
+    const std::int64_t now = ZRKit::Utils::GetTimeStamp();
+    const bool held = HoldStarts(now);
+    if (_startSpawnTime > 0)
+        SetCurrentCdTime(static_cast<float>(now - _startSpawnTime));
     else
         _curCdTime = 0;
     _curSpawnCount = dbo.curSpawnCount;
@@ -249,6 +252,7 @@ void GameBlockUpgradeableItem::FromDbo(const GameUpgradeableItemDbo& dbo) {
     // A duplicate's countdown is its time limit, never an opening.
     if (!_isTemp) CheckOpenCd();
     CheckTempCd();
+    if (held) Emit(ZRKit::GameEvent::GameplayMarkBoardSaveData);
 }
 
 void GameBlockUpgradeableItem::ShowDuplicateBubble(bool shown) {

@@ -125,6 +125,9 @@ class GameBlockUpgradeableItem : public GameBlockItem {
     int SpawnCountLeft() const;
     // The once-a-second tick: taps come back over time after a cooldown ended by itself.
     void OnTick();
+    // Moves the countdown and tap-recovery starts that lie after `now` (the clock set back) to
+    // `now`; true when one moved (the board should save).
+    bool HoldStarts(std::int64_t now);
     // Shows the pulsing sparkle over a spawner that can be tapped, else hides it.
     void CheckTapHint();
     void HideTapHint();

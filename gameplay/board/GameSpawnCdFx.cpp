@@ -83,7 +83,15 @@ void GameSpawnCdFx::Awake() {
 
 void GameSpawnCdFx::Update() {
     if (!_tween.IsActive()) return;
-    const double onClock = std::max(0.0, ZRKit::Utils::GetNowSeconds() - _clockStart);
+    const double now = ZRKit::Utils::GetNowSeconds();
+    if (now < _clockStart) {
+        // The clock was set back before the countdown began: it begins now, as the item's
+        // stored start does (TimeRule), and never shows more than its length.
+        _clockStart = now;
+        RunFrom(0);
+        return;
+    }
+    const double onClock = now - _clockStart;
     if (std::abs(onClock - currentTime) > ClockJumpSeconds) RunFrom(static_cast<float>(onClock));
 }
 

@@ -13,6 +13,7 @@
 #include "gameplay/map/GameRoleDetail.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
+#include "kit/util/TimeRule.h"
 #include "kit/util/Utils.h"
 #include "kit/util/ZRRandom.h"
 
@@ -294,8 +295,10 @@ void GameCharacter::CheckRewardAndLikability() {
 std::int64_t GameCharacter::GetRewardRemainTime() const {
     if (!_config || !_characterInfo || _config->productType != GameRoleProductType::Interval)
         return 0;
-    return _characterInfo->productStartTime + static_cast<std::int64_t>(_config->productTime) * 60 -
-           ZRKit::Utils::GetTimeStamp();
+    // Never more than the gift's interval, whatever the clock did (TimeRule).
+    return ZRKit::TimeRule::Left(_characterInfo->productStartTime,
+                                 static_cast<std::int64_t>(_config->productTime) * 60,
+                                 ZRKit::Utils::GetTimeStamp());
 }
 
 }  // namespace Game::Logics::Gameplay

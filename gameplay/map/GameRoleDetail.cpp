@@ -15,6 +15,7 @@
 #include "kit/ZRGlobal.h"
 #include "kit/event/EventManager.h"
 #include "kit/ui/Theme.h"
+#include "kit/util/TimeRule.h"
 #include "kit/util/Utils.h"
 #include "kit/util/ZRRandom.h"
 #include "kit/widgets/ZRButton.h"
@@ -307,8 +308,10 @@ std::int64_t GameRoleDetail::GetRewardRemainTime() const {
     if (!_roleConfig || !_characterInfo ||
         _roleConfig->productType != GameRoleProductType::Interval)
         return 0;
-    return _characterInfo->productStartTime +
-           static_cast<std::int64_t>(_roleConfig->productTime) * 60 - ZRKit::Utils::GetTimeStamp();
+    // Never more than the gift's interval, whatever the clock did (TimeRule).
+    return ZRKit::TimeRule::Left(_characterInfo->productStartTime,
+                                 static_cast<std::int64_t>(_roleConfig->productTime) * 60,
+                                 ZRKit::Utils::GetTimeStamp());
 }
 
 bool GameRoleDetail::RewardAvailable() const {

@@ -178,8 +178,10 @@ TEST(RecordReplay, AReplayThatDriftsStopsAtItsLineSayingWhatDiffers) {
                   return c.replace(g, c.find(' ', g) - g, "12345");
               }()),
          "expect ", "gold is "},
-        // The first tap on the board moved to a corner: the taps after it spend other energy.
-        {"a tap", Edit(text, "press 90", "press 700 1270"), "expect ", "energy is 99"},
+        // The first tap on the board moved to a corner: the taps after it make another board
+        // (the hour in the background refills the energy they spent either way).
+        {"a tap", Edit(text, "press 90", "press 700 1270"), "expect ",
+         "the save record GameBoardDbo differs"},
         // A frame less: the check is reached a frame early.
         {"a frame", Edit(text, "frames 0.016666668*60", "frames 0.016666668*59"), "expect ",
          "frame is "},

@@ -2,6 +2,8 @@
 // earned offline, the dirty flag and the 1-second write, and a damaged save file at start-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "database/DB.h"
 #include "engine/StateReport.h"
 #include "tests/database/Session.h"
@@ -89,7 +91,7 @@ TEST(DatabaseBoot, StoresTheRunningVersion) {
     EXPECT_EQ(DB::appDbo.localVer, "0.0.2");
 }
 
-TEST(DatabaseBoot, OfflineEnergyCountsWholePeriods) {
+TEST(DatabaseBoot, OfflineEnergyCountsWholePeriodsAndKeepsThePeriodInProgress) {
     testsupport::TempFolder dir;
     std::int64_t now = Local(2026, 6, 1, 10);
     auto cd1800 = [](GameCatalogue& c) { c.generalConfig.restoreEnergyCd = 1800; };
@@ -102,7 +104,7 @@ TEST(DatabaseBoot, OfflineEnergyCountsWholePeriods) {
             .dump());
     Session run(dir, now, cd1800);
     EXPECT_EQ(DB::player.energy, 93);
-    EXPECT_EQ(DB::player.energyRestoreTime, now);  // the elapsed part of a period is dropped
+    EXPECT_EQ(DB::player.energyRestoreTime, now - 300);  // 300 s of the next period are kept
     EXPECT_EQ(run.Sent(GameEvent::HallEnergyChanged), 1);
 }
 
@@ -134,8 +136,9 @@ TEST(DatabaseBoot, PartOfAPeriodKeepsItsStart) {
     EXPECT_EQ(run.Sent(GameEvent::HallEnergyChanged), 0);
 }
 
-// The day change compares the day of the year only.
-TEST(DatabaseBoot, DayChangeComparesTheDayOfTheYear) {
+// A day is new when the local calendar date is later than the last one, the year included; an
+// earlier date (the clock set back) is no new day and leaves the last day as it was.
+TEST(DatabaseBoot, DayChangeComparesTheCalendarDate) {
     struct Case {
         const char* name;
         std::int64_t last, now;
@@ -143,9 +146,12 @@ TEST(DatabaseBoot, DayChangeComparesTheDayOfTheYear) {
     };
     const Case cases[] = {
         {"31 Dec -> 1 Jan", Local(2026, 12, 31, 23), Local(2027, 1, 1, 9), 1},
-        {"10 Jan -> 10 Jan next year", Local(2026, 1, 10, 8), Local(2027, 1, 10, 20), 0},
+        {"10 Jan -> 10 Jan next year", Local(2026, 1, 10, 8), Local(2027, 1, 10, 20), 1},
+        {"10 Jan -> 10 Jan four years on", Local(2026, 1, 10, 8), Local(2030, 1, 10, 8), 1},
         {"same day", Local(2026, 4, 2, 0, 5), Local(2026, 4, 2, 23, 55), 0},
         {"next morning", Local(2026, 4, 2, 23, 55), Local(2026, 4, 3, 0, 5), 1},
+        {"a day back", Local(2026, 4, 3, 9), Local(2026, 4, 2, 9), 0},
+        {"a year back", Local(2027, 4, 3, 9), Local(2026, 4, 3, 9), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,8 +161,40 @@ TEST(DatabaseBoot, DayChangeComparesTheDayOfTheYear) {
                                    .dump());
         Session run(dir, c.now);
         EXPECT_EQ(run.Sent(GameEvent::SystemDayChanged), c.dayChanges);
-        EXPECT_EQ(DB::player.lastLoginTime, c.now);
+        EXPECT_EQ(DB::player.lastLoginTime, std::max(c.last, c.now));
     }
+}
+
+// Set back a day and forward again within a session, the day does not change; the date after
+// the last one does.
+TEST(DatabaseBoot, TheClockSetBackAndForwardAgainIsNoNewDay) {
+    testsupport::TempFolder dir;
+    Session run(dir, Local(2026, 8, 8, 12));
+    for (double move : {-86400.0, 86400.0, -86400.0, 86400.0}) {
+        run.driver().MoveClock(move);
+        DB::CheckDayChanged();
+    }
+    EXPECT_EQ(run.Sent(GameEvent::SystemDayChanged), 0);
+    run.driver().MoveClock(86400);
+    DB::CheckDayChanged();
+    EXPECT_EQ(run.Sent(GameEvent::SystemDayChanged), 1);
+}
+
+// A start with the clock set back keeps an energy period stamped ahead from waiting longer than
+// a period: it begins at the start.
+TEST(DatabaseBoot, AnEnergyPeriodStampedAheadBeginsAtTheStart) {
+    testsupport::TempFolder dir;
+    std::int64_t now = Local(2026, 6, 20, 10);
+    dir.Write(
+        "save.json",
+        engine::Json{
+            {"KeyPlayerDBO",
+             {{"energy", 50}, {"lastLoginTime", now + 3600}, {"energyRestoreTime", now + 3600}}}}
+            .dump());
+    Session run(dir, now);
+    EXPECT_EQ(DB::player.energy, 50);
+    EXPECT_EQ(DB::player.energyRestoreTime, now);
+    EXPECT_EQ(DB::player.lastLoginTime, now + 3600);  // the day of the last claims stays
 }
 
 TEST(DatabaseBoot, TheTickNoticesMidnight) {

@@ -1,10 +1,11 @@
 // The status bar on the real main scene: its counters follow the player record and the
 // payments of the board, fly-ins land on its counters, the energy countdown runs on the game
-// clock (every second, restarted by a change, ended at the cap, idle after time away), and the
+// clock (every second, kept through a spend, ended at the cap, paying the time away), and the
 // experience fill and the level-up bounce follow the experience.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "board/BoardGame.h"
@@ -120,7 +121,7 @@ TEST_F(StatusBar, CountersFollowTheRecordAndABoardPaymentFliesToTheGoldCounter) 
     EXPECT_EQ(Text("Gold/Text_Gold"), std::to_string(before + paid));
 }
 
-TEST_F(StatusBar, TheEnergyCountdownRunsOnTheClockRestartsOnASpendAndEndsAtTheCap) {
+TEST_F(StatusBar, TheEnergyCountdownRunsOnTheClockGoesOnThroughASpendAndEndsAtTheCap) {
     Boot(BoardGame::View::Board);
     auto& player = DB::player;
     ASSERT_EQ(player.energy, 100);  // full: no countdown
@@ -135,15 +136,14 @@ TEST_F(StatusBar, TheEnergyCountdownRunsOnTheClockRestartsOnASpendAndEndsAtTheCa
     game->driver().MoveClock(292);
     EXPECT_EQ(NextCountdown(), "00:05");
 
-    game->Tap(0, 0);  // spending restarts the period
+    game->Tap(0, 0);  // a spend below the cap keeps the period that runs: no point is lost
     ASSERT_EQ(player.energy, 98);
-    EXPECT_EQ(Countdown(), "05:00");
+    EXPECT_EQ(Countdown(), "00:05");
     EXPECT_EQ(DB::Settings().Find("KeyPlayerDBO")->at("energyRestoreTime"),
-              player.energyRestoreTime);  // the new period is stored
+              player.energyRestoreTime);  // the running period is what is stored
 
     // Its end restores a point and starts the next period below the cap...
-    EXPECT_EQ(NextCountdown(), "04:59");
-    game->driver().MoveClock(297);
+    game->driver().MoveClock(3);
     EXPECT_EQ(NextCountdown(), "00:01");
     EXPECT_EQ(NextCountdown(), "05:00");
     EXPECT_EQ(player.energy, 99);
@@ -159,30 +159,39 @@ TEST_F(StatusBar, TheEnergyCountdownRunsOnTheClockRestartsOnASpendAndEndsAtTheCa
     EXPECT_EQ(player.energy, 100);
 }
 
-TEST_F(StatusBar, TimeAwayLeavesTheCountdownIdleButALateTickStillRestores) {
+TEST_F(StatusBar, TimeAwayPaysEveryWholePeriodAndTheCountdownGoesOnWithTheRest) {
     Boot(BoardGame::View::Board);
     auto& player = DB::player;
-    Use(0, 0);
-    ASSERT_EQ(player.energy, 99);
-
-    // A tick that comes a second or two after the period ended (a slow frame) still pays.
-    EXPECT_EQ(NextCountdown(), "04:59");
-    game->driver().MoveClock(297);
-    EXPECT_EQ(NextCountdown(), "00:01");
-    game->driver().MoveClock(2);
-    EXPECT_EQ(NextCountdown(), "00:00");
-    EXPECT_EQ(player.energy, 100);
-
-    // Ten minutes in the background: the countdown hides and the energy waits for the next
-    // start.
-    player.ChangeEnergy(-1, true, false, false);
-    ASSERT_EQ(Countdown(), "05:00");
-    game->driver().Background(600);
-    game->Wait(1.1);
-    EXPECT_EQ(Countdown(), "");
-    EXPECT_EQ(player.energy, 99);
-    game->Wait(5);
-    EXPECT_EQ(player.energy, 99);
+    struct Case {
+        const char* name;
+        std::function<void(engine::testkit::Driver&)> away;  // 700 s: two periods and 100 s
+    };
+    const Case cases[] = {
+        {"in the background", [](engine::testkit::Driver& d) { d.Background(700); }},
+        {"the clock moved on", [](engine::testkit::Driver& d) { d.MoveClock(700); }},
+        {"a stalled frame", [](engine::testkit::Driver& d) { d.StepFrame(700); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player.ChangeEnergy(100 - player.energy, true, false, false);
+        for (int spend = 0; spend < 3; ++spend)  // as a spawner spends
+            player.ChangeEnergy(-1, true, false, false);
+        ASSERT_EQ(player.energy, 97);
+        ASSERT_EQ(Countdown(), "05:00");
+        c.away(*d);
+        game->Wait(1.1);
+        EXPECT_EQ(player.energy, 99);
+        const std::string left = Countdown();  // 200 s of the third period, a tick later
+        EXPECT_TRUE(left == "03:20" || left == "03:19") << left;
+        EXPECT_EQ(DB::Settings().Find("KeyPlayerDBO")->at("energy"), 99);
+        // The cap ends it: nothing more, and no period runs.
+        game->driver().MoveClock(600);
+        game->Wait(1.1);
+        EXPECT_EQ(player.energy, 100);
+        EXPECT_EQ(player.energyRestoreTime, 0);
+        game->Wait(1.1);
+        EXPECT_EQ(Countdown(), "");
+    }
 }
 
 TEST_F(StatusBar, TheExperienceFillsTheBarAndAClaimableLevelUpBouncesTheRewardIcon) {

@@ -1,10 +1,14 @@
-// A monkey soak of the real game: random taps, drags, clock moves, trips to the background and
-// restarts from the saved file, headless, with invariants checked every frame:
+// A monkey soak of the real game: random taps, drags, clock moves (on, and the date set back or
+// forward an hour, a day or a year), trips to the background and restarts from the saved file,
+// headless, with invariants checked every frame:
 //   - the board has 63 cells on distinct grid places, no item in two cells, every item of a
 //     known chain and level, every queued item of a level that exists, the bag within its
 //     slots;
 //   - gold, diamonds, energy and experience are never negative, the level at least 1;
-//   - energy at or above the cap has no restore period running, and none starts in the future;
+//   - energy at or above the cap has no restore period running;
+//   - the day's sign-in pays once per later local date, whatever the clock did, and no
+//     countdown start (energy, the shop's draws, the cats' gifts, the board's items) stays
+//     ahead of the clock;
 //   - after a restart the board, the queue, the bag and the player's currencies are what they
 //     were.
 // Reported as frames run and violations found. Short form here (MR_MONKEY_FRAMES frames, 20,000
@@ -14,7 +18,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -29,7 +35,9 @@
 #include "engine/Engine.h"
 #include "engine/Json.h"
 #include "gameplay/board/GameBlockItem.h"
+#include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
+#include "kit/util/TimeRule.h"
 #include "reliability/SoakLength.h"
 #include "support/TempFolder.h"
 #include "tests/app/ScriptRun.h"
@@ -66,8 +74,13 @@ class Monkey {
         } else if (roll < 80) {
             _session->Tap(static_cast<float>(_random() % 720),
                           static_cast<float>(_random() % 1280));
-        } else if (roll < 84) {
+        } else if (roll < 83) {
             _session->MoveClock(static_cast<double>(1 + _random() % 7200));
+        } else if (roll < 84) {
+            // The player sets the device's date: back or forward an hour, a day or a year.
+            static constexpr double Moves[] = {-3600, -86400, -365 * 86400.0,
+                                               3600,  86400,  365 * 86400.0};
+            _session->MoveClock(Moves[_random() % std::size(Moves)]);
         } else if (roll < 86) {
             _session->Background(static_cast<double>(1 + _random() % 3600));
         } else if (roll < 90) {
@@ -167,6 +180,7 @@ class Monkey {
     // The invariants, after the frame's updates.
     void Check() {
         if (!_board || !_board->loaded()) return;
+        CheckClock();
         const auto& blocks = _board->blocks();
         if (blocks.size() != 63)
             Violation("the board has " + std::to_string(blocks.size()) + " cells");
@@ -197,9 +211,41 @@ class Monkey {
         if (p.energy >= DB::MaxEnergy() && p.energyRestoreTime != 0)
             Violation("full energy with a restore period running: " +
                       engine::WriteRecord(p).dump());
-        if (p.energyRestoreTime > static_cast<std::int64_t>(_session->engine().clock().Now()) + 1)
-            Violation("the energy restore period starts in the future: " +
-                      engine::WriteRecord(p).dump());
+    }
+
+    // After the clock moved (either way): the day's sign-in pays once per later calendar date,
+    // and no stored countdown start stays ahead of the clock past the next 1-second checks.
+    void CheckClock() {
+        const auto now = static_cast<std::int64_t>(_session->engine().clock().Now());
+        _latestDay = std::max(_latestDay, ZRKit::TimeRule::CalendarDay(now));
+        const auto& signIn = DB::activityDbo.signIn;
+        if (signIn.isUsed && !_signInUsed) {  // a claim
+            if (_claimDay && *_claimDay >= _latestDay)
+                Violation("the sign-in paid twice without a later date (day " +
+                          std::to_string(_latestDay) + ")");
+            _claimDay = _latestDay;
+        }
+        _signInUsed = signIn.isUsed;
+
+        std::string ahead;
+        const PlayerDbo& p = DB::player;
+        if (p.energyRestoreTime > now) ahead = "the energy restore period";
+        for (const auto& [category, info] : DB::shopDbo.shopInfos)
+            if (info.startTime > now) ahead = "a shop draw";
+        for (const auto& [id, cat] : DB::characterDbo.characterInfos)
+            if (cat.productStartTime > now) ahead = "the gift clock of " + id;
+        for (const auto& ref : _board->blocks())
+            if (const auto* b = ref.Get())
+                if (const auto* item = b->item())
+                    if (const auto* leveled =
+                            dynamic_cast<const Game::Logics::Gameplay::GameBlockUpgradeableItem*>(
+                                item);
+                        leveled &&
+                        (leveled->_startSpawnTime > now || leveled->_startSpawnCountTime > now))
+                        ahead = "an item's countdown";
+        // Each is held at its owner's next 1-second check; two seconds of frames is plenty.
+        _aheadFrames = ahead.empty() ? 0 : _aheadFrames + 1;
+        if (_aheadFrames == 150) Violation(ahead + " starts ahead of the clock for good");
     }
 
     const testsupport::TempFolder& _dir;
@@ -212,6 +258,10 @@ class Monkey {
     int _restarts = 0;
     int _boardChanges = 0;
     Json _lastBoard;
+    std::int64_t _latestDay = 0;            // the latest local date the clock reached
+    std::optional<std::int64_t> _claimDay;  // _latestDay at the last sign-in claim
+    bool _signInUsed = true;
+    int _aheadFrames = 0;
     int _violationCount = 0;
     std::vector<std::string> _violations;
 };

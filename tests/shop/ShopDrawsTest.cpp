@@ -145,6 +145,37 @@ TEST_F(ShopRules, AStartOnALaterDayAppliesTheDayChangeMissedWhileClosed) {
     EXPECT_TRUE(dbo.FindShopInfo(GameShopCategory::FlashSale)->firstRefresh);
 }
 
+// The clock set back (a day, a year) renews nothing, at a start or in a running game, and the
+// clocks never read more than what is left: the daily draws wait for a later date than the one
+// they were made on, an interval draw for its interval.
+TEST_F(ShopRules, TheClockSetBackRenewsNothingAndNoClockReadsMoreThanItsWait) {
+    GameShopDraws::Init(dbo, config, Jan10Noon, random);
+    const std::string dailyId = dbo.FindShopInfo(GameShopCategory::DailyDeals)->goodsIds[0];
+    dbo.AddOrUpdateStock(dailyId, 0);  // the free daily line taken
+    dbo.FindShopInfo(GameShopCategory::FlashSale)->firstRefresh = false;
+    const GameShopInfo& flash = *dbo.FindShopInfo(GameShopCategory::FlashSale);
+    for (std::int64_t back : {86400LL, 365 * 86400LL}) {
+        SCOPED_TRACE(back);
+        const std::int64_t then = Jan10Noon - back;
+        GameShopDraws::DayChanged(dbo, config, then, random);
+        GameShopDraws::Init(dbo, config, then, random);  // a start with the clock set back
+        int stock = -1;
+        EXPECT_TRUE(dbo.TryGetStock(dailyId, stock));
+        EXPECT_EQ(stock, 0);
+        EXPECT_FALSE(dbo.FindShopInfo(GameShopCategory::FlashSale)->firstRefresh);
+        EXPECT_EQ(GameShopClock::Left(flash, 240, then), 240 * 60);  // not 4 h + the move
+    }
+    // The daily draws renew at the midnight after the day they were made on.
+    EXPECT_EQ(GameShopClock::EveryDayText(Jan10Noon - 86400, dbo.dayIndex), "36:00后刷新");
+    EXPECT_EQ(GameShopClock::EveryDayText(Jan10Noon, dbo.dayIndex), "12:00后刷新");
+    // Back on the day they were made on: still nothing; the date after it renews them.
+    GameShopDraws::DayChanged(dbo, config, Jan10Noon + 3600, random);
+    int stock = -1;
+    EXPECT_TRUE(dbo.TryGetStock(dailyId, stock));
+    GameShopDraws::DayChanged(dbo, config, Jan10Noon + 12 * 3600, random);
+    EXPECT_FALSE(dbo.TryGetStock(dailyId, stock));
+}
+
 TEST_F(ShopRules, ARefreshRedrawsWithFullStockAndRestartsTheClock) {
     GameShopDraws::Init(dbo, config, Jan10Noon, random);
     const GameShopInfo& flash = *dbo.FindShopInfo(GameShopCategory::FlashSale);

@@ -1,8 +1,8 @@
 // The windowed game on the production runner (SDL's dummy video driver), with a stand-in for
 // the machine's clock that moves only as real time would: sound goes to the audio device, and a
 // stall and a minimised minute count in full on the device clock, in App's background time, in
-// a spawner's cooldown and in the energy countdown; at rest, a small change on the hall is
-// shown at half the rate until the player's next tap.
+// a spawner's cooldown and in the energy countdown (whose every whole period pays); at rest, a
+// small change on the hall is shown at half the rate until the player's next tap.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/Session.h"
+#include "database/DB.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/audio/SoundManager.h"
@@ -163,6 +164,18 @@ TEST(WindowRuntime, AStallAndAMinimisedMinuteCountAsTheTimeTheyTook) {
     run.Frames(70);  // the status bar reads the clock once a second
     EXPECT_NEAR(run.EnergyCountdown(), energyLeft - (run.machine->Monotonic() - energyRead), 2);
     EXPECT_LT(run.EnergyCountdown(), 300 - 65);
+
+    // Minimised ten minutes more: the energy gets every whole period that passed (two of five
+    // minutes; the first began at the taps, about 70 s before) and counts on with the rest.
+    const int energy = Game::Logics::Database::DB::player.energy;
+    const int shown = run.EnergyCountdown();
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    run.Frames(1);
+    run.machine->Elapse(600);
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    run.Frames(70);
+    EXPECT_EQ(Game::Logics::Database::DB::player.energy, energy + 2);
+    EXPECT_NEAR(run.EnergyCountdown(), shown - 1, 3);
 }
 
 TEST(WindowRuntime, AtRestASmallChangeIsShownAtHalfTheRateUntilTheNextTap) {
