@@ -51,7 +51,9 @@ void BM_BoardSave(benchmark::State& state) {
     const auto before = mr_bench::AllocCount();
     for (auto _ : state) {
         scene.run.board->SaveData();
-        Database::DB::MarkDirty();  // written even when the board did not change
+        // The player's record changes, so the file is written (an unchanged one is not).
+        Database::DB::player.gold ^= 1;
+        Database::DB::player.Save();
         Database::DB::SaveAll();
     }
     mr_bench::ReportAllocs(state, before);

@@ -87,6 +87,13 @@ struct Game {
     }
 };
 
+// A small change, so that the next write has something to write (a file whose records did not
+// change is not written again).
+void ChangeOneRecord() {
+    DB::player.gold ^= 1;
+    DB::player.Save();
+}
+
 bool PlainWrite(const std::filesystem::path& folder, const std::string& bytes) {
     auto temp = folder / "plain.json.tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -101,7 +108,7 @@ void BM_SaveAll(benchmark::State& state) {
     Game game;
     auto before = mr_bench::AllocCount();
     for (auto _ : state) {
-        DB::MarkDirty();
+        ChangeOneRecord();
         DB::SaveAll();
     }
     mr_bench::ReportAllocs(state, before);
@@ -125,7 +132,7 @@ void BM_SaveAllVsPlain(benchmark::State& state) {
     Clock::duration saveAll{}, plain{};
     for (auto _ : state) {
         auto t0 = Clock::now();
-        DB::MarkDirty();
+        ChangeOneRecord();
         DB::SaveAll();
         auto t1 = Clock::now();
         benchmark::DoNotOptimize(PlainWrite(game.folder.path, bytes));
@@ -147,6 +154,7 @@ void BM_BoardSaveThenSaveAll(benchmark::State& state) {
     Game game;
     for (auto _ : state) {
         game.board.Save();
+        ChangeOneRecord();
         DB::SaveAll();
     }
 }

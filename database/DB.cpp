@@ -66,15 +66,29 @@ engine::SaveStore& DB::Settings() {
     return *_settings;
 }
 
+void DB::CheckFile(const engine::JsonIn& document, const RecordCheck& aboveChecks) {
+    CheckRecordsPresent(document);
+    CheckRecordShapes(document);
+    if (aboveChecks) aboveChecks(document);
+}
+
+bool DB::WouldLoad() {
+    const engine::Json records = Settings().Records();
+    try {
+        CheckFile(engine::JsonIn(records, Settings().path().string()), _aboveChecks);
+        return true;
+    } catch (const engine::ContentError&) {
+        return false;
+    }
+}
+
 void DB::OpenSaveFile(const RecordCheck& aboveChecks) {
     _settings = std::make_unique<engine::SaveStore>(_saveFolder);
     IsDirty = false;
     _lastWriteError.clear();
-    const auto& report = _settings->Open([&](const engine::JsonIn& document) {
-        CheckRecordsPresent(document);
-        CheckRecordShapes(document);
-        if (aboveChecks) aboveChecks(document);
-    });
+    _aboveChecks = aboveChecks;
+    const auto& report =
+        _settings->Open([&](const engine::JsonIn& document) { CheckFile(document, aboveChecks); });
     for (const auto& problem : report.problems)
         Log::Error(problem);
     if (!report.clean()) Log::Error(LoadNotice());
@@ -171,6 +185,8 @@ void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBa
     HoldClocks();
     if (questCategory) OpenQuests(*questCategory);
     if (roles) characterDbo.CreateForOpenedRooms(questDbo.openedRooms, *roles);
+    // A new game, or one restored from the backup, is written at the first tick it is whole.
+    if (!Settings().onDisk()) MarkDirty();
 }
 
 void DB::OpenQuests(const Gameplay::GameQuestCategory& category) {
@@ -191,7 +207,28 @@ void DB::SaveAll() {
     ForceSave();
 }
 
+int DB::AddPendingWriter(PendingWriter write) {
+    _pendingWriters.emplace_back(++_nextWriterId, std::move(write));
+    return _nextWriterId;
+}
+
+void DB::RemovePendingWriter(int id) {
+    std::erase_if(_pendingWriters, [id](const auto& w) { return w.first == id; });
+}
+
 void DB::ForceSave() {
+    if (_openScopes > 0) {  // the outermost scope writes
+        IsDirty = true;
+        return;
+    }
+    for (std::size_t i = 0; i < _pendingWriters.size(); ++i)
+        _pendingWriters[i].second();
+    // A file the next start would refuse is not written; the records it lacks come soon.
+    if (!Settings().onDisk() && !WouldLoad()) {
+        IsDirty = true;
+        return;
+    }
+    IsDirty = false;
     if (Settings().Write()) {
         if (!_lastWriteError.empty()) Log::Info("存档已恢复写入: " + Settings().path().string());
         _lastWriteError.clear();

@@ -2,7 +2,10 @@
 // opens the save file, loads or creates each record in a fixed order, checks the version, the
 // day change and the energy earned while the game was closed. Records are changed in place by
 // their owners, whose Save() writes the memory copy and marks the database dirty; the
-// 1-second tick (SaveAll) then writes the file. Main thread only.
+// 1-second tick (SaveAll) then writes the file. Every write first takes the changes owners
+// hold back (the board's throttled record, see AddPendingWriter), so the file always holds
+// the records as they stand together; an action that changes several records opens a
+// SaveScope and reaches the disk in one write. Main thread only.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/GameBagConfig.h"
@@ -77,8 +81,20 @@ class DB {
     // Writes the file if dirty. A failed write is logged and stays dirty, so the next tick
     // tries again.
     static void SaveAll();
-    // Writes the file now.
+    // Writes the file now: the pending writers first, then the memory copy, unless no record's
+    // bytes changed since the last write. Inside a SaveScope the write waits for the scope's
+    // end. A new game's file is not written before it holds every record the start-up
+    // requires of a saved game (the board's and the discovered items' come with the board's
+    // first frame): until then the database stays dirty, so a kill in the first moments
+    // leaves no file the next start would call damaged.
     static void ForceSave();
+
+    // A function that puts changes its owner holds back into the memory copy (the board
+    // writes its record a second after the last change); run before every write of the file.
+    using PendingWriter = std::function<void()>;
+    // Adds `write`; the id removes it again (the owner's destruction).
+    static int AddPendingWriter(PendingWriter write);
+    static void RemovePendingWriter(int id);
     // The last write of the file failed (it is tried again at the next tick).
     static bool WriteFailing() { return !_lastWriteError.empty(); }
     // Fires the day change when the local calendar date is later than that of the last start
@@ -107,6 +123,13 @@ class DB {
                                      bool firstStart);
 
   private:
+    friend class SaveScope;
+    // The checks a file must pass to be read at the next start (the database's and
+    // `aboveChecks`).
+    static void CheckFile(const engine::JsonIn& document, const RecordCheck& aboveChecks);
+    // The memory copy would be read as a whole saved game at the next start. Asked only
+    // before the store's first write of a file (a new game, or one after damage).
+    static bool WouldLoad();
     static void OpenSaveFile(const RecordCheck& aboveChecks);
     // The first room's START quests and the first room; then each room whose predecessor is
     // complete.
@@ -117,6 +140,10 @@ class DB {
     static inline std::unique_ptr<engine::SaveStore> _settings;
     static inline std::string _lastWriteError;
     static inline std::optional<int> _maxEnergy;
+    static inline RecordCheck _aboveChecks;
+    static inline std::vector<std::pair<int, PendingWriter>> _pendingWriters;
+    static inline int _nextWriterId = 0;
+    static inline int _openScopes = 0;  // SaveScopes alive
 };
 
 }  // namespace Game::Logics::Database

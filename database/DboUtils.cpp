@@ -20,10 +20,10 @@ engine::SaveStore& DboUtils::Store() {
     return DB::Settings();
 }
 
-void DboUtils::Commit(bool force) {
+void DboUtils::Commit(bool force, bool changed) {
     if (force)
-        DB::ForceSave();
-    else
+        DB::ForceSave();  // writes nothing when no record changed
+    else if (changed)
         DB::MarkDirty();
 }
 

@@ -25,11 +25,11 @@ class DboUtils {
     }
 
     // Writes `dbo` under `key` into the memory copy; with `force` the file is written at once,
-    // otherwise the database is marked dirty (written by the next 1-second tick).
+    // otherwise the database is marked dirty (written by the next 1-second tick) when the
+    // record's text changed.
     template <engine::Record T>
     static void Save(std::string_view key, const T& dbo, bool force) {
-        Put(key, dbo);
-        Commit(force);
+        Commit(force, Put(key, dbo));
     }
 
     // Writes `dbo` under `key` into the memory copy only; returns whether the stored text
@@ -60,7 +60,7 @@ class DboUtils {
     static const engine::Json* Find(std::string_view key);
     static engine::JsonIn In(const engine::Json& record, std::string_view key);
     // After a record was stored: writes the file now or marks the database dirty.
-    static void Commit(bool force);
+    static void Commit(bool force, bool changed);
 };
 
 }  // namespace Game::Logics::Database

@@ -200,12 +200,16 @@ const SaveStore::OpenReport& SaveStore::Open(const Validator& validate) {
     _report = {};
     _writeBlocked.clear();
     _mainOnDisk = false;
+    _changed = false;
 
     auto note = [&](const std::string& problem, const fs::path& file) {
         std::string kept = KeepAside(file);
         _report.problems.push_back(problem +
                                    (kept.empty() ? "; " + _writeBlocked : "; kept it as " + kept));
     };
+
+    // A write killed before its rename left its temporary file: never read, removed now.
+    ::unlink(_tempPath.c_str());
 
     bool missing = false;
     std::string problem;
@@ -219,6 +223,7 @@ const SaveStore::OpenReport& SaveStore::Open(const Validator& validate) {
 
     if (TryLoad(backupPath(), validate, missing, problem)) {
         _report.source = Source::Backup;
+        _changed = true;  // save.json is to hold these records again
         _report.problems.push_back(
             path().string() + (mainMissing ? " is missing" : " could not be read") +
             "; restored the previous save from " + backupPath().filename().string());
@@ -246,7 +251,10 @@ const Json* SaveStore::Find(std::string_view key) const {
 
 void SaveStore::Set(const std::string& key, Json record) {
     std::string text = record.dump();
+    auto it = _records.find(key);
+    if (it != _records.end() && it->second.text == text) return;
     _records[key] = Entry{std::move(text), std::move(record)};
+    _changed = true;
 }
 
 bool SaveStore::StoreScratch(std::string_view key) {
@@ -254,17 +262,22 @@ bool SaveStore::StoreScratch(std::string_view key) {
     if (it == _records.end()) {
         _records.emplace(std::string(key), Entry{std::move(_scratch), std::nullopt});
         _scratch = std::string();
+        _changed = true;
         return true;
     }
     Entry& entry = it->second;
     if (entry.text == _scratch) return false;
     entry.text.swap(_scratch);  // the replaced text's buffer serves the next record
     entry.value.reset();
+    _changed = true;
     return true;
 }
 
 void SaveStore::Remove(std::string_view key) {
-    if (auto it = _records.find(key); it != _records.end()) _records.erase(it);
+    if (auto it = _records.find(key); it != _records.end()) {
+        _records.erase(it);
+        _changed = true;
+    }
 }
 
 Json SaveStore::Records() const {
@@ -310,6 +323,10 @@ bool SaveStore::Write() {
         _lastError = "not writing the save: " + _writeBlocked;
         return false;
     }
+    if (_mainOnDisk && !_changed) {  // the file holds these very bytes
+        _lastError.clear();
+        return true;
+    }
     if (!IsFolder(_folder)) {
         std::error_code ec;
         fs::create_directories(_folder, ec);
@@ -335,6 +352,7 @@ bool SaveStore::Write() {
     }
     SyncFolder(_folder);
     _mainOnDisk = true;
+    _changed = false;
     _lastError.clear();
     return true;
 }

@@ -4,7 +4,9 @@
 //   1. write save.json.tmp and flush it to disk (fsync);
 //   2. keep the file being replaced as save.json.bak (a hard link, so save.json never vanishes);
 //   3. rename save.json.tmp over save.json and flush the folder.
-// A kill at any moment leaves the old or the new save.json whole.
+// A kill at any moment leaves the old or the new save.json whole (the temporary file of a
+// killed write is removed when the file is next opened). A write that would put the very
+// bytes save.json already holds is skipped.
 //
 // A file that cannot be read (not a regular file, not JSON, not an object of records, a record
 // the validator rejects) is never overwritten: it is moved aside as
@@ -85,8 +87,14 @@ class SaveStore {
 
     // Writes the memory copy to disk. False when the write failed or writing is blocked because
     // a damaged file could not be moved aside; lastError() then says why. A failed write
-    // leaves the files on disk as they were.
+    // leaves the files on disk as they were. When save.json already holds exactly the memory
+    // copy (no record changed since this store read or wrote it) nothing is written: true.
     bool Write();
+    // save.json is a file this store read or wrote (false for a new game before its first
+    // write, and after the main file was damaged or missing).
+    bool onDisk() const { return _mainOnDisk; }
+    // Some record changed since the file was read or last written.
+    bool changed() const { return _changed; }
     const std::string& lastError() const { return _lastError; }
 
     // The exact bytes Write() puts in the file.
@@ -122,6 +130,7 @@ class SaveStore {
     std::map<std::string, Entry, std::less<>> _records;
     OpenReport _report;
     bool _mainOnDisk = false;   // save.json exists and is a file this store read or wrote
+    bool _changed = false;      // a record changed after save.json was read or written
     std::string _writeBlocked;  // why writing is refused (a damaged file is still in place)
     std::string _lastError;
     std::string _scratch;    // the text of the record being stored (then the replaced one)

@@ -57,9 +57,15 @@ void GameBoard::Awake() {
     ListenEvent(ZRKit::GameEvent::GameplayQuestCompleted, refreshQuestMarks, 1);
     _reportId = engine::Engine::Current().Service<engine::StateReport>().Add(
         "board", [this] { return Report(); });
+    // Whatever writes the file (a hand-in's quest record, the bag's record at the next tick)
+    // carries the board as it stands, so records that moved an item together stay together.
+    _pendingWriterId = Database::DB::AddPendingWriter([this] {
+        if (_savePending && _loaded) SaveData();
+    });
 }
 
 void GameBoard::OnDestroy() {
+    Database::DB::RemovePendingWriter(_pendingWriterId);
     if (auto* report = engine::Engine::Current().FindService<engine::StateReport>())
         report->Remove(_reportId);
     ZRBehavior::OnDestroy();
@@ -115,6 +121,7 @@ void GameBoard::SaveData() {
     if (!GameBoardDbo::current) return;
     _savePending = false;
     _saveArmed = false;
+    _isSaveData = false;
     // The record is filled in place, cell by cell, so a steady board's save reuses its strings
     // and lists and allocates nothing.
     auto& record = *GameBoardDbo::current;
@@ -126,6 +133,11 @@ void GameBoard::SaveData() {
         }
     record.blocks.resize(count);
     record.Save();
+}
+
+void GameBoard::SaveNow() {
+    RequestSave();
+    Database::DB::ForceSave();  // the pending writer above writes the record
 }
 
 void GameBoard::CheckStoredRecord(const engine::JsonIn& document) {

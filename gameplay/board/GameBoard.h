@@ -130,6 +130,9 @@ class GameBoard : public ZRKit::ZRBehavior,
     void RequestSave();
     // Writes every block into the record now (the delayed save).
     void SaveData();
+    // Writes the record and the save file now (a change a kill must not undo, such as a
+    // chest starting to open).
+    void SaveNow();
     // One frame of the delayed save's and the merge hint's countdowns (every frame, on a timer
     // made once).
     void CountDown();
@@ -218,6 +221,7 @@ class GameBoard : public ZRKit::ZRBehavior,
     engine::Ref<GameBlockUpgradeableItem> _tipItems[2];
     float _tipCountdown = 0;
     int _reportId = 0;
+    int _pendingWriterId = 0;  // DB's pending writer: an unwritten change joins every write
     // Reused by the merge hint so that it allocates nothing once warmed up.
     std::vector<GameBoardBlock*> _tipAll, _tipClear;
 };

@@ -340,6 +340,8 @@ void GameItemStatusBar::OnOpenItem() {
     GameBlockItem* item = block ? block->item() : nullptr;
     if (!item || block->IsLock()) return;
     item->Open();
+    // The opening's start is kept at once: a kill must not restart the chest closed.
+    if (GameBoard* board = _board.Get()) board->SaveNow();
     UpdateUI(block);
 }
 

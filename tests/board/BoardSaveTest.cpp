@@ -3,6 +3,8 @@
 // aside, and entries of the board record that cannot be placed are set aside one by one.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -300,6 +302,47 @@ TEST(BoardSave, AStreamOfChangesIsOnDiskWithinFiveSeconds) {
     }
     EXPECT_LE(worst, 5.0);
     EXPECT_GT(worst, 1.0);  // the file did lag behind the screen: the walk kept changing it
+}
+
+// The file's identity: every write renames a new file over save.json.
+ino_t Inode(const testsupport::TempFolder& saves) {
+    struct stat s {};
+    return ::stat((saves / "save.json").c_str(), &s) == 0 ? s.st_ino : 0;
+}
+
+TEST(BoardSave, ABoardOrHallAtRestWritesNothing) {
+    for (BoardGame::View view : {BoardGame::View::Board, BoardGame::View::Hall}) {
+        SCOPED_TRACE(view == BoardGame::View::Board ? "board" : "hall");
+        testsupport::TempFolder saves;
+        BoardGame game(saves.path(), {}, view);
+        game.Wait(2.5);  // the first file and the settling of the start
+        const ino_t settled = Inode(saves);
+        ASSERT_NE(settled, 0u);
+        game.Wait(21);  // four of the board's 5-second saves and 21 ticks
+        EXPECT_EQ(Inode(saves), settled);
+        if (view == BoardGame::View::Board) {
+            game.Drag(2, 0, 1, 0);  // a real change is still on disk within seconds
+            game.Wait(2.5);
+            EXPECT_NE(Inode(saves), settled);
+        }
+    }
+}
+
+TEST(BoardSave, AChestThatStartsOpeningIsOnDiskAtOnce) {
+    testsupport::TempFolder saves;
+    BoardGame game(saves.path());
+    game.Wait(1.1);
+    game.Tap(0, 2);  // the energy chest
+    game.Wait(0.1);
+    ASSERT_TRUE(game.driver().TapObject("UI Root/Board/ItemStatusBar/Card/BtnOpen/Face"));
+    game.driver().Step();
+    ASSERT_TRUE(game.Item(0, 2)->IsOpen());
+    // A kill now: the saved chest is opening.
+    const auto blocks = engine::Json::parse(saves.Read("save.json"))["GameBoardDbo"]["blocks"];
+    const auto chest = blocks[2 * 7];
+    ASSERT_EQ(chest["index"], engine::Json::parse(R"({"x":0.0,"y":2.0})"));
+    EXPECT_TRUE(chest["itemDbo"]["isOpen"].get<bool>());
+    EXPECT_FALSE(chest["itemDbo"]["isReady"].get<bool>());
 }
 
 }  // namespace

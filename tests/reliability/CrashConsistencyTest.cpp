@@ -57,10 +57,16 @@ Places FromReport(const Json& cells) {
     return p;
 }
 
+// One drag of the session: the grid places it moves an item from and to.
+struct Move {
+    int from, to;
+};
+
 // A session of `moves` drags, half a second apart, each followed by `state`: an item that no
 // fog covers onto an empty, open cell, picked at random on the board `blocks` (the stored
-// record) as it changes move by move.
-std::string MakeScript(const Json& blocks, std::mt19937& random, int moves) {
+// record) as it changes move by move. `made` receives the drags.
+std::string MakeScript(const Json& blocks, std::mt19937& random, int moves,
+                       std::vector<Move>& made) {
     std::vector<int> items, empty;
     for (const Json& b : blocks) {
         if (!b["fogItemDbo"].is_null()) continue;
@@ -77,6 +83,7 @@ std::string MakeScript(const Json& blocks, std::mt19937& random, int moves) {
         script += "drag-cell " + std::to_string(from % Cols) + " " + std::to_string(from / Cols) +
                   " " + std::to_string(to % Cols) + " " + std::to_string(to / Cols) +
                   "\nwait 0.5\nstate\n";
+        made.push_back({from, to});
         std::swap(from, to);
     }
     return script;
@@ -127,7 +134,8 @@ TEST(CrashConsistency, KilledAtRandomMomentsTheSaveStaysWholeAndAtMostFiveSecond
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         Json stored = Json::parse(dir.Read("save/save.json"))["GameBoardDbo"]["blocks"];
-        dir.Write("session.txt", MakeScript(stored, random, 60));
+        std::vector<Move> moves;
+        dir.Write("session.txt", MakeScript(stored, random, 60, moves));
         GameProcess game(Args(dir), dir / "stderr.txt");
         if (round % 6 == 5) {
             // A kill while the game starts: the file holds what it held.
@@ -164,13 +172,20 @@ TEST(CrashConsistency, KilledAtRandomMomentsTheSaveStaysWholeAndAtMostFiveSecond
 
         ExpectWhole(dir, "save/save.json");
         ExpectWhole(dir, "save/save.json.bak");
-        // The screen at the kill was at least the last line; the file must match what it showed
+        // The screen at the kill was at least the last line, or the next drag already made
+        // (a line follows each drag half a second later); the file must match what it showed
         // at some moment of the last 5 s before that.
         Places onDisk =
             FromRecord(Json::parse(dir.Read("save/save.json"))["GameBoardDbo"]["blocks"]);
         const double last = shown.back().time;
         double lag = -1;
-        for (std::size_t i = shown.size(); i-- > 0;) {
+        if (shown.size() - 1 < moves.size()) {
+            Places next = shown.back().board;
+            const Move& m = moves[shown.size() - 1];
+            std::swap(next[m.from], next[m.to]);
+            if (next == onDisk) lag = 0;
+        }
+        for (std::size_t i = shown.size(); lag < 0 && i-- > 0;) {
             // Board i stayed on screen until the next line's time.
             double until = i + 1 < shown.size() ? shown[i + 1].time : last;
             if (shown[i].board == onDisk) {
