@@ -1,6 +1,7 @@
 #include "hall/HallPlayerLevelDetail.h"
 
 #include "database/DB.h"
+#include "database/SaveScope.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/LocalizedText.h"
@@ -136,6 +137,9 @@ void HallPlayerLevelDetail::OnLevelUp() {
     // table's top or below the threshold changes nothing.
     if (!entry || AtTop() || DB::player.exp - entry->exp < 0) return;
     const Gameplay::ExpConfig left = *entry;  // the rewards of the level being left
+    // The new level and every reward of the level left reach the disk in one write, at the
+    // tap: the flying icons only show what is paid already.
+    Database::SaveScope together;
     DB::player.ChangeLevel(true);
     DB::player.ChangeExp(-left.exp, true);
     DB::player.Save();
@@ -152,13 +156,10 @@ void HallPlayerLevelDetail::OnLevelUp() {
         engine::GameObject* cell = _cells[k].Get();
         engine::GameObject* iconObject = cell ? cell->Find("Image_Icon") : nullptr;
         auto* icon = iconObject ? iconObject->GetComponent<engine::Image>() : nullptr;
-        if (!icon || !reward.prop) {
-            DB::bagDbo.AddProp(reward);
-            continue;
-        }
+        DB::bagDbo.AddProp(reward);
+        if (!icon || !reward.prop) continue;
         Global::AnimManager::PlayGettingProp(reward.prop->type, CopyOf(*icon),
                                              iconObject->WorldPosition())
-            .OnComplete([reward] { DB::bagDbo.AddProp(reward); })
             .Start();
     }
     UpdateUI();

@@ -1,6 +1,7 @@
 #include "hall/HallSignIn.h"
 
 #include "database/DB.h"
+#include "database/SaveScope.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -66,6 +67,7 @@ void HallSignIn::GetSignInReward(int count) {
     // reading past its end.
     if (!days || signIn.day < 0 || signIn.day >= static_cast<int>(days->size())) return;
     const Gameplay::SignInData& data = (*days)[static_cast<std::size_t>(signIn.day)];
+    Database::SaveScope together;  // the rewards and the claimed day in one write
     for (int k = 0; k < count; ++k)
         for (const Gameplay::GameReward& reward : data.rewards)
             DB::bagDbo.AddProp(reward);

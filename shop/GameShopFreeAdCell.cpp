@@ -2,6 +2,7 @@
 
 #include "config/GameProp.h"
 #include "database/DB.h"
+#include "database/SaveScope.h"
 #include "gameplay/board/GameContext.h"
 #include "kit/util/Utils.h"
 #include "shop/GameShopAdFreeMore.h"
@@ -120,8 +121,11 @@ void GameShopFreeAdCell::OnAdCompleted() {
 
 void GameShopFreeAdCell::OnReceived(const Gameplay::GameShopGoodsConfig& chosen) {
     if (!_config || GetStock(0) <= 0) return;  // taken already (a second popup answer)
-    GameShopPurchase::PayFreeOffer(chosen);
-    GameShopPurchase::TakeFreeOffer(*_config, ZRKit::Utils::GetTimeStamp());
+    {
+        Database::SaveScope together;  // the currency and the offer taken in one write
+        GameShopPurchase::PayFreeOffer(chosen);
+        GameShopPurchase::TakeFreeOffer(*_config, ZRKit::Utils::GetTimeStamp());
+    }
     RefreshGoods();
     UpdateTime();
 }

@@ -3,6 +3,7 @@
 #include "config/GameProp.h"
 #include "config/GameReward.h"
 #include "database/DB.h"
+#include "database/SaveScope.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/LocalizedText.h"
 #include "global/CommonTip.h"
@@ -73,6 +74,7 @@ bool GameShopPurchase::CanBuy(ShopBuyWay buyWay, int price) {
 bool GameShopPurchase::Buy(const GameShopGoodsConfig& line) {
     const GoodsState s = GameShopGoodsRules::Of(DB::shopDbo, line);
     if (s.soldOut) return false;
+    Database::SaveScope together;  // the price, the goods and the stock in one write
     if (!s.free) {
         if (!CanBuy(s.buyWay, s.price)) return false;
         if (s.buyWay == ShopBuyWay::Diamond) DB::player.ChangeDiamond(-s.price, true);

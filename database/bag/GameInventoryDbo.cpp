@@ -17,6 +17,13 @@ void GameInventoryDbo::Add(GameUpgradeableItemDbo dbo) {
     itemConfigs.push_back(std::move(dbo));
 }
 
+bool GameInventoryDbo::RemoveStored(const GameUpgradeableItemDbo& stored) {
+    auto found = std::find(itemConfigs.begin(), itemConfigs.end(), stored);
+    if (found == itemConfigs.end()) return Remove(stored);
+    itemConfigs.erase(found);
+    return true;
+}
+
 bool GameInventoryDbo::Remove(const GameUpgradeableItemDbo& dbo) {
     auto found = std::find_if(itemConfigs.begin(), itemConfigs.end(), [&](const auto& entry) {
         return entry.typeOrId == dbo.typeOrId && entry.level == dbo.level;

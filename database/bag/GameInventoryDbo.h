@@ -30,6 +30,10 @@ struct GameInventoryDbo {
     void Add(GameUpgradeableItemDbo dbo);
     // Removes the first stored item of the same chain and level, if any; true when one went.
     bool Remove(const GameUpgradeableItemDbo& dbo);
+    // Removes the record equal to `stored` in every field (the very one a slot showed: two
+    // items of a chain and level may differ, a cooling spawner and a fresh one), else as
+    // Remove; true when one went.
+    bool RemoveStored(const GameUpgradeableItemDbo& stored);
     // The number of stored items of chain `id` at `level`.
     int Count(const std::string& id, int level) const;
     // Every owned slot holds an item.

@@ -9,6 +9,8 @@ namespace Game::Logics::Gameplay {
 struct GameBlockItemDbo {
     // A leveled item's chain id; the fog's class name "GameFog".
     std::string typeOrId;
+
+    bool operator==(const GameBlockItemDbo&) const = default;
 };
 
 }  // namespace Game::Logics::Gameplay

@@ -24,6 +24,9 @@ struct GameUpgradeableItemDbo : GameBlockItemDbo {
     bool isTemp = false;                          // a temporary duplicate
     std::map<std::string, int> spawnItemRecords;  // fixed-sequence counters
 
+    // Equal in every field: the same state, not only the same chain and level.
+    bool operator==(const GameUpgradeableItemDbo&) const = default;
+
     // typeOrId and level are required; other missing fields keep their defaults.
     static constexpr auto Fields() {
         using D = GameUpgradeableItemDbo;

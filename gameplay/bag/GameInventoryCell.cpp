@@ -3,6 +3,7 @@
 #include <string>
 
 #include "database/DB.h"
+#include "database/SaveScope.h"
 #include "engine/GameObject.h"
 #include "engine/i18n/Localization.h"
 #include "engine/tween/Tweens.h"
@@ -50,6 +51,7 @@ void GameInventoryCell::Init(const GameInventoryCellData& data) {
     }
     if (!data.itemDbo) return;
     const GameUpgradeableItemDbo& dbo = *data.itemDbo;
+    _stored = dbo;
     engine::GameObject* place = _place.Get();
     GameBlockUpgradeableItem* item =
         CloneStoredItem(dbo, place ? *place : gameObject(), BagLook::SlotItemScale);
@@ -89,6 +91,7 @@ void GameInventoryCell::OnBuy() {
         Tip(NoGoldTip);
         return;
     }
+    Database::SaveScope together;  // the gold and the slot in one write
     DB::player.ChangeGold(-cost, true);
     DB::player.Save();
     DB::inventoryDbo.capacity += 1;
@@ -119,10 +122,11 @@ void GameInventoryCell::OnPutBack() {
         to = strip->gameObject().WorldPosition();
     engine::Ref<GameBlockUpgradeableItem> flying(item);
     engine::Ref<GameBoard> target(board);
-    engine::tween::Move(o, to, FlySeconds).OnComplete([flying, target] {
+    engine::tween::Move(o, to, FlySeconds).OnComplete([flying, target, stored = _stored] {
         GameBlockUpgradeableItem* it = flying.Get();
         GameBoard* b = target.Get();
         if (!it) return;
+        Database::SaveScope together;  // onto the board and out of the bag in one write
         it->IsCheckTapTip = true;
         // Another put-back may have filled the board on the way: the item stays in the bag.
         if (!b || !b->InventoryToBoard(it)) {
@@ -132,7 +136,7 @@ void GameInventoryCell::OnPutBack() {
             return;
         }
         it->CheckTapHint();
-        DB::inventoryDbo.Remove(it->BuildDbo());
+        DB::inventoryDbo.RemoveStored(stored);  // the tapped slot's record, not an equal item's
         DB::inventoryDbo.Save();
         ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayInventoryRefresh,
                                     static_cast<GameBlockItem*>(it));

@@ -41,6 +41,7 @@ class GameInventoryCell : public ZRKit::ZRBehavior {
     engine::Ref<GameBlockUpgradeableItem> _item;
     engine::Ref<GameInventory> _popup;
     bool _isBuy = false;
+    GameUpgradeableItemDbo _stored;  // the record the slot shows, as stored
 
     void Init(const GameInventoryCellData& data);
     // The gold price of the next slot: the bag table's entry at position `capacity`.

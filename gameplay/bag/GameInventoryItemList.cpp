@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database/DB.h"
+#include "database/SaveScope.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/StateReport.h"
@@ -107,6 +108,14 @@ void GameInventoryItemList::Remove(const GameBlockItem& item) {
     if (item.Config()) Remove(item.Config()->id, item.Level());
 }
 
+void GameInventoryItemList::RemoveRecordOf(std::size_t i) {
+    GameItemQueueCell* cell = i < _cells.size() ? _cells[i].Get() : nullptr;
+    if (!cell) return;
+    DB::inventoryDbo.RemoveStored(cell->stored);
+    DB::inventoryDbo.Save();
+    UpdateEmpty();
+}
+
 void GameInventoryItemList::InitItems() {
     for (auto& cell : _cells)
         if (GameItemQueueCell* c = cell.Get()) engine::Destroy(c->gameObject());
@@ -172,7 +181,11 @@ bool GameInventoryItemList::PutItem(GameBlockUpgradeableItem& item) {
     GameBoardBlock* empty = board ? board->FindEmptyBlock() : nullptr;
     if (!empty) return false;
     auto at = std::find_if(_items.begin(), _items.end(), [&](auto& r) { return r.Get() == &item; });
-    Remove(item);
+    Database::SaveScope together;  // out of the bag and onto the board in one write
+    if (at != _items.end())
+        RemoveRecordOf(static_cast<std::size_t>(at - _items.begin()));
+    else
+        Remove(item);
     item.IsCheckTapTip = true;
     empty->PutItem(item, false);
     item.CheckTapHint();
@@ -224,7 +237,11 @@ void GameInventoryItemList::EndDrag(engine::Vec2 canvasPoint) {
     if (to) {
         auto at =
             std::find_if(_items.begin(), _items.end(), [&](auto& r) { return r.Get() == item; });
-        Remove(*item);
+        Database::SaveScope together;  // out of the bag and onto the board in one write
+        if (at != _items.end())
+            RemoveRecordOf(static_cast<std::size_t>(at - _items.begin()));
+        else
+            Remove(*item);
         item->IsCheckTapTip = true;
         // Released over the board: the quick drop; over the strip (a tap): the jump flight.
         to->PutItem(*item, !InBox(canvasPoint));

@@ -61,6 +61,9 @@ class GameInventoryItemList : public InventoryStrip {
     // Removes the first stored record of chain `id` at `level`, saves, updates the hint.
     void Remove(const std::string& id, int level);
     void Remove(const GameBlockItem& item);
+    // Removes the record of the strip's cell at `i` (the very one it shows), saves, updates the
+    // hint.
+    void RemoveRecordOf(std::size_t i);
     void InitItems() override;
     void UpdateUI() { InitItems(); }
     // Sends a strip item to the first empty board cell with the jump flight; false when the

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "database/DB.h"
+#include "database/SaveScope.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuild.h"
@@ -122,6 +123,7 @@ void GameItemQueue::OnPutItem() {
     if (!item || !board) return;
     GameBoardBlock* empty = board->FindEmptyBlock();
     if (!empty) return;
+    Database::SaveScope together;  // off the queue and onto the board in one write
     empty->PutItem(*item, false);
     GameUpgradeableItemDbo placed;
     placed.typeOrId = item->Config() ? item->Config()->id : std::string();

@@ -24,6 +24,7 @@ bool GameItemQueueCell::Init(const GameUpgradeableItemDbo& dbo) {
         return false;
     }
     _item = item;
+    stored = dbo;
     PutBack();
     return true;
 }

@@ -29,6 +29,8 @@ class GameItemQueueCell : public ZRKit::ZRBehavior,
     engine::Ref<engine::GameObject> _place;  // where the item sits
     engine::Ref<GameInventoryItemList> _list;
     bool CanDrag = true;  // false while the item flies back into the cell
+    // The record the cell shows, as stored: the one the bag gives up when the item leaves.
+    GameUpgradeableItemDbo stored;
 
     // Shows the record's item, in its saved state. False (logged) when the record names an
     // unknown chain or a level outside it: the cell stays empty.

@@ -1,6 +1,7 @@
 // The board's handling of the finger: press to hold a block, drag it under the finger, and on
 // release move it, merge it, swap it or fly it back; a tap on the selected block spawns.
 #include "database/DB.h"
+#include "database/SaveScope.h"
 #include "engine/Engine.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -207,6 +208,7 @@ bool GameBoard::PutInventory() {
     if (!held || !strip || Database::DB::inventoryDbo.IsFull()) return false;
     GameBlockItem* item = held->IsEmpty() || held->IsLock() ? nullptr : held->item();
     if (!item || (item->IsOpen() && !item->IsReady())) return false;
+    Database::SaveScope together;  // into the bag and off the board in one write
     strip->Add(*item);
     held->RemoveItem(true);
     // The empty block stays selected: the bar shows its default and the marker hides.

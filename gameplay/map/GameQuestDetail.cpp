@@ -4,6 +4,7 @@
 
 #include "config/quest/GameQuestConfig.h"
 #include "database/DB.h"
+#include "database/SaveScope.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -164,13 +165,17 @@ void GameQuestDetail::OnCompletedTask() {
     // The hand-in neither waits for the ad nor depends on it (without one, its tip says so).
     if (config->isCompletedShowAd) SDK::AdManager::ShowAd(SDK::AdManager::AdDefaultID);
     SDK::AnalyticsEvent::CompletedQuest(config->name, config->id, config->isCompletedShowAd);
-    for (const auto& info : _list)
-        QuestItems::Take(*info.conf);
-    PayRewards(*config);
-    if (_onCompleted) {
-        auto action = std::move(_onCompleted);
-        _onCompleted = nullptr;
-        action();
+    {
+        // The items taken, the rewards and the completion reach the disk in one write.
+        Database::SaveScope together;
+        for (const auto& info : _list)
+            QuestItems::Take(*info.conf);
+        PayRewards(*config);
+        if (_onCompleted) {
+            auto action = std::move(_onCompleted);
+            _onCompleted = nullptr;
+            action();
+        }
     }
     OnClose();
 }

@@ -193,23 +193,41 @@ TEST_F(Bag, DraggedUpAStripItemLandsOnTheChosenCellAndSidewaysItNeverLifts) {
     EXPECT_EQ(Strip().Cell(0)->_item->gameObject().parent(), Strip().Cell(0)->_place.Get());
 }
 
-TEST_F(Bag, TakingOutOneOfTwoEqualItemsRemovesTheFirstStoredRecord) {
+TEST_F(Bag, TakingOutOneOfTwoEqualItemsTakesTheTappedOne) {
     // Two SeedBag:1 of different states: the first cooling, the second fresh.
     GameUpgradeableItemDbo cooling = game->Item(0, 0)->BuildDbo(), fresh = cooling;
     cooling.curSpawnCount = 6;
     cooling.startCdTime = static_cast<std::int64_t>(engine::Engine::Current().clock().Now()) - 10;
-    Strip().Add(cooling);
-    Strip().Add(fresh);
-    for (std::size_t taken : {0u, 1u}) {
-        SCOPED_TRACE(taken);
-        TapStrip(taken);
-        ASSERT_EQ(DB::inventoryDbo.itemConfigs.size(), 1u);
-        EXPECT_EQ(DB::inventoryDbo.itemConfigs[0].startCdTime, 0);  // the fresh one is left
-        // Put the taken one back and store the cooling one first again.
-        DB::inventoryDbo.itemConfigs = {cooling, fresh};
-        Strip().InitItems();
-        game->Wait(0.1);
-    }
+    game->At(1, 0)->RemoveItem(true);  // where a taken item lands, emptied before each case
+    for (bool popup : {false, true})
+        for (std::size_t taken : {0u, 1u}) {
+            SCOPED_TRACE(std::string(popup ? "popup" : "strip") + " slot " + std::to_string(taken));
+            DB::inventoryDbo.itemConfigs = {cooling, fresh};
+            DB::inventoryDbo.Save();
+            Strip().InitItems();
+            game->Wait(0.1);
+            if (popup) {
+                OpenPopup();
+                ASSERT_TRUE(TapSlot(taken));
+                Popup().OnClose();
+                game->Wait(0.5);
+            } else {
+                TapStrip(taken);
+            }
+            const GameUpgradeableItemDbo& tapped = taken == 0 ? cooling : fresh;
+            const GameUpgradeableItemDbo& other = taken == 0 ? fresh : cooling;
+            ASSERT_EQ(DB::inventoryDbo.itemConfigs.size(), 1u);
+            EXPECT_EQ(DB::inventoryDbo.itemConfigs[0].startCdTime, other.startCdTime);
+            ASSERT_NE(game->Item(1, 0), nullptr);
+            EXPECT_EQ(game->Item(1, 0)->BuildDbo().startCdTime, tapped.startCdTime);
+            // On disk together: the board holds the tapped one, the bag the other.
+            const auto saved = engine::Json::parse(saves.Read("save.json"));
+            EXPECT_EQ(saved["inventoryDbo"]["itemConfigs"].size(), 1u);
+            EXPECT_EQ(saved["inventoryDbo"]["itemConfigs"][0]["startCdTime"], other.startCdTime);
+            EXPECT_EQ(saved["GameBoardDbo"]["blocks"][1]["itemDbo"]["startCdTime"],
+                      tapped.startCdTime);
+            game->At(1, 0)->RemoveItem(true);
+        }
 }
 
 TEST_F(Bag, ACoolingSpawnerKeepsCoolingInTheBagAcrossARestart) {

@@ -67,4 +67,17 @@ TEST(InventoryRecord, FullnessAndRemovalOfTheFirstStoredOfAChainAndLevel) {
     EXPECT_EQ(engine::WriteRecord(back), stored);
 }
 
+TEST(InventoryRecord, RemovingAStoredRecordTakesThatOneOfTwoEqualItems) {
+    GameInventoryDbo bag;
+    bag.Add(Entry("a", 1, 4));  // a spawner with four taps used
+    bag.Add(Entry("a", 1, 0));  // a fresh one
+    EXPECT_TRUE(bag.RemoveStored(Entry("a", 1, 0)));
+    ASSERT_EQ(bag.itemConfigs.size(), 1u);
+    EXPECT_EQ(bag.itemConfigs[0].curSpawnCount, 4);
+    // A record no longer stored as it was: the first of its chain and level goes.
+    EXPECT_TRUE(bag.RemoveStored(Entry("a", 1, 2)));
+    EXPECT_TRUE(bag.itemConfigs.empty());
+    EXPECT_FALSE(bag.RemoveStored(Entry("a", 1, 4)));
+}
+
 }  // namespace

@@ -60,11 +60,6 @@ TEST(LevelDetail, EnoughExperienceLevelsUpOnceAndPaysTheLevelLeft) {
     d.StepSeconds(0.4);
     // More than enough reads as enough ("3/2" was shown).
     EXPECT_TRUE(d.ShowsText(std::to_string(need) + "/" + std::to_string(need) + " ✓"));
-    ASSERT_TRUE(d.TapObject(LevelUp));
-    EXPECT_EQ(DB::player.level, 4);  // at once
-    EXPECT_EQ(DB::player.exp, 50);
-    EXPECT_EQ(DB::player.gold, gold);  // the gold is still flying
-    d.StepSeconds(1.2);
     int goldReward = 0;
     std::size_t items = 0;
     for (const auto& r : rewards) {
@@ -73,6 +68,20 @@ TEST(LevelDetail, EnoughExperienceLevelsUpOnceAndPaysTheLevelLeft) {
         else if (r.prop->type == Game::Logics::Gameplay::PropType::Gold)
             goldReward += r.rewardNum;
     }
+    ASSERT_GT(goldReward, 0);
+    ASSERT_TRUE(d.TapObject(LevelUp));
+    // At the tap, and on disk in one write: a quit or a kill while the gold flies keeps both
+    // the level and its rewards.
+    EXPECT_EQ(DB::player.level, 4);
+    EXPECT_EQ(DB::player.exp, 50);
+    EXPECT_EQ(DB::player.gold, gold + goldReward);
+    const auto saved = engine::Json::parse(saves.Read("save.json"));
+    EXPECT_EQ(saved["KeyPlayerDBO"]["level"], 4);
+    EXPECT_EQ(saved["KeyPlayerDBO"]["gold"], gold + goldReward);
+    if (items > 0) {
+        EXPECT_EQ(saved.at("itemQueueDbo").at("itemConfigs").size(), queued + items);
+    }
+    d.StepSeconds(1.2);  // the icons land and pay nothing more
     EXPECT_EQ(DB::player.gold, gold + goldReward);
     EXPECT_EQ(DB::itemQueueDbo.itemConfigs.size(), queued + items);
     // 50 of the next level's need is not enough: the grey button does nothing.

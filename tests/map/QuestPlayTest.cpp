@@ -81,6 +81,10 @@ TEST_F(QuestPlay, HandingInTakesPaysOpensTheFollowerChangesTheRoomAndSurvivesARe
     engine::Json saved = engine::Json::parse(std::ifstream(dir.path() / "save.json"));
     EXPECT_TRUE(saved["GameQuestDbo"]["questInfoDic"][Q("water_plant")]["isCompleted"]);
     EXPECT_TRUE(saved["GameQuestDbo"]["questInfoDic"][Q("flowerpot")]["isOpen"]);
+    // ... in the same write as the herb taken off the board and the gold paid: a kill now
+    // neither keeps the handed-in item nor loses the reward.
+    EXPECT_TRUE(saved["GameBoardDbo"]["blocks"][3]["itemDbo"].is_null());
+    EXPECT_EQ(saved["KeyPlayerDBO"]["gold"], gold + 20);
     game->game().Wait(3);
 
     EXPECT_EQ(game->game().Cell(3, 0), "-");  // the herb was handed in
