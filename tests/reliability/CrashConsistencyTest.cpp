@@ -4,6 +4,11 @@
 // damage and shows what the file held, and the file is at most 5 s of shown play behind the
 // screen at the kill.
 //
+// Actions that change several records (a hand-in, a level-up, a shop purchase, a sign-in
+// claim, an item into or out of the bag, out of the queue) are killed right after the tap: the
+// file then holds the game before the action or after it, never an item both paid for and
+// kept, or lost. A new game killed in its first moments leaves no file or a whole one.
+//
 // Short form here (MR_CRASH_KILLS kills, 24 by default, 8 in the sanitizer build); the long
 // form is
 //   MR_CRASH_KILLS=1000 ctest --test-dir build/release -R CrashConsistency
@@ -11,6 +16,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -200,6 +207,181 @@ TEST(CrashConsistency, KilledAtRandomMomentsTheSaveStaysWholeAndAtMostFiveSecond
     std::printf("crash consistency: %d kills (%d while running), worst loss %.2f s of play\n",
                 kills, killed, worstLag);
     EXPECT_GE(killed, kills * 3 / 4);  // the kills did hit running sessions
+}
+
+// What a kill must keep in step, read from the save's records (the file, or a `state` line's
+// copy): the player's currencies, experience and level, the quests done, the shop's stocks, the
+// sign-in's day, the board, the bag and the queue.
+Json Ledger(const Json& records) {
+    auto at = [](const Json& j, const char* key) { return j.contains(key) ? j[key] : Json(); };
+    auto items = [&](const Json& record) {
+        Json list = Json::array();
+        if (record.is_object() && record.contains("itemConfigs"))
+            for (const Json& e : record["itemConfigs"])
+                list.push_back(e["typeOrId"].get<std::string>() + ":" +
+                               std::to_string(e["level"].get<int>()));
+        return list;
+    };
+    Json l;
+    const Json player = at(records, "KeyPlayerDBO");
+    for (const char* key : {"gold", "diamond", "energy", "exp", "level"})
+        l[key] = at(player, key);
+    l["done"] = Json::array();
+    const Json quests = at(at(records, "GameQuestDbo"), "questInfoDic");
+    if (quests.is_object())
+        for (const auto& [id, info] : quests.items())
+            if (info.value("isCompleted", false)) l["done"].push_back(id);
+    l["stocks"] = at(at(records, "GameShopDbo"), "goodsMap");
+    l["signInDay"] = at(at(at(records, "activityDbo"), "signIn"), "day");
+    Json board = Json::object();
+    for (const auto& [place, item] : FromRecord(records["GameBoardDbo"]["blocks"]))
+        board[std::to_string(place)] = item;
+    l["board"] = board;
+    l["bag"] = items(at(records, "inventoryDbo"));
+    l["queue"] = items(at(records, "itemQueueDbo"));
+    return l;
+}
+
+// One action of the table: how its start save is made from a new game's, the way to the
+// screen it is made on (from the hall as the game opens, the sign-in popup up) and its tap.
+struct Action {
+    const char* name;
+    std::function<void(Json& save)> prepare;
+    std::string way;
+    std::string tap;
+};
+
+// At rest before the tap, so the file holds what the line before it shows; lines 0.05 s and
+// 0.55 s after the tap mark the kill points, the last one the action done.
+std::string ActionScript(const Action& a) {
+    return "wait 3\n" + a.way + "wait 2.5\nstate\n" + a.tap +
+           "\nwait 0.05\nstate\nwait 0.5\nstate\nwait 2\nstate\nwait 1\n";
+}
+constexpr int ActionLines = 4;
+
+TEST(CrashConsistency, KilledRightAfterAnActionOfSeveralRecordsTheFileHoldsAllOfItOrNone) {
+    testsupport::TempFolder dir;
+    dir.Write("session.txt", "wait 3\n");
+    {
+        GameProcess first(Args(dir), dir / "stderr.txt");
+        ASSERT_EQ(first.Wait(), 0) << dir.Read("stderr.txt");
+    }
+    const Json newGame = Json::parse(dir.Read("save/save.json"));
+    const Json flower = newGame["GameBoardDbo"]["blocks"][2]["itemDbo"];  // a Flower:1
+    ASSERT_FALSE(flower.is_null());
+    const std::string toBoard =
+        "back\nwait 0.5\ntap-object " + std::string(BoardButton) + "\nwait 1.5\n";
+    const std::vector<Action> actions = {
+        {"sign-in claim",
+         {},
+         "",
+         "tap-object Popup Root/HallPopups/HallSignIn/Panel/BtnSignIn/Face"},
+        {"level-up", [](Json& save) { save["KeyPlayerDBO"]["exp"] = 100000; },
+         "back\nwait 0.5\ntap-object UI Root/Hall/BasicUi/StatusBar/Level\nwait 1\n",
+         "tap-object Popup Root/HallPopups/HallPlayerLevelDetail/Panel/BtnLevelUp/Face"},
+        {"shop purchase",
+         {},
+         "back\nwait 0.5\ntap-object UI Root/Hall/HallButtons/BtnShop\nwait 1\n",
+         "tap-object UI Root/Hall/Shop/Scroll/Content/DailyDeals/Goods/daily.flower.3/BtnBuy/Face"},
+        {"hand-in",
+         {},
+         toBoard + "drag-cell 2 0 3 0\nwait 1\ntap-object UI Root/Hall/GameButtons/BtnBack\n"
+                   "wait 1.5\nback\nwait 0.5\ntap-quest livingroom.water_plant\nwait 1\n",
+         "tap-object Popup Root/QuestDetail/Panel/Button/Face"},
+        {"take from the bag",
+         [&](Json& save) {
+             save["inventoryDbo"]["itemConfigs"] = Json::array({flower, flower});
+         },
+         toBoard, "tap-object UI Root/Board/InventoryItemList/List/Cell0"},
+        {"put into the bag", {}, toBoard, "drag-to-bag 2 0"},
+        {"take from the queue",
+         [&](Json& save) { save["itemQueueDbo"]["itemConfigs"] = Json::array({flower}); }, toBoard,
+         "tap-object UI Root/Board/ItemQueue/Bubble"},
+    };
+    for (const Action& action : actions) {
+        SCOPED_TRACE(action.name);
+        Json start = newGame;
+        if (action.prepare) action.prepare(start);
+        auto begin = [&] {
+            std::filesystem::remove_all(dir / "save");
+            std::filesystem::create_directories(dir / "save");
+            dir.Write("save/save.json", start.dump());
+            dir.Write("session.txt", ActionScript(action));
+        };
+        // The action played through: what the file holds before and after it.
+        begin();
+        Json before, after;
+        {
+            GameProcess game(Args(dir), dir / "stderr.txt");
+            std::vector<std::string> lines;
+            while (auto line = game.ReadLine())
+                lines.push_back(*line);
+            ASSERT_EQ(lines.size(), static_cast<std::size_t>(ActionLines))
+                << dir.Read("stderr.txt");
+            ASSERT_EQ(game.Wait(), 0) << dir.Read("stderr.txt");
+            before = Ledger(Json::parse(lines.front())["save"]["records"]);
+            after = Ledger(Json::parse(lines.back())["save"]["records"]);
+            ASSERT_EQ(Ledger(Json::parse(dir.Read("save/save.json"))), after);
+        }
+        ASSERT_NE(before, after) << "the action changed nothing";
+        // Killed as the tap is made, and 0.05 s and 0.55 s of play after it: all of the action
+        // or none of it.
+        for (int k = 0; k < ActionLines - 1; ++k) {
+            SCOPED_TRACE("kill after line " + std::to_string(k));
+            begin();
+            GameProcess game(Args(dir), dir / "stderr.txt");
+            for (int line = 0; line <= k; ++line) {
+                auto text = game.ReadLine();
+                ASSERT_TRUE(text) << dir.Read("stderr.txt");
+                if (line == 0) {
+                    ASSERT_EQ(Ledger(Json::parse(*text)["save"]["records"]), before);
+                }
+            }
+            game.KillAfterBytes(0);
+            ExpectWhole(dir, "save/save.json");
+            ExpectWhole(dir, "save/save.json.bak");
+            const Json onDisk = Ledger(Json::parse(dir.Read("save/save.json")));
+            EXPECT_TRUE(onDisk == before || onDisk == after)
+                << "on disk " << onDisk.dump() << "\nbefore " << before.dump() << "\nafter "
+                << after.dump();
+        }
+    }
+}
+
+TEST(CrashConsistency, ANewGameKilledInItsFirstMomentsStartsCleanNextTime) {
+    // A line every 3 frames while the game starts; the kill follows the first one that shows
+    // the main scene, where the save opens and the first room's quests are stored.
+    std::string script = "wait 1\n";
+    for (int i = 0; i < 60; ++i)
+        script += "state\nwait 0.05\n";
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE("kill " + std::to_string(k));
+        testsupport::TempFolder dir;
+        dir.Write("session.txt", script);
+        {
+            GameProcess game(Args(dir), dir / "stderr.txt");
+            bool main = false;
+            while (!main)
+                if (auto line = game.ReadLine())
+                    main = Json::parse(*line).value("scene", "") == "main_scene";
+                else
+                    break;
+            ASSERT_TRUE(main) << dir.Read("stderr.txt");
+            game.KillAfterBytes(0);
+        }
+        ExpectWhole(dir, "save/save.json");  // no file, or a whole one
+        dir.Write("session.txt", "wait 3\nstate\n");
+        GameProcess next(Args(dir), dir / "stderr.txt");
+        auto line = next.ReadLine();
+        ASSERT_TRUE(line) << dir.Read("stderr.txt");
+        EXPECT_TRUE(Json::parse(*line)["save"]["problems"].empty())
+            << Json::parse(*line)["save"]["problems"].dump();
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(dir / "save", ec)) {
+            EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos)
+                << entry.path();
+        }
+    }
 }
 
 }  // namespace
