@@ -298,6 +298,7 @@ TEST(CrashConsistency, KilledRightAfterAnActionOfSeveralRecordsTheFileHoldsAllOf
          [&](Json& save) { save["itemQueueDbo"]["itemConfigs"] = Json::array({flower}); }, toBoard,
          "tap-object UI Root/Board/ItemQueue/Bubble"},
     };
+    const bool all = reliability::SoakLength("MR_ACTION_ALL_KILLS", 1, 0) != 0;
     for (const Action& action : actions) {
         SCOPED_TRACE(action.name);
         Json start = newGame;
@@ -324,9 +325,10 @@ TEST(CrashConsistency, KilledRightAfterAnActionOfSeveralRecordsTheFileHoldsAllOf
             ASSERT_EQ(Ledger(Json::parse(dir.Read("save/save.json"))), after);
         }
         ASSERT_NE(before, after) << "the action changed nothing";
-        // Killed as the tap is made, and 0.05 s and 0.55 s of play after it: all of the action
-        // or none of it.
+        // Killed as the tap is made, and 0.05 s and 0.55 s of play after it (the sanitizer
+        // build keeps the kill 0.05 s after): all of the action or none of it.
         for (int k = 0; k < ActionLines - 1; ++k) {
+            if (!all && k != 1) continue;
             SCOPED_TRACE("kill after line " + std::to_string(k));
             begin();
             GameProcess game(Args(dir), dir / "stderr.txt");
