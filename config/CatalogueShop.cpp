@@ -73,6 +73,14 @@ void CatalogueLoader::ReadShop() {
                                          " lines of goodsList");
                 if (cat.refreshType == GameShopRefreshType::Interval && cat.refreshTime < 1)
                     c["refreshTime"].Fail("at least 1 minute for an Interval category");
+                if (cat.refreshType == GameShopRefreshType::Never &&
+                    cat.refreshNum != static_cast<int>(cat.goodsList.size()))
+                    c["refreshNum"].Fail("all " + std::to_string(cat.goodsList.size()) +
+                                         " lines, since a Never category offers every line");
+                if (cat.OffersDiscoveredOnly())
+                    for (std::size_t i = 0; i < cat.goodsList.size(); ++i)
+                        if (cat.goodsList[i].goodsType != ShopGoodsType::MergeItem)
+                            list.At(i).Fail("an item line (goodsType 0) for the spawner card");
                 if (cat.IsFreeAd()) {
                     if (list.Size() < 2)
                         list.Fail("the plain and the larger free offer (two lines)");

@@ -20,19 +20,22 @@ enum class GameShopCategory : int {
     DiamondBuy = 3,
     GoldBuy = 4,
     AdFreeGold = 5,
-    AdFreeDiamond = 6
+    AdFreeDiamond = 6,
+    Spawners = 7  // a second spawner of each chain the player has discovered
 };
 inline const std::initializer_list<std::string_view> GameShopCategoryNames = {
-    "DailyDeals", "FlashSale", "EnergyBuy", "DiamondBuy", "GoldBuy", "AdFreeGold", "AdFreeDiamond"};
+    "DailyDeals", "FlashSale",  "EnergyBuy",     "DiamondBuy",
+    "GoldBuy",    "AdFreeGold", "AdFreeDiamond", "Spawners"};
 // The names of a stored category, for the save records' messages.
 inline std::initializer_list<std::string_view> EnumNames(GameShopCategory) {
     return GameShopCategoryNames;
 }
 
-// When a category's draw is renewed.
-enum class GameShopRefreshType : int { EveryDay = 0, Interval = 1 };
-inline const std::initializer_list<std::string_view> GameShopRefreshTypeNames = {"EveryDay",
-                                                                                 "Interval"};
+// When a category's draw is renewed. A Never category offers every line, in configuration
+// order, and its stocks are never restored, so a PerDouble price keeps growing.
+enum class GameShopRefreshType : int { EveryDay = 0, Interval = 1, Never = 2 };
+inline const std::initializer_list<std::string_view> GameShopRefreshTypeNames = {
+    "EveryDay", "Interval", "Never"};
 
 // How a line's price moves as its units sell.
 enum class ShopPriceChangeType : int { Fixed = 0, PerDouble = 1 };
@@ -83,6 +86,8 @@ struct GameShopCategoryConfig {
         return nullptr;
     }
     // The two free-ad categories, whose first two lines are the plain and the larger offer.
+    // The card offers a line only once the player has discovered its item's chain.
+    bool OffersDiscoveredOnly() const { return category == GameShopCategory::Spawners; }
     bool IsFreeAd() const {
         return category == GameShopCategory::AdFreeGold ||
                category == GameShopCategory::AdFreeDiamond;

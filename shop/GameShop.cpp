@@ -135,12 +135,12 @@ void GameShop::ScrollTo(GameShopCategory category) {
 }
 
 void GameShop::ShowGameShop() {
-    ShowShop({GameShopCategory::FlashSale, GameShopCategory::DailyDeals,
+    ShowShop({GameShopCategory::FlashSale, GameShopCategory::DailyDeals, GameShopCategory::Spawners,
               GameShopCategory::AdFreeGold, GameShopCategory::AdFreeDiamond});
 }
 
 void GameShop::ShowDiamondShop() {
-    ShowShop({GameShopCategory::FlashSale, GameShopCategory::DailyDeals,
+    ShowShop({GameShopCategory::FlashSale, GameShopCategory::DailyDeals, GameShopCategory::Spawners,
               GameShopCategory::AdFreeGold, GameShopCategory::AdFreeDiamond});
     // The diamond "+" leads to the card that gives diamonds, the list's last.
     ScrollTo(GameShopCategory::AdFreeDiamond);

@@ -1,5 +1,6 @@
 #include "shop/GameShopCategoryCell.h"
 
+#include "config/ItemTemplate.h"
 #include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
@@ -41,6 +42,11 @@ void GameShopCategoryCell::Init(const Gameplay::GameShopCategoryConfig& config) 
     UpdateRefreshTime();
 }
 
+void GameShopCategoryCell::OnShown() {
+    if (_categoryConfig && _categoryConfig->OffersDiscoveredOnly()) RefreshGoods();
+    UpdateRefreshTime();
+}
+
 void GameShopCategoryCell::UpdateRefreshBtn() {
     if (!_categoryConfig) return;
     if (!_categoryConfig->manualRefresh) {
@@ -57,20 +63,14 @@ void GameShopCategoryCell::UpdateRefreshBtn() {
 void GameShopCategoryCell::RefreshGoods() {
     engine::GameObject* container = _cellContainer.Get();
     if (!_categoryConfig || !container) return;
-    const GameShopInfo* info = DB::shopDbo.FindShopInfo(_categoryConfig->category);
-    const std::vector<std::string> ids = info ? info->goodsIds : std::vector<std::string>{};
-    if (static_cast<int>(ids.size()) < _categoryConfig->refreshNum)
-        ZRKit::Log::Error("刷新数量>商品列表");
+    const std::vector<const GameShopGoodsConfig*> lines = OfferedLines();
     for (const auto& child : container->children())
         if (!child->destroyRequested()) {
             child->SetActive(false);
             engine::Destroy(*child);
         }
     int shown = 0;
-    for (const std::string& id : ids) {
-        if (shown >= _categoryConfig->refreshNum) break;
-        const GameShopGoodsConfig* line = _categoryConfig->FindGoods(id);
-        if (!line) continue;
+    for (const GameShopGoodsConfig* line : lines) {
         GameShopGoodsCell& cell = BuildGoodsCell(*container, *line);
         const int col = shown % Columns, row = shown / Columns;
         cell.transform().localPosition = {(static_cast<float>(col) - 1) * GoodsPitchX,
@@ -79,6 +79,27 @@ void GameShopCategoryCell::RefreshGoods() {
         ++shown;
     }
     FitHeight(shown);
+}
+
+std::vector<const GameShopGoodsConfig*> GameShopCategoryCell::OfferedLines() const {
+    std::vector<const GameShopGoodsConfig*> lines;
+    if (_categoryConfig->refreshType == GameShopRefreshType::Never) {
+        // Every line in configuration order (a line added by an update shows at once).
+        for (const auto& line : _categoryConfig->goodsList)
+            if (!_categoryConfig->OffersDiscoveredOnly() ||
+                (line.item && DB::itemUnlockDbo.IsUnlock(line.item->configId, 1)))
+                lines.push_back(&line);
+        return lines;
+    }
+    const GameShopInfo* info = DB::shopDbo.FindShopInfo(_categoryConfig->category);
+    const std::vector<std::string> ids = info ? info->goodsIds : std::vector<std::string>{};
+    if (static_cast<int>(ids.size()) < _categoryConfig->refreshNum)
+        ZRKit::Log::Error("刷新数量>商品列表");
+    for (const std::string& id : ids) {
+        if (static_cast<int>(lines.size()) >= _categoryConfig->refreshNum) break;
+        if (const GameShopGoodsConfig* line = _categoryConfig->FindGoods(id)) lines.push_back(line);
+    }
+    return lines;
 }
 
 void GameShopCategoryCell::FitHeight(int count) {
@@ -103,6 +124,9 @@ void GameShopCategoryCell::UpdateRefreshTime() {
         shown = GameShopClock::Shown(GameShopClock::UntilNewDay(now, DB::shopDbo.dayIndex));
         if (Unchanged(shown) || !OnScreen()) return;
         text = GameShopClock::EveryDayText(now, DB::shopDbo.dayIndex);
+    } else if (_categoryConfig->refreshType == GameShopRefreshType::Never) {
+        shown = 0;  // no clock: the card is never redrawn
+        if (Unchanged(shown) || !OnScreen()) return;
     } else if (const GameShopInfo* info = DB::shopDbo.FindShopInfo(_categoryConfig->category)) {
         const std::int64_t left = GameShopClock::Left(*info, _categoryConfig->refreshTime, now);
         if (left <= 0) {

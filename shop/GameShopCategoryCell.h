@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/i18n/Language.h"
@@ -36,7 +37,8 @@ class GameShopCategoryCell : public GameShopCategoryCellBase {
     // The clock; an Interval draw that has run out is renewed and redisplayed.
     void UpdateRefreshTime();
     void OnTime() { UpdateRefreshTime(); }
-    void OnShown() override { UpdateRefreshTime(); }
+    // A card that offers discovered chains only shows the ones found since it was built.
+    void OnShown() override;
     // The diamond refresh button: refreshCost diamonds ("钻石不足！" without them).
     void OnRefresh();
     // The end of the ad of the ad refresh: the day's free refresh is used.
@@ -45,6 +47,9 @@ class GameShopCategoryCell : public GameShopCategoryCellBase {
     void ResetGoods();
 
   private:
+    // The lines the card shows: the draw's, or every line of a Never category (of the
+    // discovered chains only, for the spawner card).
+    std::vector<const Gameplay::GameShopGoodsConfig*> OfferedLines() const;
     // Gives the card the height of its rows of goods.
     void FitHeight(int count);
     // The clock already shows `shown` in the current language.

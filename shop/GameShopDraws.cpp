@@ -28,6 +28,11 @@ std::int64_t GameShopDraws::DayIndex(std::int64_t stamp) {
 
 void GameShopDraws::Draw(const GameShopCategoryConfig& config, GameShopInfo& info,
                          engine::Random& random) {
+    if (config.refreshType == GameShopRefreshType::Never) {  // every line, no draw
+        for (const auto& line : config.goodsList)
+            info.goodsIds.push_back(line.id);
+        return;
+    }
     std::vector<const GameShopGoodsConfig*> candidates;
     for (const auto& line : config.goodsList)
         candidates.push_back(&line);
@@ -70,7 +75,7 @@ void GameShopDraws::DayChanged(GameShopDbo& dbo, const GameShopConfig& config, s
     if (dbo.dayIndex != 0 && today <= dbo.dayIndex) return;
     for (const auto& category : config.gameShopCategories) {
         GameShopInfo* info = dbo.FindShopInfo(category.category);
-        if (!info) continue;
+        if (!info || category.refreshType == GameShopRefreshType::Never) continue;
         if (category.refreshType == GameShopRefreshType::Interval) {
             info->firstRefresh = true;
         } else {
@@ -86,9 +91,9 @@ void GameShopDraws::RefreshGoods(GameShopDbo& dbo, const GameShopConfig& config,
                                  GameShopCategory category, std::int64_t now,
                                  engine::Random& random) {
     GameShopInfo* info = dbo.FindShopInfo(category);
-    if (!info) return;
-    dbo.RemoveStockData(info->goodsIds);
     const GameShopCategoryConfig* c = config.Find(category);
+    if (!info || (c && c->refreshType == GameShopRefreshType::Never)) return;
+    dbo.RemoveStockData(info->goodsIds);
     if (!c) return;
     info->goodsIds.clear();
     Draw(*c, *info, random);

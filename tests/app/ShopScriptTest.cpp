@@ -47,7 +47,7 @@ TEST(ShopScript, AScriptOpensTheShopRefreshesADrawByHandAndClosesIt) {
 
     EXPECT_EQ(states[1]["shop"]["shown"], true);
     EXPECT_EQ(states[1]["shop"]["cards"],
-              engine::Json({"FlashSale", "DailyDeals", "AdFreeGold", "AdFreeDiamond"}));
+              engine::Json({"FlashSale", "DailyDeals", "Spawners", "AdFreeGold", "AdFreeDiamond"}));
     const engine::Json& after = states[1]["save"]["records"]["GameShopDbo"]["shopInfos"]["1"];
     EXPECT_GT(after["startTime"].get<std::int64_t>(), before["startTime"].get<std::int64_t>());
     EXPECT_EQ(states[1]["save"]["records"]["KeyPlayerDBO"]["diamond"], 0);  // 10 paid

@@ -44,11 +44,11 @@ TEST(ShopContent, EveryCategoryBuyWayPriceRuleAndRefreshKindIsUsed) {
             }
         }
     }
-    EXPECT_EQ(categories.size(), 7u);
+    EXPECT_EQ(categories.size(), 8u);
     EXPECT_EQ(ways.size(), 3u);
     EXPECT_EQ(changes.size(), 2u);
     EXPECT_EQ(goodsTypes.size(), 2u);
-    EXPECT_EQ(refreshTypes.size(), 2u);
+    EXPECT_EQ(refreshTypes.size(), 3u);
     EXPECT_TRUE(manual && dedup && adFirst && free);
 }
 
@@ -61,8 +61,8 @@ TEST(ShopContent, ABrokenShopIsRefusedWithFileAndPath) {
     const std::string file = "assets/config/GameShopConfig.json: /gameShopCategories/";
     const Case cases[] = {
         {"a draw larger than its lines",
-         [](Json& j) { j["gameShopCategories"][2]["refreshNum"] = 4; },
-         file + "2/refreshNum: expected at most the 3 lines of goodsList"},
+         [](Json& j) { j["gameShopCategories"][3]["refreshNum"] = 4; },
+         file + "3/refreshNum: expected at most the 3 lines of goodsList"},
         {"an unknown item",
          [](Json& j) { j["gameShopCategories"][0]["goodsList"][0]["item"] = "Teapot"; },
          file + "0/goodsList/0/item: expected the name of a template listed in allItems"},
@@ -78,11 +78,24 @@ TEST(ShopContent, ABrokenShopIsRefusedWithFileAndPath) {
         {"a category twice", [](Json& j) { j["gameShopCategories"][1]["category"] = 1; },
          file + "1/category: expected a category configured once"},
         {"an unknown currency",
-         [](Json& j) { j["gameShopCategories"][2]["goodsList"][0]["prop"] = "Stars"; },
-         file + "2/goodsList/0/prop: expected the id of a currency"},
+         [](Json& j) { j["gameShopCategories"][3]["goodsList"][0]["prop"] = "Stars"; },
+         file + "3/goodsList/0/prop: expected the id of a currency"},
         {"a free offer that never returns",
-         [](Json& j) { j["gameShopCategories"][5]["refreshNum"] = 1; },
-         file + "5/refreshNum: expected all 2 lines, so that the free offer returns"},
+         [](Json& j) { j["gameShopCategories"][6]["refreshNum"] = 1; },
+         file + "6/refreshNum: expected all 2 lines, so that the free offer returns"},
+        {"a never-redrawn card that leaves lines out",
+         [](Json& j) { j["gameShopCategories"][2]["refreshNum"] = 2; },
+         file + "2/refreshNum: expected all 3 lines, since a Never category offers every line"},
+        {"a currency on the spawner card",
+         [](Json& j) {
+             Json& line = j["gameShopCategories"][2]["goodsList"][0];
+             line.erase("item");
+             line.erase("level");
+             line["goodsType"] = 1;
+             line["prop"] = "Gold";
+             line["propNum"] = 10;
+         },
+         file + "2/goodsList/0: expected an item line (goodsType 0) for the spawner card"},
     };
     testsupport::TempFolder dir;
     std::filesystem::copy(RealAssets, dir.path(), std::filesystem::copy_options::recursive);

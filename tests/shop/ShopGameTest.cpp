@@ -17,7 +17,7 @@ using namespace shoptest;
 TEST_F(ShopGame, EachEntryShowsItsCardsAtTheTopOfTheList) {
     ASSERT_TRUE(Tap("UI Root/Hall/HallButtons/BtnShop"));
     EXPECT_EQ(ShownCards(),
-              engine::Json({"FlashSale", "DailyDeals", "AdFreeGold", "AdFreeDiamond"}));
+              engine::Json({"FlashSale", "DailyDeals", "Spawners", "AdFreeGold", "AdFreeDiamond"}));
     d().Screenshot(MR_BINARY_DIR "/screens/shop_main.png");
     ASSERT_TRUE(Tap(std::string(Shop) + "/BtnClose"));
     EXPECT_FALSE(shop().IsShown());
@@ -30,7 +30,7 @@ TEST_F(ShopGame, EachEntryShowsItsCardsAtTheTopOfTheList) {
     EXPECT_EQ(ShownCards(), engine::Json({"GoldBuy"}));
     ASSERT_TRUE(Tap("UI Root/Hall/BasicUi/StatusBar/Diamond/BtnAdd"));
     EXPECT_EQ(ShownCards(),
-              engine::Json({"FlashSale", "DailyDeals", "AdFreeGold", "AdFreeDiamond"}));
+              engine::Json({"FlashSale", "DailyDeals", "Spawners", "AdFreeGold", "AdFreeDiamond"}));
     // Esc closes it.
     engine::Engine::Current().Service<engine::Input>().PushEscape();
     d().Step(1);
