@@ -27,6 +27,7 @@
 #include "database/board/GameItemUnlockDbo.h"
 #include "database/character/GameCharacterDbo.h"
 #include "database/guide/GuideDbo.h"
+#include "database/quest/GameDecorationDbo.h"
 #include "database/quest/GameQuestDbo.h"
 #include "database/settings/GameSettingsDbo.h"
 #include "database/shop/GameShopDbo.h"
@@ -39,6 +40,7 @@ class DB {
     static inline AppDbo appDbo;
     static inline PlayerDbo player;
     static inline GameQuestDbo questDbo;
+    static inline GameDecorationDbo decorationDbo;  // the spots decorated for gold
     // The quest graphs the start-up reads (the first quests, the repairs after an update); set
     // by the main scene before Init. Without them the quest steps are skipped.
     static inline const Gameplay::GameQuestCategory* questCategory = nullptr;

@@ -77,6 +77,7 @@ SpotDef ReadSpot(const JsonIn& node, std::set<std::string>& clipNames) {
         spot.quests.push_back(std::move(def));
     });
     if (auto w = r.Optional("watchPoint")) spot.watchPoint = ReadPoint(*w);
+    if (auto d = r.Optional("decoration")) spot.decoration = ReadLook(*d, false);
     r.Finish();
     return spot;
 }
@@ -102,12 +103,25 @@ RoomDef ReadRoom(const JsonIn& document, std::set<std::string>& clipNames) {
 
 }  // namespace
 
+std::optional<SpotLookDef> SpotDef::DecorationLook() const {
+    if (decoration) return decoration;
+    if (quests.empty()) return std::nullopt;
+    auto final = looks.find(quests.back().completedStatus);
+    if (final == looks.end()) return std::nullopt;
+    SpotLookDef look = final->second;
+    look.glow = true;
+    if (look.overlay.empty()) look.overlay = "✨";
+    return look;
+}
+
 MapRooms MapRooms::Load(const GameQuestCategory& quests, std::vector<std::string>& problems) {
     MapRooms map;
     std::set<std::string> clipNames;
     std::map<std::string, std::string> questSpot;  // quest id -> where it stands
     try {
         ContentReader r(engine::Assets::Read(Address));
+        map.decorationPrice = r.IntAtLeast("decorationPrice", 1);
+        map.decorationPriceStep = r.IntAtLeast("decorationPriceStep", 0);
         JsonIn list = r["rooms"];
         list.ForEach([&](const JsonIn& address) {
             try {

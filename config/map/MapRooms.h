@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,11 @@ struct SpotDef {
     std::map<std::string, SpotLookDef, std::less<>> looks;  // by clip name
     std::vector<SpotQuestDef> quests;                       // in the order they are played
     engine::Vec2 watchPoint;                                // where cats walk to, from the spot
+    std::optional<SpotLookDef> decoration;  // the look bought for gold once the spot is done
+
+    // The look a finished spot takes when decorated: `decoration` when the room gives one,
+    // else its final look with a warm glow and sparkles. Null for a spot without quests.
+    std::optional<SpotLookDef> DecorationLook() const;
 };
 
 struct DecorationDef {
@@ -63,6 +69,10 @@ struct RoomDef {
 struct MapRooms {
     static constexpr const char* Address = "map/MapRooms";
     std::vector<RoomDef> rooms;
+    // Gold for decorating a finished spot: the first costs decorationPrice, each one after it
+    // decorationPriceStep more.
+    int decorationPrice = 0;
+    int decorationPriceStep = 0;
 
     // Reads every room; problems name the file and the path. `quests` checks that each room is
     // a graph, every quest stands on exactly one spot and every look a spot names exists.

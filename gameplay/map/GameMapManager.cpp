@@ -178,7 +178,8 @@ engine::Json GameMapManager::Report() const {
     return engine::Json{{"openQuests", std::move(open)},
                         {"openedRooms", DB::questDbo.openedRooms},
                         {"spots", std::move(looks)},
-                        {"markers", std::move(markers)}};
+                        {"markers", std::move(markers)},
+                        {"decorated", DB::decorationDbo.spots}};
 }
 
 std::vector<GameQuest*> GameMapManager::FindOpenedQuests() const {

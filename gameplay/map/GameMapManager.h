@@ -51,8 +51,8 @@ class GameMapManager : public ZRKit::ZRBehavior {
     // The map object of room `roomId`, or null.
     engine::GameObject* RoomObject(const std::string& roomId) const;
 
-    // What the map shows (the "map" section of the state): the open quests, the opened rooms
-    // and each spot's look.
+    // What the map shows (the "map" section of the state): the open quests, the opened rooms,
+    // each spot's look and the decorated spots.
     engine::Json Report() const;
 
     void Awake() override;

@@ -10,6 +10,7 @@
 #include "gameplay/map/GameCatBox.h"
 #include "gameplay/map/GameCharacter.h"
 #include "gameplay/map/GameQuestStatus.h"
+#include "gameplay/map/SpotDecoration.h"
 
 namespace Game::Logics::Gameplay {
 
@@ -130,6 +131,11 @@ void GameMapView::OnPickupItem(engine::GameObject* hit) {
         if (auto* box = o->GetComponent<GameCatBox>()) {
             // A box of a room still behind its veil stays shut.
             if (GameCharacter* cat = box->_gameCharacter.Get(); cat && cat->Info()) box->Open();
+            return;
+        }
+    for (engine::GameObject* o = hit; o && o != &gameObject(); o = o->parent())
+        if (auto* decorate = o->GetComponent<SpotDecoration>()) {
+            decorate->OnTap();
             return;
         }
     for (engine::GameObject* o = hit; o && o != &gameObject(); o = o->parent())

@@ -15,6 +15,7 @@
 #include "gameplay/map/GameQuestGroup.h"
 #include "gameplay/map/GameQuestStatus.h"
 #include "gameplay/map/MapHooks.h"
+#include "gameplay/map/SpotDecoration.h"
 #include "gameplay/map/SpotLook.h"
 #include "global/AudioManager.h"
 #include "kit/event/EventManager.h"
@@ -59,6 +60,7 @@ void GameQuest::Init() {
         curRelatedInfo = &_questRelatedInfos.back();
         PlayAnim(curRelatedInfo->completedStatus, false);
     }
+    if (SpotDecoration* d = decoration.Get()) d->Refresh();  // a decorated spot shows its look
 }
 
 bool GameQuest::IsAllCompleted() const {
@@ -140,6 +142,7 @@ void GameQuest::OnAnimationEnd(const std::string& name) {
     } else if (!_appearStatus.empty() && name == _appearStatus) {
         _appearStatus.clear();
         PlayAnim(_completedStatus, false);
+        if (SpotDecoration* d = decoration.Get()) d->Refresh();  // the spot may be decorated now
         auto* context = GameContext::Instance();
         if (context && context->questCategory &&
             context->questCategory->IsAllAreaCompleted(DB::questDbo))

@@ -26,6 +26,7 @@ class GameQuestStatus;
 class GameQuestGroup;
 class GameQuestWatchPoint;
 class SpotLook;
+class SpotDecoration;
 
 struct GameQuestRelatedInfo {
     const GameQuestConfig* config = nullptr;
@@ -47,6 +48,7 @@ class GameQuest : public ZRKit::ZRBehavior {
     engine::Ref<GameQuestGroup> _gameQuestGroup;
     engine::Ref<GameQuestWatchPoint> watchPoint;
     engine::Ref<SpotLook> look;
+    engine::Ref<SpotDecoration> decoration;  // the decorate button of the finished spot
     std::string _transitionStatus, _appearStatus, _completedStatus;
     const GameQuestConfig* lastCompleted = nullptr;  // the quest this spot handed in last
 

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "config/map/MapRooms.h"
@@ -18,6 +19,7 @@
 #include "gameplay/map/GameQuestGroup.h"
 #include "gameplay/map/GameQuestStatus.h"
 #include "gameplay/map/RoomCats.h"
+#include "gameplay/map/SpotDecoration.h"
 #include "gameplay/map/SpotLook.h"
 #include "global/GameClips.h"
 #include "kit/ui/Theme.h"
@@ -117,7 +119,49 @@ void BuildMarker(GameObject& spot, const SpotDef& def, GameQuest& quest) {
     marker.SetActive(false);
 }
 
-void BuildSpot(GameObject& objects, const SpotDef& def, const GameQuestCategory& quests) {
+// The decorate button of a finished spot, where its marker stood: a round gold face with a
+// brush and the price under it. Hidden until the spot is finished.
+void BuildDecoration(GameObject& spot, const SpotDef& def, const std::string& roomId,
+                     const MapRooms& map, GameQuest& quest) {
+    const auto& theme = ZRKit::UI::Theme::Get();
+    const auto& p = theme.palette;
+    std::optional<SpotLookDef> look = def.DecorationLook();
+    if (!look) return;
+    GameObject& button = ui::Element(spot, "Decorate", {MarkerSize, MarkerSize},
+                                     {0, def.size * 0.5f + MarkerSize * 0.55f});
+    auto& shadow = ui::Panel(button, "Shadow", {MarkerSize, MarkerSize}, {0, -4}, p.shadow);
+    shadow.Circle();
+    shadow.raycastTarget = false;
+    auto& face = ui::Panel(button, "Face", {MarkerSize, MarkerSize}, {}, p.panel);
+    face.Circle();  // the tap target
+    auto& rim = ui::Panel(face.gameObject(), "Rim", {MarkerSize, MarkerSize}, {}, p.gold);
+    rim.Ring(5);
+    rim.raycastTarget = false;
+    ui::Emoji(face.gameObject(), "Icon", "🎨", MarkerSize * 0.56f).raycastTarget = false;
+    auto& pill =
+        ui::Panel(button, "Price", {96, 34}, {0, -MarkerSize * 0.5f - 10}, p.accentDark, 17);
+    pill.raycastTarget = false;
+    ui::Emoji(pill.gameObject(), "Coin", "🪙", 24, {-28, 0}).raycastTarget = false;
+    auto& price = ui::Label(pill.gameObject(), "Text", "", static_cast<float>(theme.font.caption),
+                            p.textLight, {60, 34}, {14, 0});
+    price.bold = true;
+    price.raycastTarget = false;
+
+    auto& decoration = button.AddComponent<SpotDecoration>();
+    decoration.key = roomId + "." + def.name;
+    decoration.look = *look;
+    decoration.basePrice = map.decorationPrice;
+    decoration.priceStep = map.decorationPriceStep;
+    decoration.spot = quest;
+    decoration.spotLook = quest.look;
+    decoration.button = button;
+    decoration.priceText = price;
+    quest.decoration = decoration;
+    button.SetActive(false);
+}
+
+void BuildSpot(GameObject& objects, const SpotDef& def, const GameQuestCategory& quests,
+               const std::string& roomId, const MapRooms& map) {
     GameObject& spot = ui::Element(objects, "Spot_" + def.name, {def.size, def.size},
                                    {def.position.x, def.position.y});
     auto& glow = ui::Panel(spot, "Glow", {def.size * 1.5f, def.size * 1.5f}, {},
@@ -158,6 +202,7 @@ void BuildSpot(GameObject& objects, const SpotDef& def, const GameQuestCategory&
         quest._questRelatedInfos.push_back(std::move(info));
     }
     BuildMarker(spot, def, quest);
+    BuildDecoration(spot, def, roomId, map, quest);
     auto& sorting = spot.AddComponent<GameMapObject>();
     sorting._renderer = body;
 }
@@ -215,7 +260,7 @@ GameMapManager& BuildMapScreen(GameObject& parent) {
             e.gameObject().AddComponent<GameMapObject>();
         }
         for (const auto& spot : def->spots)
-            BuildSpot(objects, spot, quests);
+            BuildSpot(objects, spot, quests, def->id, map);
         if (context->roles)
             BuildRoomCats(room, objects, *def, *context->roles,
                           meshes[static_cast<std::size_t>(def - map.rooms.data())].get());

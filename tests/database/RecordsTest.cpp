@@ -101,6 +101,8 @@ TEST(Records, WrongShapesAreDamage) {
         R"({"itemQueueDbo": {"itemConfigs": [{"typeOrId": "x", "level": "1"}]}})",
         R"({"itemUnlockDbo": {"unlockItems": []}})",
         R"({"inventoryDbo": {"capacity": -1}})",
+        R"({"decorationDbo": {"spots": "livingroom.Corner"}})",
+        R"({"decorationDbo": {"spots": [1]}})",
     };
     for (const char* text : damaged) {
         testsupport::TempFolder dir;
