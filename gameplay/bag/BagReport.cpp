@@ -48,8 +48,14 @@ engine::Json BagReport(const GameInventoryItemList& strip) {
                               {"chain", panel->config()->id},
                               {"level", panel->level()},
                               {"title", panel->_textTitle ? panel->_textTitle->text : ""}};
-    return engine::Json{
-        {"strip", std::move(items)}, {"popup", std::move(popup)}, {"detail", std::move(detail)}};
+    // The strip's "+": the price of the next slot while it shows, else null.
+    engine::Json stripBuy = nullptr;
+    if (const engine::GameObject* buy = strip._buySlot.Get(); buy && buy->activeSelf())
+        stripBuy = strip._buyCost ? strip._buyCost->text : "";
+    return engine::Json{{"strip", std::move(items)},
+                        {"stripBuy", std::move(stripBuy)},
+                        {"popup", std::move(popup)},
+                        {"detail", std::move(detail)}};
 }
 
 }  // namespace Game::Logics::Gameplay

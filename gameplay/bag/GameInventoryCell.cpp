@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/bag/BagLook.h"
+#include "gameplay/bag/BagSlotPurchase.h"
 #include "gameplay/bag/GameInventory.h"
 #include "gameplay/bag/StoredItem.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
@@ -67,11 +68,7 @@ void GameInventoryCell::Init(const GameInventoryCellData& data) {
 }
 
 int GameInventoryCell::GetCost() const {
-    GameContext* context = GameContext::Instance();
-    const GameBagConfig* bag = context ? context->bagConfig : nullptr;
-    int next = DB::inventoryDbo.capacity;
-    if (!bag || next < 0 || next >= bag->MaxCapacity()) return 0;
-    return bag->capacityConfigs[static_cast<std::size_t>(next)].cost;
+    return BagSlotPurchase::NextCost();
 }
 
 void GameInventoryCell::OnClick() {
@@ -82,21 +79,7 @@ void GameInventoryCell::OnClick() {
 }
 
 void GameInventoryCell::OnBuy() {
-    GameContext* context = GameContext::Instance();
-    const GameBagConfig* bag = context ? context->bagConfig : nullptr;
-    // Nothing left to sell (a second tap while the popup rebuilds).
-    if (!bag || DB::inventoryDbo.IsLimit(*bag)) return;
-    int cost = GetCost();
-    if (DB::player.gold < cost) {
-        Tip(NoGoldTip);
-        return;
-    }
-    Database::SaveScope together;  // the gold and the slot in one write
-    DB::player.ChangeGold(-cost, true);
-    DB::player.Save();
-    DB::inventoryDbo.capacity += 1;
-    DB::inventoryDbo.Save();
-    ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayInventoryRefresh);
+    BagSlotPurchase::BuyNext();
 }
 
 void GameInventoryCell::OnPutBack() {

@@ -10,9 +10,11 @@
 #include "engine/StateReport.h"
 #include "engine/i18n/Localization.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/bag/BagLook.h"
 #include "gameplay/bag/BagReport.h"
+#include "gameplay/bag/BagSlotPurchase.h"
 #include "gameplay/bag/GameItemQueueCell.h"
 #include "gameplay/board/BoardLook.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
@@ -42,7 +44,10 @@ void GameInventoryItemList::Awake() {
     ListenEvent(ZRKit::GameEvent::GameplayInventoryRefresh, [this](const std::any& param) {
         // The popup took this item out of the bag: its strip copy goes too.
         const auto* left = std::any_cast<GameBlockItem*>(&param);
-        if (!left || !*left) return;
+        if (!left || !*left) {
+            UpdateEmpty();  // a slot bought in the popup: the "+" may go
+            return;
+        }
         for (std::size_t i = 0; i < _items.size(); ++i)
             if (GameBlockUpgradeableItem* shown = _items[i].Get();
                 shown && SameKind(*shown, **left)) {
@@ -158,22 +163,43 @@ GameItemQueueCell* GameInventoryItemList::Cell(std::size_t i) const {
 void GameInventoryItemList::UpdateEmpty() {
     if (engine::GameObject* empty = _imgEmpty.Get())
         empty->SetActive(DB::inventoryDbo.itemConfigs.empty());
+    engine::GameObject* buy = _buySlot.Get();
+    if (!buy) return;
+    const bool offered = DB::inventoryDbo.IsFull() && BagSlotPurchase::CanBuy();
+    if (engine::Text* cost = _buyCost.Get(); cost && offered)
+        cost->text = std::to_string(BagSlotPurchase::NextCost());
+    if (buy->activeSelf() != offered) {
+        buy->SetActive(offered);
+        Arrange();
+    }
+}
+
+void GameInventoryItemList::OnBuySlot() {
+    if (BagSlotPurchase::BuyNext()) UpdateEmpty();
 }
 
 void GameInventoryItemList::Arrange() {
     engine::GameObject* list = _itemList.Get();
     if (!list) return;
     // Closer together when more cells are stored than the strip holds at full pitch.
+    // The "+" takes the place after the last cell.
+    engine::GameObject* buy = _buySlot.Get();
+    const bool buyShown = buy && buy->activeSelf();
+    const std::size_t places = _cells.size() + (buyShown ? 1 : 0);
     const float width = list->rect.size.x;
-    const float pitch =
-        _cells.empty() ? BagLook::StripPitch
-                       : std::min(BagLook::StripPitch, width / static_cast<float>(_cells.size()));
+    const float pitch = places == 0
+                            ? BagLook::StripPitch
+                            : std::min(BagLook::StripPitch, width / static_cast<float>(places));
     const float left = -width * 0.5f + pitch * 0.5f;
     for (std::size_t i = 0; i < _cells.size(); ++i)
         if (GameItemQueueCell* c = _cells[i].Get()) {
             c->gameObject().name = "Cell" + std::to_string(i);
             c->gameObject().transform.localPosition = {left + pitch * static_cast<float>(i), 0, 0};
         }
+    if (buyShown) {
+        buy->transform.localPosition = {left + pitch * static_cast<float>(_cells.size()), 0, 0};
+        buy->SetAsLastSibling();
+    }
 }
 
 bool GameInventoryItemList::PutItem(GameBlockUpgradeableItem& item) {

@@ -20,7 +20,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Text;
+}  // namespace engine
 
 namespace Game::Logics::Gameplay {
 
@@ -36,8 +37,10 @@ class GameInventoryItemList : public InventoryStrip {
     static constexpr const char* NoEmptyCellTip = "bag.tip.noEmptyCell";
     static constexpr float ReturnSeconds = 0.1f;  // a strip item flies back into its cell
 
-    engine::Ref<engine::GameObject> _itemList;                  // the container of the strip cells
-    engine::Ref<engine::GameObject> _imgEmpty;                  // shown while the bag holds no item
+    engine::Ref<engine::GameObject> _itemList;  // the container of the strip cells
+    engine::Ref<engine::GameObject> _imgEmpty;  // shown while the bag holds no item
+    engine::Ref<engine::GameObject> _buySlot;   // the "+" after the last cell while the bag is full
+    engine::Ref<engine::Text> _buyCost;         // its price
     std::vector<engine::Ref<GameBlockUpgradeableItem>> _items;  // in cell order
     engine::Ref<GameBoard> _board;
 
@@ -69,6 +72,8 @@ class GameInventoryItemList : public InventoryStrip {
     // Sends a strip item to the first empty board cell with the jump flight; false when the
     // board has no empty cell.
     bool PutItem(GameBlockUpgradeableItem& item);
+    // The "+" slot: buys the next bag slot for gold (BagSlotPurchase).
+    void OnBuySlot();
     // The strip cell `i` (0 = left), or null.
     GameItemQueueCell* Cell(std::size_t i) const;
 
@@ -86,6 +91,8 @@ class GameInventoryItemList : public InventoryStrip {
   private:
     void AddItem(const GameUpgradeableItemDbo& dbo);
     void RemoveCell(std::size_t i);
+    // The empty hint while nothing is stored; the "+" while every slot is taken and another
+    // is for sale.
     void UpdateEmpty();
     void Arrange();
     void ReturnToCell(GameBlockUpgradeableItem& item, GameItemQueueCell& cell);

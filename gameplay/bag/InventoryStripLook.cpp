@@ -1,6 +1,7 @@
 // The look of the bag strip: a recessed band under the board with the bag's picture at its
 // left end, the stored items in slot-shaped cells, and a hint while the bag is empty.
 #include "engine/i18n/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/bag/BagLook.h"
@@ -59,9 +60,32 @@ GameInventoryItemList& GameInventoryItemList::Build(GameObject& boardObject, Gam
     empty.raycastTarget = false;
     engine::LocalizedText::Attach(empty, "bag.strip.empty");
 
+    // The "+" that sells the next slot while the strip is full: a locked slot with the price.
+    engine::Image& buyFace =
+        ui::Panel(list, "BuySlot", {StripCell, StripCell}, {}, engine::Color::White(), 12);
+    buyFace.VerticalGradient(p.gold, p.accent);
+    GameObject& buy = buyFace.gameObject();
+    engine::Text& plus = ui::Label(buy, "Plus", "+", 30, p.textLight, {StripCell, 30}, {0, 10});
+    plus.bold = true;
+    plus.raycastTarget = false;
+    ui::Emoji(buy, "Coin", "🪙", 16, {-17, -15}).raycastTarget = false;
+    engine::Text& cost = ui::Label(buy, "Cost", "", static_cast<float>(theme.font.caption),
+                                   p.textLight, {38, 22}, {8, -15});
+    cost.bold = true;
+    cost.outline = 2;
+    cost.outlineColor = p.accentDark;
+    cost.raycastTarget = false;
+    buy.SetActive(false);
+
     auto& strip = root.AddComponent<GameInventoryItemList>();
     strip._itemList = &list;
     strip._imgEmpty = &empty.gameObject();
+    strip._buySlot = &buy;
+    strip._buyCost = &cost;
+    buy.AddComponent<engine::Button>().onClick.AddListener(
+        [self = engine::Ref<GameInventoryItemList>(&strip)] {
+            if (self) self->OnBuySlot();
+        });
     strip._board = &board;
     board.inventoryItemList = &strip;
     return strip;

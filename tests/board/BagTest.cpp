@@ -297,6 +297,46 @@ TEST_F(Bag, ThePopupShowsEverySlotAndSellsTheNextOneForGold) {
     EXPECT_FALSE(Popup().Cell(Popup()._cells.size() - 1)->_isBuy);
 }
 
+TEST_F(Bag, AFullStripOffersTheNextSlotForGold) {
+    constexpr const char* Plus = "UI Root/Board/InventoryItemList/List/BuySlot";
+    auto plusShown = [&] {
+        engine::GameObject* o = game->driver().FindObject(Plus);
+        return o && o->activeInHierarchy();
+    };
+    const int cells[][2] = {{2, 0}, {3, 0}, {1, 1}, {3, 1}, {4, 1}};
+    for (const auto& c : cells) {
+        EXPECT_FALSE(plusShown());  // a free slot is left
+        DropOnStrip(c[0], c[1]);
+    }
+    ASSERT_EQ(DB::inventoryDbo.itemConfigs.size(), 5u);
+    ASSERT_TRUE(plusShown());
+    EXPECT_EQ(Strip()._buyCost->text, "50");
+    // The "+" stands right of the last item, inside the strip.
+    const engine::RectF list = engine::Engine::Current().Service<engine::UiSystem>().CanvasRectOf(
+        *game->driver().FindObject("UI Root/Board/InventoryItemList/List"));
+    const engine::Vec2 plus = Centre(*game->driver().FindObject(Plus));
+    EXPECT_GT(plus.x, StripCell(4).x);
+    EXPECT_LT(plus.x, list.right());
+    game->driver().Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" /
+                              "bag_strip_full.png");
+
+    ASSERT_EQ(DB::player.gold, 100);
+    ASSERT_TRUE(game->driver().TapObject(Plus));
+    game->Wait(0.3);
+    EXPECT_EQ(DB::player.gold, 50);
+    EXPECT_EQ(DB::inventoryDbo.capacity, 6);
+    EXPECT_FALSE(plusShown());  // a slot is free again
+    DropOnStrip(2, 2);
+    ASSERT_TRUE(plusShown());
+    EXPECT_EQ(Strip()._buyCost->text, "100");
+    ASSERT_TRUE(game->driver().TapObject(Plus));  // 50 gold: not enough
+    game->Wait(0.3);
+    EXPECT_TRUE(game->driver().ShowsText("金币不足！"));
+    EXPECT_EQ(DB::player.gold, 50);
+    EXPECT_EQ(DB::inventoryDbo.capacity, 6);
+    EXPECT_TRUE(plusShown());
+}
+
 TEST_F(Bag, ThePopupSendsAnItemBackToTheBoardAndTheStripFollows) {
     DropOnStrip(2, 0);
     DropOnStrip(0, 2);
