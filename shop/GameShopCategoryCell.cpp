@@ -37,6 +37,9 @@ void GameShopCategoryCell::Init(const Gameplay::GameShopCategoryConfig& config) 
     _categoryConfig = &config;
     gameObject().name = Gameplay::GameShopCategoryNames.begin()[static_cast<int>(config.category)];
     if (engine::Text* t = _textName.Get()) GameShopPurchase::ShowCategoryTitle(*t, config);
+    // A card that is never redrawn has no clock.
+    if (engine::Text* t = _refreshTime.Get(); t && t->gameObject().parent())
+        t->gameObject().parent()->SetActive(config.refreshType != GameShopRefreshType::Never);
     UpdateRefreshBtn();
     RefreshGoods();
     UpdateRefreshTime();

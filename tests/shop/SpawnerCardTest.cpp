@@ -101,6 +101,9 @@ TEST_F(SpawnerCard, ASpawnerBoughtForGoldArrivesThroughTheQueueAndStaysAfterARes
     DB::player.gold = 500;
     ASSERT_TRUE(OpenCard());
     const std::string line = SeedBagLine;
+    engine::GameObject* clock = d().FindObject(std::string(Card) + "/Header/Clock");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_FALSE(clock->activeInHierarchy());  // never redrawn: no clock
     EXPECT_EQ(Text(line + "/BtnBuy/Face/Text_Price"), "150");
     ASSERT_TRUE(Tap(line + "/BtnBuy/Face"));
     EXPECT_TRUE(d().ShowsText("购买成功！"));
