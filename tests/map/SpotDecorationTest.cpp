@@ -48,6 +48,10 @@ struct SpotDecorationPlay : ::testing::Test {
     void DecorateCorner() {
         engine::GameObject* face = Part("Corner", "Decorate/Face");
         ASSERT_NE(face, nullptr);
+        // The path scripts and the lab's bot use (README "Command line").
+        EXPECT_EQ(
+            face->Path(),
+            "UI Root/Hall/MapView/Map/Content/Room_livingroom/Objects/Spot_Corner/Decorate/Face");
         game->TapOn(*face);
         game->game().Wait(0.5);
         auto tapped = game->driver().TapObject(Confirm);
