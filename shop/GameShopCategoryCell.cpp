@@ -46,7 +46,8 @@ void GameShopCategoryCell::Init(const Gameplay::GameShopCategoryConfig& config) 
 }
 
 void GameShopCategoryCell::OnShown() {
-    if (_categoryConfig && _categoryConfig->OffersDiscoveredOnly()) RefreshGoods();
+    if (_categoryConfig && _categoryConfig->OffersDiscoveredOnly() && OfferedLines() != _shown)
+        RefreshGoods();
     UpdateRefreshTime();
 }
 
@@ -67,6 +68,7 @@ void GameShopCategoryCell::RefreshGoods() {
     engine::GameObject* container = _cellContainer.Get();
     if (!_categoryConfig || !container) return;
     const std::vector<const GameShopGoodsConfig*> lines = OfferedLines();
+    _shown = lines;
     for (const auto& child : container->children())
         if (!child->destroyRequested()) {
             child->SetActive(false);

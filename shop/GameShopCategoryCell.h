@@ -37,7 +37,8 @@ class GameShopCategoryCell : public GameShopCategoryCellBase {
     // The clock; an Interval draw that has run out is renewed and redisplayed.
     void UpdateRefreshTime();
     void OnTime() { UpdateRefreshTime(); }
-    // A card that offers discovered chains only shows the ones found since it was built.
+    // A card that offers discovered chains only shows the ones found since it was built (its
+    // cells are rebuilt only when the offer changed).
     void OnShown() override;
     // The diamond refresh button: refreshCost diamonds ("钻石不足！" without them).
     void OnRefresh();
@@ -61,6 +62,8 @@ class GameShopCategoryCell : public GameShopCategoryCellBase {
     // The text is made again only when either changes and the card is on screen (the shop
     // shows it again when it opens), so a closed shop's clock formats no text.
     std::int64_t _shownClock = -1;
+    // The lines the goods cells show, in order.
+    std::vector<const Gameplay::GameShopGoodsConfig*> _shown;
     engine::Language _shownLanguage = engine::Language::Chinese;
 };
 
