@@ -52,6 +52,7 @@ void CheckRecordShapes(const engine::JsonIn& document) {
     DboUtils::CheckShape<Gameplay::GameShopDbo>(document, Gameplay::GameShopDbo::Key);
     DboUtils::CheckShape<GameActivityDbo>(document, GameActivityDbo::Key);
     DboUtils::CheckShape<GameSettingsDbo>(document, GameSettingsDbo::Key);
+    DboUtils::CheckShape<DailyOrderDbo>(document, DailyOrderDbo::Key);
 }
 
 }  // namespace
@@ -159,6 +160,7 @@ void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBa
     activityDbo = GameActivityDbo::Load();
     settingsDbo = GameSettingsDbo::Load();
     characterDbo = Gameplay::GameCharacterDbo::Load();
+    dailyOrderDbo = DailyOrderDbo::Load();
 
     // 6. The version check.
     const std::string& ver = ZRKit::Profiles::General::GameGeneralSettings::Instance().appVersion;
