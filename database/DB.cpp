@@ -53,6 +53,7 @@ void CheckRecordShapes(const engine::JsonIn& document) {
     DboUtils::CheckShape<GameActivityDbo>(document, GameActivityDbo::Key);
     DboUtils::CheckShape<GameSettingsDbo>(document, GameSettingsDbo::Key);
     DboUtils::CheckShape<GameDecorationDbo>(document, GameDecorationDbo::Key);
+    DboUtils::CheckShape<DailyOrderDbo>(document, DailyOrderDbo::Key);
 }
 
 }  // namespace
@@ -161,6 +162,7 @@ void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBa
     settingsDbo = GameSettingsDbo::Load();
     characterDbo = Gameplay::GameCharacterDbo::Load();
     decorationDbo = GameDecorationDbo::Load();
+    dailyOrderDbo = DailyOrderDbo::Load();
 
     // 6. The version check.
     const std::string& ver = ZRKit::Profiles::General::GameGeneralSettings::Instance().appVersion;

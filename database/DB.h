@@ -28,6 +28,7 @@
 #include "database/character/GameCharacterDbo.h"
 #include "database/guide/GuideDbo.h"
 #include "database/quest/GameDecorationDbo.h"
+#include "database/orders/DailyOrderDbo.h"
 #include "database/quest/GameQuestDbo.h"
 #include "database/settings/GameSettingsDbo.h"
 #include "database/shop/GameShopDbo.h"
@@ -57,6 +58,8 @@ class DB {
     static inline GameActivityDbo activityDbo;
     static inline GameSettingsDbo settingsDbo;
     static inline Gameplay::GameCharacterDbo characterDbo;
+    // The daily orders once every room is done (drawn by the map, renewed each day).
+    static inline DailyOrderDbo dailyOrderDbo;
     // True when a record was written to the memory copy after the last write to disk.
     static inline bool IsDirty = false;
 

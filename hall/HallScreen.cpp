@@ -5,6 +5,7 @@
 #include "engine/ui/UiBuild.h"
 #include "global/CommonBuild.h"
 #include "hall/HallCtl.h"
+#include "hall/HallDailyOrderBoard.h"
 #include "hall/HallLook.h"
 #include "hall/HallStatusBar.h"
 #include "hall/HallWidgets.h"
@@ -94,6 +95,7 @@ void BuildHallButtons(GameObject& panel, HallCtl& hall) {
     hall._btnShop = panel.Find("BtnShop");
     hall._btnShopShadow = panel.Find("BtnShopShadow");
     hall._imgSignInTip = &SignInDot(*panel.Find("BtnSignIn"));
+    BuildHallDailyOrderBoard(panel);
 }
 
 void BuildGameButtons(GameObject& panel, HallCtl& hall) {

@@ -17,13 +17,13 @@
 #include "gameplay/map/MapHooks.h"
 #include "gameplay/map/QuestItems.h"
 #include "global/AnimManager.h"
+#include "global/CommonAdButton.h"
 #include "global/CommonBuild.h"
 #include "global/CommonTip.h"
 #include "global/Context.h"
 #include "global/CountText.h"
 #include "global/LocalizationMaster.h"
 #include "kit/ui/Theme.h"
-#include "sdk/ad/AdManager.h"
 #include "sdk/analytics/AnalyticsEvent.h"
 
 namespace Game::Logics::Gameplay {
@@ -34,6 +34,7 @@ using engine::GameObject;
 constexpr float RewardRowWidth = 120;
 constexpr float SlotPitch = 174;  // distance between two condition slots
 constexpr float RewardIconSize = 64;
+constexpr float ButtonPairX = 140;  // each button's distance from the middle when both show
 
 engine::Color Hex(const char* text) {
     return ZRKit::UI::Theme::ParseColor(text).value_or(engine::Color::White());
@@ -56,6 +57,12 @@ GameBlockItem* ShowItem(const ItemTemplate* tmpl, int level, GameObject& parent,
 
 void GameQuestDetail::Awake() {
     current = this;
+    if (Global::CommonAdButton* ad = _adButton.Get()) {
+        engine::Ref<GameQuestDetail> self(this);
+        ad->onAdCompleted.AddListener([self] {
+            if (self) self->OnDoubleTask();
+        });
+    }
 }
 
 void GameQuestDetail::OnDestroy() {
@@ -98,6 +105,19 @@ GameQuestDetail& GameQuestDetail::Show(GameQuest& quest) {
             }
     }
     _allEnough = enough;
+    ShowButtons(enough, config && config->isCompletedShowAd);
+    if (config) {
+        if (engine::Text* t = _textQuestTitle.Get())
+            engine::LocalizedText::Attach(*t, config->questTitle);
+        if (engine::Text* d = _textQuestDesc.Get())
+            engine::LocalizedText::Attach(*d, config->questDesc);
+        InitRewards(*config);
+    }
+    Open();
+    return *this;
+}
+
+void GameQuestDetail::ShowButtons(bool enough, bool offersAd) {
     // The two faces of the main button: green "完成", blue "现在开始".
     Global::ButtonLook look = enough ? Global::GreenButton() : Global::BlueButton();
     engine::Color outline = Hex(enough ? CompleteOutline : StartOutline);
@@ -108,15 +128,14 @@ GameQuestDetail& GameQuestDetail::Show(GameQuest& quest) {
         engine::LocalizedText::Attach(*title, enough ? CompleteTitle : StartTitle);
         title->outlineColor = outline;
     }
-    if (config) {
-        if (engine::Text* t = _textQuestTitle.Get())
-            engine::LocalizedText::Attach(*t, config->questTitle);
-        if (engine::Text* d = _textQuestDesc.Get())
-            engine::LocalizedText::Attach(*d, config->questDesc);
-        InitRewards(*config);
+    // The doubling ad stands beside "完成" only: it is the player's choice, never the default.
+    const bool pair = enough && offersAd;
+    if (GameObject* ad = _btnAd.Get()) {
+        ad->SetActive(pair);
+        ad->transform.localPosition.x = ButtonPairX;
     }
-    Open();
-    return *this;
+    if (GameObject* main = _btnMain.Get())
+        main->transform.localPosition.x = pair ? -ButtonPairX : 0;
 }
 
 void GameQuestDetail::InitRewards(const GameQuestConfig& config) {
@@ -147,6 +166,16 @@ void GameQuestDetail::InitRewards(const GameQuestConfig& config) {
 
 void GameQuestDetail::OnCompletedTask() {
     if (!isOpen()) return;  // a second press while the popup closes does nothing
+    HandIn(1);
+}
+
+void GameQuestDetail::OnDoubleTask() {
+    // The ad was watched for this popup's quest; a popup closed meanwhile hands in nothing.
+    if (!isOpen() || !_allEnough) return;
+    HandIn(2);
+}
+
+void GameQuestDetail::HandIn(int times) {
     GameQuest* quest = _quest.Get();
     const GameQuestConfig* config = quest ? quest->QuestConfig() : nullptr;
     if (!_allEnough || !config) {
@@ -162,15 +191,16 @@ void GameQuestDetail::OnCompletedTask() {
             return;
         }
     _allEnough = false;  // one hand-in per showing
-    // The hand-in neither waits for the ad nor depends on it (without one, its tip says so).
-    if (config->isCompletedShowAd) SDK::AdManager::ShowAd(SDK::AdManager::AdDefaultID);
+    // The flag tells whether the quest offered the doubling ad; a doubled hand-in is also
+    // counted among the ads watched.
     SDK::AnalyticsEvent::CompletedQuest(config->name, config->id, config->isCompletedShowAd);
+    if (times > 1) SDK::AnalyticsEvent::BoardAdCount(DoubleAdType);
     {
         // The items taken, the rewards and the completion reach the disk in one write.
         Database::SaveScope together;
         for (const auto& info : _list)
             QuestItems::Take(*info.conf);
-        PayRewards(*config);
+        PayRewards(*config, times);
         if (_onCompleted) {
             auto action = std::move(_onCompleted);
             _onCompleted = nullptr;
@@ -180,10 +210,12 @@ void GameQuestDetail::OnCompletedTask() {
     OnClose();
 }
 
-void GameQuestDetail::PayRewards(const GameQuestConfig& config) {
+void GameQuestDetail::PayRewards(const GameQuestConfig& config, int times) {
     GameObject* list = _rewardList.Get();
     for (std::size_t k = 0; k < config.rewards.size(); ++k) {
-        const GameReward& reward = config.rewards[k];
+        GameReward reward = config.rewards[k];
+        // Currencies are multiplied; an item reward comes once (one item in the queue).
+        if (reward.rewardType == RewardType::Prop) reward.rewardNum *= times;
         // Paid and saved now; the flying icons only show it (a game closed during the flight
         // keeps the reward).
         Database::DB::bagDbo.AddProp(reward);

@@ -1,6 +1,7 @@
 #include "gameplay/map/GameQuestTodoList.h"
 
 #include "config/quest/GameQuestConfig.h"
+#include "database/DB.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/ItemFactory.h"
+#include "gameplay/map/GameDailyOrderCell.h"
+#include "gameplay/map/GameDailyOrders.h"
 #include "gameplay/map/GameMapManager.h"
 #include "gameplay/map/GameQuest.h"
 #include "gameplay/map/QuestItems.h"
@@ -72,6 +75,19 @@ void GameQuestTodoList::Show() {
     gameObject().SetActive(true);
     _shown = true;
     if (auto* anim = _popupAnim.Get()) anim->Show(ZRKit::UI::UIPopupAnim::ShowSeconds);
+    GameDailyOrders* orders = GameDailyOrders::current.Get();
+    if (orders && !_listening) {
+        _listening = true;
+        engine::Ref<GameQuestTodoList> self(this);
+        orders->onChanged.AddListener([self] {
+            if (self && self->_shown) self->Refresh();
+        });
+    }
+    if (orders) orders->Renew();  // a day that turned while nobody looked
+    Refresh();
+}
+
+void GameQuestTodoList::Refresh() {
     engine::GameObject* content = _content.Get();
     if (!content) return;
     for (const auto& child : content->children()) {
@@ -79,9 +95,18 @@ void GameQuestTodoList::Show() {
         engine::Destroy(*child);
     }
     _cells.clear();
+    int row = 0;
+    GameDailyOrders* orders = GameDailyOrders::current.Get();
+    if (orders && orders->active()) {
+        BuildDailyOrdersNotice(*content, row++);
+        for (std::size_t i = 0; i < Database::DB::dailyOrderDbo.orders.size(); ++i) {
+            GameDailyOrderCell& cell = BuildDailyOrderRow(*content, row++, static_cast<int>(i));
+            cell.gameObject().SetActive(true);
+            cell.Init(i);
+        }
+    }
     GameMapManager* map = GameMapManager::current.Get();
     if (!map) return;
-    int row = 0;
     for (GameQuest* quest : map->FindOpenedQuests()) {
         GameQuestTodoCell& cell = BuildTodoRow(*content, row++);
         cell.gameObject().SetActive(true);

@@ -3,6 +3,8 @@
 // "2/2 ✓" once there are enough).
 // A row focuses the quest's spot and opens its detail, hiding the list at once; a row whose
 // quest can be handed in is green, as its marker and its card. Esc closes the list.
+// Once every room is done the list opens with a notice that more rooms are coming and today's
+// daily orders (GameDailyOrderCell), refreshed when one is handed in or new ones are drawn.
 #pragma once
 
 #include <vector>
@@ -43,6 +45,8 @@ class GameQuestTodoList : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClo
 
     void Show();
     void Hide();
+    // Builds the rows again: the notice and the daily orders when they are on, then the quests.
+    void Refresh();
     void OnClose() { Hide(); }
     bool isShown() const { return _shown; }
     bool IsOpenForEscape() const override { return _shown; }
@@ -50,6 +54,7 @@ class GameQuestTodoList : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClo
 
   private:
     bool _shown = false;
+    bool _listening = false;  // to the daily orders' changes
 };
 
 // The list, full screen under `parent` (the popup root), hidden.

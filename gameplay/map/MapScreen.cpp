@@ -12,6 +12,7 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/GameContext.h"
+#include "gameplay/map/GameDailyOrders.h"
 #include "gameplay/map/GameMapManager.h"
 #include "gameplay/map/GameMapObject.h"
 #include "gameplay/map/GameMapView.h"
@@ -273,6 +274,7 @@ GameMapManager& BuildMapScreen(GameObject& parent) {
                    RoomHeight * 0.5f + 80};
     auto& manager = root.AddComponent<GameMapManager>();
     manager.mapView = view;
+    root.AddComponent<GameDailyOrders>();
     // Veils go on top of each room, after its spots.
     for (std::size_t i = 0; i < quests.graphs.size(); ++i)
         if (GameObject* room = content.Find("Room_" + quests.graphs[i]->id)) {

@@ -1,10 +1,12 @@
 // The look of the quest detail popup: a cream window with the quest's title on a ribbon, its
 // description, up to three item slots (the item, a check mark once met, the count held and an
-// info button), the rewards in a row and the main button; a close button at the corner.
+// info button), the rewards in a row and the main button, with the doubling ad button beside it
+// when the quest offers one; a close button at the corner.
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/map/GameQuestDetail.h"
 #include "gameplay/map/MapScreen.h"
+#include "global/CommonAdButton.h"
 #include "global/CommonBuild.h"
 #include "global/LocalizationMaster.h"
 #include "kit/ui/Theme.h"
@@ -20,6 +22,7 @@ namespace ui = engine::ui;
 constexpr Vec2 WindowSize{600, 800};
 constexpr Vec2 SlotSize{150, 190};
 constexpr int SlotCount = 3;
+constexpr Vec2 ButtonSize{260, 96};
 
 void BuildSlot(GameObject& row, int i, GameQuestDetail& detail) {
     const auto& theme = ZRKit::UI::Theme::Get();
@@ -94,7 +97,8 @@ GameQuestDetail& BuildQuestDetail(GameObject& parent) {
     detail._rewardList = &ui::Element(band.gameObject(), "Rewards", {WindowSize.x - 60, 120});
 
     engine::Button& main =
-        Global::BuildButton(panel, "Button", "", {300, 96}, {0, -top + 90}, Global::BlueButton());
+        Global::BuildButton(panel, "Button", "", ButtonSize, {0, -top + 90}, Global::BlueButton());
+    detail._btnMain = main.gameObject().parent();
     detail._btnNormal = main.gameObject().GetComponent<engine::Image>();
     if (GameObject* base = main.gameObject().parent()->Find("Base"))
         detail._btnBase = base->GetComponent<engine::Image>();
@@ -103,6 +107,13 @@ GameQuestDetail& BuildQuestDetail(GameObject& parent) {
     main.onClick.AddListener([self] {
         if (self) self->OnCompletedTask();
     });
+    Global::CommonAdButton& ad =
+        Global::BuildAdButton(panel, "BtnAd", "", ButtonSize, {0, -top + 90});
+    engine::LocalizedText::Attach(*ad.gameObject().Find("Label")->GetComponent<engine::Text>(),
+                                  GameQuestDetail::DoubleTitle);
+    detail._adButton = ad;
+    detail._btnAd = ad.gameObject().parent();
+    detail._btnAd->SetActive(false);
 
     auto& close = ui::Panel(panel, "Close", {64, 64}, {WindowSize.x * 0.5f - 20, top - 20}, p.bad);
     close.Circle();

@@ -150,10 +150,9 @@ TEST(LabAds, WithAFillingNetworkTheBotClosesEveryAdAndChoosesAFewADay) {
     b.testAds = "fill";
     const RunResult run = Bot(game, b).Play();
     ASSERT_TRUE(run.finished) << run.stopReason;
-    // The hand-ins' own ads are watched and closed like the ones the bot asks for, of which
-    // there are a day's few.
-    EXPECT_GT(run.adsWatched, run.forcedAds);
-    EXPECT_LE(run.adsWatched, run.forcedAds + Bot::OptInAdsPerDay);
+    // No hand-in plays an ad unasked: every ad watched is one the bot chose, a day's few.
+    EXPECT_GT(run.adsWatched, 0);
+    EXPECT_LE(run.adsWatched, Bot::OptInAdsPerDay);
 }
 
 TEST_F(LabFirstRoom, TheSameSeedPlaysTheSameAgain) {

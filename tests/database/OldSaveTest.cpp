@@ -15,6 +15,7 @@
 
 using namespace dbtest;
 using Game::Logics::Database::AppDbo;
+using Game::Logics::Database::DailyOrderDbo;
 using Game::Logics::Database::DboUtils;
 using Game::Logics::Database::GameActivityDbo;
 using Game::Logics::Database::GameQuestDbo;
@@ -67,6 +68,11 @@ TEST(OldSave, TheSaveOf002LoadsUnchanged) {
     EXPECT_EQ(player, expected);
     EXPECT_EQ(DB::player.energy, 98);
     EXPECT_EQ(DB::player.gold, 100);
+    // Made before the daily orders existed: none, and none drawn in an unfinished game.
+    EXPECT_FALSE(stored.contains(DailyOrderDbo::Key));
+    EXPECT_TRUE(DB::dailyOrderDbo.orders.empty());
+    EXPECT_EQ(DB::dailyOrderDbo.day, 0);
+    EXPECT_FALSE(DboUtils::Has(DailyOrderDbo::Key));
 }
 
 TEST(OldSave, EveryRecordWritesBackTheBytesItWasReadFrom) {
@@ -89,6 +95,7 @@ TEST(OldSave, EveryRecordWritesBackTheBytesItWasReadFrom) {
         Rewrite<GameActivityDbo>();
         Rewrite<GameSettingsDbo>();
         Rewrite<GameCharacterDbo>();
+        Rewrite<DailyOrderDbo>();
         EXPECT_EQ(DB::Settings().Serialize(), bytes) << fixture;
     }
 }

@@ -113,6 +113,30 @@ TEST(Records, WrongShapesAreDamage) {
     }
 }
 
+TEST(Records, ADamagedDailyOrderRecordIsDamageNamedByItsPath) {
+    const struct {
+        const char* record;
+        const char* path;
+    } cases[] = {
+        {R"({"orders": [{"gold": 10}]})", "/dailyOrderDbo/orders/0: missing member \"items\""},
+        {R"({"orders": [{"items": []}]})", "/dailyOrderDbo/orders/0/items: expected at least one"},
+        {R"({"orders": [{"items": [{"level": 2}]}]})",
+         "/dailyOrderDbo/orders/0/items/0: missing member \"chainId\""},
+        {R"({"orders": [{"items": [{"chainId": "x", "quantity": 0}]}]})",
+         "/dailyOrderDbo/orders/0/items/0/quantity"},
+        {R"({"day": "today"})", "/dailyOrderDbo/day"},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempFolder dir;
+        dir.Write("save.json", std::string(R"({"KeyPlayerDBO": {"gold": 1}, "dailyOrderDbo": )") +
+                                   c.record + "}");
+        Session run(dir, Local(2026, 1, 1));
+        ASSERT_FALSE(DB::LoadProblems().empty()) << c.record;
+        EXPECT_NE(DB::LoadProblems()[0].find(c.path), std::string::npos) << DB::LoadProblems()[0];
+        EXPECT_EQ(dir.Files("save.json.damaged-").size(), 1u) << c.record;
+    }
+}
+
 TEST(Records, DamageNamesTheFileTheRecordAndThePath) {
     testsupport::TempFolder dir;
     dir.Write("save.json",

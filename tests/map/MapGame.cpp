@@ -94,7 +94,6 @@ void MapGame::PressDetailButton() {
 void MapGame::HandIn(const std::string& questId) {
     TapQuest(questId);
     PressDetailButton();
-    _game->WatchAd();  // the quests that ask for one play the test network's ad
     _game->Wait(3);
 }
 

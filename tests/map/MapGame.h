@@ -37,8 +37,8 @@ class MapGame {
     void TapOn(engine::GameObject& object);
     // Presses the detail popup's main button.
     void PressDetailButton();
-    // Taps the marker and presses the button, watches the ad it may ask for, then lets the
-    // room change play.
+    // Taps the marker and presses the button (the plain hand-in), then lets the room change
+    // play.
     void HandIn(const std::string& questId);
     // Puts a new item of template `name` at `level` into the empty cell (col, row).
     void Place(int col, int row, const std::string& name, int level);

@@ -112,8 +112,8 @@ TEST_F(QuestPlay, TheRoomPlaysItsChangeAndRestsOnTheFinalLook) {
     game->PressDetailButton();
     game->game().Wait(0.1);
     EXPECT_EQ(game->LookOf("Corner"), "LivingRoom_Corner_Sweeping");
-    // The quest asks for an ad too: it plays over the room, which changes all the same.
-    EXPECT_TRUE(game->driver().FindObject(Game::Logics::SDK::TestAdOverlay::ObjectName));
+    // The plain hand-in plays no ad over the room.
+    EXPECT_FALSE(game->driver().FindObject(Game::Logics::SDK::TestAdOverlay::ObjectName));
     game->game().Wait(3);
     EXPECT_EQ(game->LookOf("Corner"), "LivingRoom_Corner_Tidy");
     // Both followers opened, in connection order, on their own spots.
@@ -222,17 +222,19 @@ TEST_F(QuestPlay, ItemRewardsWaitInTheQueue) {
     EXPECT_EQ(DB::itemQueueDbo.itemConfigs.back().level, 2);
 }
 
-TEST_F(QuestPlay, WithoutNetworkTheAdOnlyShowsItsTipAndTheHandInGoesOn) {
+TEST_F(QuestPlay, WithoutNetworkTheDoublingAdOnlyShowsItsTipAndThePlainHandInGoesOn) {
     game->driver().engine().Service<engine::Reachability>().Force(false);
     game->game().Wait(1.5);  // the network flag is checked every second
     game->PlaceWanted(Q("sweep"));
     game->ShowMap();
     int gold = DB::player.gold;
     game->TapQuest(Q("sweep"));
-    game->PressDetailButton();
+    ASSERT_TRUE(game->driver().TapObject("Popup Root/QuestDetail/Panel/BtnAd/Face"));
     game->game().Wait(0.5);
     EXPECT_FALSE(game->driver().FindObject(Game::Logics::SDK::TestAdOverlay::ObjectName));
     EXPECT_TRUE(game->driver().ShowsText("当前无网络"));
+    EXPECT_TRUE(Entry(Q("sweep"), true, false));  // nothing handed in for an ad not shown
+    game->PressDetailButton();
     game->game().Wait(2);
     EXPECT_TRUE(Entry(Q("sweep"), true, true));
     EXPECT_EQ(DB::player.gold, gold + 20);

@@ -146,5 +146,8 @@ TEST_F(QuestSave, TheLastRoomsLastHandInShowsTheAllClearedNotice) {
     game.HandIn(last);
     game.game().Wait(3);
     EXPECT_TRUE(notice->activeSelf());
+    EXPECT_TRUE(game.driver().ShowsText("更多房间即将到来"));
+    // The game goes on: the day's orders are drawn at the last hand-in.
+    EXPECT_EQ(DB::dailyOrderDbo.orders.size(), 3u);
     EXPECT_TRUE(game.driver().TapObject("Popup Root/HallClearAllTip/Panel/BtnOk"));
 }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <random>
@@ -211,7 +212,7 @@ TEST(CrashConsistency, KilledAtRandomMomentsTheSaveStaysWholeAndAtMostFiveSecond
 
 // What a kill must keep in step, read from the save's records (the file, or a `state` line's
 // copy): the player's currencies, experience and level, the quests done, the shop's stocks, the
-// sign-in's day, the board, the bag and the queue.
+// sign-in's day, the daily orders handed in, the board, the bag and the queue.
 Json Ledger(const Json& records) {
     auto at = [](const Json& j, const char* key) { return j.contains(key) ? j[key] : Json(); };
     auto items = [&](const Json& record) {
@@ -233,6 +234,11 @@ Json Ledger(const Json& records) {
             if (info.value("isCompleted", false)) l["done"].push_back(id);
     l["stocks"] = at(at(records, "GameShopDbo"), "goodsMap");
     l["signInDay"] = at(at(at(records, "activityDbo"), "signIn"), "day");
+    l["ordersDone"] = Json::array();
+    const Json orders = at(at(records, "dailyOrderDbo"), "orders");
+    if (orders.is_array())
+        for (const Json& order : orders)
+            if (order.value("isCompleted", false)) l["ordersDone"].push_back(order["number"]);
     Json board = Json::object();
     for (const auto& [place, item] : FromRecord(records["GameBoardDbo"]["blocks"]))
         board[std::to_string(place)] = item;
@@ -288,6 +294,29 @@ TEST(CrashConsistency, KilledRightAfterAnActionOfSeveralRecordsTheFileHoldsAllOf
          toBoard + "drag-cell 2 0 3 0\nwait 1\ntap-object UI Root/Hall/GameButtons/BtnBack\n"
                    "wait 1.5\nback\nwait 0.5\ntap-quest livingroom.water_plant\nwait 1\n",
          "tap-object Popup Root/QuestDetail/Panel/Button/Face"},
+        {"daily order hand-in",
+         [&](Json& save) {
+             // Every room done, and today's order wants the board's flower.
+             for (const auto& file : std::filesystem::directory_iterator(
+                      std::filesystem::path(MR_SOURCE_DIR) / "assets/quests")) {
+                 if (file.path().filename() == "QuestCategory.json") continue;
+                 const Json graph = Json::parse(std::ifstream(file.path()));
+                 for (const Json& node : graph["nodes"])
+                     if (node.contains("questConfig")) {
+                         const std::string id = node["questConfig"]["id"];
+                         save["GameQuestDbo"]["questInfoDic"][id] = {
+                             {"questId", id}, {"isOpen", true}, {"isCompleted", true}};
+                     }
+             }
+             save["GameQuestDbo"]["openedRooms"] = {"livingroom", "kitchen", "garden"};
+             // Its day is 1 January 2026: today at --clock, in any zone.
+             save["dailyOrderDbo"] = Json::parse(
+                 R"({"day": 2026000, "drawn": 1, "orders": [{"number": 1, "gold": 10, "exp": 3,
+                     "items": [{"chainId": ")" +
+                 flower["typeOrId"].get<std::string>() + R"(", "level": 1, "quantity": 1}]}]})");
+         },
+         "back\nwait 0.5\ntap-object UI Root/Hall/HallButtons/BtnDailyOrders/Face\nwait 1\n",
+         "tap-object Popup Root/QuestTodoList/Panel/List/Content/Order0/BtnHandIn/Face"},
         {"take from the bag",
          [&](Json& save) {
              save["inventoryDbo"]["itemConfigs"] = Json::array({flower, flower});
