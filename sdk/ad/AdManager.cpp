@@ -60,6 +60,7 @@ bool AdManager::IsReady(const std::string& adPlacementId) {
 }
 
 AdShowResult AdManager::ShowAd(const std::string& placementId, AdShows::Payee payee) {
+    AdShows::Get().Asked();
     if (!ZRKit::Net::NetState::HasNetwork) {
         SdkTip::Show(engine::Localization::Get().Text(NoNetworkTip));
         return AdShowResult::NoNetwork;

@@ -40,9 +40,13 @@ class AdShows {
     bool hasPayee() const { return _current != 0 && static_cast<bool>(_payee); }
     // Ends the show running with `outcome` and tells its payee. False when none runs.
     bool End(AdOutcome outcome);
+    // Counts an ad asked for (AdManager::ShowAd), shown or not: the balance lab tells the ads
+    // the game asks for by itself from those the player chose.
+    void Asked() { ++_asked; }
+    unsigned asked() const { return _asked; }
 
   private:
-    unsigned _last = 0, _current = 0;
+    unsigned _last = 0, _current = 0, _asked = 0;
     Payee _payee;
 };
 

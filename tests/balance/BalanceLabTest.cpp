@@ -153,6 +153,8 @@ TEST(LabAds, WithAFillingNetworkTheBotClosesEveryAdAndChoosesAFewADay) {
     // No hand-in plays an ad unasked: every ad watched is one the bot chose, a day's few.
     EXPECT_GT(run.adsWatched, 0);
     EXPECT_LE(run.adsWatched, Bot::OptInAdsPerDay);
+    EXPECT_EQ(run.adsChosen, run.adsWatched);
+    EXPECT_EQ(run.forcedAds, 0);
 }
 
 TEST_F(LabFirstRoom, TheSameSeedPlaysTheSameAgain) {

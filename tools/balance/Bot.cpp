@@ -11,6 +11,7 @@
 #include "database/DB.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
+#include "sdk/ad/AdShows.h"
 
 namespace balance {
 namespace {
@@ -41,7 +42,6 @@ RunResult Bot::Play() {
     _ledger.Reset(*_game.board(), DB::inventoryDbo.itemConfigs);
     CountHandIns();  // what a new game has handed in already is not the run's
     _run.quests.clear();
-    _run.forcedAds = 0;
     _closedSpans = {};
     _outcome = ItemLedger::Outcome::Other;
     _startClock = _game.Clock();
@@ -94,6 +94,8 @@ RunResult Bot::Play() {
     }
     // What happened after the last hand-in belongs to no quest but counts in the total.
     _run.total = Cumulative();
+    // Every ad the game asked for that the bot did not choose.
+    _run.forcedAds = std::max(0, AdsAsked() - _run.adsChosen);
     _run.wasted = _ledger.wasted();
     _run.left = _ledger.Left();
     _run.frames = _game.frames();
@@ -190,6 +192,11 @@ void Bot::ChargeAway(const Snapshot& before, double reopened) {
     _run.openQuestSeconds += booting * static_cast<double>(_needs.open.size());
 }
 
+int Bot::AdsAsked() const {
+    // The sessions before this one, and this session's game.
+    return _adsAskedClosed + static_cast<int>(Game::Logics::SDK::AdShows::Get().asked());
+}
+
 double Bot::SessionLeft() {
     if (_options.sessions.continuous()) return std::numeric_limits<double>::infinity();
     return _options.sessions.seconds - (_game.Clock() - _sessionStartClock);
@@ -203,6 +210,7 @@ bool Bot::NextSession(std::string& why) {
     const double start = _options.sessions.Start(_startClock, ++_session);
     const Snapshot before = Take();
     if (const GameBoard* board = _game.board()) _ledger.Close(*board);
+    _adsAskedClosed = AdsAsked();
     if (!_game.Reopen(start, why)) {
         why = "session " + std::to_string(_session + 1) + " did not start: " + why;
         return false;
@@ -241,9 +249,6 @@ void Bot::CountHandIns() {
             if (auto* quest = dynamic_cast<const Gameplay::GameQuestNode*>(node.get());
                 quest && quest->questConfig && DB::questDbo.IsCompleted(quest->questConfig->id) &&
                 _counted.insert(quest->questConfig->id).second) {
-                // The hand-in asks for an ad by itself when the quest says so: an ad the
-                // player did not choose.
-                if (quest->questConfig->isCompletedShowAd) ++_run.forcedAds;
                 Finish(*quest->questConfig);
             }
 }

@@ -88,6 +88,8 @@ class Bot {
     // game closed and started again at the next session's hour.
     double SessionLeft();
     bool NextSession(std::string& why);
+    // Ads the game asked the network for in this run (shown or not).
+    int AdsAsked() const;
     // A wait of `seconds`, cut at the session's end.
     double WaitBudget(double seconds);
 
@@ -176,6 +178,7 @@ class Bot {
     double _guideIdle = 0;  // seconds the running tutorial has shown nothing to do
     double _nextShopping = 0;
     double _nextCatCare = 0;
+    int _adsAskedClosed = 0;   // ads asked for by the sessions closed so far
     std::int64_t _adDay = -1;  // the local day the opt-in ads below were counted on
     int _adsToday = 0;
     int _session = 0;               // sessions started before the current one

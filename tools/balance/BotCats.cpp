@@ -84,6 +84,7 @@ bool Bot::CloseAd() {
 
 bool Bot::WatchOptInAd() {
     ++_adsToday;
+    ++_run.adsChosen;
     return CloseAd();
 }
 
@@ -109,23 +110,27 @@ bool Bot::BringIntoView(const GameCharacter& cat) {
 bool Bot::CareForCats() {
     if (Elapsed() < _nextCatCare) return false;
     _nextCatCare = Elapsed() + CatCareInterval;
-    std::vector<GameCharacter*> cats;
-    _game.FindAll(cats);
-    std::vector<Gameplay::GameCatBox*> boxes;
-    _game.FindAll(boxes);
+    std::vector<GameCharacter*> found;
+    _game.FindAll(found);
+    // The bot waits between its taps, and an opened box is destroyed: it holds weak handles.
+    std::vector<engine::Ref<GameCharacter>> cats(found.begin(), found.end());
     bool cared = false;
-    for (GameCharacter* cat : cats) {
+    for (const engine::Ref<GameCharacter>& ref : cats) {
+        GameCharacter* cat = ref.Get();
         const std::string name = cat ? cat->gameObject().name : "";
         if (!cat || !cat->Config() || Refused("cat " + name)) continue;
         const Snapshot before = Take();
         // A cat of an opened room still in its box: the box is opened where it stands.
         if (!cat->IsShow()) {
-            Gameplay::GameCatBox* box = nullptr;
+            std::vector<Gameplay::GameCatBox*> boxes;
+            _game.FindAll(boxes);
+            std::string box;
             for (auto* b : boxes)
                 if (b && b->_gameCharacter.Get() == cat && b->gameObject().activeInHierarchy())
-                    box = b;
-            if (!box || !cat->Info()) continue;
-            if (BringIntoView(*cat) && Act(box->gameObject().Path())) _game.Wait(3);
+                    box = b->gameObject().Path();
+            if (box.empty() || !cat->Info()) continue;
+            if (BringIntoView(*cat) && Act(box)) _game.Wait(3);
+            if (!ref) continue;
             if (cat->IsShow())
                 ++_run.catsFound;
             else

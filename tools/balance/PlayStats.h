@@ -94,8 +94,10 @@ struct RunResult {
     // Open quests (opened by the graphs, not yet handed in) times the game seconds they were
     // open, summed: over the time played, the quests open at once.
     double openQuestSeconds = 0;
-    // Hand-ins that showed an ad the player did not ask for.
+    // Ads the game asked for that the player did not choose (shown or not: with ads that do
+    // not fill, the game's own asks count too).
     int forcedAds = 0;
+    int adsChosen = 0;   // ads the bot asked for itself (a comb, the sign-in's double, ...)
     int adsWatched = 0;  // ads shown to their end and closed, asked for or not
     int catsFound = 0, catPets = 0, catGifts = 0, catCombs = 0;  // boxes opened, cat care
 };
@@ -120,7 +122,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RunResult, seed, finished, stopR
                                                 rooms, unfinished, stuck, total, wasted, left,
                                                 start, end, completed, frames, signIns, levelUps,
                                                 guideSteps, sessions, firstEnergyOutSeconds,
-                                                openQuestSeconds, forcedAds, adsWatched, catsFound,
-                                                catPets, catGifts, catCombs)
+                                                openQuestSeconds, forcedAds, adsChosen, adsWatched,
+                                                catsFound, catPets, catGifts, catCombs)
 
 }  // namespace balance
