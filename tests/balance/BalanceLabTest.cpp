@@ -124,6 +124,10 @@ TEST_F(LabFirstRoom, TheBotFinishesItAndItsTotalsAgreeWithTheSave) {
         EXPECT_GT(q.counters.taps, 0) << q.id;
     EXPECT_GT(first.quests.back().handedInAt, 0);
 
+    // Gold buys decorations for finished spots.
+    EXPECT_GT(first.decorations, 0);
+    EXPECT_GT(first.total.goldSpent, 0);
+
     // The room's two cats are let out of their boxes, petted and give their gifts.
     EXPECT_EQ(first.catsFound, 2);
     EXPECT_EQ(first.catPets, 2);

@@ -103,13 +103,20 @@ RunResult Bot::Play() {
     return _run;
 }
 
-bool Bot::RoomsDone() const {
+int Bot::RoomsFinished() const {
     const Gameplay::GameQuestCategory* category = DB::questCategory;
-    if (!category) return false;
+    if (!category) return 0;
     int done = 0;
     for (const auto& area : category->graphs)
         if (category->IsAreaCompleted(area.get(), DB::questDbo)) ++done;
-    return done >= std::min<int>(_options.rooms, static_cast<int>(category->graphs.size()));
+    return done;
+}
+
+bool Bot::RoomsDone() const {
+    const Gameplay::GameQuestCategory* category = DB::questCategory;
+    if (!category) return false;
+    return RoomsFinished() >=
+           std::min<int>(_options.rooms, static_cast<int>(category->graphs.size()));
 }
 
 bool Bot::Decide() {

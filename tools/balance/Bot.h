@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -84,6 +85,7 @@ class Bot {
     // when no tutorial runs or it has shown nothing for a while.
     bool FollowGuide();
     bool RoomsDone() const;
+    int RoomsFinished() const;
     // Session play: the session's game seconds left (infinite in continuous play), and the
     // game closed and started again at the next session's hour.
     double SessionLeft();
@@ -104,6 +106,14 @@ class Bot {
     // Buys, for gold, the shop's items that an open quest asks for.
     bool ShopForQuests();
     bool ClosePopups();
+
+    // ---- gold (BotGold.cpp) ----
+    // Decorates a finished spot it can pay for.
+    bool Decorate();
+    // Buys the bag's next slot (the bag is full and an item must be parked).
+    bool BuyBagSlot();
+    // In the shop: a second spawner of a chain the open quests wait on, one a chain a room.
+    bool BuySpawners();
 
     // ---- the cats and the ads (BotCats.cpp) ----
     // Pets, takes gifts from and (with ads) combs the cats that have something to give.
@@ -187,7 +197,8 @@ class Bot {
     bool _waitingForEnergy = false;
     bool _boardWasFull = false;
     std::set<std::string> _refused;
-    std::set<std::string> _counted;  // quests handed in, as counted
+    std::set<std::string> _counted;             // quests handed in, as counted
+    std::map<Chain, int> _spawnerBoughtInRoom;  // the rooms finished when it was bought
     std::string _lastPrint;
 };
 

@@ -316,6 +316,10 @@ bool Bot::MakeRoom() {
             Refuse("sell " + Place(*sell));
         return true;
     }
+    if (park && DB::inventoryDbo.IsFull() && BuyBagSlot()) {
+        Charge(before, false);
+        return true;
+    }
     if (park && !DB::inventoryDbo.IsFull()) {
         const std::size_t held = DB::inventoryDbo.itemConfigs.size();
         _game.DragCellToBag(Col(*park), Row(*park));

@@ -49,6 +49,7 @@ bool Bot::OnHall() {
         Refuse("hand in " + quest->id);
     }
     if (CareForCats()) return true;
+    if (Decorate()) return true;
     if (Elapsed() >= _nextShopping) {
         _nextShopping = Elapsed() + ShoppingInterval;
         if (ShopForQuests()) return true;
@@ -149,6 +150,15 @@ bool Bot::HandIn(const Gameplay::GameQuestConfig& quest) {
     } catch (const std::exception&) {
     }
     bool opened = !marker.empty() && Act(marker);
+    if (opened) {
+        _game.Wait(1.2);  // the map moves to the spot and the detail opens
+        // A cat near the marker takes the tap first: its popup closes, the list is tried.
+        if (!_game.Shows(QuestPopup)) {
+            opened = false;
+            _game.Back();
+            _game.Wait(0.6);
+        }
+    }
     if (!opened && Act(TodoButton)) {
         _game.Wait(0.6);
         if (auto* list = Gameplay::GameQuestTodoList::current.Get())
@@ -157,11 +167,9 @@ bool Bot::HandIn(const Gameplay::GameQuestConfig& quest) {
                     opened = Act(row->gameObject().Path());
                     break;
                 }
+        if (opened) _game.Wait(1.2);
     }
-    if (opened) {
-        _game.Wait(1.2);  // the map moves to the spot and the detail opens
-        if (Act(Child(QuestPopup, "Button/Face"))) _game.Wait(3);
-    }
+    if (opened && Act(Child(QuestPopup, "Button/Face"))) _game.Wait(3);
     Charge(before, false);
     return DB::questDbo.IsCompleted(quest.id);  // Decide counts the hand-in
 }
@@ -216,6 +224,7 @@ bool Bot::ShopForQuests() {
         _game.Wait(0.8);
         if (DB::player.gold < gold) ++bought;
     }
+    if (BuySpawners()) ++bought;
     if (!Act(ShopClose)) _game.Back();
     _game.Wait(0.8);
     Charge(before, false);

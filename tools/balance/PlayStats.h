@@ -99,7 +99,8 @@ struct RunResult {
     int forcedAds = 0;
     int adsChosen = 0;   // ads the bot asked for itself (a comb, the sign-in's double, ...)
     int adsWatched = 0;  // ads shown to their end and closed, asked for or not
-    int catsFound = 0, catPets = 0, catGifts = 0, catCombs = 0;  // boxes opened, cat care
+    int decorations = 0, bagSlotsBought = 0, spawnersBought = 0;  // what gold bought
+    int catsFound = 0, catPets = 0, catGifts = 0, catCombs = 0;   // boxes opened, cat care
 };
 
 // The JSON forms (every field by its name; a missing field reads as its default).
@@ -123,6 +124,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RunResult, seed, finished, stopR
                                                 start, end, completed, frames, signIns, levelUps,
                                                 guideSteps, sessions, firstEnergyOutSeconds,
                                                 openQuestSeconds, forcedAds, adsChosen, adsWatched,
+                                                decorations, bagSlotsBought, spawnersBought,
                                                 catsFound, catPets, catGifts, catCombs)
 
 }  // namespace balance
