@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "database/StoredLimits.h"
 #include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Database {
@@ -53,16 +54,19 @@ struct PlayerDbo {
     // Returns whether the record changed (the caller saves).
     bool RestoreEnergy(std::int64_t now, int periodSeconds, bool notify);
 
+    // Gold, diamonds and experience may go below 0 (callers check before spending) and their
+    // changes stop at the int range; energy floors at 0; the level is checked against the
+    // experience table at start-up (database/StoredValues.h).
     static constexpr auto Fields() {
         using P = PlayerDbo;
         return std::tuple{engine::Field("gold", &P::gold),
-                          engine::Field("energy", &P::energy),
+                          engine::Field("energy", &P::energy).Within(0, INT32_MAX),
                           engine::Field("diamond", &P::diamond),
-                          engine::Field("level", &P::level),
+                          engine::Field("level", &P::level).Within(1, MaxStoredCount),
                           engine::Field("exp", &P::exp),
                           engine::Field("isNew", &P::isNew),
-                          engine::Field("lastLoginTime", &P::lastLoginTime),
-                          engine::Field("energyRestoreTime", &P::energyRestoreTime)};
+                          engine::TimeField("lastLoginTime", &P::lastLoginTime),
+                          engine::TimeField("energyRestoreTime", &P::energyRestoreTime)};
     }
 };
 

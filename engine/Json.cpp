@@ -120,6 +120,17 @@ int JsonIn::AsIntIn(int min, int max) const {
     return v;
 }
 
+std::int64_t JsonIn::AsInt64In(std::int64_t min, std::int64_t max) const {
+    const std::string range = "an integer " + std::to_string(min) + ".." + std::to_string(max);
+    if (!_value->is_number_integer()) Fail(range);
+    if (_value->is_number_unsigned() &&
+        _value->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+        Fail(range);
+    std::int64_t v = _value->get<std::int64_t>();
+    if (v < min || v > max) Fail(range);
+    return v;
+}
+
 int JsonIn::AsEnum(std::initializer_list<std::string_view> names) const {
     std::string list;
     int i = 0;

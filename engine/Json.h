@@ -59,6 +59,7 @@ class JsonIn {
     std::string AsString() const;
     // An integer in [min, max].
     int AsIntIn(int min, int max) const;
+    std::int64_t AsInt64In(std::int64_t min, std::int64_t max) const;
     // An enumeration stored as its number: one of `names`' indices (names only for messages).
     int AsEnum(std::initializer_list<std::string_view> names) const;
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/GameBagConfig.h"
+#include "database/StoredLimits.h"
 #include "database/board/GameUpgradeableItemDbo.h"
 #include "engine/save/RecordFields.h"
 
@@ -46,11 +47,15 @@ struct GameInventoryDbo {
     // The stored record, or a new one.
     static GameInventoryDbo Load();
 
+    // The capacity is checked against the bag table at start-up (it may not pass its last
+    // step); items that do not read, or that name no item of the catalogue, are set aside by the
+    // bag when the game starts (gameplay/bag/StoredItemRepair.h).
     static constexpr auto Fields() {
         using D = GameInventoryDbo;
-        return std::tuple{engine::RangedField("capacity", &D::capacity, 0, 1000000),
-                          engine::Field("isNew", &D::isNew),
-                          engine::Field("itemConfigs", &D::itemConfigs)};
+        return std::tuple{
+            engine::RangedField("capacity", &D::capacity, 0, Database::MaxStoredCount),
+            engine::Field("isNew", &D::isNew),
+            engine::LenientListField("itemConfigs", &D::itemConfigs)};
     }
 };
 

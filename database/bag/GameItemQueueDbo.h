@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "database/StoredLimits.h"
 #include "database/board/GameUpgradeableItemDbo.h"
 #include "engine/save/RecordFields.h"
 
@@ -25,8 +26,10 @@ struct GameItemQueueDbo {
     // The stored record, or a new empty one.
     static GameItemQueueDbo Load();
 
+    // Entries that do not read, or that name no item of the catalogue, are set aside when the
+    // game starts (gameplay/bag/StoredItemRepair.h).
     static constexpr auto Fields() {
-        return std::tuple{engine::Field("itemConfigs", &GameItemQueueDbo::itemConfigs)};
+        return std::tuple{engine::LenientListField("itemConfigs", &GameItemQueueDbo::itemConfigs)};
     }
 };
 

@@ -19,8 +19,7 @@ struct GameBlockDbo {
     // An empty place is stored as null.
     static constexpr auto Fields() {
         using D = GameBlockDbo;
-        return std::tuple{engine::RequiredField("index", &D::index),
-                          engine::Field("itemDbo", &D::itemDbo),
+        return std::tuple{engine::Field("index", &D::index), engine::Field("itemDbo", &D::itemDbo),
                           engine::Field("fogItemDbo", &D::fogItemDbo)};
     }
 };

@@ -18,8 +18,8 @@ struct GameFogItemDbo : GameBlockItemDbo {
 
     static constexpr auto Fields() {
         using D = GameFogItemDbo;
-        return std::tuple{engine::RequiredField("typeOrId", &D::typeOrId),
-                          engine::RequiredField("fogStatus", &D::fogStatus),
+        return std::tuple{engine::Field("typeOrId", &D::typeOrId),
+                          engine::Field("fogStatus", &D::fogStatus),
                           engine::Field("isUnlockAll", &D::isUnlockAll)};
     }
 };

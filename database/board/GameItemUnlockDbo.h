@@ -7,6 +7,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "database/StoredLimits.h"
 #include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Gameplay {
@@ -28,7 +29,8 @@ struct GameItemUnlockDbo {
     static GameItemUnlockDbo Load();
 
     static constexpr auto Fields() {
-        return std::tuple{engine::Field("unlockItems", &GameItemUnlockDbo::unlockItems)};
+        return std::tuple{engine::Field("unlockItems", &GameItemUnlockDbo::unlockItems)
+                              .Within(1, Database::MaxStoredCount)};
     }
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "database/StoredLimits.h"
 #include "database/board/GameBlockItemDbo.h"
 #include "engine/save/RecordFields.h"
 
@@ -27,19 +28,21 @@ struct GameUpgradeableItemDbo : GameBlockItemDbo {
     // Equal in every field: the same state, not only the same chain and level.
     bool operator==(const GameUpgradeableItemDbo&) const = default;
 
-    // typeOrId and level are required; other missing fields keep their defaults.
+    // The chain and level are checked against the catalogue where the item is placed.
     static constexpr auto Fields() {
         using D = GameUpgradeableItemDbo;
-        return std::tuple{engine::RequiredField("typeOrId", &D::typeOrId),
-                          engine::RequiredField("level", &D::level),
-                          engine::Field("curSpawnCount", &D::curSpawnCount),
-                          engine::Field("startCdTime", &D::startCdTime),
-                          engine::Field("startSpawnCountTime", &D::startSpawnCountTime),
-                          engine::Field("isOpen", &D::isOpen),
-                          engine::Field("isReady", &D::isReady),
-                          engine::Field("canUpgradeable", &D::canUpgradeable),
-                          engine::Field("isTemp", &D::isTemp),
-                          engine::Field("spawnItemRecords", &D::spawnItemRecords)};
+        return std::tuple{
+            engine::Field("typeOrId", &D::typeOrId),
+            engine::Field("level", &D::level).Within(1, Database::MaxStoredCount),
+            engine::Field("curSpawnCount", &D::curSpawnCount).Within(0, Database::MaxStoredCount),
+            engine::TimeField("startCdTime", &D::startCdTime),
+            engine::TimeField("startSpawnCountTime", &D::startSpawnCountTime),
+            engine::Field("isOpen", &D::isOpen),
+            engine::Field("isReady", &D::isReady),
+            engine::Field("canUpgradeable", &D::canUpgradeable),
+            engine::Field("isTemp", &D::isTemp),
+            engine::Field("spawnItemRecords", &D::spawnItemRecords)
+                .Within(0, Database::MaxStoredCount)};
     }
 };
 

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "database/StoredLimits.h"
 #include "engine/Json.h"
 #include "engine/save/RecordFields.h"
 
@@ -30,17 +31,16 @@ struct GameCharacterInfo {
     bool isReceivedReward = false;      // today's gift taken (daily roles)
     bool isShow = false;                // out of its box, on the map
 
-    // Every field is required.
     static constexpr auto Fields() {
         using D = GameCharacterInfo;
-        return std::tuple{engine::RequiredField("id", &D::id),
-                          engine::RequiredField("level", &D::level).Within(1, 1000000),
-                          engine::RequiredField("likability", &D::likability).Within(0, 2000000000),
-                          engine::RequiredField("productStartTime", &D::productStartTime),
-                          engine::RequiredField("isTouch", &D::isTouch),
-                          engine::RequiredField("isComb", &D::isComb),
-                          engine::RequiredField("isReceivedReward", &D::isReceivedReward),
-                          engine::RequiredField("isShow", &D::isShow)};
+        return std::tuple{engine::Field("id", &D::id),
+                          engine::Field("level", &D::level).Within(1, Database::MaxStoredCount),
+                          engine::Field("likability", &D::likability).Within(0, 2000000000),
+                          engine::TimeField("productStartTime", &D::productStartTime),
+                          engine::Field("isTouch", &D::isTouch),
+                          engine::Field("isComb", &D::isComb),
+                          engine::Field("isReceivedReward", &D::isReceivedReward),
+                          engine::Field("isShow", &D::isShow)};
     }
 };
 
@@ -65,8 +65,7 @@ struct GameCharacterDbo {
     static GameCharacterDbo Load();
 
     static constexpr auto Fields() {
-        return std::tuple{
-            engine::RequiredField("characterInfos", &GameCharacterDbo::characterInfos)};
+        return std::tuple{engine::Field("characterInfos", &GameCharacterDbo::characterInfos)};
     }
     // Throws ContentError for a record stored under another role's id.
     void OnRead(const engine::JsonIn& in) const;

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "database/StoredLimits.h"
 #include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Guide {
@@ -18,8 +19,9 @@ struct GuideSpawn {
     int level = 1;
 
     static constexpr auto Fields() {
-        return std::tuple{engine::RequiredField("itemId", &GuideSpawn::itemId),
-                          engine::RequiredField("level", &GuideSpawn::level)};
+        return std::tuple{
+            engine::Field("itemId", &GuideSpawn::itemId),
+            engine::Field("level", &GuideSpawn::level).Within(1, Database::MaxStoredCount)};
     }
 };
 
@@ -49,9 +51,10 @@ struct GuideDbo {
 
     // guideStep is stored with the section ids as member names.
     static constexpr auto Fields() {
-        return std::tuple{engine::Field("guideIds", &GuideDbo::guideIds),
-                          engine::Field("guideStep", &GuideDbo::guideStep),
-                          engine::Field("guideSpawns", &GuideDbo::guideSpawns)};
+        return std::tuple{
+            engine::Field("guideIds", &GuideDbo::guideIds),
+            engine::Field("guideStep", &GuideDbo::guideStep).Within(0, Database::MaxStoredCount),
+            engine::Field("guideSpawns", &GuideDbo::guideSpawns)};
     }
 };
 

@@ -107,11 +107,10 @@ bool GameQuestDbo::ValidateQuest(const Gameplay::GameQuestCategory& category) {
     return changed;
 }
 
-void GameQuestDbo::OnRead(const engine::JsonIn& in) {
-    if (questInfoDic.empty()) return;
-    engine::JsonIn infos = in["questInfoDic"];
-    for (auto& [id, info] : questInfoDic)
-        if (!infos[id].Has("questId")) info.questId = id;
+void GameQuestDbo::OnRead(const engine::JsonIn& in) const {
+    for (const auto& [id, info] : questInfoDic)
+        if (info.questId != id)
+            in["questInfoDic"][id]["questId"].Fail("the id \"" + id + "\" of its member name");
 }
 
 }  // namespace Game::Logics::Database

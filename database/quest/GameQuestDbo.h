@@ -82,8 +82,8 @@ class GameQuestDbo : public Gameplay::QuestProgress {
         return std::tuple{engine::Field("questInfoDic", &D::questInfoDic),
                           engine::Field("openedRooms", &D::openedRooms)};
     }
-    // An entry without its questId gets the id it is stored under.
-    void OnRead(const engine::JsonIn& in);
+    // Throws ContentError for an entry stored under another quest's id.
+    void OnRead(const engine::JsonIn& in) const;
 };
 
 }  // namespace Game::Logics::Database

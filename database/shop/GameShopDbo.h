@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/GameShopConfig.h"
+#include "database/StoredLimits.h"
 #include "engine/Json.h"
 #include "engine/save/RecordFields.h"
 
@@ -20,8 +21,9 @@ struct GameShopGoods {
     int stock = 0;   // units left
 
     static constexpr auto Fields() {
-        return std::tuple{engine::RequiredField("id", &GameShopGoods::id),
-                          engine::RequiredField("stock", &GameShopGoods::stock)};
+        return std::tuple{
+            engine::Field("id", &GameShopGoods::id),
+            engine::Field("stock", &GameShopGoods::stock).Within(0, Database::MaxStoredCount)};
     }
 };
 
@@ -36,8 +38,8 @@ struct GameShopInfo {
 
     static constexpr auto Fields() {
         using D = GameShopInfo;
-        return std::tuple{engine::RequiredField("category", &D::category),
-                          engine::Field("startTime", &D::startTime),
+        return std::tuple{engine::Field("category", &D::category),
+                          engine::TimeField("startTime", &D::startTime),
                           engine::Field("firstRefresh", &D::firstRefresh),
                           engine::Field("goodsIds", &D::goodsIds)};
     }
@@ -70,12 +72,13 @@ struct GameShopDbo {
     static GameShopDbo Load();
 
     // goodsMap is keyed by line id and shopInfos by category number; each entry repeats its
-    // key.
+    // key. A stock above its line's configured one is checked at start-up
+    // (database/StoredValues.h).
     static constexpr auto Fields() {
         using D = GameShopDbo;
-        return std::tuple{engine::Field("goodsMap", &D::goodsMap),
-                          engine::Field("shopInfos", &D::shopInfos),
-                          engine::Field("dayIndex", &D::dayIndex)};
+        return std::tuple{
+            engine::Field("goodsMap", &D::goodsMap), engine::Field("shopInfos", &D::shopInfos),
+            engine::Field("dayIndex", &D::dayIndex).Within(0, engine::kLatestStoredSecond / 86400)};
     }
     // Throws ContentError for an entry stored under another key than its own.
     void OnRead(const engine::JsonIn& in) const;

@@ -12,15 +12,20 @@
 //   auto dbo = engine::ReadRecord<AppDbo>(in);       // throws ContentError on a wrong shape
 //
 // Writing gives one JSON object with a member per field, by the field's name. Reading starts
-// from a default-constructed record: a field absent from the file keeps its default (a save
-// made before the field existed) unless it is a RequiredField; a field present with the wrong
-// shape is a damaged record and throws ContentError naming the file, the path (record key and
-// field, e.g. "/KeyPlayerDBO/gold") and what was expected. A LenientListField is a list whose
-// entries are read one by one: an entry that does not read is left out, and only a list of the
-// wrong shape as a whole is damage (its owner finds and reports the entries it lacks).
+// from a default-constructed record. Every field is written every time, so a stored record
+// without one of its fields lost it and is damaged (a record absent from the file as a whole is
+// a save made before the record existed; its owner gives the defaults). Only an AddedField, one
+// the record gained after saves without it were made, keeps its default when absent. A field
+// present with the wrong shape or outside its bounds is a damaged record and throws
+// ContentError naming the file, the path (record key and field, e.g. "/KeyPlayerDBO/gold") and
+// what was expected. A LenientListField is a list whose entries are read one by one: an entry
+// that does not read is left out, and only a list of the wrong shape as a whole is damage (its
+// owner finds and reports the entries it lacks).
 //
-// RangedField (or .Within on any int field) bounds an int field. Field types: int, int64, bool,
-// float, std::string, Vec2 ({"x", "y"}), an enumeration (its number), another record, and
+// .Within(min, max) bounds the integers a field holds (an int or int64, or each one in a list,
+// map or optional of them), so a stored number always has the range its use can bear;
+// TimeField is an int64 of Unix seconds within the clock's range. Field types: int, int64,
+// bool, float, std::string, Vec2 ({"x", "y"}), an enumeration (its number), another record, and
 // std::vector, std::optional (null when empty) and std::map keyed by string, int or
 // enumeration (the member names' decimal text) of those.
 //
@@ -41,6 +46,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Clock.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/save/JsonWriter.h"
@@ -48,7 +54,24 @@
 namespace engine {
 
 // How a field is read: see the top of this file.
-enum class FieldRule { Optional, Required, LenientList };
+enum class FieldRule { Written, Added, LenientList };
+
+// The integers a field may hold when it has no bounds of its own.
+inline constexpr std::int64_t kNoLow = std::numeric_limits<std::int64_t>::min();
+inline constexpr std::int64_t kNoHigh = std::numeric_limits<std::int64_t>::max();
+// The latest Unix second a stored time may name (the clock's range).
+inline constexpr std::int64_t kLatestStoredSecond = static_cast<std::int64_t>(kLatestClockSeconds);
+
+// An integer, or a list, map or optional of such: what bounds apply to.
+template <class V>
+struct IsBoundable : std::bool_constant<std::is_same_v<V, int> || std::is_same_v<V, std::int64_t>> {
+};
+template <class T>
+struct IsBoundable<std::optional<T>> : IsBoundable<T> {};
+template <class T, class A>
+struct IsBoundable<std::vector<T, A>> : IsBoundable<T> {};
+template <class K, class T, class C, class A>
+struct IsBoundable<std::map<K, T, C, A>> : IsBoundable<T> {};
 
 // One field of a record: its name in the file and the member that holds it. The member may
 // belong to a base of the record.
@@ -57,39 +80,47 @@ struct RecordField {
     std::string_view name;
     M Owner::*member;
     FieldRule rule;
-    int min = std::numeric_limits<int>::min();  // the bounds of an int field
-    int max = std::numeric_limits<int>::max();
+    std::int64_t min = kNoLow;  // the bounds of the integers the field holds
+    std::int64_t max = kNoHigh;
 
-    // The same field, an int that must lie in [low, high].
-    constexpr RecordField Within(int low, int high) const {
-        static_assert(std::is_same_v<M, int>, "only an int field has bounds");
+    // The same field, whose integers must lie in [low, high].
+    constexpr RecordField Within(std::int64_t low, std::int64_t high) const {
+        static_assert(IsBoundable<M>::value, "bounds apply to integers and lists or maps of them");
         RecordField bounded = *this;
         bounded.min = low;
         bounded.max = high;
         return bounded;
     }
+    constexpr bool bounded() const { return min != kNoLow || max != kNoHigh; }
 };
 
-// A field that keeps its default when absent from the file.
+// A field the record always writes: a stored record without it is damaged.
 template <class Owner, class M>
 constexpr RecordField<Owner, M> Field(std::string_view name, M Owner::*member) {
-    return {name, member, FieldRule::Optional};
+    return {name, member, FieldRule::Written};
 }
 
-// A field whose absence makes the record damaged.
+// A field the record gained after saves without it were made: absent, it keeps its default.
 template <class Owner, class M>
-constexpr RecordField<Owner, M> RequiredField(std::string_view name, M Owner::*member) {
-    return {name, member, FieldRule::Required};
+constexpr RecordField<Owner, M> AddedField(std::string_view name, M Owner::*member) {
+    return {name, member, FieldRule::Added};
 }
 
-// An int field (absent: kept) that must lie in [min, max].
+// An int field that must lie in [min, max].
 template <class Owner>
 constexpr RecordField<Owner, int> RangedField(std::string_view name, int Owner::*member, int min,
                                               int max) {
     return Field(name, member).Within(min, max);
 }
 
-// A list field (absent: kept) whose entries that do not read are left out.
+// Unix seconds within the clock's range (0 = none).
+template <class Owner>
+constexpr RecordField<Owner, std::int64_t> TimeField(std::string_view name,
+                                                     std::int64_t Owner::*member) {
+    return Field(name, member).Within(0, kLatestStoredSecond);
+}
+
+// A list field whose entries that do not read are left out.
 template <class Owner, class T, class A>
 constexpr RecordField<Owner, std::vector<T, A>> LenientListField(std::string_view name,
                                                                  std::vector<T, A> Owner::*member) {
@@ -347,25 +378,58 @@ void ReadLenientList(const JsonIn& in, std::vector<T, A>& out) {
     });
 }
 
+// Reads `in` into `out`, each integer it holds checked against [min, max].
+template <class V>
+void ReadBounded(const JsonIn& in, V& out, std::int64_t min, std::int64_t max) {
+    if constexpr (std::is_same_v<V, int> || std::is_same_v<V, std::int64_t>) {
+        out = static_cast<V>(in.AsInt64In(min, max));
+    } else if constexpr (IsStdOptional<V>::value) {
+        if (in.raw().is_null()) {
+            out.reset();
+            return;
+        }
+        typename V::value_type item{};
+        ReadBounded(in, item, min, max);
+        out = std::move(item);
+    } else if constexpr (IsStdVector<V>::value) {
+        out.clear();
+        in.ForEach([&](const JsonIn& value) {
+            typename V::value_type item{};
+            ReadBounded(value, item, min, max);
+            out.push_back(std::move(item));
+        });
+    } else if constexpr (IsStdMap<V>::value) {
+        using K = typename V::key_type;
+        out.clear();
+        in.ForEachMember([&](const std::string& key, const JsonIn& value) {
+            typename V::mapped_type item{};
+            ReadBounded(value, item, min, max);
+            if constexpr (std::is_integral_v<K> || std::is_enum_v<K>)
+                out.emplace(static_cast<K>(ReadIntKey(value, key)), std::move(item));
+            else
+                out.emplace(key, std::move(item));
+        });
+    }
+}
+
 template <class Owner, class M, class T>
 void ReadRecordField(const JsonIn& in, const RecordField<Owner, M>& field, T& record) {
     M& value = record.*(field.member);
     std::optional<JsonIn> member;
-    if (field.rule == FieldRule::Required)
-        member = in[field.name];
-    else
+    if (field.rule == FieldRule::Added)
         member = in.Optional(field.name);
+    else
+        member = in[field.name];
     if (!member) return;
-    if constexpr (std::is_same_v<M, int>) {
-        if (field.min != std::numeric_limits<int>::min() ||
-            field.max != std::numeric_limits<int>::max()) {
-            value = member->AsIntIn(field.min, field.max);
-            return;
-        }
-    }
     if constexpr (IsStdVector<M>::value) {
         if (field.rule == FieldRule::LenientList) {
             ReadLenientList(*member, value);
+            return;
+        }
+    }
+    if constexpr (IsBoundable<M>::value) {
+        if (field.bounded()) {
+            ReadBounded(*member, value, field.min, field.max);
             return;
         }
     }

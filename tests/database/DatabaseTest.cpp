@@ -85,7 +85,9 @@ TEST(DatabaseBoot, VersionCheckComparesNumbersPartByPart) {
 
 TEST(DatabaseBoot, StoresTheRunningVersion) {
     testsupport::TempFolder dir;
-    dir.Write("save.json", R"({"appDbo": {"localVer": "0.0.1"}, "KeyPlayerDBO": {"gold": 9}})");
+    dir.Write("save.json", engine::Json{{"appDbo", {{"localVer", "0.0.1"}}},
+                                        {"KeyPlayerDBO", Player({{"gold", 9}})}}
+                               .dump());
     Session run(dir, Local(2026, 5, 1));
     EXPECT_TRUE(run.driver().Logged("本地版本=0.0.1, 新版本=0.0.2"));
     EXPECT_EQ(DB::appDbo.localVer, "0.0.2");
@@ -96,12 +98,11 @@ TEST(DatabaseBoot, OfflineEnergyCountsWholePeriodsAndKeepsThePeriodInProgress) {
     std::int64_t now = Local(2026, 6, 1, 10);
     auto cd1800 = [](GameCatalogue& c) { c.generalConfig.restoreEnergyCd = 1800; };
     // 10 below the cap, the period began 95 minutes ago: floor(5700 / 1800) = 3 points.
-    dir.Write(
-        "save.json",
-        engine::Json{
-            {"KeyPlayerDBO",
-             {{"energy", 90}, {"lastLoginTime", now - 5700}, {"energyRestoreTime", now - 5700}}}}
-            .dump());
+    dir.Write("save.json",
+              engine::Json{{"KeyPlayerDBO", Player({{"energy", 90},
+                                                    {"lastLoginTime", now - 5700},
+                                                    {"energyRestoreTime", now - 5700}})}}
+                  .dump());
     Session run(dir, now, cd1800);
     EXPECT_EQ(DB::player.energy, 93);
     EXPECT_EQ(DB::player.energyRestoreTime, now - 300);  // 300 s of the next period are kept
@@ -111,11 +112,11 @@ TEST(DatabaseBoot, OfflineEnergyCountsWholePeriodsAndKeepsThePeriodInProgress) {
 TEST(DatabaseBoot, LongAbsenceFillsEnergyToTheCapOnly) {
     testsupport::TempFolder dir;
     std::int64_t now = Local(2026, 6, 20, 10);
-    dir.Write("save.json", engine::Json{{"KeyPlayerDBO",
-                                         {{"energy", 10},
-                                          {"lastLoginTime", now - 864000},
-                                          {"energyRestoreTime", now - 864000}}}}
-                               .dump());
+    dir.Write("save.json",
+              engine::Json{{"KeyPlayerDBO", Player({{"energy", 10},
+                                                    {"lastLoginTime", now - 864000},
+                                                    {"energyRestoreTime", now - 864000}})}}
+                  .dump());
     Session run(dir, now);
     EXPECT_EQ(DB::player.energy, 100);
     EXPECT_EQ(DB::player.energyRestoreTime, 0);
@@ -124,12 +125,11 @@ TEST(DatabaseBoot, LongAbsenceFillsEnergyToTheCapOnly) {
 TEST(DatabaseBoot, PartOfAPeriodKeepsItsStart) {
     testsupport::TempFolder dir;
     std::int64_t now = Local(2026, 6, 20, 10);
-    dir.Write(
-        "save.json",
-        engine::Json{
-            {"KeyPlayerDBO",
-             {{"energy", 50}, {"lastLoginTime", now - 100}, {"energyRestoreTime", now - 100}}}}
-            .dump());
+    dir.Write("save.json",
+              engine::Json{{"KeyPlayerDBO", Player({{"energy", 50},
+                                                    {"lastLoginTime", now - 100},
+                                                    {"energyRestoreTime", now - 100}})}}
+                  .dump());
     Session run(dir, now);  // 100 s of a 300 s period: nothing yet, the period runs on
     EXPECT_EQ(DB::player.energy, 50);
     EXPECT_EQ(DB::player.energyRestoreTime, now - 100);
@@ -156,7 +156,7 @@ TEST(DatabaseBoot, DayChangeComparesTheCalendarDate) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::TempFolder dir;
-        dir.Write("save.json", engine::Json{{"KeyPlayerDBO", {{"lastLoginTime", c.last}}},
+        dir.Write("save.json", engine::Json{{"KeyPlayerDBO", Player({{"lastLoginTime", c.last}})},
                                             {"appDbo", {{"localVer", "0.0.2"}}}}
                                    .dump());
         Session run(dir, c.now);
@@ -185,12 +185,11 @@ TEST(DatabaseBoot, TheClockSetBackAndForwardAgainIsNoNewDay) {
 TEST(DatabaseBoot, AnEnergyPeriodStampedAheadBeginsAtTheStart) {
     testsupport::TempFolder dir;
     std::int64_t now = Local(2026, 6, 20, 10);
-    dir.Write(
-        "save.json",
-        engine::Json{
-            {"KeyPlayerDBO",
-             {{"energy", 50}, {"lastLoginTime", now + 3600}, {"energyRestoreTime", now + 3600}}}}
-            .dump());
+    dir.Write("save.json",
+              engine::Json{{"KeyPlayerDBO", Player({{"energy", 50},
+                                                    {"lastLoginTime", now + 3600},
+                                                    {"energyRestoreTime", now + 3600}})}}
+                  .dump());
     Session run(dir, now);
     EXPECT_EQ(DB::player.energy, 50);
     EXPECT_EQ(DB::player.energyRestoreTime, now);
@@ -213,8 +212,9 @@ TEST(DatabaseBoot, TheTickNoticesMidnight) {
 TEST(DatabaseSave, DamagedFileIsKeptAndTheBackupUsed) {
     testsupport::TempFolder dir;
     dir.Write("save.json", R"({"KeyPlayerDBO": {"gold": "a lot"}})");
-    dir.Write("save.json.bak",
-              R"({"KeyPlayerDBO": {"gold": 777}, "appDbo": {"localVer": "0.0.2"}})");
+    dir.Write("save.json.bak", engine::Json{{"KeyPlayerDBO", Player({{"gold", 777}})},
+                                            {"appDbo", {{"localVer", "0.0.2"}}}}
+                                   .dump());
     Session run(dir, Local(2026, 2, 2));
     EXPECT_EQ(DB::player.gold, 777);
     ASSERT_EQ(DB::LoadProblems().size(), 2u);
@@ -235,8 +235,9 @@ TEST(DatabaseSave, ASaveNestedTooDeepIsDamageAndEveryLaterStartPlays) {
     std::string deep = R"({"KeyPlayerDBO": {"gold": 5}, "GameBoardDbo": {"blocks": )" +
                        std::string(50000, '[') + std::string(50000, ']') + "}}";
     dir.Write("save.json", deep);
-    dir.Write("save.json.bak",
-              R"({"KeyPlayerDBO": {"gold": 777}, "appDbo": {"localVer": "0.0.2"}})");
+    dir.Write("save.json.bak", engine::Json{{"KeyPlayerDBO", Player({{"gold", 777}})},
+                                            {"appDbo", {{"localVer", "0.0.2"}}}}
+                                   .dump());
     for (int start = 0; start < 2; ++start) {
         Session run(dir, Local(2026, 2, 2));
         EXPECT_EQ(DB::player.gold, 777);

@@ -1,6 +1,8 @@
 // Every record survives a write and a fresh start field for field.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "database/DB.h"
 #include "database/board/GameBoardDbo.h"
 #include "tests/database/Session.h"
@@ -66,15 +68,15 @@ TEST(Records, RoundTripThroughTheSaveFile) {
     EXPECT_FALSE(loaded.blocks[1].itemDbo.has_value());
 }
 
-TEST(Records, AbsentFieldsKeepDefaultsAndAbsentRecordsAreNew) {
+TEST(Records, AMissingFieldIsDamageAndAnAbsentRecordIsNew) {
     testsupport::TempFolder dir;
+    // A player record without its gold lost it: it must not start over at 100.
     dir.Write("save.json", R"({"KeyPlayerDBO": {"gold": 9}})");
     Session run(dir, Local(2026, 1, 1), {}, false);
-    DB::Settings().Open();
-    PlayerDbo p = PlayerDbo::Load();
-    EXPECT_EQ(p.gold, 9);
-    EXPECT_EQ(p.diamond, 50);
-    EXPECT_TRUE(p.isNew);
+    const auto& report = DB::Settings().Open();
+    ASSERT_EQ(report.problems.size(), 0u) << "no validator: only the record's read can fail";
+    EXPECT_THROW(PlayerDbo::Load(), engine::ContentError);
+    // A record a save does not hold yet keeps its defaults.
     EXPECT_TRUE(GameBoardDbo::Load().blocks.empty());
     EXPECT_EQ(AppDbo::Load().localVer, "");
 }
@@ -114,39 +116,57 @@ TEST(Records, WrongShapesAreDamage) {
 }
 
 TEST(Records, ADamagedDailyOrderRecordIsDamageNamedByItsPath) {
+    // A whole record as the game writes it, and one damage of it per case.
+    const engine::Json good = engine::Json::parse(
+        R"({"day": 2026000, "drawn": 1, "orders": [{"number": 1, "gold": 10, "exp": 0,
+            "diamond": 0, "energy": 0, "isCompleted": false,
+            "items": [{"chainId": "x", "level": 1, "quantity": 1}]}]})");
+    using Pointer = engine::Json::json_pointer;
     const struct {
-        const char* record;
+        const char* what;
+        std::function<void(engine::Json&)> damage;
         const char* path;
     } cases[] = {
-        {R"({"orders": [{"gold": 10}]})", "/dailyOrderDbo/orders/0: missing member \"items\""},
-        {R"({"orders": [{"items": []}]})", "/dailyOrderDbo/orders/0/items: expected at least one"},
-        {R"({"orders": [{"items": [{"level": 2}]}]})",
+        {"no items", [](engine::Json& r) { r["orders"][0].erase("items"); },
+         "/dailyOrderDbo/orders/0: missing member \"items\""},
+        {"empty items", [](engine::Json& r) { r["orders"][0]["items"] = engine::Json::array(); },
+         "/dailyOrderDbo/orders/0/items: expected at least one"},
+        {"an item without its chain",
+         [](engine::Json& r) { r[Pointer("/orders/0/items/0")].erase("chainId"); },
          "/dailyOrderDbo/orders/0/items/0: missing member \"chainId\""},
-        {R"({"orders": [{"items": [{"chainId": "x", "quantity": 0}]}]})",
+        {"a quantity of 0", [](engine::Json& r) { r[Pointer("/orders/0/items/0/quantity")] = 0; },
          "/dailyOrderDbo/orders/0/items/0/quantity"},
-        {R"({"day": "today"})", "/dailyOrderDbo/day"},
+        {"a day that is no number", [](engine::Json& r) { r["day"] = "today"; },
+         "/dailyOrderDbo/day"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Json record = good;
+        c.damage(record);
         testsupport::TempFolder dir;
-        dir.Write("save.json", std::string(R"({"KeyPlayerDBO": {"gold": 1}, "dailyOrderDbo": )") +
-                                   c.record + "}");
+        dir.Write("save.json",
+                  engine::Json{{"KeyPlayerDBO", Player({{"gold", 1}})}, {"dailyOrderDbo", record}}
+                      .dump());
         Session run(dir, Local(2026, 1, 1));
-        ASSERT_FALSE(DB::LoadProblems().empty()) << c.record;
+        ASSERT_FALSE(DB::LoadProblems().empty());
         EXPECT_NE(DB::LoadProblems()[0].find(c.path), std::string::npos) << DB::LoadProblems()[0];
-        EXPECT_EQ(dir.Files("save.json.damaged-").size(), 1u) << c.record;
+        EXPECT_EQ(dir.Files("save.json.damaged-").size(), 1u);
     }
 }
 
 TEST(Records, DamageNamesTheFileTheRecordAndThePath) {
     testsupport::TempFolder dir;
-    dir.Write("save.json",
-              R"({"KeyPlayerDBO": {"gold": 1},
-                  "itemQueueDbo": {"itemConfigs": [{"typeOrId": "x", "level": "1"}]}})");
+    engine::Json save = {{"KeyPlayerDBO", Player()},
+                         {"GameShopDbo",
+                          {{"dayIndex", 0},
+                           {"shopInfos", engine::Json::object()},
+                           {"goodsMap", {{"a", {{"id", "a"}, {"stock", "1"}}}}}}}};
+    dir.Write("save.json", save.dump());
     Session run(dir, Local(2026, 1, 1));
     ASSERT_FALSE(DB::LoadProblems().empty());
     const std::string& problem = DB::LoadProblems()[0];
     EXPECT_NE(problem.find("save.json"), std::string::npos) << problem;
-    EXPECT_NE(problem.find("/itemQueueDbo/itemConfigs/0/level: expected an integer"),
+    EXPECT_NE(problem.find("/GameShopDbo/goodsMap/a/stock: expected an integer 0..1000000"),
               std::string::npos)
         << problem;
 }

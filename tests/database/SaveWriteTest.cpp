@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include <vector>
+
 #include "database/DB.h"
 #include "database/DboUtils.h"
 #include "database/SaveScope.h"
@@ -18,11 +20,14 @@ using Game::Logics::Database::SaveScope;
 
 namespace {
 
-// A stand-in for a record a layer above keeps and writes late (the board's).
+// A stand-in for a record a layer above keeps and writes late (the board's, with the cells
+// list every board record holds).
 struct HeldRecord {
     int moves = 0;
+    std::vector<int> blocks;
     static constexpr auto Fields() {
-        return std::tuple{engine::Field("moves", &HeldRecord::moves)};
+        return std::tuple{engine::Field("moves", &HeldRecord::moves),
+                          engine::Field("blocks", &HeldRecord::blocks)};
     }
 };
 constexpr const char* HeldKey = "GameBoardDbo";

@@ -20,6 +20,20 @@ using Game::Logics::Gameplay::GameCatalogue;
 using Game::Logics::Gameplay::GameContext;
 using ZRKit::GameEvent;
 
+// A whole stored record of type T, every field as the game writes it, with `changes` over it (a
+// stored record lacking a field it always writes is damaged).
+template <class T>
+engine::Json Whole(const engine::Json& changes = engine::Json::object()) {
+    engine::Json record = engine::WriteRecord(T{});
+    record.merge_patch(changes);
+    return record;
+}
+
+// A saved player record: the new record's values with `changes` over it.
+inline engine::Json Player(const engine::Json& changes = engine::Json::object()) {
+    return Whole<Game::Logics::Database::PlayerDbo>(changes);
+}
+
 // Unix seconds of a local date-time in the tests' zone (UTC+8).
 inline std::int64_t Local(int year, int month, int day, int hour = 12, int minute = 0) {
     engine::ManualClock clock(0);

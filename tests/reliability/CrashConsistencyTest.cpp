@@ -312,7 +312,7 @@ TEST(CrashConsistency, KilledRightAfterAnActionOfSeveralRecordsTheFileHoldsAllOf
              // Its day is 1 January 2026: today at --clock, in any zone.
              save["dailyOrderDbo"] = Json::parse(
                  R"({"day": 2026000, "drawn": 1, "orders": [{"number": 1, "gold": 10, "exp": 3,
-                     "items": [{"chainId": ")" +
+                     "diamond": 0, "energy": 0, "isCompleted": false, "items": [{"chainId": ")" +
                  flower["typeOrId"].get<std::string>() + R"(", "level": 1, "quantity": 1}]}]})");
          },
          "back\nwait 0.5\ntap-object UI Root/Hall/HallButtons/BtnDailyOrders/Face\nwait 1\n",
