@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "database/DB.h"
+#include "database/StoredValues.h"
 #include "engine/i18n/Localization.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
@@ -33,10 +34,16 @@ void Main::Awake() {
     // The save database walks the quest graphs and creates the opened rooms' cats at start-up.
     Database::DB::questCategory = context.questCategory.get();
     Database::DB::roles = context.roles.get();
-    // 2. the save database, which refuses a save that lost the board's record, and the
-    //    player's settings
-    Database::DB::Init(*context.generalConfig, *context.bagConfig,
-                       Gameplay::GameBoard::CheckStoredRecord);
+    // 2. the save database, which refuses a save that lost the board's record or holds a level
+    //    or a stock its table does not have, and the player's settings
+    Database::DB::Init(
+        *context.generalConfig, *context.bagConfig, [&context](const engine::JsonIn& document) {
+            Gameplay::GameBoard::CheckStoredRecord(document);
+            if (context.expConfig)
+                Database::StoredValues::CheckPlayerLevel(document, *context.expConfig);
+            if (context.shopConfig)
+                Database::StoredValues::CheckShopStocks(document, *context.shopConfig);
+        });
     Global::GameSettings::ApplySaved();
     Global::Context::LoadAtlas();                  // 3. the UI atlas
     AddInterval(TickSeconds, [this] { Tick(); });  // 6. housekeeping

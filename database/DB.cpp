@@ -7,6 +7,7 @@
 #include "config/quest/GameQuestCategory.h"
 #include "config/role/GameRoles.h"
 #include "database/DboUtils.h"
+#include "database/StoredValues.h"
 #include "database/board/GameBoardDbo.h"
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
@@ -71,6 +72,7 @@ engine::SaveStore& DB::Settings() {
 void DB::CheckFile(const engine::JsonIn& document, const RecordCheck& aboveChecks) {
     CheckRecordsPresent(document);
     CheckRecordShapes(document);
+    StoredValues::CheckWrittenTogether(document, questCategory && !questCategory->graphs.empty());
     if (aboveChecks) aboveChecks(document);
 }
 
@@ -134,7 +136,11 @@ int DB::MaxEnergy() {
 
 void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBagConfig& bag,
               const RecordCheck& aboveChecks) {
-    OpenSaveFile(aboveChecks);       // 1. the save file
+    // 1. the save file, whose bag may own no more slots than the bag table has
+    OpenSaveFile([bag, aboveChecks](const engine::JsonIn& document) {
+        StoredValues::CheckBagCapacity(document, bag);
+        if (aboveChecks) aboveChecks(document);
+    });
     _maxEnergy = general.maxEnergy;  // 2. the general configuration
 
     bool exists = PlayerDbo::Exists();  // 3. the player

@@ -75,8 +75,10 @@ class DB {
 
     // The boot sequence (once, from the main scene's boot). `general` gives a new player's
     // gold, diamonds and energy, the energy cap and the energy regeneration time; `bag` the
-    // free slots of a new bag. A save file that fails the database's own checks or
-    // `aboveChecks` is damaged: kept aside, the backup tried, the player told (LoadNotice).
+    // free slots of a new bag and the most a stored one may own. A save file that fails the
+    // database's own checks (a record without a field it always writes, a number outside its
+    // range, StoredValues.h) or `aboveChecks` is damaged: kept aside, the backup tried, the player
+    // told (LoadNotice).
     static void Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBagConfig& bag,
                      const RecordCheck& aboveChecks = {});
     static void MarkDirty() { IsDirty = true; }
