@@ -5,6 +5,7 @@
 #include "database/DB.h"
 #include "database/StoredValues.h"
 #include "engine/i18n/Localization.h"
+#include "gameplay/bag/StoredItemRepair.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "global/CommonAlert.h"
@@ -35,7 +36,8 @@ void Main::Awake() {
     Database::DB::questCategory = context.questCategory.get();
     Database::DB::roles = context.roles.get();
     // 2. the save database, which refuses a save that lost the board's record or holds a level
-    //    or a stock its table does not have, and the player's settings
+    //    or a stock its table does not have; the bag's and the queue's unshowable items set
+    //    aside; the player's settings
     Database::DB::Init(
         *context.generalConfig, *context.bagConfig, [&context](const engine::JsonIn& document) {
             Gameplay::GameBoard::CheckStoredRecord(document);
@@ -44,6 +46,7 @@ void Main::Awake() {
             if (context.shopConfig)
                 Database::StoredValues::CheckShopStocks(document, *context.shopConfig);
         });
+    _itemsNotice = Gameplay::StoredItemRepair::SetAsideUnknownItems();
     Global::GameSettings::ApplySaved();
     Global::Context::LoadAtlas();                  // 3. the UI atlas
     AddInterval(TickSeconds, [this] { Tick(); });  // 6. housekeeping
@@ -52,7 +55,8 @@ void Main::Awake() {
 void Main::Start() {
     if (Hall::HallCtl* hall = _hallCtl.Get()) hall->Init();  // 4. the hall
     SDK::SDK::Init();                                        // 5. the channel SDK and the ads
-    const std::string notice = Database::DB::LoadNotice();
+    std::string notice = Database::DB::LoadNotice();
+    if (!_itemsNotice.empty()) notice += (notice.empty() ? "" : "\n") + _itemsNotice;
     if (!notice.empty())
         Global::CommonAlert::Show(notice, std::function<void()>{},
                                   engine::Localization::Get().Text("common.button.gotIt"));

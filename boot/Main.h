@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Material.h"
@@ -26,7 +27,8 @@ class Main : public ZRKit::Pattern::MonoSingleton<Main> {
 
     void Awake() override;
     // Initialises the hall, then tells the player when the save file could not be read (the
-    // damaged file is kept aside; the backup or a new game is playing).
+    // damaged file is kept aside; the backup or a new game is playing) and when stored items of
+    // the bag or the queue were set aside.
     void Start() override;
 
     // Number of housekeeping ticks so far (diagnostics and tests).
@@ -35,6 +37,7 @@ class Main : public ZRKit::Pattern::MonoSingleton<Main> {
   private:
     void Tick();
     int _ticks = 0;
+    std::string _itemsNotice;  // the set-aside stored items, told at Start
 };
 
 }  // namespace Game::Logics::Boot

@@ -8,8 +8,8 @@
 namespace Game::Logics::Gameplay::BoardSetAside {
 
 bool Keep(const std::filesystem::path& folder, const std::vector<Entry>& entries, std::int64_t now,
-          std::string& error) {
-    std::filesystem::path file = folder / FileName;
+          std::string& error, std::string_view fileName) {
+    std::filesystem::path file = folder / fileName;
     engine::Json list = engine::Json::array();
     bool replaced = false;
     if (std::ifstream in(file); in) {

@@ -11,6 +11,7 @@
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameFog.h"
+#include "gameplay/board/StoredItemCheck.h"
 #include "global/CommonAlert.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
@@ -18,12 +19,6 @@
 #include "kit/util/Utils.h"
 
 namespace Game::Logics::Gameplay {
-namespace {
-
-constexpr const char* UnknownItemTerm = "board.damaged.unknown";
-
-}  // namespace
-
 engine::Routine GameBoard::Load() {
     co_await engine::EndOfFrame{};
     GameBoardDbo::current = GameBoardDbo::Load();
@@ -119,13 +114,8 @@ std::optional<std::string> GameBoard::CheckEntry(const GameBlockDbo& b,
         return std::string("index is not a grid place");
     if (taken[static_cast<std::size_t>(row * MaxCol + col)])
         return "index repeats place (" + std::to_string(col) + ", " + std::to_string(row) + ")";
-    if (b.itemDbo) {
-        const ItemTemplate* tmpl =
-            general ? general->GetItemPrefabById(b.itemDbo->typeOrId) : nullptr;
-        if (!tmpl) return "itemDbo names an unknown chain \"" + b.itemDbo->typeOrId + "\"";
-        if (!tmpl->Config || !tmpl->Config->DataOf(b.itemDbo->level))
-            return "itemDbo.level " + std::to_string(b.itemDbo->level) + " is outside its chain";
-    }
+    if (b.itemDbo)
+        if (auto problem = StoredItemCheck::Problem(*b.itemDbo)) return "itemDbo" + *problem;
     if (b.fogItemDbo && (!general || !general->GetItemPrefab(b.fogItemDbo->typeOrId)))
         return "fogItemDbo names an unknown kind \"" + b.fogItemDbo->typeOrId + "\"";
     if (b.fogItemDbo && !GameFog::IsKnownStatus(b.fogItemDbo->fogStatus))
@@ -136,18 +126,7 @@ std::optional<std::string> GameBoard::CheckEntry(const GameBlockDbo& b,
 std::string GameBoard::LostItemName(const engine::Json& stored) {
     if (!stored.is_object() || !stored.contains("itemDbo") || stored["itemDbo"].is_null())
         return {};
-    const engine::Json& item = stored["itemDbo"];
-    const GameGeneralConfig* general = GameContext::Instance()->generalConfig;
-    const ItemTemplate* tmpl =
-        general && item.is_object() && item.contains("typeOrId") && item["typeOrId"].is_string()
-            ? general->GetItemPrefabById(item["typeOrId"].get<std::string>())
-            : nullptr;
-    if (!tmpl || !tmpl->Config) return engine::Localization::Get().Text(UnknownItemTerm);
-    const GameUpgradeableData* data = item.contains("level") && item["level"].is_number_integer()
-                                          ? tmpl->Config->DataOf(item["level"].get<int>())
-                                          : nullptr;
-    // A level the chain lacks still names the chain.
-    return ZRKit::StringEx::ToLocalization(data ? data->name : tmpl->Config->category);
+    return StoredItemCheck::Name(stored["itemDbo"]);
 }
 
 }  // namespace Game::Logics::Gameplay
