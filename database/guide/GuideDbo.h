@@ -52,7 +52,7 @@ struct GuideDbo {
     // guideStep is stored with the section ids as member names.
     static constexpr auto Fields() {
         return std::tuple{
-            engine::Field("guideIds", &GuideDbo::guideIds),
+            engine::Field("guideIds", &GuideDbo::guideIds).Within(0, Database::MaxStoredCount),
             engine::Field("guideStep", &GuideDbo::guideStep).Within(0, Database::MaxStoredCount),
             engine::Field("guideSpawns", &GuideDbo::guideSpawns)};
     }

@@ -2,13 +2,17 @@
 // of a played session while its good backup stays beside it. The game never crashes or hangs,
 // keeps the damaged bytes (or the thing in the file's place) aside, restores the backup, tells
 // the player, and its state line stays valid JSON and UTF-8. A damaged cell of an otherwise
-// sound file costs only that cell: the board sets its entry aside and says what was lost.
+// sound file costs only that cell: the board sets its entry aside and says what was lost; a
+// damaged item of the bag or the queue likewise costs only that item. A second table damages
+// every field of every record (missing, of the wrong type, out of range, an unknown id).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,14 +60,24 @@ void WaitForTheBoard(App::Session& session) {
     session.Wait(0.5);
 }
 
+// What the game makes of a damaged save.
+enum class Outcome {
+    Restored,  // the whole file is damaged: kept aside, the backup restored, the player told
+    Cell,      // a board cell costs only that cell: set aside by the board, the player told
+    Item,      // a bag or queue item costs only that item: set aside, the player told
+    Kept,      // an id the game does not know is no damage: kept as it was, nothing reset
+};
+
 struct Damage {
     std::string what;
     // Puts the damaged thing in place of save.json in `dir`, given the good save's text;
     // returns the bytes it wrote (empty when it is not a file).
     std::function<std::string(const testsupport::TempFolder& dir, const std::string& good)> apply;
-    // A damaged cell of a sound board costs only that cell (the board sets it aside when it
-    // loads): its grid place, or -1 when the whole file is damaged.
+    Outcome outcome = Outcome::Restored;
+    // Cell: the damaged cell's grid place. Item: the record whose only item is damaged. Kept:
+    // the JSON pointer of the unknown id, which must still be in the saved file.
     int cell = -1;
+    std::string where;
 };
 
 Damage Bytes(std::string what, std::function<std::string(std::string)> change) {
@@ -87,6 +101,7 @@ Damage Doc(std::string what, std::function<void(Json&)> change) {
 Damage CellDoc(std::string what, std::size_t index, std::function<void(Json&)> change) {
     Damage d = Doc(std::move(what),
                    [index, change](Json& doc) { change(doc["GameBoardDbo"]["blocks"][index]); });
+    d.outcome = Outcome::Cell;
     d.cell = static_cast<int>(index);
     return d;
 }
@@ -188,33 +203,161 @@ std::vector<Damage> Table(const std::string& good) {
     return t;
 }
 
-TEST(DamagedSave, EveryKindOfDamageIsKeptAsideTheBackupRestoredAndThePlayerTold) {
-    testsupport::TempFolder played;
-    const std::string good = PlayedSave(played);
-    Json goodBoard;
-    {
-        std::ostringstream out;
-        App::Session again(scripttest::Headless(played.path()), out);
-        WaitForTheBoard(again);
-        again.PrintState();
-        goodBoard = Json::parse(out.str())["board"]["cells"];
-    }
-    const std::vector<Damage> table = Table(good);
-    std::printf("damaged saves: %zu kinds of damage\n", table.size());
-    for (const Damage& damage : table) {
-        SCOPED_TRACE(damage.what);
-        testsupport::TempFolder dir;
-        dir.Write("save.json.bak", good);
-        std::string bytes = damage.apply(dir, good);
-        const bool isFile = fs::is_regular_file(fs::symlink_status(dir / "save.json"));
+constexpr const char* Flower = "aa53ef13-25d2-4819-85f4-5a399f35406e";
 
-        std::ostringstream out;
-        App::Session session(scripttest::Headless(dir.path()), out);
-        WaitForTheBoard(session);
-        ASSERT_NO_THROW(session.PrintState());
-        Json state;
-        ASSERT_NO_THROW(state = Json::parse(out.str())) << "the state line is not valid JSON";
-        if (damage.cell >= 0) {
+// The played save with every record the game keeps, each holding an entry of each kind: an
+// item in the bag and in the queue, a stock left, a tutorial step and scripted spawn, a claimed
+// sign-in day and the settings.
+std::string WithEveryRecord(const std::string& played) {
+    Json doc = Json::parse(played);
+    const Json item = doc["GameBoardDbo"]["blocks"][0]["itemDbo"];
+    doc["inventoryDbo"]["itemConfigs"] = Json::array({item});
+    doc["itemQueueDbo"] = {{"itemConfigs", Json::array({item})}};
+    const std::string line = doc["GameShopDbo"]["shopInfos"]["0"]["goodsIds"][0];
+    doc["GameShopDbo"]["goodsMap"][line] = {{"id", line}, {"stock", 0}};
+    doc["guideDbo"] = {{"guideIds", Json::array({101})},
+                       {"guideStep", {{"102", Json::array({0})}}},
+                       {"guideSpawns", Json::array({{{"itemId", Flower}, {"level", 1}}})}};
+    doc["activityDbo"] = {{"signIn", {{"day", 1}, {"isUsed", true}}}};
+    doc["settingsDbo"] = {{"language", "zh"}, {"soundOn", true}};
+    return doc.dump();
+}
+
+// Members of these objects are entries keyed by id or number, not fields.
+bool IsKeyedMap(const std::string& name) {
+    for (const char* map : {"questInfoDic", "goodsMap", "shopInfos", "characterInfos", "guideStep",
+                            "unlockItems", "spawnItemRecords"})
+        if (name == map) return true;
+    return false;
+}
+
+// One item of the bag's or the queue's costs only that item.
+Damage Classified(Damage d, const std::string& pointer) {
+    for (const char* record : {"inventoryDbo", "itemQueueDbo"})
+        if (const std::string item = "/" + std::string(record) + "/itemConfigs/0";
+            pointer == item || pointer.rfind(item + "/", 0) == 0) {
+            d.outcome = Outcome::Item;
+            d.where = record;
+        }
+    return d;
+}
+
+// `change` made to the value at `pointer`.
+Damage At(std::string what, const std::string& pointer, std::function<void(Json&)> change) {
+    return Classified(
+        Doc(std::move(what),
+            [pointer, change](Json& doc) { change(doc.at(Json::json_pointer(pointer))); }),
+        pointer);
+}
+
+// The member at `pointer` gone.
+Damage Missing(const std::string& pointer) {
+    return Classified(Doc(pointer + " missing",
+                          [pointer](Json& doc) {
+                              Json::json_pointer at(pointer);
+                              doc.at(at.parent_pointer()).erase(at.back());
+                          }),
+                      pointer);
+}
+
+// A value of another type than `value`'s.
+Json WrongType(const Json& value) {
+    return value.is_string() ? Json(5) : Json("x");
+}
+
+// The cases of the value at `pointer` (named `name`) and of everything inside it. A field (not
+// an entry of a keyed map) may also go missing.
+void AddCases(std::vector<Damage>& t, const std::string& pointer, const std::string& name,
+              const Json& value, bool isField) {
+    if (isField) t.push_back(Missing(pointer));
+    Json wrong = WrongType(value);
+    t.push_back(At(pointer + " of the wrong type", pointer, [wrong](Json& v) { v = wrong; }));
+    if (value.is_number_integer()) {
+        // Gold, diamonds and experience take the whole int range (they may go below 0).
+        const bool wholeInt = name == "gold" || name == "diamond" || name == "exp";
+        t.push_back(At(pointer + " at 2^63 - 1", pointer,
+                       [](Json& v) { v = std::numeric_limits<std::int64_t>::max(); }));
+        if (!wholeInt)
+            t.push_back(At(pointer + " at -2^31", pointer,
+                           [](Json& v) { v = std::numeric_limits<int>::min(); }));
+    }
+    if (value.is_object()) {
+        const bool keyed = IsKeyedMap(name);
+        for (const auto& [key, member] : value.items()) {
+            AddCases(t, pointer + "/" + key, keyed ? std::string() : key, member, !keyed);
+            if (keyed) break;  // one entry stands for all
+        }
+    } else if (value.is_array() && !value.empty()) {
+        AddCases(t, pointer + "/0", "", value[0], false);
+    }
+}
+
+// The cases of the record stored under `key` in `good`.
+std::vector<Damage> FieldTable(const std::string& good, const std::string& key) {
+    std::vector<Damage> t;
+    const Json doc = Json::parse(good);
+    for (const auto& [field, value] : doc.at(key).items())
+        AddCases(t, "/" + key + "/" + field, field, value, true);
+    const auto mine = [&](const std::string& pointer) {
+        return pointer.rfind("/" + key + "/", 0) == 0;
+    };
+    // Counts past what their configuration holds, and unknown ids: an item the catalogue lacks
+    // costs only that item.
+    auto set = [&](std::string what, const std::string& pointer, Json value) {
+        if (mine(pointer))
+            t.push_back(At(std::move(what), pointer, [value](Json& v) { v = value; }));
+    };
+    set("a bag of 1,000,000 slots", "/inventoryDbo/capacity", 1000000);
+    set("a player level past the experience table", "/KeyPlayerDBO/level", 1000000);
+    const std::string line = doc["GameShopDbo"]["shopInfos"]["0"]["goodsIds"][0];
+    set("a stock above its line's", "/GameShopDbo/goodsMap/" + line + "/stock", 1000000);
+    set("a bag item of an unknown chain", "/inventoryDbo/itemConfigs/0/typeOrId", "gone");
+    set("a queue item of an unknown chain", "/itemQueueDbo/itemConfigs/0/typeOrId", "gone");
+    set("a bag item at a level its chain lacks", "/inventoryDbo/itemConfigs/0/level", 99);
+    // A record a first start writes together with another, missing.
+    if (key == "inventoryDbo" || key == "GameQuestDbo")
+        t.push_back(Doc(key + " missing", [key](Json& d) { d.erase(key); }));
+    // Other ids the game does not know (content that has gone) are no damage and stay as
+    // they were.
+    auto kept = [&](std::string what, const std::string& pointer, Json value) {
+        if (!mine(pointer)) return;
+        Damage d = Doc(std::move(what),
+                       [pointer, value](Json& doc) { doc[Json::json_pointer(pointer)] = value; });
+        d.outcome = Outcome::Kept;
+        d.where = pointer;
+        t.push_back(std::move(d));
+    };
+    kept("an unknown quest", "/GameQuestDbo/questInfoDic/gone.quest",
+         {{"questId", "gone.quest"}, {"isOpen", true}, {"isCompleted", true}});
+    kept("an unknown room", "/GameQuestDbo/openedRooms/1", "gone.room");
+    kept("an unknown goods line drawn", "/GameShopDbo/shopInfos/0/goodsIds/0", "gone.line");
+    Json cat = doc["characterDbo"]["characterInfos"].begin().value();
+    cat["id"] = "gone";
+    kept("an unknown cat", "/characterDbo/characterInfos/gone", cat);
+    kept("an unknown discovered chain", "/itemUnlockDbo/unlockItems/gone", 3);
+    kept("an unknown tutorial section", "/guideDbo/guideIds/1", 999);
+    kept("a scripted spawn of an unknown chain", "/guideDbo/guideSpawns/0/itemId", "gone");
+    return t;
+}
+
+// The state line and the saved files after starting on the damage `damage` made of `good`
+// (which also stays beside it as the backup) match its outcome.
+void ExpectOutcome(const Damage& damage, const std::string& good, const Json& goodBoard) {
+    SCOPED_TRACE(damage.what);
+    testsupport::TempFolder dir;
+    dir.Write("save.json.bak", good);
+    std::string bytes = damage.apply(dir, good);
+    const bool isFile = fs::is_regular_file(fs::symlink_status(dir / "save.json"));
+
+    std::ostringstream out;
+    App::Session session(scripttest::Headless(dir.path()), out);
+    WaitForTheBoard(session);
+    ASSERT_NO_THROW(session.PrintState());
+    Json state;
+    ASSERT_NO_THROW(state = Json::parse(out.str())) << "the state line is not valid JSON";
+    const std::string texts = state["screen"]["texts"].dump();
+    switch (damage.outcome) {
+        case Outcome::Cell: {
             // The rest of the file is sound: every other cell is placed, the damaged one is
             // emptied, its entry kept beside the save, and the player told what was lost.
             Json expected = goodBoard;
@@ -225,31 +368,103 @@ TEST(DamagedSave, EveryKindOfDamageIsKeptAsideTheBackupRestoredAndThePlayerTold)
                            {"item", nullptr}};
             EXPECT_EQ(state["board"]["cells"], expected);
             EXPECT_TRUE(state["save"]["problems"].empty());
-            EXPECT_NE(state["screen"]["texts"].dump().find("棋盘存档有1格损坏"), std::string::npos);
+            EXPECT_NE(texts.find("棋盘存档有1格损坏"), std::string::npos);
             Json aside = Json::parse(dir.Read("board-set-aside.json"))["entries"];
             ASSERT_EQ(aside.size(), 1u);
             EXPECT_EQ(aside[0]["entry"],
                       Json::parse(
                           bytes)["GameBoardDbo"]["blocks"][static_cast<std::size_t>(damage.cell)]);
             EXPECT_TRUE(dir.Files("save.json.damaged-").empty());
-            continue;
+            return;
         }
-        // The backup's game, and the player is told.
-        EXPECT_EQ(state["board"]["cells"], goodBoard);
-        EXPECT_FALSE(state["save"]["problems"].empty());
-        EXPECT_NE(state["screen"]["texts"].dump().find("已恢复上一次的存档"), std::string::npos);
-        // The damaged thing is kept aside as it was.
-        auto kept = dir.Files("save.json.damaged-");
-        ASSERT_EQ(kept.size(), 1u);
-        if (isFile) {
-            EXPECT_EQ(dir.Read(kept[0]), bytes);
+        case Outcome::Item: {
+            // The rest of the file is sound: the item is out of its record, kept beside the
+            // save as it was stored, and the player told.
+            EXPECT_EQ(state["board"]["cells"], goodBoard);
+            EXPECT_TRUE(state["save"]["problems"].empty());
+            EXPECT_NE(texts.find("有1件物品无法识别"), std::string::npos) << texts;
+            Json aside = Json::parse(dir.Read("bag-set-aside.json"))["entries"];
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(aside[0]["entry"], Json::parse(bytes)[damage.where]["itemConfigs"][0]);
+            EXPECT_TRUE(state["save"]["records"][damage.where]["itemConfigs"].empty());
+            EXPECT_TRUE(dir.Files("save.json.damaged-").empty());
+            return;
         }
-        // Playing on writes a new save; the good backup is still there.
-        session.Wait(1.2);
-        EXPECT_NO_THROW(Json::parse(dir.Read("save.json")));
-        EXPECT_EQ(Json::parse(dir.Read("save.json.bak"))["GameBoardDbo"],
-                  Json::parse(good)["GameBoardDbo"]);
+        case Outcome::Kept: {
+            EXPECT_EQ(state["board"]["cells"], goodBoard);
+            EXPECT_TRUE(state["save"]["problems"].empty()) << state["save"]["problems"];
+            EXPECT_TRUE(dir.Files("save.json.damaged-").empty());
+            session.Wait(1.2);
+            const Json::json_pointer at(damage.where);
+            EXPECT_EQ(Json::parse(dir.Read("save.json"))[at], Json::parse(bytes)[at]);
+            return;
+        }
+        case Outcome::Restored:
+            break;
     }
+    // The backup's game, and the player is told.
+    EXPECT_EQ(state["board"]["cells"], goodBoard);
+    EXPECT_FALSE(state["save"]["problems"].empty());
+    EXPECT_NE(texts.find("已恢复上一次的存档"), std::string::npos);
+    // The damaged thing is kept aside as it was.
+    auto kept = dir.Files("save.json.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    if (isFile) {
+        EXPECT_EQ(dir.Read(kept[0]), bytes);
+    }
+    // Playing on writes a new save; the good backup is still there.
+    session.Wait(1.2);
+    EXPECT_NO_THROW(Json::parse(dir.Read("save.json")));
+    EXPECT_EQ(Json::parse(dir.Read("save.json.bak"))["GameBoardDbo"],
+              Json::parse(good)["GameBoardDbo"]);
 }
+
+// The board of the game `save` holds, as the state line shows it.
+Json BoardOf(const std::string& save) {
+    testsupport::TempFolder dir;
+    dir.Write("save.json", save);
+    std::ostringstream out;
+    App::Session again(scripttest::Headless(dir.path()), out);
+    WaitForTheBoard(again);
+    again.PrintState();
+    Json state = Json::parse(out.str());
+    EXPECT_TRUE(state["save"]["problems"].empty()) << state["save"]["problems"];
+    return state["board"]["cells"];
+}
+
+TEST(DamagedSave, EveryKindOfDamageIsKeptAsideTheBackupRestoredAndThePlayerTold) {
+    testsupport::TempFolder played;
+    const std::string good = PlayedSave(played);
+    const Json goodBoard = BoardOf(good);
+    const std::vector<Damage> table = Table(good);
+    std::printf("damaged saves: %zu kinds of damage\n", table.size());
+    for (const Damage& damage : table)
+        ExpectOutcome(damage, good, goodBoard);
+}
+
+// One run per record (the board's cells have the first table), so the cases run side by side.
+class DamagedField : public testing::TestWithParam<const char*> {};
+
+TEST_P(DamagedField, EveryFieldMissingMistypedOutOfRangeOrUnknown) {
+    // The played save is the same for every record: made once per process.
+    static const std::string good = [] {
+        testsupport::TempFolder played;
+        return WithEveryRecord(PlayedSave(played));
+    }();
+    const Json goodBoard = BoardOf(good);
+    const std::vector<Damage> table = FieldTable(good, GetParam());
+    ASSERT_FALSE(table.empty());
+    std::printf("damaged fields of %s: %zu cases\n", GetParam(), table.size());
+    for (const Damage& damage : table)
+        ExpectOutcome(damage, good, goodBoard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, DamagedField,
+                         testing::Values("KeyPlayerDBO", "appDbo", "GameQuestDbo", "GameShopDbo",
+                                         "inventoryDbo", "itemQueueDbo", "itemUnlockDbo",
+                                         "guideDbo", "characterDbo", "activityDbo", "settingsDbo"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 }  // namespace
