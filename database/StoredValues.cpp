@@ -37,6 +37,10 @@ void CheckBagCapacity(const engine::JsonIn& document, const Gameplay::GameBagCon
     engine::JsonIn capacity = (*record)["capacity"];
     if (capacity.AsInt() > bag.MaxCapacity())
         capacity.Fail("at most the bag table's " + std::to_string(bag.MaxCapacity()) + " slots");
+    // An item is stored only into a free slot: more items than slots were never written.
+    engine::JsonIn items = (*record)["itemConfigs"];
+    if (items.Size() > static_cast<std::size_t>(capacity.AsInt()))
+        items.Fail("at most " + std::to_string(capacity.AsInt()) + " items, one per slot");
 }
 
 void CheckPlayerLevel(const engine::JsonIn& document, const Gameplay::GameExpConfig& exp) {

@@ -20,7 +20,8 @@ namespace Game::Logics::Database::StoredValues {
 // write (saves of 0.0.2 hold neither): a file holding the quest record without the bag's, or
 // (`questsWritten`: the game has quest graphs) the bag's without the quest record, lost it.
 void CheckWrittenTogether(const engine::JsonIn& document, bool questsWritten);
-// The bag's capacity is one of the bag table's steps: at most its last.
+// The bag's capacity is one of the bag table's steps (at most its last), and it holds at most
+// one item per slot.
 void CheckBagCapacity(const engine::JsonIn& document, const Gameplay::GameBagConfig& bag);
 // The player's level is a level of the experience table: at most its top.
 void CheckPlayerLevel(const engine::JsonIn& document, const Gameplay::GameExpConfig& exp);

@@ -311,6 +311,10 @@ std::vector<Damage> FieldTable(const std::string& good, const std::string& key) 
     set("a player level past the experience table", "/KeyPlayerDBO/level", 1000000);
     const std::string line = doc["GameShopDbo"]["shopInfos"]["0"]["goodsIds"][0];
     set("a stock above its line's", "/GameShopDbo/goodsMap/" + line + "/stock", 1000000);
+    set("a bag holding more items than its slots", "/inventoryDbo/capacity", 0);
+    const std::string quest = doc["GameQuestDbo"]["questInfoDic"].begin().key();
+    set("a quest stored under another's id", "/GameQuestDbo/questInfoDic/" + quest + "/questId",
+        "other");
     set("a bag item of an unknown chain", "/inventoryDbo/itemConfigs/0/typeOrId", "gone");
     set("a queue item of an unknown chain", "/itemQueueDbo/itemConfigs/0/typeOrId", "gone");
     set("a bag item at a level its chain lacks", "/inventoryDbo/itemConfigs/0/level", 99);
