@@ -33,6 +33,7 @@
 // path uses it. WriteRecord(record) gives the same as a Json value.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -381,8 +382,13 @@ void ReadLenientList(const JsonIn& in, std::vector<T, A>& out) {
 // Reads `in` into `out`, each integer it holds checked against [min, max].
 template <class V>
 void ReadBounded(const JsonIn& in, V& out, std::int64_t min, std::int64_t max) {
-    if constexpr (std::is_same_v<V, int> || std::is_same_v<V, std::int64_t>) {
-        out = static_cast<V>(in.AsInt64In(min, max));
+    if constexpr (std::is_same_v<V, int>) {
+        // An int holds no more than its range, whatever the bounds.
+        out = static_cast<int>(
+            in.AsInt64In(std::max<std::int64_t>(min, std::numeric_limits<int>::min()),
+                         std::min<std::int64_t>(max, std::numeric_limits<int>::max())));
+    } else if constexpr (std::is_same_v<V, std::int64_t>) {
+        out = in.AsInt64In(min, max);
     } else if constexpr (IsStdOptional<V>::value) {
         if (in.raw().is_null()) {
             out.reset();
