@@ -21,15 +21,17 @@ struct Found {
     std::vector<std::string> names;
 };
 
-// Keeps in `items` only the entries of the record stored under `key` that can be shown; the
-// others go to `found`. Returns whether any went.
-bool Sort(const char* key, std::vector<GameUpgradeableItemDbo>& items, Found& found) {
+using Items = std::vector<GameUpgradeableItemDbo>;
+
+// The entries of the record stored under `key` that can be shown, when some cannot (those go to
+// `found`); nothing when all can.
+std::optional<Items> Sort(const char* key, Found& found) {
     const engine::Json* stored = DB::Settings().Find(key);
-    if (!stored || !stored->is_object() || !stored->contains("itemConfigs")) return false;
+    if (!stored || !stored->is_object() || !stored->contains("itemConfigs")) return std::nullopt;
     const engine::Json& list = (*stored)["itemConfigs"];
-    if (!list.is_array()) return false;
+    if (!list.is_array()) return std::nullopt;
     const std::string file = DB::Settings().path().string();
-    std::vector<GameUpgradeableItemDbo> kept;
+    Items kept;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string where = std::string(key) + ".itemConfigs[" + std::to_string(i) + "]";
         std::optional<std::string> problem;
@@ -47,24 +49,24 @@ bool Sort(const char* key, std::vector<GameUpgradeableItemDbo>& items, Found& fo
         found.aside.push_back({*problem, list[i]});
         found.names.push_back(StoredItemCheck::Name(list[i]));
     }
-    if (kept.size() == list.size()) return false;
-    items = std::move(kept);
-    return true;
+    if (kept.size() == list.size()) return std::nullopt;
+    return kept;
 }
 
 }  // namespace
 
 std::string SetAsideUnknownItems() {
     Found found;
-    const bool bag = Sort(GameInventoryDbo::Key, DB::inventoryDbo.itemConfigs, found);
-    const bool queue = Sort(GameItemQueueDbo::Key, DB::itemQueueDbo.itemConfigs, found);
+    std::optional<Items> bag = Sort(GameInventoryDbo::Key, found);
+    std::optional<Items> queue = Sort(GameItemQueueDbo::Key, found);
     if (found.aside.empty()) return {};
 
     // Kept beside the save first: only then are they taken out of it.
     std::string error;
     const std::filesystem::path folder = DB::Settings().folder();
     if (!BoardSetAside::Keep(folder, found.aside, ZRKit::Utils::GetTimeStamp(), error, FileName)) {
-        // The records are not saved now, so the file still holds them.
+        // The records stay as they were read: the file holds every entry until the record is
+        // next saved (an entry that does not read has no place in the record to keep it).
         ZRKit::Log::Error("stored items that cannot be shown could not be kept aside (" + error +
                           "); they stay in the save file");
         return {};
@@ -75,8 +77,14 @@ std::string SetAsideUnknownItems() {
         problems += (problems.empty() ? "" : "; ") + e.problem;
     ZRKit::Log::Error("stored items that cannot be shown were set aside (" + problems +
                       "), kept in " + (folder / FileName).string());
-    if (bag) DB::inventoryDbo.Save();
-    if (queue) DB::itemQueueDbo.Save();
+    if (bag) {
+        DB::inventoryDbo.itemConfigs = std::move(*bag);
+        DB::inventoryDbo.Save();
+    }
+    if (queue) {
+        DB::itemQueueDbo.itemConfigs = std::move(*queue);
+        DB::itemQueueDbo.Save();
+    }
 
     auto& terms = engine::Localization::Get();
     std::string names;
