@@ -131,7 +131,9 @@ TEST(RecordReplay, ARecordCutShortByAKillReplaysWhatItHolds) {
             engine::Vec2 p = App::ShownBoard().CellCanvasPoint(0, 0);
             session.Tap(p.x, p.y);
         }
-        ASSERT_EQ(Game::Logics::Database::DB::player.energy, 99);
+        // A new game starts with a full bar; the spawn took one point.
+        ASSERT_EQ(Game::Logics::Database::DB::player.energy,
+                  Game::Logics::Database::DB::MaxEnergy() - 1);
         // What a kill now would leave: the last release is in, the session's end is not.
         cut = Bytes(files / "record.txt");
         EXPECT_EQ(cut.substr(cut.rfind("\nrelease ")).find("\nframes"), std::string::npos);
@@ -139,7 +141,8 @@ TEST(RecordReplay, ARecordCutShortByAKillReplaysWhatItHolds) {
     EXPECT_EQ(cut.find("\nend\n"), std::string::npos);
     Write(files / "cut.txt", cut);
     Play(files / "cut.txt", replay.path(), {});
-    EXPECT_EQ(Game::Logics::Database::DB::player.energy, 99);
+    EXPECT_EQ(Game::Logics::Database::DB::player.energy,
+              Game::Logics::Database::DB::MaxEnergy() - 1);
 }
 
 // Replaces the first line of `text` starting with `from` by `to`.

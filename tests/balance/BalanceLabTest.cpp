@@ -9,6 +9,7 @@
 #include <ctime>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/ItemFactory.h"
+#include "support/TunedAssets.h"
 #include "tools/balance/Bot.h"
 #include "tools/balance/LabOptions.h"
 #include "tools/balance/LabReport.h"
@@ -47,11 +49,34 @@ class ScratchFolder {
     std::filesystem::path _path;
 };
 
+// The first room played with spawners of 6 to 16 taps, 150 to 50 s of cooling and rare seed
+// paper and pots, so it lasts past the bot's first round of the cats (ten minutes) and its
+// cooldowns are worth an ad.
+std::vector<testsupport::TunedAssets::Tune> SlowSpawners() {
+    auto slow = [](engine::Json& chain) {
+        testsupport::SetSpawnerLevels(chain, {6, 8, 10, 12, 14, 16}, {150, 130, 110, 90, 70, 50},
+                                      30);
+    };
+    // Level 1 makes the rarer products one tap in seven or ten.
+    auto rare = [slow](std::vector<double> weights) {
+        return [slow, weights](engine::Json& chain) {
+            slow(chain);
+            auto weight = weights.begin();
+            for (auto& entry : chain["dataList"][0]["spawnData"])
+                entry["weight"] = *weight++;
+        };
+    };
+    return {{"items/chains/SeedBag.json", rare({0.7, 0.2, 0.1})},
+            {"items/chains/GardenToolBarrel.json", rare({0.47, 0.35, 0.15, 0.03})},
+            {"items/chains/BroomCloset.json", slow}};
+}
+
 struct LabFirstRoom : ::testing::Test {
     static constexpr std::uint64_t Seed = 5;
     static inline std::optional<ScratchFolder> folder;
     static inline RunResult first;
     static inline engine::Json save;
+    static inline std::optional<testsupport::TunedAssets> content;
 
     static RunResult Play(const std::filesystem::path& dir) {
         LabGameOptions g;
@@ -68,11 +93,15 @@ struct LabFirstRoom : ::testing::Test {
         ::setenv("TZ", "CST-8", 1);  // the lab's zone
         ::tzset();
         folder.emplace();
+        content.emplace(SlowSpawners());
         first = Play(folder->path() / "a");
         std::ifstream in(folder->path() / "a" / "save.json");
         save = engine::Json::parse(in);
     }
-    static void TearDownTestSuite() { folder.reset(); }
+    static void TearDownTestSuite() {
+        folder.reset();
+        content.reset();
+    }
 };
 
 TEST_F(LabFirstRoom, TheBotFinishesItAndItsTotalsAgreeWithTheSave) {
@@ -143,6 +172,7 @@ TEST(LabAds, WithAFillingNetworkTheBotClosesEveryAdAndChoosesAFewADay) {
     ::setenv("TZ", "CST-8", 1);
     ::tzset();
     ScratchFolder folder;
+    const testsupport::TunedAssets content{SlowSpawners()};
     LabGameOptions g;
     g.seed = 6;
     g.saveDir = folder.path() / "ads";

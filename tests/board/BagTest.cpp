@@ -22,6 +22,7 @@
 #include "gameplay/board/GameSpawnCdFx.h"
 #include "gameplay/board/ItemFactory.h"
 #include "support/TempFolder.h"
+#include "support/TunedAssets.h"
 
 using namespace boardtest;
 using Game::Logics::Database::DB;
@@ -38,6 +39,12 @@ namespace {
 // The start board: a SeedBag spawner at (0, 0) (6 taps, then a 150 s cooldown), Flower:1 at
 // (2, 0) and (3, 0), an EnergyBox chest at (0, 2); the first empty cells are (1, 0), (4, 0).
 struct Bag : ::testing::Test {
+    // The seed bag cools down after 6 taps, for 150 s.
+    testsupport::TunedAssets content{{"items/chains/SeedBag.json", [](engine::Json& chain) {
+                                          testsupport::SetSpawnerLevels(
+                                              chain, {6, 8, 10, 12, 14, 16},
+                                              {150, 130, 110, 90, 70, 50}, 30);
+                                      }}};
     testsupport::TempFolder saves;
     std::unique_ptr<BoardGame> game = std::make_unique<BoardGame>(saves.path());
 

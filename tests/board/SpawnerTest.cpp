@@ -26,6 +26,7 @@
 #include "kit/event/EventManager.h"
 #include "kit/util/Utils.h"
 #include "support/TempFolder.h"
+#include "support/TunedAssets.h"
 
 using namespace boardtest;
 using Game::Logics::Database::DB;
@@ -43,6 +44,12 @@ namespace {
 constexpr int SeedCol = 0, SeedRow = 0;
 
 struct Spawner : ::testing::Test {
+    // The seed bag's numbers these rules are shown with: 6 taps, then 150 s of cooling.
+    testsupport::TunedAssets content{{"items/chains/SeedBag.json", [](engine::Json& chain) {
+                                          testsupport::SetSpawnerLevels(
+                                              chain, {6, 8, 10, 12, 14, 16},
+                                              {150, 130, 110, 90, 70, 50}, 30);
+                                      }}};
     testsupport::TempFolder saves;
     std::unique_ptr<BoardGame> game = std::make_unique<BoardGame>(saves.path());
 

@@ -96,7 +96,10 @@ TEST(DatabaseBoot, StoresTheRunningVersion) {
 TEST(DatabaseBoot, OfflineEnergyCountsWholePeriodsAndKeepsThePeriodInProgress) {
     testsupport::TempFolder dir;
     std::int64_t now = Local(2026, 6, 1, 10);
-    auto cd1800 = [](GameCatalogue& c) { c.generalConfig.restoreEnergyCd = 1800; };
+    auto cd1800 = [](GameCatalogue& c) {
+        c.generalConfig.restoreEnergyCd = 1800;
+        c.generalConfig.maxEnergy = 100;
+    };
     // 10 below the cap, the period began 95 minutes ago: floor(5700 / 1800) = 3 points.
     dir.Write("save.json",
               engine::Json{{"KeyPlayerDBO", Player({{"energy", 90},
@@ -117,7 +120,7 @@ TEST(DatabaseBoot, LongAbsenceFillsEnergyToTheCapOnly) {
                                                     {"lastLoginTime", now - 864000},
                                                     {"energyRestoreTime", now - 864000}})}}
                   .dump());
-    Session run(dir, now);
+    Session run(dir, now, [](GameCatalogue& c) { c.generalConfig.maxEnergy = 100; });
     EXPECT_EQ(DB::player.energy, 100);
     EXPECT_EQ(DB::player.energyRestoreTime, 0);
 }

@@ -13,7 +13,7 @@ namespace {
 
 struct PlayerOps : ::testing::Test {
     testsupport::TempFolder dir;
-    Session run{dir, Local(2026, 7, 1)};  // maxEnergy 100
+    Session run{dir, Local(2026, 7, 1), [](GameCatalogue& c) { c.generalConfig.maxEnergy = 100; }};
     PlayerDbo& p = DB::player;
     void SetUp() override { run.ClearSent(); }
 };

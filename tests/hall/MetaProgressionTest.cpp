@@ -50,8 +50,9 @@ TEST(LevelDetail, EnoughExperienceLevelsUpOnceAndPaysTheLevelLeft) {
     BoardGame game(saves.path(), {}, BoardGame::View::Hall);
     auto& d = game.driver();
     const int need = Need(3);
+    const int left = Need(4) - 1;  // one short of the next level
     DB::player.level = 3;
-    DB::player.exp = need + 50;
+    DB::player.exp = need + left;
     const int gold = DB::player.gold;
     const auto queued = DB::itemQueueDbo.itemConfigs.size();
     const auto& rewards =
@@ -73,7 +74,7 @@ TEST(LevelDetail, EnoughExperienceLevelsUpOnceAndPaysTheLevelLeft) {
     // At the tap, and on disk in one write: a quit or a kill while the gold flies keeps both
     // the level and its rewards.
     EXPECT_EQ(DB::player.level, 4);
-    EXPECT_EQ(DB::player.exp, 50);
+    EXPECT_EQ(DB::player.exp, left);
     EXPECT_EQ(DB::player.gold, gold + goldReward);
     const auto saved = engine::Json::parse(saves.Read("save.json"));
     EXPECT_EQ(saved["KeyPlayerDBO"]["level"], 4);
@@ -84,15 +85,14 @@ TEST(LevelDetail, EnoughExperienceLevelsUpOnceAndPaysTheLevelLeft) {
     d.StepSeconds(1.2);  // the icons land and pay nothing more
     EXPECT_EQ(DB::player.gold, gold + goldReward);
     EXPECT_EQ(DB::itemQueueDbo.itemConfigs.size(), queued + items);
-    // 50 of the next level's need is not enough: the grey button does nothing.
-    ASSERT_GT(Need(4), 50);
+    // One short of the next level's need is not enough: the grey button does nothing.
     auto* face = d.FindObject(LevelUp);
     EXPECT_TRUE(face->GetComponent<engine::Image>()->greyed());
     EXPECT_FALSE(face->GetComponent<engine::Button>()->interactable);
     d.TapObject(LevelUp);
     d.StepSeconds(0.2);
     EXPECT_EQ(DB::player.level, 4);
-    EXPECT_EQ(DB::player.exp, 50);
+    EXPECT_EQ(DB::player.exp, left);
 }
 
 TEST(LevelDetail, TheLastLevelOfTheTableGoesNoFurther) {

@@ -26,6 +26,7 @@
 #include "gameplay/board/GameSpawnCdFx.h"
 #include "hall/HallCtl.h"
 #include "support/TempFolder.h"
+#include "support/TunedAssets.h"
 
 namespace {
 
@@ -47,6 +48,17 @@ void PushWindowEvent(Uint8 what) {
 }
 
 struct WindowRun {
+    // The seed bag cools 150 s after 6 taps; energy comes back a point in 5 minutes.
+    testsupport::TunedAssets content{{"items/chains/SeedBag.json",
+                                      [](engine::Json& chain) {
+                                          testsupport::SetSpawnerLevels(
+                                              chain, {6, 8, 10, 12, 14, 16},
+                                              {150, 130, 110, 90, 70, 50}, 30);
+                                      }},
+                                     {"config/GameGeneralConfig.json", [](engine::Json& j) {
+                                          j["maxEnergy"] = 100;
+                                          j["restoreEnergyCd"] = 300;
+                                      }}};
     testsupport::TempFolder saves;
     engine::ManualClock* machine = nullptr;  // the machine's clock: frames do not move it
     std::ostringstream out;
