@@ -45,12 +45,18 @@ struct GameRoleConfig {
     std::string relationRoom;  // id of the room's quest graph
     GameRoleAbility ability = GameRoleAbility::Energy;
     GameRoleProductType productType = GameRoleProductType::EveryDay;
-    int productTime = 30;  // minutes between two gifts of an Interval role
+    int productTime = 30;       // minutes between two gifts of an Interval role
+    int productDailyLimit = 0;  // gifts an Interval role gives in a calendar day; 0: no limit
     std::vector<GameRoleDialogueConfig> dialogueConfigs;  // the popup's lines
     std::vector<GameRoleDialogueConfig> bubbleConfigs;    // the map bubbles' random lines
     std::vector<GameRoleLikability> roleLikabilityList;
     std::string file;  // where it was read, for messages
 
+    // Whether an Interval role has given all its gifts of the day after `giftsToday` gifts.
+    bool DailyLimitReached(int giftsToday) const {
+        return productType == GameRoleProductType::Interval && productDailyLimit > 0 &&
+               giftsToday >= productDailyLimit;
+    }
     int MaxLevel() const { return static_cast<int>(roleLikabilityList.size()); }
     // The ladder entry of `level`; null when the ladder has fewer than `level` entries.
     const GameRoleLikability* FindNextLevelConf(int level) const {

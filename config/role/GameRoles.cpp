@@ -64,6 +64,8 @@ std::unique_ptr<GameRoleConfig> ReadRole(const std::string& address) {
     role->ability = NamedEnum<GameRoleAbility>(r["ability"], {"Energy", "Gold", "Diamond"});
     role->productType = NamedEnum<GameRoleProductType>(r["productType"], {"EveryDay", "Interval"});
     role->productTime = r.IntAtLeast("productTime", 1);
+    if (r.Optional("productDailyLimit"))
+        role->productDailyLimit = r.IntAtLeast("productDailyLimit", 0);
     role->dialogueConfigs = ReadLines(r["dialogueConfigs"]);
     role->bubbleConfigs = ReadLines(r["bubbleConfigs"]);
     auto ladder = r["roleLikabilityList"];

@@ -42,6 +42,7 @@ void GameCharacterDbo::DayChanged() {
         info.isTouch = false;
         info.isComb = false;
         info.isReceivedReward = false;
+        info.giftsToday = 0;
     }
     Save();
 }

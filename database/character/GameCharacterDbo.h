@@ -1,6 +1,6 @@
 // The cats' save record: per role id, the likability level and points, the gift clock and
-// today's pet, comb and gift flags, and whether the cat has left its box. Stored under
-// "characterDbo".
+// today's pet, comb and gift flags and gift count, and whether the cat has left its box. Stored
+// under "characterDbo".
 //
 //   DB::characterDbo.TryAddCharacterInfo("mimi");      // a record once its room is open
 //   GameCharacterInfo* info = DB::characterDbo.FindCharacterInfo("mimi");
@@ -30,17 +30,20 @@ struct GameCharacterInfo {
     bool isComb = false;                // combed today
     bool isReceivedReward = false;      // today's gift taken (daily roles)
     bool isShow = false;                // out of its box, on the map
+    int giftsToday = 0;                 // gifts taken today (an interval role's daily limit)
 
     static constexpr auto Fields() {
         using D = GameCharacterInfo;
-        return std::tuple{engine::Field("id", &D::id),
-                          engine::Field("level", &D::level).Within(1, Database::MaxStoredCount),
-                          engine::Field("likability", &D::likability).Within(0, 2000000000),
-                          engine::TimeField("productStartTime", &D::productStartTime),
-                          engine::Field("isTouch", &D::isTouch),
-                          engine::Field("isComb", &D::isComb),
-                          engine::Field("isReceivedReward", &D::isReceivedReward),
-                          engine::Field("isShow", &D::isShow)};
+        return std::tuple{
+            engine::Field("id", &D::id),
+            engine::Field("level", &D::level).Within(1, Database::MaxStoredCount),
+            engine::Field("likability", &D::likability).Within(0, 2000000000),
+            engine::TimeField("productStartTime", &D::productStartTime),
+            engine::Field("isTouch", &D::isTouch),
+            engine::Field("isComb", &D::isComb),
+            engine::Field("isReceivedReward", &D::isReceivedReward),
+            engine::Field("isShow", &D::isShow),
+            engine::AddedField("giftsToday", &D::giftsToday).Within(0, Database::MaxStoredCount)};
     }
 };
 
@@ -58,7 +61,7 @@ struct GameCharacterDbo {
     void CreateForOpenedRooms(const std::vector<std::string>& openedRooms, const GameRoles& roles);
     // Every cat is out of its box (a save from before the version record); saves.
     void ShowAll();
-    // A new calendar day: no cat is petted, combed or has given today's gift; saves once.
+    // A new calendar day: no cat is petted, combed or has given a gift today; saves once.
     void DayChanged();
 
     void Save() const;

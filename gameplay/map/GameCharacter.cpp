@@ -279,7 +279,8 @@ void GameCharacter::CheckRewardAndLikability() {
     const GameCharacterInfo& c = *_characterInfo;
     const char* line = AttentionLine;
     if (c.isTouch || c.isComb) {
-        if (GetRewardRemainTime() > 0 || c.productStartTime <= 0) {
+        if (GetRewardRemainTime() > 0 || c.productStartTime <= 0 ||
+            (_config && _config->DailyLimitReached(c.giftsToday))) {
             GameCharacterBubble* bubble = _bubble.Get();
             if (bubble && bubble->IsShow && !_canShowRandomBubble) bubble->Hide();
             _canShowRandomBubble = true;

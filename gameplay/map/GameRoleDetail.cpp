@@ -314,18 +314,21 @@ std::int64_t GameRoleDetail::GetRewardRemainTime() const {
                                  ZRKit::Utils::GetTimeStamp());
 }
 
+bool GameRoleDetail::DoneForToday() const {
+    return (_roleConfig->productType == GameRoleProductType::EveryDay &&
+            _characterInfo->isReceivedReward) ||
+           _roleConfig->DailyLimitReached(_characterInfo->giftsToday);
+}
+
 bool GameRoleDetail::RewardAvailable() const {
-    if (GetRewardRemainTime() > 0) return false;
-    return !(_roleConfig->productType == GameRoleProductType::EveryDay &&
-             _characterInfo->isReceivedReward);
+    return GetRewardRemainTime() <= 0 && !DoneForToday();
 }
 
 void GameRoleDetail::UpdateRewardTime() {
     if (!_roleConfig || !_characterInfo) return;
     std::int64_t remain = GetRewardRemainTime();
     engine::Text& time = *_textRewardTime;
-    if (_roleConfig->productType == GameRoleProductType::EveryDay &&
-        _characterInfo->isReceivedReward)
+    if (DoneForToday())
         engine::LocalizedText::Attach(time, "cats.detail.tomorrow");
     else if (remain <= 0)
         engine::LocalizedText::Attach(time, "cats.detail.canReceive");
@@ -339,7 +342,7 @@ void GameRoleDetail::UpdateRewardTime() {
 void GameRoleDetail::OnReward() {
     GameCharacterInfo& c = *_characterInfo;
     const GameRoleConfig& role = *_roleConfig;
-    if (role.productType == GameRoleProductType::EveryDay && c.isReceivedReward) {
+    if (DoneForToday()) {
         Tip(Term("cats.detail.tomorrowTip"));
         return;
     }
@@ -364,6 +367,7 @@ void GameRoleDetail::OnReward() {
     c.productStartTime =
         role.productType == GameRoleProductType::Interval ? ZRKit::Utils::GetTimeStamp() : 0;
     c.isReceivedReward = true;
+    ++c.giftsToday;
     DB::characterDbo.Save();
     UpdateRewardTime();
     Tip(Term("cats.detail.received"));

@@ -78,6 +78,8 @@ class GameRoleDetail : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosab
     void UpdateLikability(int up);
     void CheckLevelUp();
     bool RewardAvailable() const;
+    // Today's gift is taken (a daily role) or the role's daily limit of gifts is reached.
+    bool DoneForToday() const;
     void FlyHeart(engine::GameObject& from, std::function<void()> landed);
     ZRKit::TimerHandle _clock;
 };

@@ -94,6 +94,9 @@ TEST(Roles, BrokenRolesAreRefusedWithFileAndPath) {
          "assets/i18n/zh: no text for \"cats.snowball.nothing\" (used by "
          "assets/roles/Snowball.json "
          "/dialogueConfigs/0/content)"},
+        {"a negative daily limit", "roles/Ginger.json",
+         [](Json& j) { j["productDailyLimit"] = -1; },
+         "assets/roles/Ginger.json: /productDailyLimit: expected an integer of at least 0"},
         {"a twin id", "roles/Luna.json", [](Json& j) { j["id"] = "mimi"; },
          "assets/roles/Luna.json: /id: the role id \"mimi\" is used by another role"},
         {"a bad colour", "roles/Mimi.json", [](Json& j) { j["animalDisplay"]["tint"] = "orange"; },

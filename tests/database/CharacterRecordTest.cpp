@@ -47,7 +47,7 @@ TEST(CharacterRecord, ANewDayClearsPetCombAndGiftAndKeepsTheRest) {
         for (const char* id : {"mimi", "oreo"}) {
             DB::characterDbo.TryAddCharacterInfo(id);
             GameCharacterInfo& c = *DB::characterDbo.FindCharacterInfo(id);
-            c = {id, 3, 12, Local(2026, 1, 1, 11), true, true, true, true};
+            c = {id, 3, 12, Local(2026, 1, 1, 11), true, true, true, true, 2};
         }
         DB::characterDbo.Save();
         DB::SaveAll();
@@ -60,6 +60,7 @@ TEST(CharacterRecord, ANewDayClearsPetCombAndGiftAndKeepsTheRest) {
     for (const char* id : {"mimi", "oreo"}) {
         const GameCharacterInfo& c = *DB::characterDbo.FindCharacterInfo(id);
         EXPECT_FALSE(c.isTouch || c.isComb || c.isReceivedReward) << id;
+        EXPECT_EQ(c.giftsToday, 0) << id;
         EXPECT_EQ(c.level, 3);
         EXPECT_EQ(c.likability, 12);
         EXPECT_EQ(c.productStartTime, Local(2026, 1, 1, 11));
@@ -90,6 +91,25 @@ TEST(CharacterRecord, ASaveWithoutAVersionHasItsCatsOutOfTheirBoxes) {
     EXPECT_EQ(DB::characterDbo.FindCharacterInfo("mimi")->level, 2);
 }
 
+TEST(CharacterRecord, ASaveFromBeforeTheDailyGiftCountLoadsWithNoGiftTakenToday) {
+    testsupport::TempFolder dir;
+    {
+        Session first(dir, Local(2026, 1, 1));
+        DB::characterDbo.TryAddCharacterInfo("ginger");
+        DB::characterDbo.FindCharacterInfo("ginger")->likability = 7;
+        DB::characterDbo.Save();
+        DB::ForceSave();
+    }
+    engine::Json save = engine::Json::parse(dir.Read("save.json"));
+    save["characterDbo"]["characterInfos"]["ginger"].erase("giftsToday");
+    dir.Write("save.json", save.dump());
+    Session run(dir, Local(2026, 1, 1, 9));
+    const GameCharacterInfo* ginger = DB::characterDbo.FindCharacterInfo("ginger");
+    ASSERT_NE(ginger, nullptr);
+    EXPECT_EQ(ginger->giftsToday, 0);
+    EXPECT_EQ(ginger->likability, 7);
+}
+
 TEST(CharacterRecord, ADamagedRecordIsRefusedWithItsPath) {
     struct Case {
         const char* info;
@@ -108,6 +128,9 @@ TEST(CharacterRecord, ADamagedRecordIsRefusedWithItsPath) {
         {R"({"id": "mimi", "level": 1, "likability": 0, "productStartTime": 0, "isTouch": false,
              "isComb": false, "isReceivedReward": false})",
          "missing member \"isShow\""},
+        {R"({"id": "mimi", "level": 1, "likability": 0, "productStartTime": 0, "isTouch": false,
+             "isComb": false, "isReceivedReward": false, "isShow": true, "giftsToday": -1})",
+         "/characterInfos/mimi/giftsToday"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);

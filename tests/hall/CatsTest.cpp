@@ -1,7 +1,8 @@
 // The cats on the real main scene: the cat manual opened from the hall (twelve slots, cats in
 // order, placeholders, the detail and its jump to the cat), and the cat detail popup (pet once
-// a day, comb through a watched ad, the daily and the interval gift with its clock, likability
-// rising a level and the gift with it, the day change, and all of it surviving a restart).
+// a day, comb through a watched ad, the daily and the interval gift with its clock and daily limit,
+// likability rising a level and the gift with it, the day change, and all of it surviving a
+// restart).
 #include <gtest/gtest.h>
 
 #include "board/BoardGame.h"
@@ -19,6 +20,7 @@
 #include "hall/HallCatManualCell.h"
 #include "kit/ui/Theme.h"
 #include "support/TempFolder.h"
+#include "support/TunedAssets.h"
 
 namespace {
 
@@ -46,6 +48,16 @@ engine::testkit::DriverOptions At(std::int64_t now) {
 }
 
 struct Cats : ::testing::Test {
+    // The rules are shown with Mimi's steps of 10, 20, 35 ... points and Oreo giving its gold at
+    // most three times a day.
+    testsupport::TunedAssets content{
+        {"roles/Mimi.json",
+         [](engine::Json& j) {
+             int step = 0;
+             for (int points : {10, 20, 35, 55, 80})
+                 j["roleLikabilityList"][step++]["likability"] = points;
+         }},
+        {"roles/Oreo.json", [](engine::Json& j) { j["productDailyLimit"] = 3; }}};
     testsupport::TempFolder saves;
     std::unique_ptr<BoardGame> game =
         std::make_unique<BoardGame>(saves.path(), At(Start), BoardGame::View::Hall);
@@ -288,6 +300,35 @@ TEST_F(Cats, AnIntervalGiftIsRefusedBeforeItsTimeAndPaidAfterIt) {
     d->StepSeconds(1);
     EXPECT_EQ(Text("BtnReward/Line").size(), 8u) << Text("BtnReward/Line");  // "01:29:58"
     Roles().roles[1]->productTime = 30;
+}
+
+TEST_F(Cats, AnIntervalGiftStopsAtItsDailyLimitUntilTheNextDay) {
+    Open("oreo");  // gold every 30 minutes, three times a day
+    const int gold = DB::player.gold;
+    for (int gift = 0; gift < 3; ++gift) {
+        EXPECT_EQ(Text("BtnReward/Line"), "可以领取") << "gift " << gift;
+        Tap("BtnReward");
+        d->MoveClock(1800);
+        d->StepSeconds(1);
+    }
+    EXPECT_EQ(DB::player.gold, gold + 60);
+    EXPECT_EQ(Info("oreo").giftsToday, 3);
+    // The interval has passed again, but the day's gifts are given.
+    EXPECT_EQ(Text("BtnReward/Line"), "明日继续");
+    EXPECT_TRUE(Popup()._btnReward->greyed());
+    Tap("BtnReward");
+    EXPECT_EQ(Tip(), "明日继续！");
+    EXPECT_EQ(DB::player.gold, gold + 60);
+    Popup().OnClose();
+    d->StepSeconds(0.5);
+
+    Restart(Start + 86400);  // the next day
+    EXPECT_EQ(Info("oreo").giftsToday, 0);
+    Popup().Show(Role("oreo"));
+    d->StepSeconds(0.5);
+    EXPECT_EQ(Text("BtnReward/Line"), "可以领取");
+    Tap("BtnReward");
+    EXPECT_EQ(DB::player.gold, gold + 80);
 }
 
 TEST_F(Cats, ACatWithoutARecordOpensNoPopup) {

@@ -66,6 +66,7 @@ enum class Outcome {
     Cell,      // a board cell costs only that cell: set aside by the board, the player told
     Item,      // a bag or queue item costs only that item: set aside, the player told
     Kept,      // an id the game does not know is no damage: kept as it was, nothing reset
+    Added,     // a field records gained later, missing: no damage, read as its default
 };
 
 struct Damage {
@@ -75,7 +76,8 @@ struct Damage {
     std::function<std::string(const testsupport::TempFolder& dir, const std::string& good)> apply;
     Outcome outcome = Outcome::Restored;
     // Cell: the damaged cell's grid place. Item: the record whose only item is damaged. Kept:
-    // the JSON pointer of the unknown id, which must still be in the saved file.
+    // the JSON pointer of the unknown id, which must still be in the saved file. Added: the
+    // JSON pointer of the missing field.
     int cell = -1;
     std::string where;
 };
@@ -265,11 +267,23 @@ Json WrongType(const Json& value) {
     return value.is_string() ? Json(5) : Json("x");
 }
 
+// Fields records gained after saves without them were made: missing is no damage.
+bool IsAddedField(const std::string& name) {
+    return name == "giftsToday";
+}
+
 // The cases of the value at `pointer` (named `name`) and of everything inside it. A field (not
 // an entry of a keyed map) may also go missing.
 void AddCases(std::vector<Damage>& t, const std::string& pointer, const std::string& name,
               const Json& value, bool isField) {
-    if (isField) t.push_back(Missing(pointer));
+    if (isField && IsAddedField(name)) {
+        Damage missing = Missing(pointer);
+        missing.outcome = Outcome::Added;
+        missing.where = pointer;
+        t.push_back(std::move(missing));
+    } else if (isField) {
+        t.push_back(Missing(pointer));
+    }
     Json wrong = WrongType(value);
     t.push_back(At(pointer + " of the wrong type", pointer, [wrong](Json& v) { v = wrong; }));
     if (value.is_number_integer()) {
@@ -401,6 +415,17 @@ void ExpectOutcome(const Damage& damage, const std::string& good, const Json& go
             session.Wait(1.2);
             const Json::json_pointer at(damage.where);
             EXPECT_EQ(Json::parse(dir.Read("save.json"))[at], Json::parse(bytes)[at]);
+            return;
+        }
+        case Outcome::Added: {
+            EXPECT_EQ(state["board"]["cells"], goodBoard);
+            EXPECT_TRUE(state["save"]["problems"].empty()) << state["save"]["problems"];
+            EXPECT_TRUE(dir.Files("save.json.damaged-").empty());
+            session.Wait(1.2);
+            // Still absent until the record is next written, then at its default.
+            const Json::json_pointer at(damage.where);
+            const Json stored = Json::parse(dir.Read("save.json"))[at];
+            EXPECT_TRUE(stored.is_null() || stored == Json::parse(good)[at]) << stored;
             return;
         }
         case Outcome::Restored:
