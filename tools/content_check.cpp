@@ -22,16 +22,17 @@ void PrintEnergy() {
     auto catalogue = GameCatalogue::Load();
     auto quests = GameQuestCategory::Load(*catalogue);
     quests->Init();
-    std::cout << "\nexpected energy per room from the spawn weights: for each spawner the taps "
-                 "of its costliest chain\n(level-1 items asked for, less the starting board's, "
-                 "over what one tap yields):\n";
+    std::cout
+        << "\nexpected energy per room from the spawn weights: for each spawner the taps "
+           "of its costliest chain\n(level-1 items asked for, less those on hand from the starting "
+           "board and earlier rooms' taps,\nover what one tap yields):\n";
     for (const RoomEnergy& room : ExpectedRoomEnergy(*catalogue, *quests)) {
         std::cout << "  " << std::left << std::setw(12) << room.room << std::right << std::setw(6)
                   << std::llround(room.energy) << " energy\n";
         for (const ChainEnergy& c : room.chains) {
             std::cout << "    " << std::left << std::setw(14) << c.chain << std::right
-                      << std::setw(5) << c.items << " items, " << std::setw(4) << c.fromStart
-                      << " from the start, ";
+                      << std::setw(5) << c.items << " items, " << std::setw(4) << c.onHand
+                      << " on hand, ";
             if (c.perTap > 0)
                 std::cout << std::setw(5) << std::llround(c.energy) << " energy (" << c.spawner
                           << ": " << std::setprecision(3) << c.perTap << " a tap)\n";

@@ -1,6 +1,7 @@
 #include "config/quest/RoomEnergy.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -12,28 +13,36 @@
 namespace Game::Logics::Gameplay {
 namespace {
 
+using Chain = const GameUpgradeableConfig*;
+
 double LevelOnes(int level) {
     return std::ldexp(1.0, std::max(0, level - 1));
 }
 
 // The spawner chains' levels on the starting board (the highest of each).
-std::map<const GameUpgradeableConfig*, int> StartLevels(const GameCatalogue& catalogue) {
-    std::map<const GameUpgradeableConfig*, int> levels;
+std::map<Chain, int> StartLevels(const GameCatalogue& catalogue) {
+    std::map<Chain, int> levels;
     for (const StartCell& cell : catalogue.startBoard.cells)
         if (cell.item && cell.item->Config)
             levels[cell.item->Config] = std::max(levels[cell.item->Config], cell.level);
     return levels;
 }
 
-struct Source {
-    double perTap = 0;
-    std::string spawner;
+// An energy spawner at the level the player starts with, and what one of its taps yields of
+// each chain, in level-1 items.
+struct Spawner {
+    std::string name;  // "SeedBag 1"
+    std::map<Chain, double> yield;
 };
 
-// The best energy spawner of each chain it makes, at the level the player starts with.
-std::map<const GameUpgradeableConfig*, Source> BestSources(const GameCatalogue& catalogue) {
+struct Sources {
+    std::vector<Spawner> spawners;
+    std::map<Chain, std::size_t> best;  // each chain's best spawner, an index into spawners
+};
+
+Sources FindSources(const GameCatalogue& catalogue) {
     const auto startLevels = StartLevels(catalogue);
-    std::map<const GameUpgradeableConfig*, Source> best;
+    Sources s;
     for (const auto& chain : catalogue.chains()) {
         auto at = startLevels.find(chain.get());
         const int level = at == startLevels.end() ? 1 : at->second;
@@ -41,28 +50,48 @@ std::map<const GameUpgradeableConfig*, Source> BestSources(const GameCatalogue& 
         if (!d || d->spawnType != SpawnType::Item || !d->isCostEnergy ||
             d->spawnMode != SpawnMode::Weight)
             continue;
-        std::map<const GameUpgradeableConfig*, double> yield;
+        Spawner spawner{chain->prefab->name + " " + std::to_string(level), {}};
         for (const auto& e : d->spawnData)
             if (e.spawnItem && e.spawnItem->Config)
-                yield[e.spawnItem->Config] += e.weight * LevelOnes(e.level);
-        for (const auto& [made, perTap] : yield)
-            if (perTap > best[made].perTap)
-                best[made] = {perTap, chain->prefab->name + " " + std::to_string(level)};
+                spawner.yield[e.spawnItem->Config] += e.weight * LevelOnes(e.level);
+        const std::size_t index = s.spawners.size();
+        for (const auto& [made, perTap] : spawner.yield) {
+            auto best = s.best.find(made);
+            if (perTap > 0 &&
+                (best == s.best.end() || perTap > s.spawners[best->second].yield.at(made)))
+                s.best[made] = index;
+        }
+        s.spawners.push_back(std::move(spawner));
     }
-    return best;
+    return s;
+}
+
+// How deep a starting cell lies under the fog: 0 open, 1 half fog, 2 full fog.
+int FogDepth(const StartCell& cell) {
+    if (!cell.fog) return 0;
+    return cell.fog->fogStatus == "SetHalfFog" ? 1 : 2;
+}
+
+// The level-1 items of the starting board's cells at each fog depth.
+std::array<std::map<Chain, double>, 3> StartItems(const GameCatalogue& catalogue) {
+    std::array<std::map<Chain, double>, 3> items;
+    for (const StartCell& cell : catalogue.startBoard.cells)
+        if (cell.item && cell.item->Config)
+            items[static_cast<std::size_t>(FogDepth(cell))][cell.item->Config] +=
+                LevelOnes(cell.level);
+    return items;
 }
 
 }  // namespace
 
 std::vector<RoomEnergy> ExpectedRoomEnergy(const GameCatalogue& catalogue,
                                            const GameQuestCategory& quests) {
-    const auto sources = BestSources(catalogue);
-    std::map<const GameUpgradeableConfig*, double> start;
-    for (const StartCell& cell : catalogue.startBoard.cells)
-        if (cell.item && cell.item->Config) start[cell.item->Config] += LevelOnes(cell.level);
+    const Sources sources = FindSources(catalogue);
+    const auto start = StartItems(catalogue);
+    std::map<Chain, double> onHand = start[0];
     std::vector<RoomEnergy> rooms;
     for (const auto& area : quests.graphs) {
-        std::map<const GameUpgradeableConfig*, double> asked;
+        std::map<Chain, double> asked;
         for (const auto& node : area->nodes())
             if (auto* q = dynamic_cast<const GameQuestNode*>(node.get()); q && q->questConfig)
                 for (const auto& c : q->questConfig->mergeConditions)
@@ -71,33 +100,47 @@ std::vector<RoomEnergy> ExpectedRoomEnergy(const GameCatalogue& catalogue,
         RoomEnergy room{area->id, area->file, 0, {}, {}};
         // One spawner's taps make all of its chains at once: it is tapped for the chain that
         // needs the most taps, and the others come along.
-        std::map<std::string, double> tapsOf;
+        std::vector<double> taps(sources.spawners.size(), 0);
+        std::map<Chain, double> fromTaps;  // what each chain still needs after the items on hand
         for (const auto& [chain, items] : asked) {
             ChainEnergy e;
             e.chain = chain->prefab->name;
             e.items = items;
-            e.fromStart = std::min(items, start[chain]);
-            start[chain] -= e.fromStart;
-            auto source = sources.find(chain);
-            if (source != sources.end()) {
-                e.perTap = source->second.perTap;
-                e.spawner = source->second.spawner;
-                e.energy = (items - e.fromStart) / e.perTap;
-                tapsOf[e.spawner] = std::max(tapsOf[e.spawner], e.energy);
-            } else if (items > e.fromStart) {
+            e.onHand = std::min(items, onHand[chain]);
+            onHand[chain] -= e.onHand;
+            auto best = sources.best.find(chain);
+            if (best != sources.best.end()) {
+                const Spawner& spawner = sources.spawners[best->second];
+                e.perTap = spawner.yield.at(chain);
+                e.spawner = spawner.name;
+                e.energy = (items - e.onHand) / e.perTap;
+                taps[best->second] = std::max(taps[best->second], e.energy);
+                fromTaps[chain] = items - e.onHand;
+            } else if (items > e.onHand) {
                 room.withoutSpawner.push_back(e.chain);
             }
             room.chains.push_back(std::move(e));
         }
-        for (const auto& [spawner, taps] : tapsOf)
-            room.energy += taps;
+        // What those taps make beyond this room's needs stays on the board for the next rooms.
+        for (std::size_t s = 0; s < taps.size(); ++s) {
+            room.energy += taps[s];
+            for (const auto& [chain, perTap] : sources.spawners[s].yield) {
+                auto need = fromTaps.find(chain);
+                const bool servedHere = need != fromTaps.end() && sources.best.at(chain) == s;
+                onHand[chain] += taps[s] * perTap - (servedHere ? need->second : 0);
+            }
+        }
+        // The fog opens as the rooms are played: the half fog's cells during the first room,
+        // the full fog's during the second.
+        if (rooms.size() + 1 < start.size())
+            for (const auto& [chain, items] : start[rooms.size() + 1])
+                onHand[chain] += items;
         std::sort(room.chains.begin(), room.chains.end(),
                   [](const ChainEnergy& a, const ChainEnergy& b) { return a.chain < b.chain; });
         rooms.push_back(std::move(room));
     }
     return rooms;
 }
-
 void CheckRoomEnergy(const GameCatalogue& catalogue, const GameQuestCategory& quests,
                      std::vector<std::string>& problems) {
     const double bar = std::max(1, catalogue.generalConfig.maxEnergy);

@@ -1,12 +1,15 @@
 // The static half of the balance lab: each room's expected energy from the spawn weights.
 // A quest condition of `quantity` items of a chain at level L is worth quantity * 2^(L-1)
-// level-1 items; what the starting board holds of the chain is used up first, in the rooms'
-// order; the rest comes from the chain's best spawner that costs energy, at the level the
-// starting board has it (level 1 when it is only made later): one tap (one energy) yields on
-// average sum(weight * 2^(level-1)) level-1 items of the chain. A spawner's taps make all its
-// chains at once, so the room costs, for each spawner, the taps of its most wanted chain.
-// Chests, rewards, better spawners merged on the way and the merge bonus are left out, so the
-// figure is an upper estimate of what a player spends.
+// level-1 items. The rooms are played in order with items on hand: the first room has the
+// starting board's open cells; the fog opens as rooms are played, so the half-fogged cells'
+// items join from the second room on and the fully fogged cells' from the third. A room takes what
+// it asks for from the items on hand first; the rest comes from the chain's best spawner that costs
+// energy, at the level the starting board has it (level 1 when it is only made later): one tap (one
+// energy) yields on average sum(weight * 2^(level-1)) level-1 items of the chain. A spawner's taps
+// make all its chains at once, so the room costs, for each spawner, the taps of its most wanted
+// chain, and what those taps make beyond the room's needs is on hand for the rooms after it (a
+// player taps for the wanted item and keeps the rest). Chests, rewards, better spawners merged on
+// the way and the merge bonus are left out.
 //
 //   for (const RoomEnergy& room : ExpectedRoomEnergy(catalogue, quests))
 //       std::cout << room.room << " " << room.energy << "\n";
@@ -21,12 +24,12 @@ class GameCatalogue;
 class GameQuestCategory;
 
 struct ChainEnergy {
-    std::string chain;     // the chain's template name
-    double items = 0;      // level-1 items the room's quests ask for
-    double fromStart = 0;  // of them, taken from the starting board
-    double perTap = 0;     // level-1 items one tap of the best spawner yields (0: none)
-    std::string spawner;   // that spawner's template name and level ("SeedBag 1")
-    double energy = 0;     // (items - fromStart) / perTap
+    std::string chain;    // the chain's template name
+    double items = 0;     // level-1 items the room's quests ask for
+    double onHand = 0;    // of them, on hand: the starting board's and earlier rooms' taps'
+    double perTap = 0;    // level-1 items one tap of the best spawner yields (0: none)
+    std::string spawner;  // that spawner's template name and level ("SeedBag 1")
+    double energy = 0;    // (items - fromStart) / perTap
 };
 
 struct RoomEnergy {

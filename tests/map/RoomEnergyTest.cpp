@@ -44,20 +44,44 @@ TEST_F(ShippedRooms, CostMoreRoomByRoomAndStayWithinReach) {
     for (const RoomEnergy& r : rooms)
         EXPECT_TRUE(r.withoutSpawner.empty()) << r.room;
     // The garden's flowerpots: the party and the tree ask for two of level 4 (16 level-1
-    // pots), the starting board's are spent by then but for 2, and a seed bag of level 1 makes
-    // one pot in ten taps.
+    // pots). The kitchen's taps used up what was on hand, and the fully fogged cells' pots
+    // (1 + 2 + 4) join in the third room; the rest comes from the seed bag of level 1.
     const ChainEnergy& pots = ChainOf(rooms[2], "Flowerpot");
     EXPECT_DOUBLE_EQ(pots.items, 16);
-    EXPECT_DOUBLE_EQ(pots.fromStart, 2);
+    EXPECT_NEAR(pots.onHand, 7, 1e-3);
     EXPECT_EQ(pots.spawner, "SeedBag 1");
-    EXPECT_NEAR(pots.energy, 140, 1e-3);  // weights are floats
+    EXPECT_NEAR(pots.energy, (16 - 7) / pots.perTap, 1e-3);  // weights are floats
     // A spawner's taps serve all its chains: the room pays the seed bag's costliest chain once.
     const ChainEnergy& flowers = ChainOf(rooms[2], "Flower");
     EXPECT_EQ(flowers.spawner, "SeedBag 1");
-    EXPECT_LT(flowers.energy, pots.energy);
+    double summed = 0;
+    for (const ChainEnergy& c : rooms[2].chains)
+        summed += c.energy;
+    EXPECT_LE(rooms[2].energy, summed - std::min(flowers.energy, pots.energy) + 1e-9);
     std::vector<std::string> problems;
     CheckRoomEnergy(*catalogue, *quests, problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(ShippedRooms, TheFirstRoomHasOnlyTheOpenCellsAndLaterRoomsKeepWhatTapsMadeBesides) {
+    const auto rooms = ExpectedRoomEnergy(*catalogue, *quests);
+    ASSERT_EQ(rooms.size(), 3u);
+    // Every flowerpot of the starting board is under fog: the living room's pot is tapped for
+    // (the fogged pots counted as on hand made the living room look nearly free).
+    const ChainEnergy& pot = ChainOf(rooms[0], "Flowerpot");
+    EXPECT_DOUBLE_EQ(pot.onHand, 0);
+    EXPECT_NEAR(pot.energy, pot.items / pot.perTap, 1e-3);
+    // The tool barrel is tapped in the living room for its seed paper and tools; the gloves
+    // it makes besides serve the kitchen, which taps nothing for them.
+    const ChainEnergy& gloves = ChainOf(rooms[1], "GardenGloves");
+    EXPECT_DOUBLE_EQ(gloves.onHand, gloves.items);
+    EXPECT_DOUBLE_EQ(gloves.energy, 0);
+    for (const RoomEnergy& room : rooms) {
+        double most = 0;  // a room costs at least its costliest chain
+        for (const ChainEnergy& c : room.chains)
+            most = std::max(most, c.energy);
+        EXPECT_GE(room.energy, most) << room.room;
+    }
 }
 
 TEST_F(ShippedRooms, ARoomAboveThirtyEnergyBarsIsReported) {
@@ -69,9 +93,10 @@ TEST_F(ShippedRooms, ARoomAboveThirtyEnergyBarsIsReported) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("Garden.json: room \"garden\" needs about "), std::string::npos)
         << problems[0];
-    EXPECT_NE(problems[0].find("more than 30 full energy bars of 100 (Flower alone costs"),
-              std::string::npos)
-        << problems[0];
+    const std::string bars = "more than 30 full energy bars of " +
+                             std::to_string(catalogue->generalConfig.maxEnergy) +
+                             " (Flower alone costs";
+    EXPECT_NE(problems[0].find(bars), std::string::npos) << problems[0];
 }
 
 }  // namespace
