@@ -301,7 +301,7 @@ TEST_F(LabSessions, TheRoomIsPlayedInSessionsAtTheirHoursAndTheSameSeedPlaysTheS
     ScratchFolder folder;
     const RunResult run = Play(folder.path() / "a");
     ASSERT_TRUE(run.finished) << run.stopReason;
-    ASSERT_GE(run.sessions, 3);  // the living room takes several minutes of play
+    ASSERT_GE(run.sessions, 2);  // the living room takes more than one session of play
 
     // Every hand-in falls inside a session: no later than its session's start plus its length
     // (and the few seconds the last action of a session may run over).

@@ -49,6 +49,11 @@ TEST(Roles, TheShippedCatsFillEveryRoomAndUseEveryGift) {
         EXPECT_GE(r->dialogueConfigs.size(), 4u);
         EXPECT_GE(r->bubbleConfigs.size(), 4u);
         EXPECT_GE(r->MaxLevel(), 5);
+        // Energy from a cat every few minutes is capped a day, so cats cannot feed a session.
+        if (r->productType == GameRoleProductType::Interval &&
+            r->ability == GameRoleAbility::Energy) {
+            EXPECT_GT(r->productDailyLimit, 0);
+        }
         for (int level = 2; level <= r->MaxLevel(); ++level)  // a higher level gives more
             EXPECT_GT(r->FindNextLevelConf(level)->quantity,
                       r->FindNextLevelConf(level - 1)->quantity);
