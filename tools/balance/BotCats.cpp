@@ -27,8 +27,8 @@ constexpr const char* CatPopup = "Popup Root/GameRoleDetail/Panel";
 constexpr const char* AdOverlay = "TestAdOverlay";
 constexpr const char* AdClose = "TestAdOverlay/Close";
 
-// What the cat has to give now: a pet (once a day), its gift (once a day, or each interval),
-// a comb (once a day, after an ad).
+// What the cat has to give now: a pet (once a day), its gift (once a day, or each interval up
+// to its daily limit), a comb (once a day, after an ad).
 struct CatCare {
     bool pet = false, gift = false, comb = false;
     bool any() const { return pet || gift || comb; }
@@ -45,8 +45,9 @@ CatCare CareOf(const GameCharacter& cat, bool ads) {
     if (role->productType == GameRoleProductType::EveryDay)
         care.gift = !info->isReceivedReward;
     else
-        care.gift = info->productStartTime + static_cast<std::int64_t>(role->productTime) * 60 <=
-                    ZRKit::Utils::GetTimeStamp();
+        care.gift = !role->DailyLimitReached(info->giftsToday) &&
+                    info->productStartTime + static_cast<std::int64_t>(role->productTime) * 60 <=
+                        ZRKit::Utils::GetTimeStamp();
     return care;
 }
 
