@@ -30,8 +30,8 @@ void PrintEnergy() {
                   << std::llround(room.energy) << " energy\n";
         for (const ChainEnergy& c : room.chains) {
             std::cout << "    " << std::left << std::setw(14) << c.chain << std::right
-                      << std::setw(5) << c.items << " items, " << std::setw(4) << c.fromStart
-                      << " from the start, ";
+                      << std::setw(5) << std::llround(c.items) << " items, " << std::setw(4)
+                      << std::llround(c.fromStart) << " from the start, ";
             if (c.perTap > 0)
                 std::cout << std::setw(5) << std::llround(c.energy) << " energy (" << c.spawner
                           << ": " << std::setprecision(3) << c.perTap << " a tap)\n";

@@ -28,6 +28,8 @@ std::map<const GameUpgradeableConfig*, int> StartLevels(const GameCatalogue& cat
 struct Source {
     double perTap = 0;
     std::string spawner;
+    // Set for a chain made by converting another chain's top level: the chain it comes from.
+    const GameUpgradeableConfig* via = nullptr;
 };
 
 // The best energy spawner of each chain it makes, at the level the player starts with.
@@ -48,6 +50,16 @@ std::map<const GameUpgradeableConfig*, Source> BestSources(const GameCatalogue& 
         for (const auto& [made, perTap] : yield)
             if (perTap > best[made].perTap)
                 best[made] = {perTap, chain->prefab->name + " " + std::to_string(level)};
+    }
+    // A chain whose top level turns into another chain's item (seed paper into a seed bag)
+    // makes that item too: one of it costs the level-1 items of the whole chain below it.
+    for (const auto& chain : catalogue.chains()) {
+        const ItemTemplate* into = chain->convertItem;
+        auto from = best.find(chain.get());
+        if (!into || !into->Config || from == best.end() || best.count(into->Config)) continue;
+        best[into->Config] = {
+            from->second.perTap / LevelOnes(chain->openLevel) * LevelOnes(into->level),
+            from->second.spawner, chain.get()};
     }
     return best;
 }
@@ -72,6 +84,9 @@ std::vector<RoomEnergy> ExpectedRoomEnergy(const GameCatalogue& catalogue,
         // One spawner's taps make all of its chains at once: it is tapped for the chain that
         // needs the most taps, and the others come along.
         std::map<std::string, double> tapsOf;
+        // What converted chains cost, by the chain they come from: those taps come on top of
+        // the ones for the chain's own items, as every converted item used up a whole chain.
+        std::map<const GameUpgradeableConfig*, double> convertedOf, ownOf;
         for (const auto& [chain, items] : asked) {
             ChainEnergy e;
             e.chain = chain->prefab->name;
@@ -83,11 +98,19 @@ std::vector<RoomEnergy> ExpectedRoomEnergy(const GameCatalogue& catalogue,
                 e.perTap = source->second.perTap;
                 e.spawner = source->second.spawner;
                 e.energy = (items - e.fromStart) / e.perTap;
+                if (source->second.via)
+                    convertedOf[source->second.via] += e.energy;
+                else
+                    ownOf[chain] = e.energy;
                 tapsOf[e.spawner] = std::max(tapsOf[e.spawner], e.energy);
             } else if (items > e.fromStart) {
                 room.withoutSpawner.push_back(e.chain);
             }
             room.chains.push_back(std::move(e));
+        }
+        for (const auto& [from, taps] : convertedOf) {
+            const std::string& spawner = sources.at(from).spawner;
+            tapsOf[spawner] = std::max(tapsOf[spawner], ownOf[from] + taps);
         }
         for (const auto& [spawner, taps] : tapsOf)
             room.energy += taps;

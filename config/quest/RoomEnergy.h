@@ -5,6 +5,8 @@
 // starting board has it (level 1 when it is only made later): one tap (one energy) yields on
 // average sum(weight * 2^(level-1)) level-1 items of the chain. A spawner's taps make all its
 // chains at once, so the room costs, for each spawner, the taps of its most wanted chain.
+// A chain made only by converting another chain's top level (a seed bag from seed paper)
+// costs the whole chain below it, and those taps add to the ones that chain's own items take.
 // Chests, rewards, better spawners merged on the way and the merge bonus are left out, so the
 // figure is an upper estimate of what a player spends.
 //

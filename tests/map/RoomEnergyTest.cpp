@@ -60,6 +60,28 @@ TEST_F(ShippedRooms, CostMoreRoomByRoomAndStayWithinReach) {
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
+TEST_F(ShippedRooms, ASeedBagCostsTheSeedPaperThatTurnsIntoIt) {
+    // The garden asks for a seed bag of level 2: two seed bags, one of them the starting
+    // board's; the other is a seed paper merged to its top level, where it turns into a bag.
+    const double before = ExpectedRoomEnergy(*catalogue, *quests)[2].energy;
+    for (const auto& q : quests->configs())
+        if (q->id == "garden.party")
+            q->mergeConditions.push_back({catalogue->FindTemplate("SeedBag"), 1, 2});
+    const auto rooms = ExpectedRoomEnergy(*catalogue, *quests);
+    ASSERT_EQ(rooms[2].room, "garden");
+    EXPECT_TRUE(rooms[2].withoutSpawner.empty());
+    const ChainEnergy& bags = ChainOf(rooms[2], "SeedBag");
+    EXPECT_DOUBLE_EQ(bags.items, 2);
+    EXPECT_DOUBLE_EQ(bags.fromStart, 1);
+    EXPECT_EQ(bags.spawner, "GardenToolBarrel 1");
+    const ChainEnergy& paper = ChainOf(rooms[2], "SeedBagEmpty");
+    EXPECT_NEAR(bags.perTap, paper.perTap / 32, 1e-9);  // seed paper tops out at level 6
+    EXPECT_NEAR(bags.energy, 32 / paper.perTap, 1e-6);
+    // The barrel's taps for the paper that became a bag come on top of those for the paper
+    // the garden asks for itself, the barrel's costliest chain there.
+    EXPECT_NEAR(rooms[2].energy - before, bags.energy, 1e-6);
+}
+
 TEST_F(ShippedRooms, ARoomAboveThirtyEnergyBarsIsReported) {
     for (const auto& q : quests->configs())
         if (q->id == "garden.party")
