@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "config/GameCatalogue.h"
 #include "config/quest/GameQuestCategory.h"
@@ -37,22 +38,29 @@ struct ShippedRooms : ::testing::Test {
 
 TEST_F(ShippedRooms, CostMoreRoomByRoomAndStayWithinReach) {
     const auto rooms = ExpectedRoomEnergy(*catalogue, *quests);
-    ASSERT_EQ(rooms.size(), 3u);
+    ASSERT_GE(rooms.size(), 6u);
     EXPECT_EQ(rooms[0].room, "livingroom");
     for (std::size_t i = 1; i < rooms.size(); ++i)
         EXPECT_GT(rooms[i].energy, rooms[i - 1].energy) << rooms[i].room;
+    // A chain no spawner makes is only a chest the daily sign-in gives again, so a player who
+    // opened every chest still gets the ones a quest asks for.
+    std::set<std::string> signInChests;
+    for (const auto& day : catalogue->signInConfig.signInList)
+        for (const GameReward& r : day.rewards)
+            if (r.rewardType == RewardType::Item && r.item) signInChests.insert(r.item->name);
     for (const RoomEnergy& r : rooms)
-        EXPECT_TRUE(r.withoutSpawner.empty()) << r.room;
-    // The garden's flowerpots: the party and the tree ask for two of level 4 (16 level-1
-    // pots), the starting board's are spent by then but for 2, and a seed bag of level 1 makes
-    // one pot in ten taps.
-    const ChainEnergy& pots = ChainOf(rooms[2], "Flowerpot");
-    EXPECT_DOUBLE_EQ(pots.items, 16);
-    EXPECT_DOUBLE_EQ(pots.fromStart, 2);
+        for (const std::string& chain : r.withoutSpawner)
+            EXPECT_TRUE(signInChests.count(chain)) << r.room << ": " << chain;
+    // The kitchen's flowerpots: the fruit and the tea ask for one of level 3 each, the cats'
+    // bowls for two of level 2 (12 level-1 pots); the living room has used 4 of the starting
+    // board's 8, and a seed bag of level 1 makes one pot in ten taps.
+    const ChainEnergy& pots = ChainOf(rooms[1], "Flowerpot");
+    EXPECT_DOUBLE_EQ(pots.items, 12);
+    EXPECT_DOUBLE_EQ(pots.fromStart, 4);
     EXPECT_EQ(pots.spawner, "SeedBag 1");
-    EXPECT_NEAR(pots.energy, 140, 1e-3);  // weights are floats
+    EXPECT_NEAR(pots.energy, 80, 1e-3);  // weights are floats
     // A spawner's taps serve all its chains: the room pays the seed bag's costliest chain once.
-    const ChainEnergy& flowers = ChainOf(rooms[2], "Flower");
+    const ChainEnergy& flowers = ChainOf(rooms[1], "Flower");
     EXPECT_EQ(flowers.spawner, "SeedBag 1");
     EXPECT_LT(flowers.energy, pots.energy);
     std::vector<std::string> problems;
