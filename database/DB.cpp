@@ -208,6 +208,7 @@ void DB::OpenQuests(const Gameplay::GameQuestCategory& category) {
     while (const Gameplay::GameQuestGraph* next = questDbo.NextRoomToOpen(category)) {
         questDbo.OpenFirstQuests(category, *next);
         questDbo.OpenNewRoom(next->id);
+        questDbo.openedAtStart.push_back(next->id);
     }
 }
 

@@ -44,6 +44,9 @@ class GameQuestDbo : public Gameplay::QuestProgress {
 
     std::map<std::string, GameQuestInfoDbo, std::less<>> questInfoDic;
     std::vector<std::string> openedRooms;  // room ids in opening order, no duplicates
+    // Rooms this start opened because the room before them was finished in an earlier run
+    // (an update added them): the map names them once the player sees it. Not saved.
+    std::vector<std::string> openedAtStart;
 
     // The stored record, or a fresh empty one.
     static GameQuestDbo Load();

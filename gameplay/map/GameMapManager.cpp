@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "config/quest/GameQuestCategory.h"
 #include "database/DB.h"
@@ -87,6 +88,21 @@ void GameMapManager::OnQuestOpen(const GameQuestConfig& config) {
             spot->Open(config, true);
             return;
         }
+}
+
+void GameMapManager::Start() {
+    // The map opens on the room being played, the last one opened (with six rooms the first
+    // is far from the quests of the last).
+    if (GameMapView* view = mapView.Get(); view && !DB::questDbo.openedRooms.empty())
+        if (engine::GameObject* room = RoomObject(DB::questDbo.openedRooms.back()))
+            view->SetCamera(room->transform.localPosition.xy(), view->zoom());
+    // A room the start opened (the room before it was finished before an update added it) is
+    // named and shown as one opened by a hand-in is; the save database opens it in its own
+    // start, which may come after this object's.
+    if (auto* context = GameContext::Instance(); context && context->questCategory)
+        for (const std::string& id : std::exchange(DB::questDbo.openedAtStart, {}))
+            for (const auto& graph : context->questCategory->graphs)
+                if (graph->id == id) RevealRoom(*graph);
 }
 
 void GameMapManager::OnQuestCompleted(GameQuest& quest) {

@@ -56,6 +56,7 @@ class GameMapManager : public ZRKit::ZRBehavior {
     engine::Json Report() const;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
   private:

@@ -56,10 +56,14 @@ void GameQuest::Init() {
             Open(*info.config, false);
             return;
         }
-    if (!_questRelatedInfos.empty() && IsAllCompleted()) {
-        curRelatedInfo = &_questRelatedInfos.back();
-        PlayAnim(curRelatedInfo->completedStatus, false);
-    }
+    // None is open: the spot shows the end of the last quest handed in (a later quest of the
+    // spot may still wait for quests elsewhere), or its scene look when none is.
+    for (auto it = _questRelatedInfos.rbegin(); it != _questRelatedInfos.rend(); ++it)
+        if (it->isCompleted) {
+            curRelatedInfo = &*it;
+            PlayAnim(it->completedStatus, false);
+            break;
+        }
     if (SpotDecoration* d = decoration.Get()) d->Refresh();  // a decorated spot shows its look
 }
 

@@ -48,8 +48,10 @@ TEST(MapCommands, TheStateListsTheMarkersShownAndTheirReadiness) {
     EXPECT_EQ(states[0]["map"]["markers"],
               (engine::Json{marker("Spot_Corner", "livingroom.sweep", false),
                             marker("Spot_PlantStand", "livingroom.water_plant", true)}));
-    // Handed in: the plant stand's marker shows its follower, not yet ready.
+    // Handed in: the plant stand's marker shows its follower, not yet ready, and the cat bed
+    // that opened with it shows its own.
     EXPECT_EQ(states[1]["map"]["markers"],
               (engine::Json{marker("Spot_Corner", "livingroom.sweep", false),
-                            marker("Spot_PlantStand", "livingroom.flowerpot", false)}));
+                            marker("Spot_PlantStand", "livingroom.flowerpot", false),
+                            marker("Spot_CatBed", "livingroom.cat_bed", false)}));
 }

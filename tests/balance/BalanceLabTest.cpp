@@ -26,6 +26,16 @@
 
 namespace {
 
+// The quests of the living room's graph: every one of them is handed in when it is done.
+std::size_t LivingRoomQuests() {
+    std::ifstream in(std::string(MR_SOURCE_DIR) + "/assets/quests/LivingRoom.json");
+    std::size_t n = 0;
+    const engine::Json graph = engine::Json::parse(in);
+    for (const auto& node : graph.at("nodes"))
+        n += node.at("type") == "GameQuestNode" ? 1 : 0;
+    return n;
+}
+
 using namespace balance;
 
 // A fresh folder where the lab keeps its runs' saves (/dev/shm when there is one: the saves'
@@ -109,7 +119,7 @@ TEST_F(LabFirstRoom, TheBotFinishesItAndItsTotalsAgreeWithTheSave) {
     ASSERT_EQ(first.rooms.size(), 1u);
     EXPECT_TRUE(first.rooms[0].finished);
     EXPECT_EQ(first.rooms[0].id, "livingroom");
-    EXPECT_EQ(first.quests.size(), 10u);  // every quest of the living room, handed in
+    EXPECT_EQ(first.quests.size(), LivingRoomQuests());  // every one of them, handed in
     EXPECT_TRUE(first.unfinished.empty());
 
     const engine::Json& player = save.at("KeyPlayerDBO");
@@ -269,7 +279,7 @@ TEST(LabTutorial, TheBotFollowsItToItsEndAndFinishesTheRoom) {
     EXPECT_TRUE(run.finished) << run.stopReason;
     EXPECT_GT(run.guideSteps, 10);  // speech, holes and fingers of every section
     // The tutorial's own hand-in counts like the bot's.
-    ASSERT_EQ(run.quests.size(), 10u);
+    ASSERT_EQ(run.quests.size(), LivingRoomQuests());
     EXPECT_EQ(run.quests.front().id, "livingroom.water_plant");
     std::ifstream in(folder.path() / "guide" / "save.json");
     const engine::Json guide = engine::Json::parse(in).at("guideDbo");

@@ -192,7 +192,8 @@ TEST(BrokenContent, IsRefusedWithFileAndPath) {
     });
 }
 
-// The proof of play: a chain level that nothing can make is reported once, at its chain.
+// The proof of play: a chain level that nothing can make is reported once, at its chain, and
+// then only at the quests that ask for one of those levels.
 TEST(BrokenContent, ALevelThatCanNeverBeHadIsReportedOnceAtItsChain) {
     const Damage cases[] = {
         {"the closet's only source gone", "items/chains/GardenToolBarrel.json",
@@ -217,8 +218,18 @@ TEST(BrokenContent, ALevelThatCanNeverBeHadIsReportedOnceAtItsChain) {
     WithEachDamage(cases, [](const Damage& c) {
         auto problems = CheckAllContent();
         std::string all = Join(problems);
-        ASSERT_EQ(problems.size(), 1u) << all;
+        ASSERT_FALSE(problems.empty());
         EXPECT_EQ(problems[0].rfind(c.expected, 0), 0u) << all;
+        const std::string expected = c.expected;
+        const std::size_t from = expected.find(" of ") + 4;
+        const std::string chain = expected.substr(from, expected.find(" can never") - from);
+        for (std::size_t i = 1; i < problems.size(); ++i) {
+            EXPECT_NE(problems[i].find("assets/quests/"), std::string::npos) << problems[i];
+            EXPECT_NE(problems[i].find(" of " + chain + " at level "), std::string::npos)
+                << problems[i];
+            EXPECT_NE(problems[i].find("cannot be made on the board"), std::string::npos)
+                << problems[i];
+        }
     });
 }
 

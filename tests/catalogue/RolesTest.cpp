@@ -2,10 +2,12 @@
 // ladder; the ladder's lookups; broken role files are refused with the file and the path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "config/GameCatalogue.h"
+#include "config/quest/GameQuestCategory.h"
 #include "config/role/DialogueGraph.h"
 #include "config/role/GameRoles.h"
 #include "config/role/RoleContentCheck.h"
@@ -58,7 +60,17 @@ TEST(Roles, TheShippedCatsFillEveryRoomAndUseEveryGift) {
             EXPECT_GT(r->FindNextLevelConf(level)->quantity,
                       r->FindNextLevelConf(level - 1)->quantity);
     }
-    EXPECT_EQ(rooms, (std::set<std::string>{"livingroom", "kitchen", "garden"}));
+    // Every room has its two cats.
+    auto quests = GameQuestCategory::Load(*catalogue);
+    std::set<std::string> graphs;
+    for (const auto& graph : quests->graphs)
+        graphs.insert(graph->id);
+    EXPECT_EQ(rooms, graphs);
+    for (const std::string& room : graphs)
+        EXPECT_EQ(std::count_if(roles->roles.begin(), roles->roles.end(),
+                                [&](const auto& r) { return r->relationRoom == room; }),
+                  2)
+            << room;
     EXPECT_EQ(abilities.size(), 3u);
     EXPECT_EQ(types.size(), 2u);
     EXPECT_EQ(looks.size(), roles->roles.size());  // no two cats look alike

@@ -35,7 +35,10 @@ TEST(CharacterRecord, ARoleGetsOneFreshRecordAndTheOpenedRoomsGetTheirCats) {
     for (const auto& [id, info] : DB::characterDbo.characterInfos)
         ids.push_back(id);
     EXPECT_EQ(ids, (std::vector<std::string>{"mimi", "oreo"}));
-    DB::characterDbo.CreateForOpenedRooms({"livingroom", "kitchen", "garden"}, roles);
+    std::vector<std::string> rooms;  // every room of the game
+    for (const auto& graph : GameContext::Instance()->questCategory->graphs)
+        rooms.push_back(graph->id);
+    DB::characterDbo.CreateForOpenedRooms(rooms, roles);
     EXPECT_EQ(DB::characterDbo.characterInfos.size(), roles.roles.size());
     EXPECT_EQ(DB::characterDbo.FindCharacterInfo("nobody"), nullptr);
 }

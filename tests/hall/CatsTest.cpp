@@ -117,8 +117,9 @@ TEST_F(Cats, TheManualShowsTheCatsInOrderThenLockedSlotsUpToTwelve) {
     }
     EXPECT_TRUE(d->ShowsText("咪咪"));
     EXPECT_TRUE(d->ShowsText("露娜"));
-    // A placeholder does nothing.
-    ASSERT_TRUE(d->TapObject("Popup Root/HallCatManual/Panel/List/Cell9"));
+    // A placeholder does nothing (the last slot made one, should twelve cats fill the grid).
+    manual.Cell(11)->Init(nullptr);
+    ASSERT_TRUE(d->TapObject("Popup Root/HallCatManual/Panel/List/Cell11"));
     d->StepSeconds(0.5);
     EXPECT_FALSE(HallCatDetail::Find()->shown());
 }

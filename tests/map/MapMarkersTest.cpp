@@ -104,7 +104,8 @@ TEST_F(MapMarkers, AHandedInQuestsMarkerGoesWhateverItsKindAndEveryOtherOpensIts
     for (const auto& ref : game.map()._allQuests)
         if (GameQuest* spot = ref.Get(); spot->IsOpen() && !spot->IsCompleted())
             open.push_back(spot->QuestConfig()->id);
-    EXPECT_EQ(open, (std::vector<std::string>{Q("lamp"), Q("bookshelf")}));
+    EXPECT_EQ(open,
+              (std::vector<std::string>{Q("lamp"), Q("bookshelf"), Q("armchair"), Q("cat_bed")}));
     EXPECT_EQ(shown, open);
 }
 

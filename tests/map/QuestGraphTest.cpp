@@ -331,8 +331,9 @@ TEST_F(Graphs, TheCheckerRefusesAJoinThatCanNeverOpen) {
 TEST_F(Graphs, TheShippedRoomsBranchAndUseEveryKind) {
     auto real = GameQuestCategory::Load(*catalogue);
     real->Init();
-    ASSERT_GE(real->graphs.size(), 3u);
+    ASSERT_GE(real->graphs.size(), 6u);
     std::set<QuestType> kinds;
+    std::size_t total = 0;
     bool twoFollowers = false, joins = false, levelLock = false, items = false, props = false;
     for (const auto& area : real->graphs) {
         int quests = 0;
@@ -348,9 +349,11 @@ TEST_F(Graphs, TheShippedRoomsBranchAndUseEveryKind) {
             if (dynamic_cast<const GameQuestJoinNode*>(node.get()))
                 joins |= node->GetPort("preQuest")->GetConnections().size() >= 2;
         }
-        EXPECT_GE(quests, 8) << area->id;
-        EXPECT_LE(quests, 15) << area->id;
+        EXPECT_GE(quests, 12) << area->id;
+        EXPECT_LE(quests, 20) << area->id;
+        total += static_cast<std::size_t>(quests);
     }
+    EXPECT_GE(total, 100u);
     EXPECT_EQ(kinds.size(), 6u);
     EXPECT_TRUE(twoFollowers && joins && levelLock && items && props);
 }
@@ -419,7 +422,11 @@ TEST(MapContent, TheShippedMapIsSoundAndABrokenRoomIsNamed) {
     engine::Assets::SetRoot(RealAssets);
     engine::Assets::ClearCache();
     // The room is refused whole: its graph has no room and its quests stand nowhere.
-    ASSERT_EQ(problems.size(), 11u);
+    std::size_t kitchenQuests = 0;
+    const Json kitchen = Json::parse(std::ifstream(dir.path() / "quests/Kitchen.json"));
+    for (const auto& node : kitchen["nodes"])
+        kitchenQuests += node["type"] == "GameQuestNode" ? 1 : 0;
+    ASSERT_EQ(problems.size(), 2 + kitchenQuests);
     EXPECT_NE(problems[1].find("no room for quest graph \"kitchen\""), std::string::npos);
     EXPECT_NE(problems[2].find("quest \"kitchen.sink\" stands on no spot"), std::string::npos);
     EXPECT_NE(problems[0].find("map/Kitchen.json: /spots/0/quests/0/initStatus: expected the name "

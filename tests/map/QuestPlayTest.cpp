@@ -137,7 +137,7 @@ TEST_F(QuestPlay, FollowersAreAnnouncedInConnectionOrder) {
     game->ShowMap();
     game->HandIn(Q("sweep"));
     ZRKit::EventManager::RemoveListener(ZRKit::GameEvent::GameplayQuestOpen, this);
-    EXPECT_EQ(opened, (std::vector<std::string>{Q("fix_sofa"), Q("wash_window")}));
+    EXPECT_EQ(opened, (std::vector<std::string>{Q("fix_sofa"), Q("wash_window"), Q("armchair")}));
 }
 
 TEST_F(QuestPlay, AQuestBehindAJoinOpensOnceBothBeforeItAreHandedIn) {

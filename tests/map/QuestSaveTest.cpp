@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "config/map/MapRooms.h"
+#include "config/quest/GameQuestCategory.h"
+#include "config/quest/GameQuestGraph.h"
 #include "database/DB.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameMapView.h"
@@ -29,6 +31,22 @@ struct QuestSave : ::testing::Test {
         return ids;
     }
     void Write(const Json& save) { std::ofstream(dir.path() / "save.json") << save.dump(); }
+    // The quest ids of room `index`, in its graph's order (with a game running).
+    static std::vector<std::string> RoomQuests(std::size_t index) {
+        std::vector<std::string> ids;
+        const auto& graph =
+            *Game::Logics::Gameplay::GameContext::Instance()->questCategory->graphs.at(index);
+        for (const auto& node : graph.nodes())
+            if (auto* q = dynamic_cast<const Game::Logics::Gameplay::GameQuestNode*>(node.get()))
+                ids.push_back(q->questConfig->id);
+        return ids;
+    }
+    // Marks `ids` handed in in `save`.
+    static void Complete(Json& save, const std::vector<std::string>& ids) {
+        for (const std::string& id : ids)
+            save["GameQuestDbo"]["questInfoDic"][id] = {
+                {"questId", id}, {"isOpen", true}, {"isCompleted", true}};
+    }
     // One run of the game that hands in the water plant quest, then the save is edited by
     // `edit` as an older version of the game would have left it.
     void PlayThenEdit(const std::function<void(Json&)>& edit) {
@@ -68,13 +86,15 @@ TEST_F(QuestSave, TheSameVersionDoesNotRepair) {
 }
 
 TEST_F(QuestSave, AFinishedRoomOpensTheNextWithItsStartQuests) {
-    { MapGame game(dir.path()); }
+    std::vector<std::string> livingRoom;
+    {
+        MapGame game(dir.path());
+        livingRoom = RoomQuests(0);
+    }
     Json save = Saved();
     // Every quest of the living room but the fireplace is done.
-    for (const char* key : {"sweep", "water_plant", "fix_sofa", "wash_window", "flowerpot", "rug",
-                            "lamp", "bookshelf", "tv"})
-        save["GameQuestDbo"]["questInfoDic"][Q(key)] = {
-            {"questId", Q(key)}, {"isOpen", true}, {"isCompleted", true}};
+    std::erase(livingRoom, Q("fireplace"));
+    Complete(save, livingRoom);
     save["GameQuestDbo"]["questInfoDic"][Q("fireplace")] = {
         {"questId", Q("fireplace")}, {"isOpen", true}, {"isCompleted", false}};
     Write(save);
@@ -105,12 +125,13 @@ TEST_F(QuestSave, AFinishedRoomOpensTheNextWithItsStartQuests) {
 }
 
 TEST_F(QuestSave, ARoomFinishedBeforeRoomsOpenedInTurnOpensItsFollowerAtStart) {
-    { MapGame game(dir.path()); }
+    std::vector<std::string> livingRoom;
+    {
+        MapGame game(dir.path());
+        livingRoom = RoomQuests(0);
+    }
     Json save = Saved();
-    for (const char* key : {"sweep", "water_plant", "fix_sofa", "wash_window", "flowerpot", "rug",
-                            "lamp", "bookshelf", "tv", "fireplace"})
-        save["GameQuestDbo"]["questInfoDic"][Q(key)] = {
-            {"questId", Q(key)}, {"isOpen", true}, {"isCompleted", true}};
+    Complete(save, livingRoom);
     Write(save);
     MapGame game(dir.path());
     EXPECT_EQ(DB::questDbo.openedRooms, (std::vector<std::string>{"livingroom", "kitchen"}));
@@ -132,7 +153,9 @@ TEST_F(QuestSave, TheLastRoomsLastHandInShowsTheAllClearedNotice) {
             for (const auto& q : spot.quests)
                 save["GameQuestDbo"]["questInfoDic"][q.quest] = {
                     {"questId", q.quest}, {"isOpen", true}, {"isCompleted", q.quest != last}};
-    save["GameQuestDbo"]["openedRooms"] = {"livingroom", "kitchen", "garden"};
+    save["GameQuestDbo"]["openedRooms"] = Json::array();
+    for (const auto& room : rooms.rooms)
+        save["GameQuestDbo"]["openedRooms"].push_back(room.id);
     Write(save);
 
     MapGame game(dir.path());

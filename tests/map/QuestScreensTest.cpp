@@ -51,20 +51,21 @@ TEST_F(QuestScreens, TheStripShowsOpenQuestsAndEmptyCardsUpToFour) {
     ASSERT_EQ(cards.size(), 4u);
     EXPECT_EQ(RealCards(), 2);
     EXPECT_TRUE(game.driver().ShowsText("行动"));
-    // Two hand-ins open three more: five quests, five cards.
+    // The sweep opens three more: four quests fill the four cards.
     game.PlaceWanted(Q("sweep"));
     game.ShowMap();
     game.HandIn(Q("sweep"));
     game.game().ShowBoard();
-    EXPECT_EQ(RealCards(), 3);  // wash_window, fix_sofa and water_plant
+    EXPECT_EQ(Cards().size(), 4u);
+    EXPECT_EQ(RealCards(), 4);  // fix_sofa, wash_window, armchair and water_plant
+    // The water plant opens two more: five quests, a card each and none empty.
     game.game().Drag(2, 0, 3, 0);
     game.ShowMap();
     game.HandIn(Q("water_plant"));
     game.PlaceWanted(Q("wash_window"));
     game.game().ShowBoard();
-    // fix_sofa, wash_window, flowerpot are open: three cards and an empty one
-    EXPECT_EQ(Cards().size(), 4u);
-    EXPECT_EQ(RealCards(), 3);
+    EXPECT_EQ(Cards().size(), 5u);
+    EXPECT_EQ(RealCards(), 5);
 }
 
 TEST_F(QuestScreens, ACardTurnsDoneWhenEveryItemIsHeld) {
