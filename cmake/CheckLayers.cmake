@@ -191,6 +191,7 @@ endforeach()
 
 # What the compiler reached. Each entry of the listing is an object file, then one indented
 # line per file its compile read; paths are relative to the build folder, or absolute.
+set(listing_given ${DEPS_FILE})
 if(BINARY_DIR AND NOT DEPS_FILE)
   set(DEPS_FILE "${BINARY_DIR}/layers-deps.txt")
   # -n: read the logs only (a nested ninja must not compact the log of the build that runs it).
@@ -213,6 +214,9 @@ if(DEPS_FILE)
     string(APPEND keep "|^    ${escaped}")
   endforeach()
   file(STRINGS "${DEPS_FILE}" entries REGEX "${keep}")
+  if(NOT listing_given)
+    file(REMOVE "${DEPS_FILE}") # ten megabytes, read once
+  endif()
   set(from_area "")
   foreach(entry ${entries})
     if(NOT entry MATCHES "^    ")
