@@ -1,0 +1,2 @@
+// A test folder that cmake/Layers.cmake does not declare.
+#pragma once

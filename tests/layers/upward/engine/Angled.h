@@ -1,0 +1,5 @@
+// Points up through an angled include: the engine may not include the kit.
+#pragma once
+
+#include <kit/Log.h>
+#include <vector>
