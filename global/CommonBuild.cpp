@@ -9,8 +9,8 @@
 #include "global/CommonAlert.h"
 #include "global/CommonTip.h"
 #include "global/CommonTranslation.h"
+#include "global/PopupFrame.h"
 #include "kit/ui/Theme.h"
-#include "kit/ui/UIPopupAnim.h"
 
 namespace Game::Logics::Global {
 namespace {
@@ -95,44 +95,30 @@ engine::Text* LocalizeLabel(engine::Component& button, std::string key) {
 CommonAlert& BuildCommonAlert(GameObject& parent) {
     const auto& theme = T();
     const auto& p = theme.palette;
-    GameObject& root = ui::Stretched(parent, "CommonAlert");
-    engine::Image& dim = root.AddComponent<engine::Image>();
-    dim.color = p.overlay;  // catches every tap behind the alert
-    CommonAlert& alert = root.AddComponent<CommonAlert>();
-    alert._imgBg = dim;
+    PopupFrame frame = BuildPopupFrame(parent, "CommonAlert",
+                                       {.size = kAlertSize,
+                                        .lift = 30,
+                                        .titleKey = "common.alert.title",
+                                        .ribbonSize = {300, 76},
+                                        .titleBoost = 4,
+                                        .titleInset = 0,
+                                        .titleWraps = true,
+                                        .ribbonShadow = true,
+                                        .close = PopupClose::None,
+                                        .hideByScale = true});  // hidden until it pops up
+    GameObject& panel = *frame.panel;
+    CommonAlert& alert = frame.root->AddComponent<CommonAlert>();
+    alert._imgBg = frame.dim;
+    alert._textTitle = frame.title;
 
-    GameObject& panel = ui::Element(root, "Panel", kAlertSize, {0, 30});
-    panel.AddComponent<ZRKit::UI::UIPopupAnim>();
-    float r = theme.radius.large;
-    Shadow(panel, "Shadow", kAlertSize, {}, r);
-    ui::Panel(panel, "Window", kAlertSize, {}, p.panel, r);
-    // The message sits on a recessed card above the buttons.
+    // The message sits on a recessed card above the buttons: on the window (the frame's second
+    // child, after its shadow), under the border.
     constexpr float kInnerTop = kAlertSize.y * 0.5f - 58, kInnerBottom = -kAlertSize.y * 0.5f + 122;
     engine::Image& inner =
         ui::Panel(panel, "Inner", {kAlertSize.x - 44, kInnerTop - kInnerBottom},
                   {0, (kInnerTop + kInnerBottom) * 0.5f}, p.panelAlt, theme.radius.medium);
     inner.raycastTarget = false;
-    engine::Image& border = ui::Panel(panel, "Border", {kAlertSize.x - 16, kAlertSize.y - 16}, {},
-                                      p.panelBorder, r - 6);
-    border.shape.thickness = 3;
-    border.raycastTarget = false;
-
-    // The title ribbon overlaps the window's top edge.
-    Vec2 ribbonSize{300, 76};
-    float ribbonY = kAlertSize.y * 0.5f - 4;
-    Shadow(panel, "RibbonShadow", ribbonSize, {0, ribbonY}, ribbonSize.y * 0.5f);
-    engine::Image& ribbon =
-        ui::Panel(panel, "Ribbon", ribbonSize, {0, ribbonY}, Color::White(), ribbonSize.y * 0.5f);
-    ribbon.shape.gradient = {true, p.accentLight, p.accent, -90};
-    ribbon.raycastTarget = false;
-    engine::Text& title =
-        ui::Label(ribbon.gameObject(), "Title", "", static_cast<float>(theme.font.heading) + 4,
-                  p.textLight, ribbonSize);
-    title.bold = true;
-    title.outline = 3;
-    title.outlineColor = p.accentDark;
-    engine::LocalizedText::Attach(title, "common.alert.title");
-    alert._textTitle = title;
+    inner.gameObject().SetSiblingIndex(2);
 
     engine::Text& content = ui::Label(panel, "Content", "", static_cast<float>(theme.font.body) + 2,
                                       p.textDark, {kAlertSize.x - 96, kAlertSize.y - 190}, {0, 10});
@@ -158,7 +144,6 @@ CommonAlert& BuildCommonAlert(GameObject& parent) {
     cancel.onClick.AddListener([self] {
         if (self) self->OnCancel();
     });
-    root.transform.localScale = {0, 0, 0};  // hidden until it pops up
     return alert;
 }
 

@@ -67,7 +67,8 @@ HallCatManualCell& BuildCell(GameObject& list, int index) {
 HallCatDetail& BuildDetail(GameObject& popupRoot) {
     const auto& theme = ZRKit::UI::Theme::Get();
     const auto& p = theme.palette;
-    Gameplay::BagWindow w = Gameplay::BuildBagWindow(popupRoot, "HallCatDetail", DetailSize);
+    Global::PopupFrame w =
+        Global::BuildPopupFrame(popupRoot, "HallCatDetail", {.size = DetailSize});
     GameObject& figure = Gameplay::BuildCatFigure(*w.panel, "Display", {}, 200);
     figure.transform.localPosition = {0, 150, 0};
     engine::Text& desc = ui::Label(*w.panel, "Desc", "", static_cast<float>(theme.font.body),
@@ -94,7 +95,8 @@ HallCatDetail& BuildDetail(GameObject& popupRoot) {
 HallClearAllTip& BuildClearAllTip(GameObject& popupRoot) {
     const auto& theme = ZRKit::UI::Theme::Get();
     const auto& p = theme.palette;
-    Gameplay::BagWindow w = Gameplay::BuildBagWindow(popupRoot, "HallClearAllTip", {520, 460});
+    Global::PopupFrame w =
+        Global::BuildPopupFrame(popupRoot, "HallClearAllTip", {.size = engine::Vec2{520, 460}});
     engine::LocalizedText::Attach(*w.title, "cats.clearAll.title");
     ui::Emoji(*w.panel, "Icon", "🏆", 130, {0, 80});
     engine::Text& body =
@@ -117,7 +119,8 @@ HallClearAllTip& BuildClearAllTip(GameObject& popupRoot) {
 }  // namespace
 
 HallCatManual& HallCatManual::Build(GameObject& popupRoot, const Gameplay::GameRoles& roles) {
-    Gameplay::BagWindow w = Gameplay::BuildBagWindow(popupRoot, "HallCatManual", ManualSize);
+    Global::PopupFrame w =
+        Global::BuildPopupFrame(popupRoot, "HallCatManual", {.size = ManualSize});
     engine::LocalizedText::Attach(*w.title, "hall.screen.catManual");
     GameObject& list =
         ui::Element(*w.panel, "List", {ManualSize.x - 60, ManualSize.y - 120}, {0, -14});

@@ -11,7 +11,7 @@
 #include "config/role/GameRoles.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
-#include "gameplay/bag/BagWindow.h"
+#include "global/PopupFrame.h"
 #include "kit/ZRBehavior.h"
 #include "kit/ui/IEscapeClosable.h"
 
@@ -25,7 +25,7 @@ class HallCatManual : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosabl
 
     engine::Ref<engine::GameObject> _list;
     std::vector<engine::Ref<HallCatManualCell>> _cells;
-    Gameplay::BagWindow _window;
+    Global::PopupFrame _window;
 
     // Builds the manual, its detail and the all-clear notice (inactive) under `popupRoot`.
     static HallCatManual& Build(engine::GameObject& popupRoot, const Gameplay::GameRoles& roles);
@@ -44,7 +44,7 @@ class HallCatDetail : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosabl
   public:
     engine::Ref<engine::Text> _textDesc;
     engine::Ref<engine::GameObject> _figure;
-    Gameplay::BagWindow _window;
+    Global::PopupFrame _window;
     const Gameplay::GameRoleConfig* config = nullptr;
 
     static HallCatDetail* Find();
@@ -60,7 +60,7 @@ class HallCatDetail : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosabl
 
 class HallClearAllTip : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosable {
   public:
-    Gameplay::BagWindow _window;
+    Global::PopupFrame _window;
 
     static HallClearAllTip* Find();
     void Show() { _window.Open(); }

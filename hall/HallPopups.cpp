@@ -6,12 +6,12 @@
 #include "engine/ui/UiBuild.h"
 #include "global/CommonAdButton.h"
 #include "global/CommonBuild.h"
+#include "global/PopupFrame.h"
 #include "hall/HallCtl.h"
 #include "hall/HallPlayerLevelDetail.h"
 #include "hall/HallSettings.h"
 #include "hall/HallSignIn.h"
 #include "hall/HallWidgets.h"
-#include "hall/PopupWindow.h"
 #include "kit/ui/Theme.h"
 
 namespace Game::Logics::Hall {
@@ -24,6 +24,21 @@ using engine::Vec2;
 
 const ZRKit::UI::Theme& T() {
     return ZRKit::UI::Theme::Get();
+}
+
+// The hall's popups stand a little above the middle, under a ribbon with its own shadow, with
+// the red close button.
+Global::PopupFrameLook HallLook(Vec2 size, const char* titleKey) {
+    return {.size = size,
+            .lift = 20,
+            .titleKey = titleKey,
+            .titleBoost = 4,
+            .titleOutline = 2,
+            .titleInset = 0,
+            .shadow = Global::PopupShadow::Soft,
+            .ribbonShadow = true,
+            .close = Global::PopupClose::Red,
+            .closeInset = 18};
 }
 
 // A caption showing a term, in a pill of `fill`.
@@ -76,9 +91,10 @@ void BuildDayCell(GameObject& days, int index, Vec2 size, Vec2 at) {
 }  // namespace
 
 HallSignIn& BuildHallSignIn(GameObject& popupRoot) {
-    PopupWindow w = BuildPopupWindow(popupRoot, "HallSignIn", SignInSize, "signin.title");
-    HallSignIn& signIn = w.root.AddComponent<HallSignIn>();
-    GameObject& days = ui::Element(w.panel, "Days", {SignInSize.x - 40, 760}, {0, 40});
+    Global::PopupFrame w =
+        Global::BuildPopupFrame(popupRoot, "HallSignIn", HallLook(SignInSize, "signin.title"));
+    HallSignIn& signIn = w.root->AddComponent<HallSignIn>();
+    GameObject& days = ui::Element(*w.panel, "Days", {SignInSize.x - 40, 760}, {0, 40});
     for (int i = 0; i < 6; ++i) {
         const float x = static_cast<float>(i % 3 - 1) * DayPitch;
         const float y = i < 3 ? 250.0f : 2.0f;
@@ -90,17 +106,17 @@ HallSignIn& BuildHallSignIn(GameObject& popupRoot) {
     const Vec2 button{270, 96};
     const float y = -SignInSize.y / 2 + 92;
     engine::Button& claim =
-        Global::BuildButton(w.panel, "BtnSignIn", "", button, {-148, y}, Global::OrangeButton());
+        Global::BuildButton(*w.panel, "BtnSignIn", "", button, {-148, y}, Global::OrangeButton());
     engine::LocalizedText::Attach(*claim.gameObject().Find("Label")->GetComponent<engine::Text>(),
                                   "signin.button.claim");
-    Global::CommonAdButton& ad = Global::BuildAdButton(w.panel, "BtnAd", "", button, {148, y});
+    Global::CommonAdButton& ad = Global::BuildAdButton(*w.panel, "BtnAd", "", button, {148, y});
     engine::LocalizedText::Attach(*ad.gameObject().Find("Label")->GetComponent<engine::Text>(),
                                   "signin.button.double");
     signIn._btnSignIn = claim;
     signIn._btnAd = ad.gameObject().GetComponent<engine::Button>();
     signIn._adButton = ad;
     OnClick(claim, signIn, &HallSignIn::OnSignIn);
-    OnClick(w.closeButton, signIn, &HallSignIn::OnClose);
+    OnClick(*w.close, signIn, &HallSignIn::OnClose);
     return signIn;
 }
 
@@ -131,16 +147,17 @@ GameObject& BuildRewardCell(GameObject& list) {
 
 HallPlayerLevelDetail& BuildHallPlayerLevelDetail(GameObject& popupRoot) {
     const auto& p = T().palette;
-    PopupWindow w = BuildPopupWindow(popupRoot, "HallPlayerLevelDetail", LevelSize, "level.title");
-    auto& detail = w.root.AddComponent<HallPlayerLevelDetail>();
+    Global::PopupFrame w = Global::BuildPopupFrame(popupRoot, "HallPlayerLevelDetail",
+                                                   HallLook(LevelSize, "level.title"));
+    auto& detail = w.root->AddComponent<HallPlayerLevelDetail>();
 
-    engine::Image& star = ui::Emoji(w.panel, "Star", "⭐", 150, {0, 180});
+    engine::Image& star = ui::Emoji(*w.panel, "Star", "⭐", 150, {0, 180});
     engine::Text& level =
         Caption(star.gameObject(), "Text_Level", "", 54, p.accentDark, {150, 150}, {0, -6});
     detail._textLevel = level;
 
     const Vec2 track{440, 36};
-    engine::Image& bg = ui::Panel(w.panel, "ExpTrack", track, {0, 70}, p.panelAlt, track.y / 2);
+    engine::Image& bg = ui::Panel(*w.panel, "ExpTrack", track, {0, 70}, p.panelAlt, track.y / 2);
     bg.raycastTarget = false;
     engine::Image& fill = ui::Panel(bg.gameObject(), "ExpFill", track, {}, p.exp, track.y / 2);
     fill.shape.fillMethod = engine::FillMethod::Horizontal;
@@ -150,11 +167,11 @@ HallPlayerLevelDetail& BuildHallPlayerLevelDetail(GameObject& popupRoot) {
         Caption(bg.gameObject(), "Text_Exp", "", static_cast<float>(T().font.body), p.exp, track);
 
     engine::Text& heading =
-        ui::Label(w.panel, "RewardsTitle", "", static_cast<float>(T().font.body), p.textMuted,
+        ui::Label(*w.panel, "RewardsTitle", "", static_cast<float>(T().font.body), p.textMuted,
                   {500, 40}, {0, 14});
     heading.raycastTarget = false;
     engine::LocalizedText::Attach(heading, "level.rewards");
-    GameObject& list = ui::Element(w.panel, "Rewards", {LevelSize.x - 40, RewardCell.y}, {0, -90});
+    GameObject& list = ui::Element(*w.panel, "Rewards", {LevelSize.x - 40, RewardCell.y}, {0, -90});
     auto& row = list.AddComponent<engine::HorizontalLayout>();
     row.spacing = 14;
     row.childAlignment = engine::TextAnchor::MiddleCenter;
@@ -163,18 +180,18 @@ HallPlayerLevelDetail& BuildHallPlayerLevelDetail(GameObject& popupRoot) {
 
     const float y = -LevelSize.y / 2 + 84;
     engine::Button& up =
-        Global::BuildButton(w.panel, "BtnLevelUp", "", {300, 96}, {0, y}, Global::GreenButton());
+        Global::BuildButton(*w.panel, "BtnLevelUp", "", {300, 96}, {0, y}, Global::GreenButton());
     engine::LocalizedText::Attach(*up.gameObject().Find("Label")->GetComponent<engine::Text>(),
                                   "level.button.levelUp");
     detail._btnLevelUp = up;
     engine::Text& top =
-        ui::Label(w.panel, "Text_MaxLevel", "", static_cast<float>(T().font.caption), p.textMuted,
+        ui::Label(*w.panel, "Text_MaxLevel", "", static_cast<float>(T().font.caption), p.textMuted,
                   {500, 30}, {0, y + 66});
     top.raycastTarget = false;
     engine::LocalizedText::Attach(top, "level.maxLevel");
     detail._textMaxLevel = top;
     OnClick(up, detail, &HallPlayerLevelDetail::OnLevelUp);
-    OnClick(w.closeButton, detail, &HallPlayerLevelDetail::OnClose);
+    OnClick(*w.close, detail, &HallPlayerLevelDetail::OnClose);
     return detail;
 }
 
@@ -183,11 +200,12 @@ HallPlayerLevelDetail& BuildHallPlayerLevelDetail(GameObject& popupRoot) {
 HallSettings& BuildHallSettings(GameObject& popupRoot) {
     const auto& p = T().palette;
     const Vec2 size{600, 600};
-    PopupWindow w = BuildPopupWindow(popupRoot, "HallSettings", size, "settings.title");
-    auto& settings = w.root.AddComponent<HallSettings>();
+    Global::PopupFrame w =
+        Global::BuildPopupFrame(popupRoot, "HallSettings", HallLook(size, "settings.title"));
+    auto& settings = w.root->AddComponent<HallSettings>();
 
     auto rowLabel = [&](const char* name, const char* key, float y) {
-        engine::Text& t = ui::Label(w.panel, name, "", static_cast<float>(T().font.heading),
+        engine::Text& t = ui::Label(*w.panel, name, "", static_cast<float>(T().font.heading),
                                     p.textDark, {200, 60}, {-170, y});
         t.alignment = engine::TextAnchor::MiddleLeft;
         t.raycastTarget = false;
@@ -196,31 +214,31 @@ HallSettings& BuildHallSettings(GameObject& popupRoot) {
     rowLabel("LanguageLabel", "settings.language", 150);
     // The language names are written in their own language, so either is found whatever is
     // shown now. Both sit inside the window, the right one ending with the sound button.
-    engine::Button& zh = Global::BuildButton(w.panel, "BtnChinese", "中文", {140, 80}, {21, 150},
+    engine::Button& zh = Global::BuildButton(*w.panel, "BtnChinese", "中文", {140, 80}, {21, 150},
                                              Global::OrangeButton());
-    engine::Button& en = Global::BuildButton(w.panel, "BtnEnglish", "English", {140, 80},
+    engine::Button& en = Global::BuildButton(*w.panel, "BtnEnglish", "English", {140, 80},
                                              {171, 150}, Global::OrangeButton());
     rowLabel("SoundLabel", "settings.sound", 10);
     engine::Button& sound =
-        Global::BuildButton(w.panel, "BtnSound", "", {200, 80}, {141, 10}, Global::GreenButton());
+        Global::BuildButton(*w.panel, "BtnSound", "", {200, 80}, {141, 10}, Global::GreenButton());
     settings._btnChinese = zh;
     settings._btnEnglish = en;
     settings._btnSound = sound;
     settings._textSound = sound.gameObject().Find("Label")->GetComponent<engine::Text>();
     engine::Text& version =
-        ui::Label(w.panel, "Text_Version", "", static_cast<float>(T().font.caption), p.textMuted,
+        ui::Label(*w.panel, "Text_Version", "", static_cast<float>(T().font.caption), p.textMuted,
                   {500, 40}, {0, -140});
     version.raycastTarget = false;
     settings._textVersion = version;
     engine::Button& done =
-        Global::BuildButton(w.panel, "BtnDone", "", {260, 90}, {0, -220}, Global::GreenButton());
+        Global::BuildButton(*w.panel, "BtnDone", "", {260, 90}, {0, -220}, Global::GreenButton());
     engine::LocalizedText::Attach(*done.gameObject().Find("Label")->GetComponent<engine::Text>(),
                                   "settings.button.done");
     OnClick(zh, settings, &HallSettings::OnChinese);
     OnClick(en, settings, &HallSettings::OnEnglish);
     OnClick(sound, settings, &HallSettings::OnToggleSound);
     OnClick(done, settings, &HallSettings::OnClose);
-    OnClick(w.closeButton, settings, &HallSettings::OnClose);
+    OnClick(*w.close, settings, &HallSettings::OnClose);
     return settings;
 }
 

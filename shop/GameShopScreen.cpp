@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/UiBuild.h"
 #include "global/CommonBuild.h"
+#include "global/PopupFrame.h"
 #include "kit/ui/Theme.h"
 #include "kit/widgets/ZRButton.h"
 #include "shop/GameShop.h"
@@ -213,15 +214,24 @@ GameShopAdFreeMore& BuildShopAdFreeMore(GameObject& popupRoot) {
     const auto& p = Palette();
     GameObject& root = ui::Stretched(popupRoot, "ShopAdFreeMore");
     auto& popup = root.AddComponent<GameShopAdFreeMore>();
-    GameObject& panel = ui::Stretched(root, "Panel");
-    ui::Stretched(panel, "Dim").AddComponent<engine::Image>().color = p.overlay;
-
-    GameObject& window = ui::Element(panel, "Window", PopupSize);
-    CardFace(window, PopupSize, p.panel, p.panelAlt);
-    window.AddComponent<ZRKit::UI::UIPopupAnim>();
-    engine::LocalizedText::Attach(Ribbon(window, "Title", {320, 72}, {0, PopupSize.y / 2},
-                                         p.accentLight, p.accent, p.accentDark, 34),
-                                  "shop.freeMore.title");
+    // The dim is "Panel" (shown while the popup is open), the window "Panel/Window".
+    Global::PopupFrame frame = Global::BuildPopupFrame(root, "Panel",
+                                                       {.size = PopupSize,
+                                                        .panelName = "Window",
+                                                        .radius = 30,
+                                                        .windowGradient = true,
+                                                        .titleKey = "shop.freeMore.title",
+                                                        .ribbonSize = {320, 72},
+                                                        .ribbonDrop = 0,
+                                                        .titleBoost = 0,
+                                                        .titleInset = 20,
+                                                        .titleWraps = true,
+                                                        .titleShrink = 0.55f,
+                                                        .shadow = Global::PopupShadow::Flat,
+                                                        .border = false,
+                                                        .close = Global::PopupClose::None});
+    GameObject& panel = *frame.root;
+    GameObject& window = *frame.panel;
     engine::Image& halo = ui::Panel(window, "Halo", {150, 150}, {0, 150}, Hex("#ffe9a8"));
     halo.Circle();
     halo.raycastTarget = false;
@@ -259,7 +269,6 @@ GameShopAdFreeMore& BuildShopAdFreeMore(GameObject& popupRoot) {
     });
     popup._adButton = &more;
     popup._panel = &panel;
-    panel.SetActive(false);
     return popup;
 }
 

@@ -9,9 +9,9 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/bag/BagLook.h"
-#include "gameplay/bag/BagWindow.h"
 #include "gameplay/bag/GameInventoryCell.h"
 #include "gameplay/board/GameContext.h"
+#include "global/PopupFrame.h"
 #include "kit/event/EventManager.h"
 #include "kit/ui/Theme.h"
 
@@ -82,7 +82,8 @@ GameInventory& GameInventory::Build(engine::GameObject& popupRoot) {
     const auto& theme = ZRKit::UI::Theme::Get();
     const auto& p = theme.palette;
     auto& terms = engine::Localization::Get();
-    BagWindow w = BuildBagWindow(popupRoot, "GameInventory", {PopupWidth, 520});
+    Global::PopupFrame w = Global::BuildPopupFrame(popupRoot, "GameInventory",
+                                                   {.size = engine::Vec2{PopupWidth, 520}});
     engine::GameObject& panel = *w.panel;
     if (auto* t = w.title.Get()) engine::LocalizedText::Attach(*t, "bag.title");
     engine::Text& usage = ui::Label(panel, "Usage", "", static_cast<float>(theme.font.body),
@@ -171,7 +172,7 @@ void GameInventory::Layout(std::size_t slots) {
     const std::size_t rows = (slots + SlotColumns - 1) / SlotColumns;
     const float gridHeight = static_cast<float>(rows) * SlotPitch;
     const float height = HeaderHeight + gridHeight + FooterHeight;
-    ResizeBagWindow(_window, height);
+    Global::ResizePopupFrame(_window, height);
     const float top = height * 0.5f;
     if (engine::Text* usage = _textUsage.Get())
         usage->gameObject().transform.localPosition = {0, top - 76, 0};

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "gameplay/bag/BagWindow.h"
+#include "global/PopupFrame.h"
 #include "kit/ZRBehavior.h"
 #include "kit/ui/IEscapeClosable.h"
 
@@ -29,7 +29,7 @@ class GameInventory : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosabl
     engine::Ref<engine::Text> _textUsage;
     engine::Ref<engine::Text> _textHint;
     std::vector<engine::Ref<GameInventoryCell>> _cells;
-    BagWindow _window;
+    Global::PopupFrame _window;
 
     // Builds the popup (inactive) under `popupRoot` and sets GameContext::inventory.
     static GameInventory& Build(engine::GameObject& popupRoot);

@@ -9,6 +9,7 @@
 #include "gameplay/bag/BagLook.h"
 #include "gameplay/bag/GameItemDetailContent.h"
 #include "gameplay/bag/GameItemDetailContentCell.h"
+#include "gameplay/bag/SectionHeading.h"
 #include "gameplay/board/GameContext.h"
 #include "global/Context.h"
 #include "kit/ui/Theme.h"
@@ -41,7 +42,8 @@ Section& BuildSection(engine::GameObject& panel, const char* name, GameItemDetai
 }  // namespace
 
 GameItemDetail& GameItemDetail::Build(engine::GameObject& popupRoot) {
-    BagWindow w = BuildBagWindow(popupRoot, "GameItemDetail", {DetailWidth, 600});
+    Global::PopupFrame w = Global::BuildPopupFrame(popupRoot, "GameItemDetail",
+                                                   {.size = engine::Vec2{DetailWidth, 600}});
     engine::GameObject& panel = *w.panel;
     auto& detail = w.root->AddComponent<GameItemDetail>();
     detail._window = w;
@@ -135,7 +137,7 @@ void GameItemDetail::Layout() {
             ++shown;
         }
     if (shown > 1) height += SectionGap * static_cast<float>(shown - 1);
-    ResizeBagWindow(_window, height);
+    Global::ResizePopupFrame(_window, height);
     float y = height * 0.5f - TopPadding;
     for (auto* s : sections)
         if (s && s->Height() > 0) {

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "engine/Ref.h"
-#include "gameplay/bag/BagWindow.h"
 #include "gameplay/board/ItemDetailPanel.h"
+#include "global/PopupFrame.h"
 #include "kit/ui/IEscapeClosable.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ class GameItemDetail : public ItemDetailPanel, public ZRKit::UI::IEscapeClosable
     engine::Ref<GameItemDetailBasicContent> _basicContent;
     engine::Ref<GameItemDetailContainContent> _containContent;
     engine::Ref<GameItemDetailSourceContent> _sourceContent;
-    BagWindow _window;
+    Global::PopupFrame _window;
 
     // Builds the panel (inactive) under `popupRoot` and sets GameContext::itemDetail.
     static GameItemDetail& Build(engine::GameObject& popupRoot);

@@ -104,7 +104,8 @@ engine::GameObject& ActionCard(engine::GameObject& parent, const std::string& na
 GameRoleDetail& GameRoleDetail::Build(engine::GameObject& popupRoot) {
     const auto& theme = ZRKit::UI::Theme::Get();
     const auto& p = theme.palette;
-    BagWindow w = BuildBagWindow(popupRoot, "GameRoleDetail", {Width, Height});
+    Global::PopupFrame w =
+        Global::BuildPopupFrame(popupRoot, "GameRoleDetail", {.size = engine::Vec2{Width, Height}});
     engine::GameObject& panel = *w.panel;
     auto& popup = w.root->AddComponent<GameRoleDetail>();
     popup._window = w;

@@ -15,7 +15,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "gameplay/bag/BagWindow.h"
+#include "global/PopupFrame.h"
 #include "kit/ZRBehavior.h"
 #include "kit/timer/TimerHandle.h"
 #include "kit/ui/IEscapeClosable.h"
@@ -40,7 +40,7 @@ class GameRoleDetail : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosab
     engine::Ref<Global::CommonAdButton> _btnComb;
     engine::Ref<engine::Image> _btnReward, _imgExp;
     engine::Ref<engine::SkeletonAnimation> _skeletonGraphic;
-    BagWindow _window;
+    Global::PopupFrame _window;
 
     const GameRoleConfig* _roleConfig = nullptr;
     GameCharacterInfo* _characterInfo = nullptr;

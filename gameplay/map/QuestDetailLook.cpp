@@ -6,6 +6,7 @@
 #include "engine/ui/UiBuild.h"
 #include "gameplay/map/GameQuestDetail.h"
 #include "gameplay/map/MapScreen.h"
+#include "gameplay/map/QuestPopupLook.h"
 #include "global/CommonAdButton.h"
 #include "global/CommonBuild.h"
 #include "global/LocalizationMaster.h"
@@ -53,29 +54,14 @@ void BuildSlot(GameObject& row, int i, GameQuestDetail& detail) {
 GameQuestDetail& BuildQuestDetail(GameObject& parent) {
     const auto& theme = ZRKit::UI::Theme::Get();
     const auto& p = theme.palette;
-    GameObject& root = ui::Stretched(parent, "QuestDetail");
-    root.SetActive(false);
-    auto& dim = root.AddComponent<engine::Image>();
-    dim.color = p.overlay;
-    auto& detail = root.AddComponent<GameQuestDetail>();
+    Global::PopupFrame frame =
+        Global::BuildPopupFrame(parent, "QuestDetail", QuestPopupLook(WindowSize, 20, {380, 80}));
+    auto& detail = frame.root->AddComponent<GameQuestDetail>();
     GameQuestDetail::current = detail;  // it wakes only when first shown
-
-    GameObject& panel = ui::Element(root, "Panel", WindowSize, {0, 20});
-    detail.popupAnim = panel.AddComponent<ZRKit::UI::UIPopupAnim>();
-    float r = theme.radius.large;
-    ui::Panel(panel, "Shadow", WindowSize, {0, -8}, p.shadow, r).raycastTarget = false;
-    ui::Panel(panel, "Window", WindowSize, {}, p.panel, r);
+    GameObject& panel = *frame.panel;
+    detail.popupAnim = panel.GetComponent<ZRKit::UI::UIPopupAnim>();
+    detail._textQuestTitle = frame.title;
     float top = WindowSize.y * 0.5f;
-
-    auto& ribbon = ui::Panel(panel, "Ribbon", {380, 80}, {0, top - 4}, engine::Color::White(), 40);
-    ribbon.shape.gradient = {true, p.accentLight, p.accent, -90};
-    ribbon.raycastTarget = false;
-    auto& title = ui::Label(ribbon.gameObject(), "Title", "",
-                            static_cast<float>(theme.font.heading) + 4, p.textLight, {360, 80});
-    title.bold = true;
-    title.outline = 3;
-    title.outlineColor = p.accentDark;
-    detail._textQuestTitle = title;
 
     auto& desc = ui::Label(panel, "Desc", "", static_cast<float>(theme.font.body) + 2, p.textDark,
                            {WindowSize.x - 80, 120}, {0, top - 120});
@@ -115,13 +101,7 @@ GameQuestDetail& BuildQuestDetail(GameObject& parent) {
     detail._btnAd = ad.gameObject().parent();
     detail._btnAd->SetActive(false);
 
-    auto& close = ui::Panel(panel, "Close", {64, 64}, {WindowSize.x * 0.5f - 20, top - 20}, p.bad);
-    close.Circle();
-    auto& x = ui::Label(close.gameObject(), "Label", "✕", static_cast<float>(theme.font.heading),
-                        p.textLight, {64, 64});
-    x.bold = true;
-    x.raycastTarget = false;
-    close.gameObject().AddComponent<engine::Button>().onClick.AddListener([self] {
+    frame.close->onClick.AddListener([self] {
         if (self) self->OnClose();
     });
     return detail;

@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/map/GameQuestTodoList.h"
+#include "gameplay/map/QuestPopupLook.h"
 #include "global/LocalizationMaster.h"
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIPopupAnim.h"
@@ -75,28 +76,13 @@ GameQuestTodoCell& BuildTodoRow(GameObject& content, int index) {
 }
 
 GameQuestTodoList& BuildQuestTodoList(GameObject& parent) {
-    const auto& theme = ZRKit::UI::Theme::Get();
-    const auto& p = theme.palette;
-    GameObject& root = ui::Stretched(parent, "QuestTodoList");
-    root.SetActive(false);
-    root.AddComponent<engine::Image>().color = p.overlay;
-    auto& list = root.AddComponent<GameQuestTodoList>();
+    Global::PopupFrame frame =
+        Global::BuildPopupFrame(parent, "QuestTodoList", QuestPopupLook(WindowSize, 10, {340, 80}));
+    auto& list = frame.root->AddComponent<GameQuestTodoList>();
     GameQuestTodoList::current = list;
-    GameObject& panel = ui::Element(root, "Panel", WindowSize, {0, 10});
-    list._popupAnim = panel.AddComponent<ZRKit::UI::UIPopupAnim>();
-    ui::Panel(panel, "Shadow", WindowSize, {0, -8}, p.shadow, theme.radius.large).raycastTarget =
-        false;
-    ui::Panel(panel, "Window", WindowSize, {}, p.panel, theme.radius.large);
-    auto& ribbon = ui::Panel(panel, "Ribbon", {340, 80}, {0, WindowSize.y * 0.5f - 4},
-                             engine::Color::White(), 40);
-    ribbon.shape.gradient = {true, p.accentLight, p.accent, -90};
-    ribbon.raycastTarget = false;
-    auto& title = ui::Label(ribbon.gameObject(), "Title", "",
-                            static_cast<float>(theme.font.heading) + 4, p.textLight, {320, 80});
-    engine::LocalizedText::Attach(title, "quest.todo.title");
-    title.bold = true;
-    title.outline = 3;
-    title.outlineColor = p.accentDark;
+    GameObject& panel = *frame.panel;
+    list._popupAnim = panel.GetComponent<ZRKit::UI::UIPopupAnim>();
+    engine::LocalizedText::Attach(*frame.title, "quest.todo.title");
 
     GameObject& viewport = ui::Element(panel, "List", ListSize, {0, -20});
     viewport.AddComponent<engine::Image>().color = engine::Color::Clear();
@@ -108,14 +94,8 @@ GameQuestTodoList& BuildQuestTodoList(GameObject& parent) {
     scroll.movementType = engine::ScrollMovement::Clamped;
     list._content = content;
 
-    auto& close = ui::Panel(panel, "Close", {64, 64},
-                            {WindowSize.x * 0.5f - 20, WindowSize.y * 0.5f - 20}, p.bad);
-    close.Circle();
-    ui::Label(close.gameObject(), "Label", "✕", static_cast<float>(theme.font.heading), p.textLight,
-              {64, 64})
-        .raycastTarget = false;
     engine::Ref<GameQuestTodoList> self(list);
-    close.gameObject().AddComponent<engine::Button>().onClick.AddListener([self] {
+    frame.close->onClick.AddListener([self] {
         if (self) self->OnClose();
     });
     return list;
