@@ -164,7 +164,10 @@ bool Bot::HandIn(const Gameplay::GameQuestConfig& quest) {
         if (auto* list = Gameplay::GameQuestTodoList::current.Get())
             for (auto& ref : list->_cells)
                 if (auto* row = ref.Get(); row && row->_questConfig == &quest) {
-                    opened = Act(row->gameObject().Path());
+                    // The row's pointer, not its middle: a row of three items has an item's
+                    // info button there.
+                    const std::string path = row->gameObject().Path();
+                    opened = Act(path + "/Go") || Act(path + "/Title") || Act(path);
                     break;
                 }
         if (opened) _game.Wait(1.2);
