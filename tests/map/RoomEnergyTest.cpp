@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "config/GameCatalogue.h"
 #include "config/quest/GameQuestCategory.h"
@@ -37,20 +38,32 @@ struct ShippedRooms : ::testing::Test {
 
 TEST_F(ShippedRooms, CostMoreRoomByRoomAndStayWithinReach) {
     const auto rooms = ExpectedRoomEnergy(*catalogue, *quests);
-    ASSERT_EQ(rooms.size(), 3u);
+    ASSERT_GE(rooms.size(), 6u);
     EXPECT_EQ(rooms[0].room, "livingroom");
     for (std::size_t i = 1; i < rooms.size(); ++i)
         EXPECT_GT(rooms[i].energy, rooms[i - 1].energy) << rooms[i].room;
-    for (const RoomEnergy& r : rooms)
-        EXPECT_TRUE(r.withoutSpawner.empty()) << r.room;
-    // The garden's flowerpots: the party and the tree ask for two of level 4 (16 level-1
-    // pots). The kitchen's taps used up what was on hand, and the fully fogged cells' pots
-    // (1 + 2 + 4) join in the third room; the rest comes from the seed bag of level 1.
+    // The first rooms are made from spawners alone; a later room may ask for what only a
+    // chest or a reward gives, when the sign-in or a quest's reward hands it out.
+    std::set<std::string> given;
+    for (const auto& day : catalogue->signInConfig.signInList)
+        for (const GameReward& r : day.rewards)
+            if (r.rewardType == RewardType::Item && r.item) given.insert(r.item->name);
+    for (const auto& q : quests->configs())
+        for (const GameReward& r : q->rewards)
+            if (r.rewardType == RewardType::Item && r.item) given.insert(r.item->name);
+    for (std::size_t i = 0; i < rooms.size(); ++i)
+        for (const std::string& chain : rooms[i].withoutSpawner) {
+            EXPECT_GE(i, 3u) << rooms[i].room << ": " << chain;
+            EXPECT_TRUE(given.count(chain)) << rooms[i].room << ": " << chain;
+        }
+    // The garden's flowerpots: its quests ask for 28 level-1 pots' worth. The kitchen's taps
+    // used up what was on hand, and the fully fogged cells' pots (1 + 2 + 4) join in the third
+    // room; the rest comes from the seed bag of level 1.
     const ChainEnergy& pots = ChainOf(rooms[2], "Flowerpot");
-    EXPECT_DOUBLE_EQ(pots.items, 16);
+    EXPECT_DOUBLE_EQ(pots.items, 28);
     EXPECT_NEAR(pots.onHand, 7, 1e-3);
     EXPECT_EQ(pots.spawner, "SeedBag 1");
-    EXPECT_NEAR(pots.energy, (16 - 7) / pots.perTap, 1e-3);  // weights are floats
+    EXPECT_NEAR(pots.energy, (28 - 7) / pots.perTap, 1e-3);  // weights are floats
     // A spawner's taps serve all its chains: the room pays the seed bag's costliest chain once.
     const ChainEnergy& flowers = ChainOf(rooms[2], "Flower");
     EXPECT_EQ(flowers.spawner, "SeedBag 1");
@@ -65,7 +78,7 @@ TEST_F(ShippedRooms, CostMoreRoomByRoomAndStayWithinReach) {
 
 TEST_F(ShippedRooms, TheFirstRoomHasOnlyTheOpenCellsAndLaterRoomsKeepWhatTapsMadeBesides) {
     const auto rooms = ExpectedRoomEnergy(*catalogue, *quests);
-    ASSERT_EQ(rooms.size(), 3u);
+    ASSERT_GE(rooms.size(), 6u);
     // Every flowerpot of the starting board is under fog: the living room's pot is tapped for
     // (the fogged pots counted as on hand made the living room look nearly free).
     const ChainEnergy& pot = ChainOf(rooms[0], "Flowerpot");

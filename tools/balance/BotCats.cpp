@@ -131,17 +131,19 @@ bool Bot::CareForCats() {
                     box = b->gameObject().Path();
             if (box.empty() || !cat->Info()) continue;
             if (BringIntoView(*cat) && Act(box)) _game.Wait(3);
-            if (!ref) continue;
-            if (cat->IsShow())
-                ++_run.catsFound;
-            else
-                Refuse("cat " + name);
-            Charge(before, false);
             cared = true;
-            continue;
+            if (!ref || !cat->IsShow()) {
+                Refuse("cat " + name);
+                Charge(before, false);
+                continue;
+            }
+            ++_run.catsFound;  // and it is seen to at once, as a player greets a new cat
         }
         const CatCare care = CareOf(*cat, WatchAds());
-        if (!care.any()) continue;
+        if (!care.any()) {
+            Charge(before, false);
+            continue;
+        }
         if (!BringIntoView(*cat) || !Act(cat->gameObject().Path()) ||
             (_game.Wait(0.8), !_game.Shows(CatPopup))) {
             while (ClosePopups()) {
