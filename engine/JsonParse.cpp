@@ -2,6 +2,7 @@
 // of the value being read, so a number out of range is reported with its file, line, column and
 // path; a scan before it refuses nesting that the recursive copy and dump could not survive.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/Json.h"
@@ -47,46 +48,34 @@ std::size_t TooDeepAt(std::string_view text, int limit) {
     return std::string_view::npos;
 }
 
-// Builds the document through nlohmann's DOM builder and tracks where in it the parser is.
-class TrackingBuilder {
+// Builds the document from the parser's events and tracks where in it the parser is.
+class TrackingBuilder : public nlohmann::json_sax<Json> {
   public:
     TrackingBuilder(Json& result, std::string_view text, const std::string& file)
-        : _dom(result, true), _text(text), _file(file) {}
+        : _result(result), _text(text), _file(file) {}
 
-    bool null() { return Value() && _dom.null(); }
-    bool boolean(bool v) { return Value() && _dom.boolean(v); }
-    bool number_integer(Json::number_integer_t v) { return Value() && _dom.number_integer(v); }
-    bool number_unsigned(Json::number_unsigned_t v) { return Value() && _dom.number_unsigned(v); }
-    bool number_float(Json::number_float_t v, const std::string& s) {
-        return Value() && _dom.number_float(v, s);
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool v) override { return Put(v); }
+    bool number_integer(Json::number_integer_t v) override { return Put(v); }
+    bool number_unsigned(Json::number_unsigned_t v) override { return Put(v); }
+    bool number_float(Json::number_float_t v, const std::string&) override { return Put(v); }
+    bool string(std::string& v) override { return Put(std::move(v)); }
+    bool binary(Json::binary_t& v) override {
+        Json value = Json::binary({});
+        value.get_binary() = std::move(v);
+        return Put(std::move(value));
     }
-    bool string(std::string& v) { return Value() && _dom.string(v); }
-    bool binary(Json::binary_t& v) { return Value() && _dom.binary(v); }
-    bool start_object(std::size_t n) {
-        Value();
-        _frames.push_back({false, 0, {}});
-        return _dom.start_object(n);
-    }
-    bool key(std::string& k) {
+    bool start_object(std::size_t) override { return Open(Json::object(), false); }
+    bool key(std::string& k) override {
         _frames.back().key = k;
-        return _dom.key(k);
+        return true;
     }
-    bool end_object() {
-        _frames.pop_back();
-        return _dom.end_object();
-    }
-    bool start_array(std::size_t n) {
-        Value();
-        _frames.push_back({true, 0, {}});
-        return _dom.start_array(n);
-    }
-    bool end_array() {
-        _frames.pop_back();
-        return _dom.end_array();
-    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::array(), true); }
+    bool end_array() override { return Close(); }
 
     bool parse_error(std::size_t position, const std::string& token,
-                     const nlohmann::detail::exception& e) {
+                     const Json::exception& e) override {
         if (e.id == 406)  // a number too large for a double; `position` is just past it
             throw ContentError(_file + ":" +
                                LineAndColumn(_text, position - std::min(position, token.size())) +
@@ -103,11 +92,37 @@ class TrackingBuilder {
         bool array;
         std::size_t next;  // index of the next element of an array
         std::string key;   // the last key of an object
+        Json* value;       // the container in the document
     };
 
-    // Counts a value in its array (always true, so it chains before the builder's call).
-    bool Value() {
-        if (!_frames.empty() && _frames.back().array) ++_frames.back().next;
+    // Places `value` where the parser is: the document, the next element of the open array or
+    // the member of the last key of the open object (a repeated key keeps its last value).
+    Json* Place(Json value) {
+        if (_frames.empty()) {
+            _result = std::move(value);
+            return &_result;
+        }
+        Frame& top = _frames.back();
+        if (top.array) {
+            ++top.next;
+            top.value->push_back(std::move(value));
+            return &top.value->back();
+        }
+        Json& member = (*top.value)[top.key];
+        member = std::move(value);
+        return &member;
+    }
+    bool Put(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json container, bool array) {
+        Json* placed = Place(std::move(container));
+        _frames.push_back({array, 0, {}, placed});
+        return true;
+    }
+    bool Close() {
+        _frames.pop_back();
         return true;
     }
 
@@ -123,7 +138,7 @@ class TrackingBuilder {
         return path.empty() ? "/" : path;
     }
 
-    nlohmann::detail::json_sax_dom_parser<Json> _dom;
+    Json& _result;
     std::string_view _text;
     const std::string& _file;
     std::vector<Frame> _frames;

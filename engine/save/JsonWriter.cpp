@@ -86,7 +86,10 @@ void JsonWriter::Float(double value) {
         return;
     }
     BeforeValue();
-    // Json's own number writer, so the digits are the ones dump() gives.
+    // Json's own number writer, so the digits are the ones dump() gives. It is the library's
+    // internal one: the public dump() allocates for every number (the steady save allocates
+    // nothing), and std::to_chars gives other digits for some numbers (its shortest digits
+    // are not always the library's), which would change the bytes of saves.
     char digits[64];
     char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, value);
     _out.append(digits, end);
