@@ -9,6 +9,7 @@
 
 #include "bench/alloc_counter.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "kit/Log.h"
+#include "kit/event/GameEvent.h"
 
 namespace Game::Logics::Boot {
 
@@ -18,7 +19,8 @@ void App::OnApplicationPause(bool paused) {
         _startEnterBackgroundTime = engine::Time::realtimeSinceStartup();
         return;
     }
-    float elapsed = static_cast<float>(engine::Time::realtimeSinceStartup() - _startEnterBackgroundTime);
+    float elapsed =
+        static_cast<float>(engine::Time::realtimeSinceStartup() - _startEnterBackgroundTime);
     std::ostringstream text;
     text << "前后台累计时间: " << elapsed;
     ZRKit::Log::Info(text.str());

@@ -14,6 +14,7 @@
 #include "engine/i18n/Localization.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/util/TimeRule.h"
 #include "kit/util/Utils.h"
 #include "kit/util/ZRVersion.h"

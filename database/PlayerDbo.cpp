@@ -7,6 +7,7 @@
 #include "database/DB.h"
 #include "database/DboUtils.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/util/TimeRule.h"
 
 namespace Game::Logics::Database {

@@ -8,6 +8,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/save/SaveStore.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 
 namespace Game::Logics::Global {
 namespace {

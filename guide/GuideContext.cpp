@@ -1,6 +1,7 @@
 #include "guide/GuideContext.h"
 
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 
 namespace Game::Logics::Guide {
 

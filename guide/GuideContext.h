@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/event/GameEvent.h"
+
 namespace Game::Logics::Guide {
 
 class GuideContext {

@@ -4,6 +4,7 @@
 #include "guide/GuideContext.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "sdk/analytics/AnalyticsEvent.h"
 
 namespace Game::Logics::Guide {

@@ -15,6 +15,7 @@
 #include "hall/HallSettings.h"
 #include "hall/HallSignIn.h"
 #include "kit/Log.h"
+#include "kit/event/GameEvent.h"
 
 namespace Game::Logics::Hall {
 namespace {

@@ -13,6 +13,7 @@
 #include "global/CountText.h"
 #include "hall/RewardIcon.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/ext/UIButtonEx.h"
 
 namespace Game::Logics::Hall {

@@ -10,6 +10,7 @@
 #include "global/Context.h"
 #include "hall/RewardIcon.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/ext/UIButtonEx.h"
 #include "kit/util/StringEx.h"
 

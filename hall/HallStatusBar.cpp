@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "gameplay/board/GameContext.h"
 #include "hall/HallPlayerLevelDetail.h"
+#include "kit/event/GameEvent.h"
 #include "kit/util/TimeRule.h"
 #include "kit/util/Utils.h"
 

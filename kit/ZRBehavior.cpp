@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/timer/ZRObjectScheduler.h"
 
 namespace ZRKit {

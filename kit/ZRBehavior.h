@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "kit/event/GameEvent.h"
 #include "kit/event/Observer.h"
 #include "kit/timer/TimerHandle.h"
 
 namespace ZRKit {
 
+// The bus's events (kit/event/GameEvent.h); only files that name an event include the list.
+enum class GameEvent : int;
 class ZRObjectScheduler;
 
 class ZRBehavior : public engine::Component {

@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/board/GameContext.h"
+#include "kit/event/GameEvent.h"
 #include "kit/util/Utils.h"
 #include "shop/GameShopCategoryCell.h"
 #include "shop/GameShopDraws.h"

@@ -4,6 +4,7 @@
 
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 
 namespace Game::Logics::Gameplay {
 namespace {

@@ -13,6 +13,7 @@
 #include "gameplay/board/GameContext.h"
 #include "global/PopupFrame.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {

@@ -22,6 +22,7 @@
 #include "global/CommonTip.h"
 #include "global/Context.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 
 namespace Game::Logics::Gameplay {
 namespace {

@@ -12,6 +12,7 @@
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/ItemFactory.h"
 #include "kit/Log.h"
+#include "kit/event/GameEvent.h"
 #include "kit/ui/Theme.h"
 #include "kit/widgets/ZRButton.h"
 

@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "kit/ZRBehavior.h"
+#include "kit/event/GameEvent.h"
 
 namespace engine {
 class GameObject;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 
 namespace Game::Logics::Gameplay::BoardGuide {
 

@@ -17,6 +17,7 @@
 #include "global/CommonTip.h"
 #include "global/Context.h"
 #include "kit/Log.h"
+#include "kit/event/GameEvent.h"
 #include "kit/util/TimeRule.h"
 #include "kit/util/Utils.h"
 

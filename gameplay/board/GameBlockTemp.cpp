@@ -11,6 +11,7 @@
 #include "global/Context.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/util/RandomUtils.h"
 #include "kit/util/Utils.h"
 

@@ -13,6 +13,7 @@
 #include "gameplay/board/GameSpawnCdFx.h"
 #include "gameplay/board/ItemFactory.h"
 #include "gameplay/board/QuestNeeds.h"
+#include "kit/event/GameEvent.h"
 #include "kit/util/StringEx.h"
 #include "kit/util/Utils.h"
 

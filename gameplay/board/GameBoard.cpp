@@ -16,6 +16,7 @@
 #include "global/Context.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/util/Utils.h"
 
 namespace Game::Logics::Gameplay {

@@ -10,6 +10,7 @@
 #include "gameplay/board/ItemFactory.h"
 #include "global/AudioManager.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {

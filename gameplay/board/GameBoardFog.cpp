@@ -6,6 +6,7 @@
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameBoardBlock.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 
 namespace Game::Logics::Gameplay {
 

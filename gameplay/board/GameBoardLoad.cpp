@@ -15,6 +15,7 @@
 #include "global/CommonAlert.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/util/StringEx.h"
 #include "kit/util/Utils.h"
 

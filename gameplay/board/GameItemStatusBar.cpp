@@ -18,6 +18,7 @@
 #include "global/Context.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/net/NetState.h"
 #include "sdk/analytics/AnalyticsEvent.h"
 

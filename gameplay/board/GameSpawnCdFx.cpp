@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/BoardLook.h"
+#include "kit/event/GameEvent.h"
 #include "kit/ui/Theme.h"
 #include "kit/util/Utils.h"
 

@@ -5,6 +5,7 @@
 #include "engine/ui/UiBuild.h"
 #include "gameplay/map/GameCharacter.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/util/ZRRandom.h"
 
 namespace Game::Logics::Gameplay {

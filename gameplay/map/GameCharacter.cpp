@@ -13,6 +13,7 @@
 #include "gameplay/map/GameRoleDetail.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/util/TimeRule.h"
 #include "kit/util/Utils.h"
 #include "kit/util/ZRRandom.h"

@@ -12,6 +12,7 @@
 #include "gameplay/map/DailyOrders.h"
 #include "gameplay/map/QuestItems.h"
 #include "kit/Log.h"
+#include "kit/event/GameEvent.h"
 
 namespace Game::Logics::Gameplay {
 namespace {

@@ -26,6 +26,7 @@
 #include "global/Context.h"
 #include "global/LocalizationMaster.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 
 namespace Game::Logics::Gameplay {
 

@@ -19,6 +19,7 @@
 #include "gameplay/map/SpotLook.h"
 #include "global/AudioManager.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 
 namespace Game::Logics::Gameplay {
 

@@ -7,6 +7,7 @@
 #include "engine/text/TextSystem.h"
 #include "gameplay/map/GameQuest.h"
 #include "gameplay/map/QuestItems.h"
+#include "kit/event/GameEvent.h"
 #include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {

@@ -17,6 +17,7 @@
 #include "global/CommonTip.h"
 #include "global/Context.h"
 #include "global/LocalizationMaster.h"
+#include "kit/event/GameEvent.h"
 #include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {

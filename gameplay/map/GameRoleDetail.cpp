@@ -14,6 +14,7 @@
 #include "global/Context.h"
 #include "kit/ZRGlobal.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/ui/Theme.h"
 #include "kit/util/TimeRule.h"
 #include "kit/util/Utils.h"

@@ -1,6 +1,7 @@
 #include "sdk/ad/ADTestPage.h"
 
 #include "engine/Engine.h"
+#include "kit/event/GameEvent.h"
 #include "sdk/ad/MainThread.h"
 
 namespace Game::Logics::SDK {

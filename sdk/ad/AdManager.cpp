@@ -3,6 +3,7 @@
 #include "config/GameGeneralSettings.h"
 #include "engine/i18n/Localization.h"
 #include "kit/Log.h"
+#include "kit/event/GameEvent.h"
 #include "kit/net/NetState.h"
 #include "sdk/SdkTip.h"
 #include "sdk/ad/MainThread.h"

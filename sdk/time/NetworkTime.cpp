@@ -9,6 +9,7 @@
 #include "kit/Log.h"
 #include "kit/Loom.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/util/Utils.h"
 #include "sdk/PlatformSettings.h"
 

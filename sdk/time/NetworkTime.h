@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/event/GameEvent.h"
+
 namespace ZRKit {
 
 class NetworkTime {

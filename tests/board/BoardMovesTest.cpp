@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "gameplay/board/BoardLook.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "support/TempFolder.h"
 
 using namespace boardtest;

@@ -12,6 +12,7 @@
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/ItemFactory.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "support/TempFolder.h"
 
 using namespace boardtest;

@@ -24,6 +24,7 @@
 #include "global/Context.h"
 #include "guide/GuideManager.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/util/Utils.h"
 #include "support/TempFolder.h"
 #include "support/TunedAssets.h"

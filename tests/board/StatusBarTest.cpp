@@ -19,6 +19,7 @@
 #include "gameplay/board/GameItemStatusBar.h"
 #include "gameplay/board/ItemFactory.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "sdk/testads/TestAdOverlay.h"
 #include "support/TempFolder.h"
 

@@ -18,6 +18,7 @@
 #include "engine/testing/Driver.h"
 #include "guide/GuideManager.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/ui/Theme.h"
 #include "support/TempFolder.h"
 

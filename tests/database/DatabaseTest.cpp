@@ -6,6 +6,7 @@
 
 #include "database/DB.h"
 #include "engine/StateReport.h"
+#include "kit/event/GameEvent.h"
 #include "tests/database/Session.h"
 
 using namespace dbtest;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "database/DB.h"
+#include "kit/event/GameEvent.h"
 #include "tests/database/Session.h"
 
 using namespace dbtest;

@@ -11,6 +11,7 @@
 #include "engine/testing/Driver.h"
 #include "gameplay/board/GameContext.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "support/TempFolder.h"
 
 namespace dbtest {

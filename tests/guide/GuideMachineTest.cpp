@@ -9,6 +9,7 @@
 #include "global/Context.h"
 #include "guide/GuideContext.h"
 #include "guide/GuideManager.h"
+#include "kit/event/GameEvent.h"
 #include "tests/database/Session.h"
 
 using namespace dbtest;

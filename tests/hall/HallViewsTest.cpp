@@ -18,6 +18,7 @@
 #include "global/Context.h"
 #include "hall/HallCtl.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "support/TempFolder.h"
 #include "tests/app/ScriptRun.h"
 

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 
 using namespace ZRKit;
 
 namespace {
 class EventBus : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { EventManager::Clear(); }
     void TearDown() override { EventManager::Clear(); }
     std::vector<std::string> calls;
@@ -29,9 +30,8 @@ TEST_F(EventBus, LowerPriorityRunsFirstAndPayloadArrives) {
     EXPECT_EQ(calls, (std::vector<std::string>{"p0", "p1"}));
 
     float seen = 0;
-    EventManager::AddListener(GameEvent::SystemEnterForeground, &a, [&](const std::any& p) {
-        seen = *EventPayload<float>(p);
-    });
+    EventManager::AddListener(GameEvent::SystemEnterForeground, &a,
+                              [&](const std::any& p) { seen = *EventPayload<float>(p); });
     EventManager::Notify(GameEvent::SystemEnterForeground, 90.0f);
     EXPECT_FLOAT_EQ(seen, 90.0f);
 }
@@ -64,9 +64,8 @@ TEST_F(EventBus, AListenerRemovedDuringDispatchIsStillCalledInIt) {
 }
 
 TEST_F(EventBus, AThrowingHandlerStopsTheDispatchAndReachesTheSender) {
-    EventManager::AddListener(GameEvent::HallExpChanged, &a, [](const std::any&) {
-        throw std::runtime_error("bad handler");
-    });
+    EventManager::AddListener(GameEvent::HallExpChanged, &a,
+                              [](const std::any&) { throw std::runtime_error("bad handler"); });
     EventManager::AddListener(GameEvent::HallExpChanged, &b, Record("after"), 1);
     EXPECT_THROW(EventManager::Notify(GameEvent::HallExpChanged), std::runtime_error);
     EXPECT_TRUE(calls.empty());

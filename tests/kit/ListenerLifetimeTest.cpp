@@ -5,6 +5,7 @@
 #include "engine/testing/Driver.h"
 #include "kit/ZRBehavior.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 
 using namespace ZRKit;
 

@@ -15,6 +15,7 @@
 #include "gameplay/map/GameCharacterBubble.h"
 #include "global/GameClips.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/util/Utils.h"
 #include "support/TempFolder.h"
 

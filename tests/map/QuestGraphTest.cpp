@@ -15,6 +15,7 @@
 #include "engine/testing/Driver.h"
 #include "global/GameClips.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "support/TempFolder.h"
 #include "tests/catalogue/ContentDamage.h"
 

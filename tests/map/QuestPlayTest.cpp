@@ -14,6 +14,7 @@
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameQuestDetail.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "map/MapGame.h"
 #include "sdk/testads/TestAdOverlay.h"
 #include "support/TempFolder.h"

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "kit/event/GameEvent.h"
 #include "kit/util/Utils.h"
 #include "sdk/time/NetworkTime.h"
 #include "tests/sdk/NtpResponder.h"

@@ -12,6 +12,7 @@
 #include "engine/testing/Driver.h"
 #include "kit/Loom.h"
 #include "kit/event/EventManager.h"
+#include "kit/event/GameEvent.h"
 #include "kit/net/NetState.h"
 #include "sdk/PlatformSettings.h"
 #include "sdk/SdkTip.h"

@@ -2,6 +2,7 @@
 
 #include "engine/i18n/Localization.h"
 #include "kit/Log.h"
+#include "kit/event/GameEvent.h"
 #include "sdk/PlatformSettings.h"
 #include "sdk/SdkTip.h"
 #include "sdk/ad/AdManager.h"
