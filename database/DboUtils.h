@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/Json.h"
-#include "engine/save/RecordFields.h"
+#include "engine/save/RecordIO.h"
 #include "engine/save/SaveStore.h"
 
 namespace Game::Logics::Database {

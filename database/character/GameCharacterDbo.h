@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "database/StoredLimits.h"
-#include "engine/Json.h"
 #include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Gameplay {

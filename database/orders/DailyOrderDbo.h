@@ -11,7 +11,6 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/Json.h"
 #include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Database {

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "config/quest/QuestProgress.h"
-#include "engine/Json.h"
 #include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Gameplay {

@@ -5,7 +5,6 @@
 #include <string>
 #include <tuple>
 
-#include "engine/Json.h"
 #include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Database {

@@ -11,7 +11,6 @@
 
 #include "config/GameShopConfig.h"
 #include "database/StoredLimits.h"
-#include "engine/Json.h"
 #include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Gameplay {

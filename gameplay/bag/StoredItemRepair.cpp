@@ -6,6 +6,7 @@
 #include "database/DB.h"
 #include "engine/i18n/Localization.h"
 #include "engine/save/RecordFields.h"
+#include "engine/save/RecordIO.h"
 #include "gameplay/board/BoardSetAside.h"
 #include "gameplay/board/StoredItemCheck.h"
 #include "kit/Log.h"

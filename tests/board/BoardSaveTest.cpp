@@ -17,6 +17,7 @@
 #include "database/DB.h"
 #include "engine/Json.h"
 #include "engine/Time.h"
+#include "engine/save/RecordIO.h"
 #include "support/TempFolder.h"
 
 using namespace boardtest;

@@ -4,6 +4,7 @@
 
 #include "database/DB.h"
 #include "engine/save/RecordFields.h"
+#include "engine/save/RecordIO.h"
 #include "tests/database/Session.h"
 
 using namespace dbtest;

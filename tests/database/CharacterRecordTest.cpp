@@ -6,6 +6,7 @@
 #include "config/role/GameRoles.h"
 #include "database/DB.h"
 #include "engine/save/RecordFields.h"
+#include "engine/save/RecordIO.h"
 #include "tests/database/Session.h"
 
 using namespace dbtest;

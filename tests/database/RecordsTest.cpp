@@ -5,6 +5,7 @@
 
 #include "database/DB.h"
 #include "database/board/GameBoardDbo.h"
+#include "engine/save/RecordIO.h"
 #include "tests/database/Session.h"
 
 using namespace dbtest;

@@ -34,6 +34,7 @@
 #include "database/PlayerDbo.h"
 #include "engine/Engine.h"
 #include "engine/Json.h"
+#include "engine/save/RecordIO.h"
 #include "gameplay/board/GameBlockItem.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"

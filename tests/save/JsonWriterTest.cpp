@@ -14,6 +14,7 @@
 
 #include "engine/save/JsonWriter.h"
 #include "engine/save/RecordFields.h"
+#include "engine/save/RecordIO.h"
 
 namespace {
 

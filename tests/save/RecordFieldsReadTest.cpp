@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/save/RecordFields.h"
+#include "engine/save/RecordIO.h"
 
 namespace {
 

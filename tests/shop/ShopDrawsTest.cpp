@@ -8,6 +8,7 @@
 #include "config/ItemTemplate.h"
 #include "database/DB.h"
 #include "engine/save/RecordFields.h"
+#include "engine/save/RecordIO.h"
 #include "engine/testing/Driver.h"
 #include "shop/GameShopClock.h"
 #include "shop/GameShopDraws.h"

@@ -1,4 +1,4 @@
-#include "engine/save/RecordFields.h"
+#include "engine/save/RecordIO.h"
 
 #include <charconv>
 
