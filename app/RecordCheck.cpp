@@ -8,6 +8,8 @@
 #include "app/Numbers.h"
 #include "app/RecordText.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "engine/save/SaveStore.h"
 
 namespace App {
 namespace {

@@ -12,6 +12,7 @@
 #include "bench/alloc_counter.h"
 #include "bench/main_scene_run.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "engine/render/Display.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "gameplay/board/GameBoard.h"

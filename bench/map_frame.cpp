@@ -17,6 +17,8 @@
 #include "bench/alloc_counter.h"
 #include "bench/main_scene_run.h"
 #include "config/quest/GameQuestConfig.h"
+#include "database/character/GameCharacterDbo.h"
+#include "database/quest/GameQuestDbo.h"
 #include "engine/Engine.h"
 #include "engine/render/Display.h"
 #include "engine/render/SoftwareRenderer.h"

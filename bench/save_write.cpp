@@ -17,7 +17,9 @@
 #include "bench/alloc_counter.h"
 #include "config/GameUpgradeableConfig.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "database/board/GameBoardDbo.h"
+#include "engine/save/SaveStore.h"
 #include "engine/testing/Driver.h"
 #include "gameplay/board/GameContext.h"
 

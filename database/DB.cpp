@@ -3,15 +3,32 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "config/GameBagConfig.h"
+#include "config/GameGeneralConfig.h"
 #include "config/GameGeneralSettings.h"
 #include "config/quest/GameQuestCategory.h"
 #include "config/role/GameRoles.h"
+#include "database/AppDbo.h"
 #include "database/DboUtils.h"
+#include "database/GameBagDbo.h"
+#include "database/PlayerDbo.h"
 #include "database/StoredValues.h"
+#include "database/activity/GameActivityDbo.h"
+#include "database/bag/GameInventoryDbo.h"
+#include "database/bag/GameItemQueueDbo.h"
 #include "database/board/GameBoardDbo.h"
+#include "database/board/GameItemUnlockDbo.h"
+#include "database/character/GameCharacterDbo.h"
+#include "database/guide/GuideDbo.h"
+#include "database/orders/DailyOrderDbo.h"
+#include "database/quest/GameDecorationDbo.h"
+#include "database/quest/GameQuestDbo.h"
+#include "database/settings/GameSettingsDbo.h"
+#include "database/shop/GameShopDbo.h"
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
 #include "engine/i18n/Localization.h"
+#include "engine/save/SaveStore.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
 #include "kit/event/GameEvent.h"
@@ -20,6 +37,27 @@
 #include "kit/util/ZRVersion.h"
 
 namespace Game::Logics::Database {
+
+AppDbo DB::appDbo;
+PlayerDbo DB::player;
+GameQuestDbo DB::questDbo;
+GameDecorationDbo DB::decorationDbo;
+Guide::GuideDbo DB::guideDbo;
+Gameplay::GameItemQueueDbo DB::itemQueueDbo;
+GameBagDbo DB::bagDbo;
+Gameplay::GameInventoryDbo DB::inventoryDbo;
+Gameplay::GameItemUnlockDbo DB::itemUnlockDbo;
+Gameplay::GameShopDbo DB::shopDbo;
+GameActivityDbo DB::activityDbo;
+GameSettingsDbo DB::settingsDbo;
+Gameplay::GameCharacterDbo DB::characterDbo;
+DailyOrderDbo DB::dailyOrderDbo;
+std::unique_ptr<engine::SaveStore> DB::_settings;
+
+const std::vector<std::string>& DB::LoadProblems() {
+    return Settings().report().problems;
+}
+
 namespace {
 
 using ZRKit::Log;

@@ -16,50 +16,64 @@
 #include <utility>
 #include <vector>
 
-#include "config/GameBagConfig.h"
-#include "config/GameGeneralConfig.h"
-#include "database/AppDbo.h"
-#include "database/GameBagDbo.h"
-#include "database/PlayerDbo.h"
-#include "database/activity/GameActivityDbo.h"
-#include "database/bag/GameInventoryDbo.h"
-#include "database/bag/GameItemQueueDbo.h"
-#include "database/board/GameItemUnlockDbo.h"
-#include "database/character/GameCharacterDbo.h"
-#include "database/guide/GuideDbo.h"
-#include "database/quest/GameDecorationDbo.h"
-#include "database/orders/DailyOrderDbo.h"
-#include "database/quest/GameQuestDbo.h"
-#include "database/settings/GameSettingsDbo.h"
-#include "database/shop/GameShopDbo.h"
-#include "engine/save/SaveStore.h"
+// The records are declared here, not included: a file that uses one includes its header
+// (database/PlayerDbo.h for DB::player), so it does not parse every other record.
+namespace engine {
+class JsonIn;
+class SaveStore;
+}  // namespace engine
+
+namespace Game::Logics::Gameplay {
+struct GameBagConfig;
+struct GameCharacterDbo;
+struct GameGeneralConfig;
+struct GameInventoryDbo;
+struct GameItemQueueDbo;
+struct GameItemUnlockDbo;
+class GameQuestCategory;
+class GameRoles;
+struct GameShopDbo;
+}  // namespace Game::Logics::Gameplay
+
+namespace Game::Logics::Guide {
+struct GuideDbo;
+}  // namespace Game::Logics::Guide
 
 namespace Game::Logics::Database {
 
+struct AppDbo;
+struct DailyOrderDbo;
+struct GameActivityDbo;
+struct GameBagDbo;
+struct GameDecorationDbo;
+class GameQuestDbo;
+struct GameSettingsDbo;
+struct PlayerDbo;
+
 class DB {
   public:
-    static inline AppDbo appDbo;
-    static inline PlayerDbo player;
-    static inline GameQuestDbo questDbo;
-    static inline GameDecorationDbo decorationDbo;  // the spots decorated for gold
+    static AppDbo appDbo;
+    static PlayerDbo player;
+    static GameQuestDbo questDbo;
+    static GameDecorationDbo decorationDbo;  // the spots decorated for gold
     // The quest graphs the start-up reads (the first quests, the repairs after an update); set
     // by the main scene before Init. Without them the quest steps are skipped.
     static inline const Gameplay::GameQuestCategory* questCategory = nullptr;
     // The cats' roles; set by the main scene before Init. The start-up creates the records of
     // the opened rooms' cats from them; without them that step is skipped.
     static inline const Gameplay::GameRoles* roles = nullptr;
-    static inline Guide::GuideDbo guideDbo;
-    static inline Gameplay::GameItemQueueDbo itemQueueDbo;
-    static inline GameBagDbo bagDbo;  // never stored
-    static inline Gameplay::GameInventoryDbo inventoryDbo;
-    static inline Gameplay::GameItemUnlockDbo itemUnlockDbo;
+    static Guide::GuideDbo guideDbo;
+    static Gameplay::GameItemQueueDbo itemQueueDbo;
+    static GameBagDbo bagDbo;  // never stored
+    static Gameplay::GameInventoryDbo inventoryDbo;
+    static Gameplay::GameItemUnlockDbo itemUnlockDbo;
     // The shop's draws and stocks; its draws are made by the shop when it is built.
-    static inline Gameplay::GameShopDbo shopDbo;
-    static inline GameActivityDbo activityDbo;
-    static inline GameSettingsDbo settingsDbo;
-    static inline Gameplay::GameCharacterDbo characterDbo;
+    static Gameplay::GameShopDbo shopDbo;
+    static GameActivityDbo activityDbo;
+    static GameSettingsDbo settingsDbo;
+    static Gameplay::GameCharacterDbo characterDbo;
     // The daily orders once every room is done (drawn by the map, renewed each day).
-    static inline DailyOrderDbo dailyOrderDbo;
+    static DailyOrderDbo dailyOrderDbo;
     // True when a record was written to the memory copy after the last write to disk.
     static inline bool IsDirty = false;
 
@@ -116,7 +130,7 @@ class DB {
 
     // What Init found wrong with the save file (empty on a clean start): one line per damaged
     // or missing file, already logged.
-    static const std::vector<std::string>& LoadProblems() { return Settings().report().problems; }
+    static const std::vector<std::string>& LoadProblems();
     // The short text that tells the player what happened to the save, or empty.
     static std::string LoadNotice();
 
@@ -144,7 +158,7 @@ class DB {
     static void CheckPlayerOffline(const Gameplay::GameGeneralConfig& general);
 
     static inline std::filesystem::path _saveFolder;
-    static inline std::unique_ptr<engine::SaveStore> _settings;
+    static std::unique_ptr<engine::SaveStore> _settings;
     static inline std::string _lastWriteError;
     static inline std::optional<int> _maxEnergy;
     static inline RecordCheck _aboveChecks;

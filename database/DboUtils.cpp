@@ -1,6 +1,7 @@
 #include "database/DboUtils.h"
 
 #include "database/DB.h"
+#include "engine/save/SaveStore.h"
 
 namespace Game::Logics::Database {
 

@@ -2,6 +2,8 @@
 
 #include "config/ItemTemplate.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/bag/GameItemQueueDbo.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
 #include "kit/event/GameEvent.h"

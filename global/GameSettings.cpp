@@ -1,6 +1,7 @@
 #include "global/GameSettings.h"
 
 #include "database/DB.h"
+#include "database/settings/GameSettingsDbo.h"
 #include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/RegularFile.h"

@@ -1,6 +1,7 @@
 #include "guide/GuideCommand.h"
 
 #include "database/DB.h"
+#include "database/guide/GuideDbo.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "guide/GuideJson.h"

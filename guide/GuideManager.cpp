@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "database/DB.h"
+#include "database/guide/GuideDbo.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
+#include "engine/save/SaveStore.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/ItemFactory.h"
 #include "global/CommonTip.h"

@@ -3,6 +3,7 @@
 #include "config/quest/GameQuestConfig.h"
 #include "config/role/GameRoleConfig.h"
 #include "database/DB.h"
+#include "database/quest/GameQuestDbo.h"
 #include "engine/GameObject.h"
 #include "gameplay/map/GameCharacter.h"
 #include "guide/GuideManager.h"

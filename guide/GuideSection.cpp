@@ -1,6 +1,7 @@
 #include "guide/GuideSection.h"
 
 #include "database/DB.h"
+#include "database/guide/GuideDbo.h"
 #include "guide/GuideJson.h"
 #include "guide/GuideUtils.h"
 

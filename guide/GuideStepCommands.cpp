@@ -1,6 +1,7 @@
 #include "guide/GuideStepCommands.h"
 
 #include "database/DB.h"
+#include "database/guide/GuideDbo.h"
 #include "engine/Time.h"
 #include "guide/GuideContext.h"
 #include "guide/GuideJson.h"

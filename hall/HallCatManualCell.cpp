@@ -1,6 +1,7 @@
 #include "hall/HallCatManualCell.h"
 
 #include "database/DB.h"
+#include "database/character/GameCharacterDbo.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/LocalizedText.h"
 #include "gameplay/map/CatFigure.h"

@@ -1,6 +1,7 @@
 #include "hall/HallCtl.h"
 
 #include "database/DB.h"
+#include "database/activity/GameActivityDbo.h"
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
 #include "engine/input/Input.h"

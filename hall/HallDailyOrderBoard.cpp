@@ -3,6 +3,7 @@
 #include <string>
 
 #include "database/DB.h"
+#include "database/orders/DailyOrderDbo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"

@@ -1,6 +1,8 @@
 #include "hall/HallPlayerLevelDetail.h"
 
 #include "database/DB.h"
+#include "database/GameBagDbo.h"
+#include "database/PlayerDbo.h"
 #include "database/SaveScope.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"

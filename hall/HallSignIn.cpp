@@ -1,7 +1,9 @@
 #include "hall/HallSignIn.h"
 
 #include "database/DB.h"
+#include "database/GameBagDbo.h"
 #include "database/SaveScope.h"
+#include "database/activity/GameActivityDbo.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/board/GameContext.h"

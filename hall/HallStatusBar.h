@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "database/PlayerDbo.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/DB.h"
+#include "database/shop/GameShopDbo.h"
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
 #include "engine/input/Input.h"

@@ -2,6 +2,9 @@
 
 #include "config/ItemTemplate.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/board/GameItemUnlockDbo.h"
+#include "database/shop/GameShopDbo.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
 #include "gameplay/board/GameContext.h"

@@ -3,6 +3,7 @@
 #include "config/GameProp.h"
 #include "database/DB.h"
 #include "database/SaveScope.h"
+#include "database/shop/GameShopDbo.h"
 #include "gameplay/board/GameContext.h"
 #include "kit/util/Utils.h"
 #include "shop/GameShopAdFreeMore.h"

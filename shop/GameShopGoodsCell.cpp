@@ -4,6 +4,7 @@
 #include "config/GameUpgradeableConfig.h"
 #include "config/ItemTemplate.h"
 #include "database/DB.h"
+#include "database/shop/GameShopDbo.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/LocalizedText.h"

@@ -1,7 +1,9 @@
 #include "gameplay/bag/BagSlotPurchase.h"
 
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "database/SaveScope.h"
+#include "database/bag/GameInventoryDbo.h"
 #include "engine/i18n/Localization.h"
 #include "gameplay/board/GameContext.h"
 #include "global/CommonTip.h"

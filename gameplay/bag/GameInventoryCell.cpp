@@ -4,6 +4,7 @@
 
 #include "database/DB.h"
 #include "database/SaveScope.h"
+#include "database/bag/GameInventoryDbo.h"
 #include "engine/GameObject.h"
 #include "engine/i18n/Localization.h"
 #include "engine/tween/Tweens.h"

@@ -5,6 +5,7 @@
 
 #include "database/DB.h"
 #include "database/SaveScope.h"
+#include "database/bag/GameInventoryDbo.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/StateReport.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "database/bag/GameInventoryDbo.h"
 #include "database/board/GameUpgradeableItemDbo.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

@@ -3,6 +3,7 @@
 #include "config/GameGeneralConfig.h"
 #include "config/GameUpgradeableConfig.h"
 #include "database/DB.h"
+#include "database/board/GameItemUnlockDbo.h"
 #include "engine/GameObject.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"

@@ -6,6 +6,7 @@
 #include "config/GameUpgradeableData.h"
 #include "config/ItemTemplate.h"
 #include "database/DB.h"
+#include "database/board/GameItemUnlockDbo.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

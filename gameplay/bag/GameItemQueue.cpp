@@ -4,6 +4,7 @@
 
 #include "database/DB.h"
 #include "database/SaveScope.h"
+#include "database/bag/GameItemQueueDbo.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuild.h"

@@ -8,6 +8,7 @@
 //   EventManager::Notify(GameEvent::GameplayItemQueueRefresh);  // the button shows it
 #pragma once
 
+#include "database/bag/GameItemQueueDbo.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "kit/ZRBehavior.h"

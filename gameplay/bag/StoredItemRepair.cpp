@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "database/DB.h"
+#include "database/bag/GameInventoryDbo.h"
+#include "database/bag/GameItemQueueDbo.h"
 #include "engine/i18n/Localization.h"
 #include "engine/save/RecordFields.h"
 #include "engine/save/RecordIO.h"
+#include "engine/save/SaveStore.h"
 #include "gameplay/board/BoardSetAside.h"
 #include "gameplay/board/StoredItemCheck.h"
 #include "kit/Log.h"

@@ -10,6 +10,9 @@
 
 #include <string>
 
+#include "database/bag/GameInventoryDbo.h"
+#include "database/bag/GameItemQueueDbo.h"
+
 namespace Game::Logics::Gameplay::StoredItemRepair {
 
 constexpr const char* FileName = "bag-set-aside.json";

@@ -1,6 +1,7 @@
 #include "gameplay/board/BoardGuide.h"
 
 #include "database/DB.h"
+#include "database/board/GameItemUnlockDbo.h"
 
 namespace Game::Logics::Gameplay::BoardGuide {
 

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/guide/GuideDbo.h"
 #include "engine/i18n/Localization.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiBuild.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "database/DB.h"
+#include "database/bag/GameInventoryDbo.h"
 #include "database/board/GameItemUnlockDbo.h"
 #include "engine/Engine.h"
 #include "engine/StateReport.h"

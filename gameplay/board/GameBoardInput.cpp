@@ -2,6 +2,7 @@
 // release move it, merge it, swap it or fly it back; a tap on the selected block spawns.
 #include "database/DB.h"
 #include "database/SaveScope.h"
+#include "database/bag/GameInventoryDbo.h"
 #include "engine/Engine.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"

@@ -8,6 +8,7 @@
 #include "database/DB.h"
 #include "engine/i18n/Localization.h"
 #include "engine/save/RecordIO.h"
+#include "engine/save/SaveStore.h"
 #include "gameplay/board/BoardSetAside.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"

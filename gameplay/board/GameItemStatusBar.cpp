@@ -6,6 +6,7 @@
 #include <array>
 
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "engine/GameObject.h"
 #include "engine/i18n/Localization.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "config/GameReward.h"
+#include "database/board/GameItemUnlockDbo.h"
 #include "database/orders/DailyOrderDbo.h"
 #include "engine/Random.h"
 

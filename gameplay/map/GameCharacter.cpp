@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database/DB.h"
+#include "database/character/GameCharacterDbo.h"
 #include "engine/GameObject.h"
 #include "engine/i18n/Localization.h"
 #include "gameplay/map/GameCharacterBubble.h"

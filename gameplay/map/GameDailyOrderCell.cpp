@@ -5,6 +5,7 @@
 #include "config/GameCatalogue.h"
 #include "config/GameUpgradeableConfig.h"
 #include "database/DB.h"
+#include "database/orders/DailyOrderDbo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LocalizedText.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"

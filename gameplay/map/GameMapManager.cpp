@@ -6,6 +6,9 @@
 
 #include "config/quest/GameQuestCategory.h"
 #include "database/DB.h"
+#include "database/character/GameCharacterDbo.h"
+#include "database/quest/GameDecorationDbo.h"
+#include "database/quest/GameQuestDbo.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"

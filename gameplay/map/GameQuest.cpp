@@ -2,6 +2,8 @@
 
 #include "config/quest/GameQuestConfig.h"
 #include "database/DB.h"
+#include "database/board/GameItemUnlockDbo.h"
+#include "database/quest/GameQuestDbo.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"

@@ -4,6 +4,7 @@
 
 #include "config/quest/GameQuestConfig.h"
 #include "database/DB.h"
+#include "database/GameBagDbo.h"
 #include "database/SaveScope.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -2,6 +2,7 @@
 
 #include "config/quest/GameQuestConfig.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/text/TextSystem.h"

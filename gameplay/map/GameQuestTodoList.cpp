@@ -2,6 +2,7 @@
 
 #include "config/quest/GameQuestConfig.h"
 #include "database/DB.h"
+#include "database/orders/DailyOrderDbo.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,8 @@
 #include "gameplay/map/GameRoleDetail.h"
 
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/character/GameCharacterDbo.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
 #include "engine/tween/Tweens.h"

@@ -1,7 +1,9 @@
 #include "gameplay/map/SpotDecoration.h"
 
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "database/SaveScope.h"
+#include "database/quest/GameDecorationDbo.h"
 #include "engine/i18n/Localization.h"
 #include "gameplay/map/GameMapManager.h"
 #include "gameplay/map/GameQuest.h"

@@ -2,6 +2,7 @@
 
 #include "database/DB.h"
 #include "engine/platform/AnalyticsLog.h"
+#include "engine/save/SaveStore.h"
 #include "kit/Log.h"
 #include "kit/util/Utils.h"
 #include "sdk/analytics/Md5.h"

@@ -8,6 +8,7 @@
 #include "bench/alloc_count.h"
 #include "board/BoardGame.h"
 #include "database/DB.h"
+#include "engine/save/SaveStore.h"
 #include "support/TempFolder.h"
 
 using Game::Logics::Database::DB;

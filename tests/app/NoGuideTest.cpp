@@ -8,6 +8,8 @@
 #include "app/CommandLine.h"
 #include "app/Session.h"
 #include "database/DB.h"
+#include "database/guide/GuideDbo.h"
+#include "engine/save/SaveStore.h"
 #include "guide/GuideManager.h"
 
 namespace {

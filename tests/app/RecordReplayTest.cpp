@@ -12,6 +12,7 @@
 #include "app/RecordHeader.h"
 #include "app/Session.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "engine/RegularFile.h"
 #include "engine/save/SaveStore.h"
 #include "gameplay/board/GameBoard.h"

@@ -10,8 +10,11 @@
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/bag/GameInventoryDbo.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/save/SaveStore.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/bag/GameInventory.h"
 #include "gameplay/bag/GameInventoryCell.h"

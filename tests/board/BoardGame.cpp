@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/save/SaveStore.h"
 #include "guide/GuideManager.h"
 #include "hall/HallCtl.h"
 #include "sdk/PlatformSettings.h"

@@ -8,6 +8,7 @@
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
+#include "database/board/GameItemUnlockDbo.h"
 #include "engine/input/Input.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/ItemFactory.h"

@@ -18,6 +18,7 @@
 #include "engine/Json.h"
 #include "engine/Time.h"
 #include "engine/save/RecordIO.h"
+#include "engine/save/SaveStore.h"
 #include "support/TempFolder.h"
 
 using namespace boardtest;

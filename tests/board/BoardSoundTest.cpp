@@ -6,6 +6,7 @@
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "engine/audio/SoundManager.h"
 #include "support/RecordingAudio.h"
 #include "support/TempFolder.h"

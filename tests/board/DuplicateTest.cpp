@@ -8,6 +8,7 @@
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "engine/Engine.h"
 #include "engine/net/Reachability.h"
 #include "gameplay/board/GameContext.h"

@@ -10,6 +10,7 @@
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
+#include "database/board/GameItemUnlockDbo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/bag/BagLook.h"

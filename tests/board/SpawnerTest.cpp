@@ -11,9 +11,12 @@
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/guide/GuideDbo.h"
 #include "engine/Json.h"
 #include "engine/i18n/Localization.h"
 #include "engine/net/Reachability.h"
+#include "engine/save/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"

@@ -11,10 +11,12 @@
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "engine/Engine.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/i18n/Localization.h"
 #include "engine/net/Reachability.h"
+#include "engine/save/SaveStore.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameItemStatusBar.h"
 #include "gameplay/board/ItemFactory.h"

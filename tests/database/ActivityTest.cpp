@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "database/DB.h"
+#include "database/activity/GameActivityDbo.h"
 #include "engine/save/RecordFields.h"
 #include "engine/save/RecordIO.h"
 #include "tests/database/Session.h"

@@ -5,6 +5,7 @@
 
 #include "config/role/GameRoles.h"
 #include "database/DB.h"
+#include "database/character/GameCharacterDbo.h"
 #include "engine/save/RecordFields.h"
 #include "engine/save/RecordIO.h"
 #include "tests/database/Session.h"

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "database/AppDbo.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "engine/StateReport.h"
 #include "kit/event/GameEvent.h"
 #include "tests/database/Session.h"

@@ -8,9 +8,24 @@
 #include <fstream>
 #include <sstream>
 
+#include "database/AppDbo.h"
 #include "database/DB.h"
 #include "database/DboUtils.h"
+#include "database/GameBagDbo.h"
+#include "database/PlayerDbo.h"
+#include "database/activity/GameActivityDbo.h"
+#include "database/bag/GameInventoryDbo.h"
+#include "database/bag/GameItemQueueDbo.h"
 #include "database/board/GameBoardDbo.h"
+#include "database/board/GameItemUnlockDbo.h"
+#include "database/character/GameCharacterDbo.h"
+#include "database/guide/GuideDbo.h"
+#include "database/orders/DailyOrderDbo.h"
+#include "database/quest/GameDecorationDbo.h"
+#include "database/quest/GameQuestDbo.h"
+#include "database/settings/GameSettingsDbo.h"
+#include "database/shop/GameShopDbo.h"
+#include "engine/save/SaveStore.h"
 #include "tests/database/Session.h"
 
 using namespace dbtest;

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "database/DB.h"
+#include "database/GameBagDbo.h"
+#include "database/PlayerDbo.h"
+#include "database/bag/GameItemQueueDbo.h"
+#include "engine/save/SaveStore.h"
 #include "kit/event/GameEvent.h"
 #include "tests/database/Session.h"
 

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "database/DB.h"
+#include "database/GameBagDbo.h"
+#include "database/bag/GameItemQueueDbo.h"
+#include "database/board/GameItemUnlockDbo.h"
+#include "database/guide/GuideDbo.h"
 #include "engine/net/Reachability.h"
 #include "kit/net/NetState.h"
 #include "tests/database/Session.h"

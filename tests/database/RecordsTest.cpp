@@ -3,9 +3,12 @@
 
 #include <functional>
 
+#include "database/AppDbo.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "database/board/GameBoardDbo.h"
 #include "engine/save/RecordIO.h"
+#include "engine/save/SaveStore.h"
 #include "tests/database/Session.h"
 
 using namespace dbtest;

@@ -10,7 +10,9 @@
 
 #include "database/DB.h"
 #include "database/DboUtils.h"
+#include "database/PlayerDbo.h"
 #include "database/SaveScope.h"
+#include "database/quest/GameQuestDbo.h"
 #include "tests/database/Session.h"
 
 using namespace dbtest;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "engine/save/RecordIO.h"
 #include "engine/testing/Driver.h"
 #include "gameplay/board/GameContext.h"

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "database/DB.h"
+#include "database/guide/GuideDbo.h"
+#include "engine/save/SaveStore.h"
 #include "global/Context.h"
 #include "guide/GuideContext.h"
 #include "guide/GuideManager.h"

@@ -5,6 +5,7 @@
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
+#include "database/guide/GuideDbo.h"
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
 #include "engine/ui/UiBuild.h"

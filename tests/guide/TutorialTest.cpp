@@ -9,6 +9,9 @@
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/guide/GuideDbo.h"
+#include "database/quest/GameQuestDbo.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"

@@ -8,6 +8,8 @@
 #include "board/BoardGame.h"
 #include "config/role/GameRoles.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/character/GameCharacterDbo.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/UiBuild.h"

@@ -13,7 +13,12 @@
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/activity/GameActivityDbo.h"
+#include "database/character/GameCharacterDbo.h"
+#include "database/shop/GameShopDbo.h"
 #include "engine/Json.h"
+#include "engine/save/SaveStore.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Text.h"
 #include "gameplay/board/GameContext.h"

@@ -10,7 +10,9 @@
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "engine/Engine.h"
+#include "engine/save/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"

@@ -9,6 +9,10 @@
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/activity/GameActivityDbo.h"
+#include "database/bag/GameItemQueueDbo.h"
+#include "database/settings/GameSettingsDbo.h"
 #include "engine/Json.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/i18n/Localization.h"

@@ -14,6 +14,8 @@
 #include "board/BoardGame.h"
 #include "config/role/GameRoles.h"
 #include "database/DB.h"
+#include "database/board/GameItemUnlockDbo.h"
+#include "database/character/GameCharacterDbo.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"

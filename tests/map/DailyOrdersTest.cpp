@@ -12,6 +12,8 @@
 #include "config/quest/GameQuestCategory.h"
 #include "config/quest/GameQuestConfig.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/orders/DailyOrderDbo.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/DailyOrders.h"
 #include "map/MapGame.h"

@@ -8,6 +8,8 @@
 
 #include "config/quest/GameQuestConfig.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/quest/GameQuestDbo.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/map/GameCatBox.h"

@@ -5,6 +5,7 @@
 
 #include "config/role/GameRoleConfig.h"
 #include "database/DB.h"
+#include "database/character/GameCharacterDbo.h"
 #include "engine/Engine.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/i18n/Localization.h"

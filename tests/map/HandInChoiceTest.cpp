@@ -6,6 +6,9 @@
 
 #include "config/quest/GameQuestConfig.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/bag/GameItemQueueDbo.h"
+#include "database/quest/GameQuestDbo.h"
 #include "gameplay/board/GameContext.h"
 #include "map/MapGame.h"
 #include "sdk/PlatformSettings.h"

@@ -13,6 +13,7 @@
 #include "config/quest/GameQuestConfig.h"
 #include "config/quest/GameQuestGraph.h"
 #include "database/DB.h"
+#include "database/quest/GameQuestDbo.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameMapView.h"
 #include "global/CommonTip.h"

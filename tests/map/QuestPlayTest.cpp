@@ -7,6 +7,10 @@
 
 #include "config/quest/GameQuestConfig.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/bag/GameInventoryDbo.h"
+#include "database/bag/GameItemQueueDbo.h"
+#include "database/quest/GameQuestDbo.h"
 #include "engine/Engine.h"
 #include "engine/net/Reachability.h"
 #include "engine/ui/UiSystem.h"

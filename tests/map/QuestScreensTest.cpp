@@ -5,6 +5,7 @@
 
 #include "config/quest/GameQuestConfig.h"
 #include "database/DB.h"
+#include "database/quest/GameQuestDbo.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "gameplay/bag/GameItemDetail.h"

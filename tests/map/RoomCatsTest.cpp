@@ -11,6 +11,7 @@
 #include "config/map/MapRooms.h"
 #include "config/quest/GameQuestCategory.h"
 #include "database/DB.h"
+#include "database/character/GameCharacterDbo.h"
 #include "engine/GameObject.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/UiSystem.h"

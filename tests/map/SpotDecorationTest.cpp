@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/quest/GameDecorationDbo.h"
 #include "engine/Engine.h"
 #include "gameplay/map/SpotDecoration.h"
 #include "map/MapGame.h"

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "kit/event/GameEvent.h"
 #include "sdk/ad/ADTestPage.h"
 #include "sdk/ad/four399/Four399Channel.h"

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "database/bag/GameItemQueueDbo.h"
 #include "sdk/PlatformSettings.h"
 #include "sdk/ad/AdManager.h"
 #include "sdk/testads/TestAdOverlay.h"

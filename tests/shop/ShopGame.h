@@ -9,6 +9,7 @@
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
+#include "database/shop/GameShopDbo.h"
 #include "engine/Engine.h"
 #include "engine/StateReport.h"
 #include "engine/i18n/Localization.h"

@@ -8,6 +8,9 @@
 #include <iterator>
 #include <set>
 
+#include "database/PlayerDbo.h"
+#include "database/bag/GameItemQueueDbo.h"
+#include "database/shop/GameShopDbo.h"
 #include "tests/shop/ShopGame.h"
 
 namespace {

@@ -8,6 +8,10 @@
 
 #include "board/BoardGame.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/bag/GameItemQueueDbo.h"
+#include "database/board/GameItemUnlockDbo.h"
+#include "database/shop/GameShopDbo.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"

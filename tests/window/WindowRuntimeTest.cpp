@@ -15,6 +15,7 @@
 
 #include "app/Session.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/audio/SoundManager.h"

@@ -5,6 +5,7 @@
 // the cat manual's "go see" moves the map onto it, then a tap on the cat opens its popup.
 #include "config/role/GameRoleConfig.h"
 #include "database/DB.h"
+#include "database/character/GameCharacterDbo.h"
 #include "engine/GameObject.h"
 #include "gameplay/map/GameCatBox.h"
 #include "gameplay/map/GameCharacter.h"

@@ -6,6 +6,7 @@
 #include "config/GameUpgradeableConfig.h"
 #include "config/GameUpgradeableData.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "engine/GameObject.h"
 #include "gameplay/bag/GameInventoryItemList.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"

@@ -6,6 +6,8 @@
 #include "config/GameExpConfig.h"
 #include "config/quest/GameQuestConfig.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/quest/GameQuestDbo.h"
 #include "engine/GameObject.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameQuestTodoList.h"

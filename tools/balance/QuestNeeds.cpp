@@ -6,6 +6,8 @@
 #include "config/quest/GameQuestConfig.h"
 #include "config/quest/GameQuestGraph.h"
 #include "database/DB.h"
+#include "database/PlayerDbo.h"
+#include "database/quest/GameQuestDbo.h"
 #include "engine/Engine.h"
 #include "gameplay/board/GameBoard.h"
 
