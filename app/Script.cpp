@@ -12,8 +12,8 @@
 #include "app/RecordHeader.h"
 #include "app/Session.h"
 #include "engine/Clock.h"
-#include "engine/Math.h"
 #include "engine/RegularFile.h"
+#include "engine/Vec.h"
 #include "engine/render/Viewport.h"
 
 namespace App {

@@ -2,7 +2,7 @@
 // assets/items/effects/P_ItemEffectBubble.json. Sizes are canvas units; colours "#RRGGBBAA".
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/Color.h"
 
 namespace Game::Logics::Gameplay {
 

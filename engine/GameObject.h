@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Vec.h"
 
 namespace engine {
 

@@ -1,36 +1,6 @@
-// Small value types shared by every layer: 2D/3D vectors and RGBA colours.
+// The small value types together: vectors (Vec.h) and colours (Color.h). A file includes the
+// one it uses, so a change to one does not rebuild the users of the other.
 #pragma once
 
-#include <cmath>
-
-namespace engine {
-
-struct Vec2 {
-    float x = 0, y = 0;
-    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
-    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
-    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
-    constexpr bool operator==(const Vec2&) const = default;
-    float Length() const { return std::sqrt(x * x + y * y); }
-};
-
-struct Vec3 {
-    float x = 0, y = 0, z = 0;
-    constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
-    constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
-    constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
-    constexpr bool operator==(const Vec3&) const = default;
-    constexpr Vec2 xy() const { return {x, y}; }
-    float Length() const { return std::sqrt(x * x + y * y + z * z); }
-};
-
-// Colour with channels in [0, 1].
-struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
-    constexpr bool operator==(const Color&) const = default;
-    static constexpr Color White() { return {1, 1, 1, 1}; }
-    static constexpr Color Black() { return {0, 0, 0, 1}; }
-    static constexpr Color Clear() { return {0, 0, 0, 0}; }
-};
-
-}  // namespace engine
+#include "engine/Color.h"
+#include "engine/Vec.h"

@@ -13,7 +13,7 @@
 
 #include "config/ConfigEnums.h"
 #include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/Vec.h"
 
 namespace Game::Logics::Global {
 

@@ -6,8 +6,9 @@
 
 #include <string>
 
+#include "engine/Color.h"
 #include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/Vec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

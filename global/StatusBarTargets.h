@@ -5,7 +5,7 @@
 //   if (StatusBarTargets* bar = Context::statusBar.Get()) target = bar->GoldBarPos();
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/Vec.h"
 #include "kit/ui/UIObject.h"
 
 namespace Game::Logics::Global {

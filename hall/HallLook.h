@@ -3,7 +3,7 @@
 // hall buttons along the bottom edge and the room area between. Colours come from the theme.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/Vec.h"
 
 namespace Game::Logics::Hall::HallLook {
 

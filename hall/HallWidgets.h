@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Color.h"
 #include "engine/GameObject.h"
-#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Vec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

@@ -3,7 +3,7 @@
 // button, then the scrolling list of category cards.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/Vec.h"
 
 namespace Game::Logics::Shop::ShopLook {
 

@@ -13,7 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/Color.h"
+#include "engine/Vec.h"
 
 namespace Game::Logics::Gameplay {
 

@@ -6,7 +6,7 @@
 
 #include "database/board/GameFogItemDbo.h"
 #include "database/board/GameUpgradeableItemDbo.h"
-#include "engine/Math.h"
+#include "engine/Vec.h"
 #include "engine/save/RecordFields.h"
 
 namespace Game::Logics::Gameplay {

@@ -2,7 +2,7 @@
 // opacity relative to the object's own transform, and a fill amount for rings and bars.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/Vec.h"
 
 namespace engine {
 

@@ -21,9 +21,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/anim/Pose.h"
 #include "engine/anim/TrackEntry.h"

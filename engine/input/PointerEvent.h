@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/GameObject.h"
-#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Vec.h"
 
 namespace engine {
 

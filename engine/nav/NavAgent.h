@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/Vec.h"
 #include "engine/nav/NavMesh.h"
 
 namespace engine {

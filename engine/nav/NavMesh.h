@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/Vec.h"
 
 namespace engine {
 

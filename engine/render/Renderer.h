@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "engine/Math.h"
+#include "engine/Color.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Rect.h"
 #include "engine/render/Shape.h"

@@ -3,7 +3,7 @@
 // rings). Every edge is antialiased. Sizes are canvas points unless a function says pixels.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/Color.h"
 
 namespace engine {
 

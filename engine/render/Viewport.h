@@ -4,7 +4,7 @@
 // corner with y down, so a point is the pixel of a screenshot taken at scale 1.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/Vec.h"
 #include "engine/render/Rect.h"
 
 namespace engine {

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "engine/Json.h"
-#include "engine/Math.h"
+#include "engine/Vec.h"
 #include "engine/save/JsonWriter.h"
 #include "engine/save/RecordFields.h"
 

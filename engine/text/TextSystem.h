@@ -11,7 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/Color.h"
+#include "engine/Vec.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Fonts.h"

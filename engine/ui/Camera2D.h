@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/Vec.h"
 #include "engine/render/Viewport.h"
 
 namespace engine {

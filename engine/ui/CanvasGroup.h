@@ -3,8 +3,8 @@
 // pointer pass through the subtree. Nested groups multiply unless `ignoreParentGroups`.
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/Component.h"
-#include "engine/Math.h"
 
 namespace engine {
 

@@ -5,9 +5,10 @@
 
 #include <memory>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Material.h"
-#include "engine/Math.h"
+#include "engine/Vec.h"
 #include "engine/render/Rect.h"
 
 namespace engine {

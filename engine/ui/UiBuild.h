@@ -8,8 +8,9 @@
 
 #include <string>
 
+#include "engine/Color.h"
 #include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/Vec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/Vec.h"
 
 namespace engine {
 

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/GameObject.h"
-#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Vec.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/Camera2D.h"
 #include "engine/ui/UiFrame.h"

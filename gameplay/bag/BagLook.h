@@ -3,7 +3,7 @@
 // slot backgrounds from the UI atlas.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/Vec.h"
 
 namespace Game::Logics::Gameplay::BagLook {
 

@@ -15,8 +15,8 @@
 
 #include "database/bag/GameInventoryDbo.h"
 #include "database/board/GameUpgradeableItemDbo.h"
-#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Vec.h"
 #include "gameplay/board/InventoryStrip.h"
 
 namespace engine {

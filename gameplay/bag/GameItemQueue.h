@@ -9,8 +9,8 @@
 #pragma once
 
 #include "database/bag/GameItemQueueDbo.h"
-#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Vec.h"
 #include "kit/ZRBehavior.h"
 #include "kit/event/GameEvent.h"
 

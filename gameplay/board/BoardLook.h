@@ -2,7 +2,7 @@
 // panel around them. Colours come from the theme ("cell", "cellAlt", "fog", ...).
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/Vec.h"
 
 namespace Game::Logics::Gameplay::BoardLook {
 

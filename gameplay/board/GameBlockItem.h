@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/ConfigEnums.h"
-#include "engine/Math.h"
+#include "engine/Color.h"
 #include "kit/ZRBehavior.h"
 
 namespace Game::Logics::Gameplay {

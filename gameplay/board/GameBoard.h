@@ -15,8 +15,8 @@
 
 #include "database/board/GameBoardDbo.h"
 #include "engine/Json.h"
-#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Vec.h"
 #include "engine/input/PointerHandlers.h"
 #include "gameplay/board/GameBlockSelectedIndicator.h"
 #include "gameplay/board/GameBoardBlock.h"

@@ -5,7 +5,7 @@
 // items out of the bag.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/Vec.h"
 #include "kit/ZRBehavior.h"
 
 namespace Game::Logics::Gameplay {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/Vec.h"
 
 namespace Game::Logics::Gameplay {
 

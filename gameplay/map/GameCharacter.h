@@ -15,8 +15,8 @@
 #include <optional>
 
 #include "config/role/GameRoleConfig.h"
-#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Vec.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/nav/NavAgent.h"
 #include "kit/ZRBehavior.h"

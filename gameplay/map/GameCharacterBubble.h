@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Vec.h"
 #include "engine/ui/Text.h"
 #include "kit/ZRBehavior.h"
 

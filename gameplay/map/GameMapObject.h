@@ -5,8 +5,8 @@
 // object whose renderer has no size yet tries again each frame until it has one.
 #pragma once
 
-#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Vec.h"
 #include "engine/ui/Graphic.h"
 #include "kit/ZRBehavior.h"
 

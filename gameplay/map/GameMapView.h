@@ -10,8 +10,8 @@
 
 #include <functional>
 
-#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Vec.h"
 #include "engine/input/PointerHandlers.h"
 #include "kit/ZRBehavior.h"
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/Vec.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "kit/ZRBehavior.h"
 

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "engine/Math.h"
+#include "engine/Vec.h"
 #include "engine/nav/NavMesh.h"
 
 namespace ZRKit {

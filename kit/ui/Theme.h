@@ -10,8 +10,9 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/Color.h"
 #include "engine/Json.h"
-#include "engine/Math.h"
+#include "engine/Vec.h"
 
 namespace engine {
 class Engine;

@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "engine/GameObject.h"
-#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Vec.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/ui/Camera2D.h"
 #include "engine/ui/Canvas.h"

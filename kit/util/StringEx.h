@@ -8,7 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/Math.h"
+#include "engine/Color.h"
 
 namespace engine {
 class Engine;

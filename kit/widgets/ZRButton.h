@@ -8,8 +8,8 @@
 #pragma once
 
 #include "engine/GameObject.h"
-#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Vec.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/ui/Button.h"
 
