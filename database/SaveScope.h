@@ -15,8 +15,6 @@
 // Scopes nest (only the outermost writes). Main thread only.
 #pragma once
 
-#include "database/GameBagDbo.h"
-#include "database/quest/GameQuestDbo.h"
 
 namespace Game::Logics::Database {
 

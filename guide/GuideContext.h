@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "kit/event/GameEvent.h"
 
 namespace Game::Logics::Guide {
 

@@ -11,7 +11,6 @@
 
 #include <cstdint>
 
-#include "database/PlayerDbo.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

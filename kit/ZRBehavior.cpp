@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "kit/event/EventManager.h"
-#include "kit/event/GameEvent.h"
 #include "kit/timer/ZRObjectScheduler.h"
 
 namespace ZRKit {

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "database/bag/GameInventoryDbo.h"
 #include "database/board/GameUpgradeableItemDbo.h"
 #include "engine/Ref.h"
 #include "engine/Vec.h"

@@ -8,11 +8,9 @@
 //   EventManager::Notify(GameEvent::GameplayItemQueueRefresh);  // the button shows it
 #pragma once
 
-#include "database/bag/GameItemQueueDbo.h"
 #include "engine/Ref.h"
 #include "engine/Vec.h"
 #include "kit/ZRBehavior.h"
-#include "kit/event/GameEvent.h"
 
 namespace engine {
 class GameObject;

@@ -10,8 +10,6 @@
 
 #include <string>
 
-#include "database/bag/GameInventoryDbo.h"
-#include "database/bag/GameItemQueueDbo.h"
 
 namespace Game::Logics::Gameplay::StoredItemRepair {
 

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "config/GameReward.h"
-#include "database/board/GameItemUnlockDbo.h"
 #include "database/orders/DailyOrderDbo.h"
 #include "engine/Random.h"
 

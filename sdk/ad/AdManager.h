@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "kit/event/GameEvent.h"
 #include "sdk/ad/AdResult.h"
 #include "sdk/ad/AdShows.h"
 #include "sdk/ad/IAdChanel.h"

@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "kit/event/GameEvent.h"
 
 namespace ZRKit {
 

@@ -13,6 +13,7 @@
 #include "config/quest/GameQuestConfig.h"
 #include "database/DB.h"
 #include "database/PlayerDbo.h"
+#include "database/board/GameItemUnlockDbo.h"
 #include "database/orders/DailyOrderDbo.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/DailyOrders.h"
