@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Vec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

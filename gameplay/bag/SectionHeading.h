@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/Vec.h"
 #include "engine/ui/Text.h"
 
 namespace Game::Logics::Gameplay {
