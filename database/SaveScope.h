@@ -15,7 +15,6 @@
 // Scopes nest (only the outermost writes). Main thread only.
 #pragma once
 
-
 namespace Game::Logics::Database {
 
 class SaveScope {

@@ -10,7 +10,6 @@
 
 #include <string>
 
-
 namespace Game::Logics::Gameplay::StoredItemRepair {
 
 constexpr const char* FileName = "bag-set-aside.json";
