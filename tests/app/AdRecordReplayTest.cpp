@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "RecordPlay.h"
 #include "ScriptRun.h"
 #include "app/RecordHeader.h"
 #include "app/Session.h"
@@ -19,29 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& path) {
-    return engine::ReadRegularFile(path).bytes;
-}
-
-void Write(const fs::path& path, const std::string& text) {
-    std::string error;
-    ASSERT_TRUE(engine::WriteFileWhole(path, text, error)) << error;
-}
-
-// Runs `scriptFile` as merge-rooms does into `saveDir`, recording to `record` when given; a
-// replay that drifts throws, saying where.
-void Play(const fs::path& scriptFile, const fs::path& saveDir, App::Options o,
-          std::optional<fs::path> record = {}) {
-    o.script = scriptFile;
-    o.saveDir = saveDir;
-    o.record = record;
-    App::ScriptCommands commands = App::ScriptCommands::Default(o.dt);
-    auto script = App::LoadScript(scriptFile, commands);
-    App::PrepareRecording(o, script, commands);
-    std::ostringstream out;
-    App::Session session(o, out);
-    session.Run(script, commands);
-}
+using recordtest::Bytes;
+using recordtest::Play;
+using recordtest::Write;
 
 constexpr const char* SignInAd = "Popup Root/HallPopups/HallSignIn/Panel/BtnAd/Face";
 
@@ -52,7 +33,8 @@ TEST(AdRecordReplay, SessionsThatWatchSkipAndFailAdsReplayTenTimesIdentically) {
         const char* what;
         const char* mode;  // --test-ads
         std::string script;
-        const char* gold;  // the gold at the end: 100 at the start, 200 once the day's 50 is paid twice
+        const char*
+            gold;  // the gold at the end: 100 at the start, 200 once the day's 50 is paid twice
     } cases[] = {
         // The day's reward claimed twice with an ad, the ad watched and closed at once.
         {"watched", "fill",

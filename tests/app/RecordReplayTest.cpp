@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "RecordPlay.h"
 #include "ScriptRun.h"
 #include "app/BoardScriptCommands.h"
 #include "app/RecordHeader.h"
@@ -22,29 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& path) {
-    return engine::ReadRegularFile(path).bytes;
-}
-
-void Write(const fs::path& path, const std::string& text) {
-    std::string error;
-    ASSERT_TRUE(engine::WriteFileWhole(path, text, error)) << error;
-}
-
-// Runs `scriptFile` as merge-rooms does (a record replays with its own header) into `saveDir`,
-// recording to `record` when given.
-void Play(const fs::path& scriptFile, const fs::path& saveDir, App::Options o,
-          std::optional<fs::path> record = {}) {
-    o.script = scriptFile;
-    o.saveDir = saveDir;
-    o.record = record;
-    App::ScriptCommands commands = App::ScriptCommands::Default(o.dt);
-    auto script = App::LoadScript(scriptFile, commands);
-    App::PrepareRecording(o, script, commands);
-    std::ostringstream out;
-    App::Session session(o, out);
-    session.Run(script, commands);
-}
+using recordtest::Bytes;
+using recordtest::Play;
+using recordtest::Write;
 
 // A new game played by a script: the sign-in closed, the board, a few taps and a drag, an
 // hour in the background, a move of the clock, back to the hall.
