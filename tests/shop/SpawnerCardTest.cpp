@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ShopGame.h"
 #include "board/BoardGame.h"
 #include "database/DB.h"
 #include "database/PlayerDbo.h"
@@ -26,46 +27,21 @@ using Game::Logics::Database::DB;
 using Game::Logics::Gameplay::GameContext;
 using Game::Logics::Gameplay::GameItemQueue;
 
-constexpr const char* Card = "UI Root/Hall/Shop/Scroll/Content/Spawners";
-constexpr const char* SeedBagLine =
-    "UI Root/Hall/Shop/Scroll/Content/Spawners/Goods/spawner.seedbag";
+const std::string Card = shoptest::Card("Spawners");
+const std::string SeedBagLine = shoptest::Line("Spawners", "spawner.seedbag");
 constexpr const char* ShopButton = "UI Root/Hall/HallButtons/BtnShop";
-constexpr const char* ShopClose = "UI Root/Hall/Shop/BtnClose";
-// 2026-01-10 12:00 in the tests' zone (UTC+8).
-constexpr double Jan10Noon = 1768017600;
+const std::string ShopClose = std::string(shoptest::Shop) + "/BtnClose";
 
-struct SpawnerCard : ::testing::Test {
-    testsupport::TempFolder saves;
-    std::unique_ptr<BoardGame> game;
-
-    void SetUp() override { Start(Jan10Noon); }
-    void Start(double clock) {
-        game.reset();
-        game = std::make_unique<BoardGame>(saves.path(),
-                                           engine::testkit::DriverOptions{.clockStart = clock},
-                                           BoardGame::View::Hall);
-    }
+// The shop's game, with the finger given a little longer after each tap (the bought spawner's
+// flight to the queue).
+struct SpawnerCard : shoptest::ShopGame {
     // Closes the game (saving) and starts it again `seconds` later.
-    void Restart(double seconds = 60) {
-        DB::ForceSave();
-        Start(d().clock().Now() + seconds);
-    }
-    engine::testkit::Driver& d() { return game->driver(); }
+    void Restart(double seconds = 60) { ShopGame::Restart(seconds); }
     bool Tap(const std::string& path) {
         auto tapped = d().TapObject(path);
         EXPECT_TRUE(tapped) << path << ": " << tapped.error;
         d().StepSeconds(0.3);
         return static_cast<bool>(tapped);
-    }
-    std::string Text(const std::string& path) {
-        engine::GameObject* o = d().FindObject(path);
-        auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<none>";
-    }
-    engine::RectF Rect(const std::string& path) {
-        engine::GameObject* o = d().FindObject(path);
-        return o ? engine::Engine::Current().Service<engine::UiSystem>().CanvasRectOf(*o)
-                 : engine::RectF{};
     }
     // Opens the shop and drags its list up, as a player does, until the spawner card's first
     // row shows whole.
