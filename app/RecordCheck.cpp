@@ -24,7 +24,7 @@ struct Check {
 
 Check Now(std::uint64_t frame) {
     Check c;
-    const auto& p = DB::player;
+    const auto& p = DB::player();
     c.values = {{"frame", static_cast<std::int64_t>(frame)},
                 {"level", p.level},
                 {"energy", p.energy},

@@ -36,7 +36,6 @@ Session::Session(const Options& options, std::ostream& out, engine::RunnerOption
         throw UsageError("cannot create the save folder " + _saveDir.string() + ": " +
                          ec.message());
     engine::log::SetFile(_saveDir / "merge-rooms.log");
-    Game::Logics::Database::DB::SetSaveFolder(_saveDir);
     // The save the session starts from, read before anything could write it.
     std::vector<StartingSave> startingSave;
     if (_options.record) startingSave = ReadStartingSave(_saveDir);
@@ -64,6 +63,8 @@ Session::Session(const Options& options, std::ostream& out, engine::RunnerOption
         OpenWindow(std::move(machine));
     }
 
+    // The save database belongs to the engine just made.
+    Game::Logics::Database::DB::SetSaveFolder(_saveDir);
     engine().Service<engine::TextSystem>().SetEmojiCache(ResolveCacheDir());
     // The ad network's answers reach a headless or recorded run at frames its own time fixes;
     // a replay hands them over where its record says.
@@ -267,7 +268,7 @@ void Session::Finish() {
     try {
         if (_recorder) _recorder->Finish();
         if (!engine().quitRequested()) engine().Quit();
-        if (Game::Logics::Database::DB::IsDirty) Game::Logics::Database::DB::SaveAll();
+        if (Game::Logics::Database::DB::IsDirty()) Game::Logics::Database::DB::SaveAll();
     } catch (const std::exception& e) {
         engine::log::Exception(e);
     }

@@ -53,8 +53,8 @@ void BM_BoardSave(benchmark::State& state) {
     for (auto _ : state) {
         scene.run.board->SaveData();
         // The player's record changes, so the file is written (an unchanged one is not).
-        Database::DB::player.gold ^= 1;
-        Database::DB::player.Save();
+        Database::DB::player().gold ^= 1;
+        Database::DB::player().Save();
         Database::DB::SaveAll();
     }
     mr_bench::ReportAllocs(state, before);

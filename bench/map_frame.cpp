@@ -86,7 +86,7 @@ struct MapRun : mr_bench::MainSceneRun {
                 engine.Destroy(cat->gameObject());
                 continue;
             }
-            Database::DB::characterDbo.TryAddCharacterInfo(id);
+            Database::DB::characterDbo().TryAddCharacterInfo(id);
             cat->Info();
             cat->Show();
         }
@@ -227,8 +227,8 @@ void BM_HandInOnAFullBoard(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // The quest open again and a herb in place of a clear cell's item.
-        Database::DB::questDbo.AddOrUpdateQuestInfo({quest->id, true, false});
-        Database::DB::questDbo.Save();  // on disk open again: the hand-in must write it
+        Database::DB::questDbo().AddOrUpdateQuestInfo({quest->id, true, false});
+        Database::DB::questDbo().Save();  // on disk open again: the hand-in must write it
         for (auto& info : spot->_questRelatedInfos)
             info.isCompleted = false;
         spot->Open(*quest, false);

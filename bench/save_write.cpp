@@ -92,8 +92,8 @@ struct Game {
 // A small change, so that the next write has something to write (a file whose records did not
 // change is not written again).
 void ChangeOneRecord() {
-    DB::player.gold ^= 1;
-    DB::player.Save();
+    DB::player().gold ^= 1;
+    DB::player().Save();
 }
 
 bool PlainWrite(const std::filesystem::path& folder, const std::string& bytes) {

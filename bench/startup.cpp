@@ -40,13 +40,13 @@ double OneStart() {
     auto saves = Folder("save");
     std::filesystem::remove_all(saves);
     engine::log::SetStderr(false);
-    Database::DB::SetSaveFolder(saves);
     auto t0 = std::chrono::steady_clock::now();
     double ms = 0;
     {
         engine::testkit::DriverOptions o;
         o.captureLogs = false;
         engine::testkit::Driver driver(o);
+        Database::DB::SetSaveFolder(saves);
         driver.engine().Service<engine::TextSystem>().SetEmojiCache(Folder("cache"));
         Guide::GuideManager::SetNoGuide(true);  // a new game without the tutorial
         Boot::RegisterScenes(driver.engine());

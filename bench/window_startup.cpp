@@ -50,7 +50,6 @@ Start OneStart() {
     auto saves = Folder("save");
     std::filesystem::remove_all(saves);
     engine::log::SetStderr(false);
-    Database::DB::SetSaveFolder(saves);
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::time_point a, Clock::time_point b) {
         return std::chrono::duration<double, std::milli>(b - a).count();
@@ -59,6 +58,7 @@ Start OneStart() {
     auto t0 = Clock::now();
     {
         engine::Runner runner;
+        Database::DB::SetSaveFolder(saves);
         runner.engine().Service<engine::Display>().SetRenderer(
             std::make_unique<engine::WindowRenderer>());
         runner.engine().Service<engine::TextSystem>().SetEmojiCache(Folder("cache"));

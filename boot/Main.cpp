@@ -33,8 +33,8 @@ void Main::Awake() {
     ZRKit::ZRGlobal::UIGrayMaterial = _grayMat;  // 1. the grey material
     const Gameplay::GameContext& context = Configured();
     // The save database walks the quest graphs and creates the opened rooms' cats at start-up.
-    Database::DB::questCategory = context.questCategory.get();
-    Database::DB::roles = context.roles.get();
+    Database::DB::SetQuestCategory(context.questCategory.get());
+    Database::DB::SetRoles(context.roles.get());
     // 2. the save database, which refuses a save that lost the board's record or holds a level
     //    or a stock its table does not have; the bag's and the queue's unshowable items set
     //    aside; the player's settings

@@ -9,6 +9,7 @@
 #include "config/quest/GameQuestCategory.h"
 #include "config/role/GameRoles.h"
 #include "database/AppDbo.h"
+#include "database/DbState.h"
 #include "database/DboUtils.h"
 #include "database/GameBagDbo.h"
 #include "database/PlayerDbo.h"
@@ -38,21 +39,79 @@
 
 namespace Game::Logics::Database {
 
-AppDbo DB::appDbo;
-PlayerDbo DB::player;
-GameQuestDbo DB::questDbo;
-GameDecorationDbo DB::decorationDbo;
-Guide::GuideDbo DB::guideDbo;
-Gameplay::GameItemQueueDbo DB::itemQueueDbo;
-GameBagDbo DB::bagDbo;
-Gameplay::GameInventoryDbo DB::inventoryDbo;
-Gameplay::GameItemUnlockDbo DB::itemUnlockDbo;
-Gameplay::GameShopDbo DB::shopDbo;
-GameActivityDbo DB::activityDbo;
-GameSettingsDbo DB::settingsDbo;
-Gameplay::GameCharacterDbo DB::characterDbo;
-DailyOrderDbo DB::dailyOrderDbo;
-std::unique_ptr<engine::SaveStore> DB::_settings;
+DbState& DB::state() {
+    if (!engine::Engine::HasCurrent())
+        throw std::logic_error(
+            "the save database belongs to an engine: DB was reached with none running");
+    return engine::Engine::Current().Service<DbState>();
+}
+
+AppDbo& DB::appDbo() {
+    return state().appDbo;
+}
+PlayerDbo& DB::player() {
+    return state().player;
+}
+GameQuestDbo& DB::questDbo() {
+    return state().questDbo;
+}
+GameDecorationDbo& DB::decorationDbo() {
+    return state().decorationDbo;
+}
+Guide::GuideDbo& DB::guideDbo() {
+    return state().guideDbo;
+}
+Gameplay::GameItemQueueDbo& DB::itemQueueDbo() {
+    return state().itemQueueDbo;
+}
+GameBagDbo& DB::bagDbo() {
+    return state().bagDbo;
+}
+Gameplay::GameInventoryDbo& DB::inventoryDbo() {
+    return state().inventoryDbo;
+}
+Gameplay::GameItemUnlockDbo& DB::itemUnlockDbo() {
+    return state().itemUnlockDbo;
+}
+Gameplay::GameShopDbo& DB::shopDbo() {
+    return state().shopDbo;
+}
+GameActivityDbo& DB::activityDbo() {
+    return state().activityDbo;
+}
+GameSettingsDbo& DB::settingsDbo() {
+    return state().settingsDbo;
+}
+Gameplay::GameCharacterDbo& DB::characterDbo() {
+    return state().characterDbo;
+}
+DailyOrderDbo& DB::dailyOrderDbo() {
+    return state().dailyOrderDbo;
+}
+const Gameplay::GameQuestCategory* DB::questCategory() {
+    return state().questCategory;
+}
+void DB::SetQuestCategory(const Gameplay::GameQuestCategory* category) {
+    state().questCategory = category;
+}
+const Gameplay::GameRoles* DB::roles() {
+    return state().roles;
+}
+void DB::SetRoles(const Gameplay::GameRoles* roles) {
+    state().roles = roles;
+}
+bool DB::IsDirty() {
+    return state().dirty;
+}
+void DB::MarkDirty() {
+    state().dirty = true;
+}
+void DB::MarkClean() {
+    state().dirty = false;
+}
+bool DB::WriteFailing() {
+    return !state().lastWriteError.empty();
+}
 
 const std::vector<std::string>& DB::LoadProblems() {
     return Settings().report().problems;
@@ -99,26 +158,29 @@ void CheckRecordShapes(const engine::JsonIn& document) {
 }  // namespace
 
 void DB::SetSaveFolder(std::filesystem::path folder) {
-    _saveFolder = std::move(folder);
-    _settings.reset();
+    DbState& s = state();
+    s.saveFolder = std::move(folder);
+    s.settings.reset();
 }
 
 engine::SaveStore& DB::Settings() {
-    if (!_settings) _settings = std::make_unique<engine::SaveStore>(_saveFolder);
-    return *_settings;
+    DbState& s = state();
+    if (!s.settings) s.settings = std::make_unique<engine::SaveStore>(s.saveFolder);
+    return *s.settings;
 }
 
 void DB::CheckFile(const engine::JsonIn& document, const RecordCheck& aboveChecks) {
     CheckRecordsPresent(document);
     CheckRecordShapes(document);
-    StoredValues::CheckWrittenTogether(document, questCategory && !questCategory->graphs.empty());
+    const Gameplay::GameQuestCategory* category = questCategory();
+    StoredValues::CheckWrittenTogether(document, category && !category->graphs.empty());
     if (aboveChecks) aboveChecks(document);
 }
 
 bool DB::WouldLoad() {
     const engine::Json records = Settings().Records();
     try {
-        CheckFile(engine::JsonIn(records, Settings().path().string()), _aboveChecks);
+        CheckFile(engine::JsonIn(records, Settings().path().string()), state().aboveChecks);
         return true;
     } catch (const engine::ContentError&) {
         return false;
@@ -126,12 +188,13 @@ bool DB::WouldLoad() {
 }
 
 void DB::OpenSaveFile(const RecordCheck& aboveChecks) {
-    _settings = std::make_unique<engine::SaveStore>(_saveFolder);
-    IsDirty = false;
-    _lastWriteError.clear();
-    _aboveChecks = aboveChecks;
+    DbState& s = state();
+    s.settings = std::make_unique<engine::SaveStore>(s.saveFolder);
+    s.dirty = false;
+    s.lastWriteError.clear();
+    s.aboveChecks = aboveChecks;
     const auto& report =
-        _settings->Open([&](const engine::JsonIn& document) { CheckFile(document, aboveChecks); });
+        s.settings->Open([&](const engine::JsonIn& document) { CheckFile(document, aboveChecks); });
     for (const auto& problem : report.problems)
         Log::Error(problem);
     if (!report.clean()) Log::Error(LoadNotice());
@@ -168,9 +231,10 @@ DB::VersionCheck DB::CheckVersion(const std::string& localVer, const std::string
 }
 
 int DB::MaxEnergy() {
-    if (!_maxEnergy)
+    const std::optional<int>& cap = state().maxEnergy;
+    if (!cap)
         throw std::logic_error("the energy cap is unset: DB::Init sets it from the configuration");
-    return *_maxEnergy;
+    return *cap;
 }
 
 void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBagConfig& bag,
@@ -180,60 +244,60 @@ void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBa
         StoredValues::CheckBagCapacity(document, bag);
         if (aboveChecks) aboveChecks(document);
     });
-    _maxEnergy = general.maxEnergy;  // 2. the general configuration
+    state().maxEnergy = general.maxEnergy;  // 2. the general configuration
 
     bool exists = PlayerDbo::Exists();  // 3. the player
-    player = PlayerDbo::Load();
+    player() = PlayerDbo::Load();
     bool firstStart = false;
     if (!exists) {  // 4. a first start
-        player.gold = general.initGold;
-        player.diamond = general.initDiamond;
-        player.energy = general.maxEnergy;
-        player.Save();
+        player().gold = general.initGold;
+        player().diamond = general.initDiamond;
+        player().energy = general.maxEnergy;
+        player().Save();
         firstStart = true;
     }
 
     // 5. The records of this game, in their fixed order.
-    appDbo = AppDbo::Load();
-    questDbo = GameQuestDbo::Load();
-    guideDbo = Guide::GuideDbo::Load();
-    itemQueueDbo = Gameplay::GameItemQueueDbo::Load();
-    bagDbo = GameBagDbo{};
-    inventoryDbo = Gameplay::GameInventoryDbo::Load();
-    inventoryDbo.Init(bag);
-    itemUnlockDbo = Gameplay::GameItemUnlockDbo::Load();
-    shopDbo = Gameplay::GameShopDbo::Load();
-    activityDbo = GameActivityDbo::Load();
-    settingsDbo = GameSettingsDbo::Load();
-    characterDbo = Gameplay::GameCharacterDbo::Load();
-    decorationDbo = GameDecorationDbo::Load();
-    dailyOrderDbo = DailyOrderDbo::Load();
+    appDbo() = AppDbo::Load();
+    questDbo() = GameQuestDbo::Load();
+    guideDbo() = Guide::GuideDbo::Load();
+    itemQueueDbo() = Gameplay::GameItemQueueDbo::Load();
+    bagDbo() = GameBagDbo{};
+    inventoryDbo() = Gameplay::GameInventoryDbo::Load();
+    inventoryDbo().Init(bag);
+    itemUnlockDbo() = Gameplay::GameItemUnlockDbo::Load();
+    shopDbo() = Gameplay::GameShopDbo::Load();
+    activityDbo() = GameActivityDbo::Load();
+    settingsDbo() = GameSettingsDbo::Load();
+    characterDbo() = Gameplay::GameCharacterDbo::Load();
+    decorationDbo() = GameDecorationDbo::Load();
+    dailyOrderDbo() = DailyOrderDbo::Load();
 
     // 6. The version check.
     const std::string& ver = ZRKit::Profiles::General::GameGeneralSettings::Instance().appVersion;
-    switch (CheckVersion(appDbo.localVer, ver, firstStart)) {
+    switch (CheckVersion(appDbo().localVer, ver, firstStart)) {
         case VersionCheck::LegacySave:  // every character record is shown, then as below
-            characterDbo.ShowAll();
+            characterDbo().ShowAll();
             [[fallthrough]];
         case VersionCheck::Revalidate:  // the quest record re-validates its quests
-            if (questCategory) questDbo.ValidateQuest(*questCategory);
+            if (questCategory()) questDbo().ValidateQuest(*questCategory());
             break;
         case VersionCheck::None:
             break;
     }
 
     // 7. Remember this version.
-    Log::Info("本地版本=" + appDbo.localVer + ", 新版本=" + ver);
-    appDbo.localVer = ver;
-    appDbo.Save();
+    Log::Info("本地版本=" + appDbo().localVer + ", 新版本=" + ver);
+    appDbo().localVer = ver;
+    appDbo().Save();
 
     // 8. The day change and the energy earned offline, the first quests and the first room,
     // then a record for every cat of the opened rooms.
     CheckDayChanged();
     CheckPlayerOffline(general);
     HoldClocks();
-    if (questCategory) OpenQuests(*questCategory);
-    if (roles) characterDbo.CreateForOpenedRooms(questDbo.openedRooms, *roles);
+    if (questCategory()) OpenQuests(*questCategory());
+    if (roles()) characterDbo().CreateForOpenedRooms(questDbo().openedRooms, *roles());
     // A new game, or one restored from the backup, is written at the first tick it is whole.
     if (!Settings().onDisk()) MarkDirty();
 }
@@ -241,96 +305,99 @@ void DB::Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBa
 void DB::OpenQuests(const Gameplay::GameQuestCategory& category) {
     if (category.graphs.empty()) return;
     const Gameplay::GameQuestGraph& first = *category.graphs.front();
-    questDbo.OpenFirstQuests(category, first);
-    questDbo.OpenNewRoom(first.id);
+    questDbo().OpenFirstQuests(category, first);
+    questDbo().OpenNewRoom(first.id);
     // A room finished before this version opened rooms one after another opens its follower.
-    while (const Gameplay::GameQuestGraph* next = questDbo.NextRoomToOpen(category)) {
-        questDbo.OpenFirstQuests(category, *next);
-        questDbo.OpenNewRoom(next->id);
-        questDbo.openedAtStart.push_back(next->id);
+    while (const Gameplay::GameQuestGraph* next = questDbo().NextRoomToOpen(category)) {
+        questDbo().OpenFirstQuests(category, *next);
+        questDbo().OpenNewRoom(next->id);
+        questDbo().openedAtStart.push_back(next->id);
     }
 }
 
 void DB::SaveAll() {
-    if (!IsDirty) return;
-    IsDirty = false;
+    DbState& s = state();
+    if (!s.dirty) return;
+    s.dirty = false;
     ForceSave();
 }
 
 int DB::AddPendingWriter(PendingWriter write) {
-    _pendingWriters.emplace_back(++_nextWriterId, std::move(write));
-    return _nextWriterId;
+    DbState& s = state();
+    s.pendingWriters.emplace_back(++s.nextWriterId, std::move(write));
+    return s.nextWriterId;
 }
 
 void DB::RemovePendingWriter(int id) {
-    std::erase_if(_pendingWriters, [id](const auto& w) { return w.first == id; });
+    std::erase_if(state().pendingWriters, [id](const auto& w) { return w.first == id; });
 }
 
 void DB::ForceSave() {
-    if (_openScopes > 0) {  // the outermost scope writes
-        IsDirty = true;
+    DbState& s = state();
+    if (s.openScopes > 0) {  // the outermost scope writes
+        s.dirty = true;
         return;
     }
-    for (std::size_t i = 0; i < _pendingWriters.size(); ++i)
-        _pendingWriters[i].second();
+    for (std::size_t i = 0; i < s.pendingWriters.size(); ++i)
+        s.pendingWriters[i].second();
     // A file the next start would refuse is not written; the records it lacks come soon.
     if (!Settings().onDisk() && !WouldLoad()) {
-        IsDirty = true;
+        s.dirty = true;
         return;
     }
-    IsDirty = false;
+    s.dirty = false;
     if (Settings().Write()) {
-        if (!_lastWriteError.empty()) Log::Info("存档已恢复写入: " + Settings().path().string());
-        _lastWriteError.clear();
+        if (!s.lastWriteError.empty()) Log::Info("存档已恢复写入: " + Settings().path().string());
+        s.lastWriteError.clear();
         return;
     }
     // Keep the changes pending and say why, once per distinct failure.
-    IsDirty = true;
-    if (Settings().lastError() != _lastWriteError) {
-        _lastWriteError = Settings().lastError();
-        Log::Error("存档写入失败: " + _lastWriteError);
+    s.dirty = true;
+    if (Settings().lastError() != s.lastWriteError) {
+        s.lastWriteError = Settings().lastError();
+        Log::Error("存档写入失败: " + s.lastWriteError);
     }
 }
 
 void DB::CheckDayChanged() {
-    if (player.lastLoginTime <= 0) return;  // a new player has no previous day
+    if (player().lastLoginTime <= 0) return;  // a new player has no previous day
     // Only a later calendar date is a new day: the clock set back pays nothing again, and the
     // same date a year later is a new day (TimeRule).
     const std::int64_t now = Utils::GetTimeStamp();
-    if (!ZRKit::TimeRule::IsLaterDay(now, player.lastLoginTime)) return;
+    if (!ZRKit::TimeRule::IsLaterDay(now, player().lastLoginTime)) return;
     DayChanged();
-    player.lastLoginTime = now;
-    player.Save();
+    player().lastLoginTime = now;
+    player().Save();
 }
 
 void DB::DayChanged() {
     // The records that change with the day, then everyone else.
-    activityDbo.DayChanged();
-    characterDbo.DayChanged();
+    activityDbo().DayChanged();
+    characterDbo().DayChanged();
     ZRKit::EventManager::Notify(ZRKit::GameEvent::SystemDayChanged);
 }
 
 void DB::CheckPlayerOffline(const Gameplay::GameGeneralConfig& general) {
     const std::int64_t now = Utils::GetTimeStamp();
-    player.RestoreEnergy(now, general.restoreEnergyCd, /*notify=*/true);
+    player().RestoreEnergy(now, general.restoreEnergyCd, /*notify=*/true);
     // The last login never moves back: it is the day whose daily claims are used, and a start
     // with the clock set back must not make that day new again.
-    player.lastLoginTime = std::max(player.lastLoginTime, now);
-    player.Save();
+    player().lastLoginTime = std::max(player().lastLoginTime, now);
+    player().Save();
 }
 
 void DB::HoldClocks() {
     const std::int64_t now = Utils::GetTimeStamp();
     using ZRKit::TimeRule;
-    if (TimeRule::HoldStart(player.energyRestoreTime, now)) player.Save();
+    if (TimeRule::HoldStart(player().energyRestoreTime, now)) player().Save();
     bool cats = false;
-    for (auto& [id, info] : characterDbo.characterInfos)
+    for (auto& [id, info] : characterDbo().characterInfos)
         cats = TimeRule::HoldStart(info.productStartTime, now) || cats;
-    if (cats) characterDbo.Save();
+    if (cats) characterDbo().Save();
     bool shop = false;
-    for (auto& [category, info] : shopDbo.shopInfos)
+    for (auto& [category, info] : shopDbo().shopInfos)
         shop = TimeRule::HoldStart(info.startTime, now) || shop;
-    if (shop) shopDbo.Save();
+    if (shop) shopDbo().Save();
 }
 
 }  // namespace Game::Logics::Database

@@ -1,23 +1,22 @@
-// The save database: the static owner of every save record the game keeps in memory. Init()
+// The save database: the facade of every save record the game keeps in memory. The records
+// belong to the current engine (database/DbState.h), so each engine is a game of its own; the
+// static functions below reach that engine's records. Init()
 // opens the save file, loads or creates each record in a fixed order, checks the version, the
 // day change and the energy earned while the game was closed. Records are changed in place by
 // their owners, whose Save() writes the memory copy and marks the database dirty; the
 // 1-second tick (SaveAll) then writes the file. Every write first takes the changes owners
 // hold back (the board's throttled record, see AddPendingWriter), so the file always holds
 // the records as they stand together; an action that changes several records opens a
-// SaveScope and reaches the disk in one write. Main thread only.
+// SaveScope and reaches the disk in one write. Only on the thread of the engine it belongs to.
 #pragma once
 
 #include <filesystem>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 // The records are declared here, not included: a file that uses one includes its header
-// (database/PlayerDbo.h for DB::player), so it does not parse every other record.
+// (database/PlayerDbo.h for DB::player()), so it does not parse every other record.
 namespace engine {
 class JsonIn;
 class SaveStore;
@@ -50,32 +49,39 @@ class GameQuestDbo;
 struct GameSettingsDbo;
 struct PlayerDbo;
 
+struct DbState;
+
 class DB {
   public:
-    static AppDbo appDbo;
-    static PlayerDbo player;
-    static GameQuestDbo questDbo;
-    static GameDecorationDbo decorationDbo;  // the spots decorated for gold
+    // The current engine's records; each throws std::logic_error when no engine is running.
+    static AppDbo& appDbo();
+    static PlayerDbo& player();
+    static GameQuestDbo& questDbo();
+    static GameDecorationDbo& decorationDbo();  // the spots decorated for gold
     // The quest graphs the start-up reads (the first quests, the repairs after an update); set
     // by the main scene before Init. Without them the quest steps are skipped.
-    static inline const Gameplay::GameQuestCategory* questCategory = nullptr;
+    static const Gameplay::GameQuestCategory* questCategory();
+    static void SetQuestCategory(const Gameplay::GameQuestCategory* category);
     // The cats' roles; set by the main scene before Init. The start-up creates the records of
     // the opened rooms' cats from them; without them that step is skipped.
-    static inline const Gameplay::GameRoles* roles = nullptr;
-    static Guide::GuideDbo guideDbo;
-    static Gameplay::GameItemQueueDbo itemQueueDbo;
-    static GameBagDbo bagDbo;  // never stored
-    static Gameplay::GameInventoryDbo inventoryDbo;
-    static Gameplay::GameItemUnlockDbo itemUnlockDbo;
+    static const Gameplay::GameRoles* roles();
+    static void SetRoles(const Gameplay::GameRoles* roles);
+    static Guide::GuideDbo& guideDbo();
+    static Gameplay::GameItemQueueDbo& itemQueueDbo();
+    static GameBagDbo& bagDbo();  // never stored
+    static Gameplay::GameInventoryDbo& inventoryDbo();
+    static Gameplay::GameItemUnlockDbo& itemUnlockDbo();
     // The shop's draws and stocks; its draws are made by the shop when it is built.
-    static Gameplay::GameShopDbo shopDbo;
-    static GameActivityDbo activityDbo;
-    static GameSettingsDbo settingsDbo;
-    static Gameplay::GameCharacterDbo characterDbo;
+    static Gameplay::GameShopDbo& shopDbo();
+    static GameActivityDbo& activityDbo();
+    static GameSettingsDbo& settingsDbo();
+    static Gameplay::GameCharacterDbo& characterDbo();
     // The daily orders once every room is done (drawn by the map, renewed each day).
-    static DailyOrderDbo dailyOrderDbo;
+    static DailyOrderDbo& dailyOrderDbo();
     // True when a record was written to the memory copy after the last write to disk.
-    static inline bool IsDirty = false;
+    static bool IsDirty();
+    // Forgets that the memory copy changed (for a test that watches what one change marks).
+    static void MarkClean();
 
     // The save folder: --save-dir of the command line; SaveStore::DefaultFolder() when unset.
     // Takes effect at the next Settings() or Init().
@@ -95,7 +101,7 @@ class DB {
     // told (LoadNotice).
     static void Init(const Gameplay::GameGeneralConfig& general, const Gameplay::GameBagConfig& bag,
                      const RecordCheck& aboveChecks = {});
-    static void MarkDirty() { IsDirty = true; }
+    static void MarkDirty();
     // The energy cap (maxEnergy of the general configuration), set by Init. Reading it before
     // Init throws std::logic_error rather than capping at 0.
     static int MaxEnergy();
@@ -117,7 +123,7 @@ class DB {
     static int AddPendingWriter(PendingWriter write);
     static void RemovePendingWriter(int id);
     // The last write of the file failed (it is tried again at the next tick).
-    static bool WriteFailing() { return !_lastWriteError.empty(); }
+    static bool WriteFailing();
     // Fires the day change when the local calendar date is later than that of the last start
     // or day change (an earlier date, the clock set back, is no new day).
     static void CheckDayChanged();
@@ -157,14 +163,8 @@ class DB {
     static void OpenQuests(const Gameplay::GameQuestCategory& category);
     static void CheckPlayerOffline(const Gameplay::GameGeneralConfig& general);
 
-    static inline std::filesystem::path _saveFolder;
-    static std::unique_ptr<engine::SaveStore> _settings;
-    static inline std::string _lastWriteError;
-    static inline std::optional<int> _maxEnergy;
-    static inline RecordCheck _aboveChecks;
-    static inline std::vector<std::pair<int, PendingWriter>> _pendingWriters;
-    static inline int _nextWriterId = 0;
-    static inline int _openScopes = 0;  // SaveScopes alive
+    // The current engine's database, made on its first use there.
+    static DbState& state();
 };
 
 }  // namespace Game::Logics::Database

@@ -14,7 +14,7 @@ using Gameplay::PropType;
 using Gameplay::RewardType;
 
 void GameBagDbo::AddProp(const Gameplay::GameProp& prop, int num) {
-    PlayerDbo& player = DB::player;
+    PlayerDbo& player = DB::player();
     switch (prop.type) {
         case PropType::Gold:
             player.ChangeGold(num, true);
@@ -49,8 +49,8 @@ void GameBagDbo::AddProp(const Gameplay::GameReward& reward) {
     Gameplay::GameUpgradeableItemDbo entry;
     entry.typeOrId = reward.item->configId;
     entry.level = reward.itemLevel;
-    DB::itemQueueDbo.Add(std::move(entry));
-    DB::itemQueueDbo.Save();
+    DB::itemQueueDbo().Add(std::move(entry));
+    DB::itemQueueDbo().Save();
     ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayItemQueueRefresh);
 }
 

@@ -3,15 +3,16 @@
 #include <exception>
 
 #include "database/DB.h"
+#include "database/DbState.h"
 
 namespace Game::Logics::Database {
 
 SaveScope::SaveScope() : _exceptions(std::uncaught_exceptions()) {
-    ++DB::_openScopes;
+    ++DB::state().openScopes;
 }
 
 SaveScope::~SaveScope() {
-    if (--DB::_openScopes > 0) return;
+    if (--DB::state().openScopes > 0) return;
     if (std::uncaught_exceptions() > _exceptions) {
         DB::MarkDirty();
         return;

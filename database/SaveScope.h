@@ -8,8 +8,8 @@
 //   {
 //       Database::SaveScope together;
 //       board->RemoveItem(chain, level, 2);  // the board record is only requested
-//       DB::bagDbo.AddProp(reward);          // the player record, marked dirty
-//       DB::questDbo.Save();                 // asks for a write at once: it waits
+//       DB::bagDbo().AddProp(reward);          // the player record, marked dirty
+//       DB::questDbo().Save();                 // asks for a write at once: it waits
 //   }                                        // one write with all three
 //
 // Scopes nest (only the outermost writes). Main thread only.

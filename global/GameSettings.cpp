@@ -26,9 +26,10 @@ void ApplySound(bool on) {
 
 void GameSettings::ApplySaved() {
     auto& terms = engine::Localization::Get();
-    if (!terms.pinned() && !DB::settingsDbo.language.empty())
-        if (auto saved = engine::ParseLanguage(DB::settingsDbo.language)) terms.SetLanguage(*saved);
-    ApplySound(DB::settingsDbo.soundOn);
+    if (!terms.pinned() && !DB::settingsDbo().language.empty())
+        if (auto saved = engine::ParseLanguage(DB::settingsDbo().language))
+            terms.SetLanguage(*saved);
+    ApplySound(DB::settingsDbo().soundOn);
 }
 
 std::optional<engine::Language> GameSettings::ReadSavedLanguage(
@@ -46,8 +47,8 @@ std::optional<engine::Language> GameSettings::ReadSavedLanguage(
 
 void GameSettings::SetLanguage(engine::Language language) {
     engine::Localization::Get().SetLanguage(language);
-    DB::settingsDbo.language = std::string(engine::LanguageCode(language));
-    DB::settingsDbo.Save();
+    DB::settingsDbo().language = std::string(engine::LanguageCode(language));
+    DB::settingsDbo().Save();
     ZRKit::EventManager::Notify(ZRKit::GameEvent::SystemLanguageChanged);
 }
 
@@ -56,13 +57,13 @@ engine::Language GameSettings::language() {
 }
 
 void GameSettings::SetSoundOn(bool on) {
-    DB::settingsDbo.soundOn = on;
-    DB::settingsDbo.Save();
+    DB::settingsDbo().soundOn = on;
+    DB::settingsDbo().Save();
     ApplySound(on);
 }
 
 bool GameSettings::soundOn() {
-    return DB::settingsDbo.soundOn;
+    return DB::settingsDbo().soundOn;
 }
 
 }  // namespace Game::Logics::Global

@@ -10,9 +10,9 @@ namespace Game::Logics::Guide {
 
 void GuideCommandBase::TryRecord() {
     if (!_isRecord) return;
-    Database::DB::guideDbo.RecordStep(GuideId, Idx);
+    Database::DB::guideDbo().RecordStep(GuideId, Idx);
     SaveBoardWithGuide();
-    Database::DB::guideDbo.Save();
+    Database::DB::guideDbo().Save();
 }
 
 void SaveBoardWithGuide() {

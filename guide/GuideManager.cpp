@@ -108,7 +108,7 @@ void GuideManager::ApplyNoGuide() {
         ZRKit::Log::Info("--no-guide: the tutorial has begun in this save; its record stays");
         return;
     }
-    GuideDbo& guide = Database::DB::guideDbo;
+    GuideDbo& guide = Database::DB::guideDbo();
     for (auto& section : _strong.guideSections) {
         try {
             int id = section->GetId();

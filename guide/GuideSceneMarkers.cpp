@@ -45,7 +45,7 @@ void GuideCatBoxMarker::Awake() {
 namespace {
 
 bool InOpenRoom(const Gameplay::GameCharacter& cat) {
-    return cat.Config() && Database::DB::questDbo.IsRoomOpen(cat.Config()->relationRoom);
+    return cat.Config() && Database::DB::questDbo().IsRoomOpen(cat.Config()->relationRoom);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ GuideSection::GuideSection(std::string name, std::string text, std::string file)
     : _name(std::move(name)), _text(std::move(text)), _file(std::move(file)) {}
 
 bool GuideSection::CanActivation() {
-    return !Database::DB::guideDbo.IsCompleted(GetId());
+    return !Database::DB::guideDbo().IsCompleted(GetId());
 }
 
 void GuideSection::ParseJson() {
@@ -65,7 +65,7 @@ void GuideSection::Init() {
     // Steps are the commands' positions in the script (a command left out keeps its place).
     _idx = 0;
     for (std::size_t i = 0; i < _commanders.size(); ++i)
-        if (!Database::DB::guideDbo.IsCompletedStep(_id, _commanders[i]->Idx)) {
+        if (!Database::DB::guideDbo().IsCompletedStep(_id, _commanders[i]->Idx)) {
             _idx = i;
             break;
         }
@@ -80,7 +80,7 @@ GuideCommandStatus GuideSection::Run() {
     for (;;) {
         ++_idx;
         if (_idx >= _commanders.size()) return Status;
-        if (Database::DB::guideDbo.IsCompletedStep(_id, _commanders[_idx]->Idx)) continue;
+        if (Database::DB::guideDbo().IsCompletedStep(_id, _commanders[_idx]->Idx)) continue;
         _curCommander = _commanders[_idx].get();
         Status = _curCommander->Exec();
         if (Status == GuideCommandStatus::Running) return Status;

@@ -10,7 +10,7 @@ namespace Game::Logics::Guide {
 
 GuideCommandStatus GuideCommandSave::Exec() {
     SaveBoardWithGuide();
-    Database::DB::guideDbo.Save(GuideId);
+    Database::DB::guideDbo().Save(GuideId);
     return GuideCommandStatus::Success;
 }
 

@@ -34,7 +34,8 @@ void HallCatManualCell::Init(const Gameplay::GameRoleConfig* conf) {
 }
 
 bool HallCatManualCell::IsFound(const Gameplay::GameRoleConfig& conf) {
-    const Gameplay::GameCharacterInfo* info = Database::DB::characterDbo.FindCharacterInfo(conf.id);
+    const Gameplay::GameCharacterInfo* info =
+        Database::DB::characterDbo().FindCharacterInfo(conf.id);
     return info && info->isShow;
 }
 

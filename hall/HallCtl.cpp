@@ -183,14 +183,14 @@ void HallCtl::CheckGuide() {
 
 void HallCtl::ShowPopupUI() {
     if (Global::Context::guide.StrongMachineRunning()) return;
-    if (Database::DB::activityDbo.signIn.isUsed) return;
+    if (Database::DB::activityDbo().signIn.isUsed) return;
     HallSignIn* popup = signIn.Get();
     // Once a day: a popup already open (the hall shown again the same day) stays as it is.
     if (popup && !popup->isOpen()) popup->Show();
 }
 
 void HallCtl::CheckSignInTip() {
-    SetShown(_imgSignInTip, !Database::DB::activityDbo.signIn.isUsed);
+    SetShown(_imgSignInTip, !Database::DB::activityDbo().signIn.isUsed);
 }
 
 void HallCtl::OnShop() {

@@ -37,7 +37,7 @@ void HallDailyOrderBoard::Refresh() {
     const bool on = orders && orders->active();
     if (engine::GameObject* board = _board.Get()) board->SetActive(on);
     if (!on) return;
-    const auto& today = Database::DB::dailyOrderDbo.orders;
+    const auto& today = Database::DB::dailyOrderDbo().orders;
     int done = 0;
     for (const auto& order : today)
         done += order.isCompleted ? 1 : 0;

@@ -67,17 +67,17 @@ void HallPlayerLevelDetail::OnDestroy() {
 
 const Gameplay::ExpConfig* HallPlayerLevelDetail::Entry() {
     const auto* table = Table();
-    return table ? table->FindExpConfig(DB::player.level) : nullptr;
+    return table ? table->FindExpConfig(DB::player().level) : nullptr;
 }
 
 bool HallPlayerLevelDetail::AtTop() {
     const auto* table = Table();
-    return !table || !table->FindExpConfig(DB::player.level + 1);
+    return !table || !table->FindExpConfig(DB::player().level + 1);
 }
 
 void HallPlayerLevelDetail::UpdateUI() {
     const Gameplay::ExpConfig* entry = Entry();
-    const auto& player = DB::player;
+    const auto& player = DB::player();
     const int need = entry ? entry->exp : 0;
     const float fill = need > 0 ? static_cast<float>(player.exp) / static_cast<float>(need) : 1;
 
@@ -138,20 +138,20 @@ void HallPlayerLevelDetail::OnLevelUp() {
     const Gameplay::ExpConfig* entry = Entry();
     // The grey button is the guard; a tap that still arrives (a script, a stale frame) at the
     // table's top or below the threshold changes nothing.
-    if (!entry || AtTop() || DB::player.exp - entry->exp < 0) return;
+    if (!entry || AtTop() || DB::player().exp - entry->exp < 0) return;
     const Gameplay::ExpConfig left = *entry;  // the rewards of the level being left
     // The new level and every reward of the level left reach the disk in one write, at the
     // tap: the flying icons only show what is paid already.
     Database::SaveScope together;
-    DB::player.ChangeLevel(true);
-    DB::player.ChangeExp(-left.exp, true);
-    DB::player.Save();
+    DB::player().ChangeLevel(true);
+    DB::player().ChangeExp(-left.exp, true);
+    DB::player().Save();
     if (auto* audio = Global::AudioManager::Instance()) audio->PlayUISound(audio->levelUp);
 
     for (std::size_t k = 0; k < left.rewards.size() && k < _cells.size(); ++k) {
         const Gameplay::GameReward reward = left.rewards[k];
         if (reward.rewardType == Gameplay::RewardType::Item) {
-            DB::bagDbo.AddProp(reward);
+            DB::bagDbo().AddProp(reward);
             if (auto* tip = Global::Context::tip.Get())
                 tip->Show(engine::Localization::Get().Text("level.toast.claimed"));
             continue;
@@ -159,7 +159,7 @@ void HallPlayerLevelDetail::OnLevelUp() {
         engine::GameObject* cell = _cells[k].Get();
         engine::GameObject* iconObject = cell ? cell->Find("Image_Icon") : nullptr;
         auto* icon = iconObject ? iconObject->GetComponent<engine::Image>() : nullptr;
-        DB::bagDbo.AddProp(reward);
+        DB::bagDbo().AddProp(reward);
         if (!icon || !reward.prop) continue;
         Global::AnimManager::PlayGettingProp(reward.prop->type, CopyOf(*icon),
                                              iconObject->WorldPosition())

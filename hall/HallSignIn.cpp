@@ -65,7 +65,7 @@ void HallSignIn::OnDestroy() {
 
 void HallSignIn::GetSignInReward(int count) {
     const auto* days = Days();
-    auto& signIn = DB::activityDbo.signIn;
+    auto& signIn = DB::activityDbo().signIn;
     // A record past the table (a shorter table after an update) pays nothing rather than
     // reading past its end.
     if (!days || signIn.day < 0 || signIn.day >= static_cast<int>(days->size())) return;
@@ -73,10 +73,10 @@ void HallSignIn::GetSignInReward(int count) {
     Database::SaveScope together;  // the rewards and the claimed day in one write
     for (int k = 0; k < count; ++k)
         for (const Gameplay::GameReward& reward : data.rewards)
-            DB::bagDbo.AddProp(reward);
+            DB::bagDbo().AddProp(reward);
     signIn.day += 1;
     signIn.isUsed = true;
-    DB::activityDbo.Save();
+    DB::activityDbo().Save();
 
     InitDays();
     ZRKit::EventManager::Notify(ZRKit::GameEvent::HallCheckSignInTip);
@@ -85,7 +85,7 @@ void HallSignIn::GetSignInReward(int count) {
 }
 
 void HallSignIn::InitDays() {
-    const auto& signIn = DB::activityDbo.signIn;
+    const auto& signIn = DB::activityDbo().signIn;
     SetButton(_btnAd, !signIn.isUsed);
     SetButton(_btnSignIn, !signIn.isUsed);
     engine::GameObject* panel = _dayUiPanel.Get();

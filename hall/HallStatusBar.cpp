@@ -39,19 +39,19 @@ void HallStatusBar::Init() {
         GameEvent::HallEnergyChanged, [this](const std::any&) { OnEnergyChanged(); }, Priority);
     ListenEvent(
         GameEvent::HallGoldChanged,
-        [this](const std::any&) { SetNumber(_textGold, DB::player.gold); }, Priority);
+        [this](const std::any&) { SetNumber(_textGold, DB::player().gold); }, Priority);
     ListenEvent(
         GameEvent::HallDiamondChanged,
-        [this](const std::any&) { SetNumber(_textDiamond, DB::player.diamond); }, Priority);
+        [this](const std::any&) { SetNumber(_textDiamond, DB::player().diamond); }, Priority);
     ListenEvent(
         GameEvent::HallExpChanged, [this](const std::any&) { UpdateExp(0); }, Priority);
     ListenEvent(
         GameEvent::HallLevelChanged,
-        [this](const std::any&) { SetNumber(_textLevel, DB::player.level); }, Priority);
+        [this](const std::any&) { SetNumber(_textLevel, DB::player().level); }, Priority);
 
-    SetNumber(_textGold, DB::player.gold);
-    SetNumber(_textDiamond, DB::player.diamond);
-    SetNumber(_textEnergy, DB::player.energy);
+    SetNumber(_textGold, DB::player().gold);
+    SetNumber(_textDiamond, DB::player().diamond);
+    SetNumber(_textEnergy, DB::player().energy);
     UpdateExp(0);
     UpdateEnergyTime();
 }
@@ -78,12 +78,12 @@ engine::Vec3 HallStatusBar::ExpBarPos() const {
 
 void HallStatusBar::OnEnergyChanged() {
     CheckIfEnergyFull();
-    SetNumber(_textEnergy, DB::player.energy);
+    SetNumber(_textEnergy, DB::player().energy);
 }
 
 void HallStatusBar::CheckIfEnergyFull() {
     const Gameplay::GameContext* config = Config();
-    if (!config || DB::player.energy >= config->generalConfig->maxEnergy) return;
+    if (!config || DB::player().energy >= config->generalConfig->maxEnergy) return;
     // Below the cap a period starts if none runs; a running one goes on, so a spend never
     // throws away the point in progress.
     UpdateEnergyTime();
@@ -92,7 +92,7 @@ void HallStatusBar::CheckIfEnergyFull() {
 void HallStatusBar::UpdateEnergyTime() {
     const Gameplay::GameContext* config = Config();
     if (!config) return;
-    auto& player = DB::player;
+    auto& player = DB::player();
     const std::int64_t now = ZRKit::Utils::GetTimeStamp();
     const int cd = config->generalConfig->restoreEnergyCd;
     const int before = player.energy;
@@ -124,7 +124,7 @@ void HallStatusBar::ShowEnergyTime(bool shown) {
 }
 
 void HallStatusBar::UpdateExp(int val) {
-    auto& player = DB::player;
+    auto& player = DB::player();
     player.ChangeExp(val, /*notify=*/false);
     const Gameplay::GameContext* config = Config();
     if (!config) return;

@@ -6,7 +6,7 @@
 // long the game was away (PlayerDbo::RestoreEnergy, as at a start).
 //
 //   statusBar.Init();                              // once, by the hall's Init
-//   DB::player.ChangeGold(50, /*notify=*/true);    // the gold text follows at once
+//   DB::player().ChangeGold(50, /*notify=*/true);    // the gold text follows at once
 #pragma once
 
 #include <cstdint>

@@ -59,7 +59,7 @@ void GameShop::Init() {
     const Gameplay::GameShopConfig& config = *context->shopConfig;
     // The record's draws: a day change missed while the game was closed, then every category
     // without a draw.
-    GameShopDraws::Init(DB::shopDbo, config, ZRKit::Utils::GetTimeStamp(),
+    GameShopDraws::Init(DB::shopDbo(), config, ZRKit::Utils::GetTimeStamp(),
                         engine::Random::Global());
     engine::GameObject* container = _categoryContainer.Get();
     if (container)
@@ -80,7 +80,7 @@ void GameShop::Init() {
 void GameShop::OnDayChanged() {
     auto* context = Gameplay::GameContext::Instance();
     if (!context || !context->shopConfig) return;
-    GameShopDraws::DayChanged(DB::shopDbo, *context->shopConfig, ZRKit::Utils::GetTimeStamp(),
+    GameShopDraws::DayChanged(DB::shopDbo(), *context->shopConfig, ZRKit::Utils::GetTimeStamp(),
                               engine::Random::Global());
     // The cards show the new day at once: new daily draws, the ad refresh back.
     for (const auto& ref : _cells)

@@ -57,7 +57,7 @@ bool GameShopAdPurchase::IsOffered(const GameShopGoodsConfig& line) {
     if (!config) return true;
     for (const auto& category : config->gameShopCategories) {
         if (category.FindGoods(line.id) != &line) continue;
-        const auto* info = DB::shopDbo.FindShopInfo(category.category);
+        const auto* info = DB::shopDbo().FindShopInfo(category.category);
         return info && std::find(info->goodsIds.begin(), info->goodsIds.end(), line.id) !=
                            info->goodsIds.end();
     }
@@ -65,7 +65,7 @@ bool GameShopAdPurchase::IsOffered(const GameShopGoodsConfig& line) {
 }
 
 bool GameShopAdPurchase::PayWatchedAd(const GameShopGoodsConfig& line) {
-    const GoodsState s = GameShopGoodsRules::Of(DB::shopDbo, line);
+    const GoodsState s = GameShopGoodsRules::Of(DB::shopDbo(), line);
     const bool bought =
         IsOffered(line) && !s.soldOut && s.buyWay == ShopBuyWay::Ad && GameShopPurchase::Buy(line);
     if (bought) {

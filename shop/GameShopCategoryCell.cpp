@@ -62,7 +62,7 @@ void GameShopCategoryCell::UpdateRefreshBtn() {
     }
     if (engine::Text* t = _textPrice.Get()) t->text = std::to_string(_categoryConfig->refreshCost);
     SetShown(_btnRefresh.Get(), true);
-    const GameShopInfo* info = DB::shopDbo.FindShopInfo(_categoryConfig->category);
+    const GameShopInfo* info = DB::shopDbo().FindShopInfo(_categoryConfig->category);
     SetShown(ButtonHolder(_btnAdRefresh.Get()), info && info->firstRefresh);
     SetShown(_refreshPanel.Get(), true);
 }
@@ -95,11 +95,11 @@ std::vector<const GameShopGoodsConfig*> GameShopCategoryCell::OfferedLines() con
         // Every line in configuration order (a line added by an update shows at once).
         for (const auto& line : _categoryConfig->goodsList)
             if (!_categoryConfig->OffersDiscoveredOnly() ||
-                (line.item && DB::itemUnlockDbo.IsUnlock(line.item->configId, 1)))
+                (line.item && DB::itemUnlockDbo().IsUnlock(line.item->configId, 1)))
                 lines.push_back(&line);
         return lines;
     }
-    const GameShopInfo* info = DB::shopDbo.FindShopInfo(_categoryConfig->category);
+    const GameShopInfo* info = DB::shopDbo().FindShopInfo(_categoryConfig->category);
     const std::vector<std::string> ids = info ? info->goodsIds : std::vector<std::string>{};
     if (static_cast<int>(ids.size()) < _categoryConfig->refreshNum)
         ZRKit::Log::Error("刷新数量>商品列表");
@@ -129,13 +129,13 @@ void GameShopCategoryCell::UpdateRefreshTime() {
     std::string text;
     std::int64_t shown = -1;
     if (_categoryConfig->refreshType == GameShopRefreshType::EveryDay) {
-        shown = GameShopClock::Shown(GameShopClock::UntilNewDay(now, DB::shopDbo.dayIndex));
+        shown = GameShopClock::Shown(GameShopClock::UntilNewDay(now, DB::shopDbo().dayIndex));
         if (Unchanged(shown) || !OnScreen()) return;
-        text = GameShopClock::EveryDayText(now, DB::shopDbo.dayIndex);
+        text = GameShopClock::EveryDayText(now, DB::shopDbo().dayIndex);
     } else if (_categoryConfig->refreshType == GameShopRefreshType::Never) {
         shown = 0;  // no clock: the card is never redrawn
         if (Unchanged(shown) || !OnScreen()) return;
-    } else if (const GameShopInfo* info = DB::shopDbo.FindShopInfo(_categoryConfig->category)) {
+    } else if (const GameShopInfo* info = DB::shopDbo().FindShopInfo(_categoryConfig->category)) {
         const std::int64_t left = GameShopClock::Left(*info, _categoryConfig->refreshTime, now);
         if (left <= 0) {
             ResetGoods();
@@ -162,21 +162,21 @@ bool GameShopCategoryCell::Unchanged(std::int64_t shown) const {
 
 void GameShopCategoryCell::OnRefresh() {
     if (!_categoryConfig) return;
-    if (DB::player.diamond < _categoryConfig->refreshCost) {
+    if (DB::player().diamond < _categoryConfig->refreshCost) {
         GameShopPurchase::Tip(GameShopPurchase::Term("shop.tip.noDiamondRefresh"));
         return;
     }
-    DB::player.ChangeDiamond(-_categoryConfig->refreshCost, true);
-    DB::player.Save();
+    DB::player().ChangeDiamond(-_categoryConfig->refreshCost, true);
+    DB::player().Save();
     ResetGoods();
 }
 
 void GameShopCategoryCell::OnAdRefresh() {
     if (!_categoryConfig) return;
-    GameShopInfo* info = DB::shopDbo.FindShopInfo(_categoryConfig->category);
+    GameShopInfo* info = DB::shopDbo().FindShopInfo(_categoryConfig->category);
     if (!info || !info->firstRefresh) return;
     info->firstRefresh = false;
-    DB::shopDbo.Save();
+    DB::shopDbo().Save();
     UpdateRefreshBtn();
     ResetGoods();
 }
@@ -184,7 +184,7 @@ void GameShopCategoryCell::OnAdRefresh() {
 void GameShopCategoryCell::ResetGoods() {
     const GameShopConfig* config = Config();
     if (!_categoryConfig || !config) return;
-    GameShopDraws::RefreshGoods(DB::shopDbo, *config, _categoryConfig->category,
+    GameShopDraws::RefreshGoods(DB::shopDbo(), *config, _categoryConfig->category,
                                 ZRKit::Utils::GetTimeStamp(), engine::Random::Global());
     RefreshGoods();
     UpdateRefreshTime();

@@ -2,8 +2,8 @@
 // day change (EveryDay categories draw anew with full stock, Interval categories get their ad
 // refresh back) and the refresh of one category (a new draw, full stock again).
 //
-//   GameShopDraws::Init(DB::shopDbo, config, Utils::GetTimeStamp(), engine::Random::Global());
-//   GameShopDraws::RefreshGoods(DB::shopDbo, config, GameShopCategory::FlashSale, now, random);
+//   GameShopDraws::Init(DB::shopDbo(), config, Utils::GetTimeStamp(), engine::Random::Global());
+//   GameShopDraws::RefreshGoods(DB::shopDbo(), config, GameShopCategory::FlashSale, now, random);
 #pragma once
 
 #include <cstdint>

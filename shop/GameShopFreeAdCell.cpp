@@ -49,7 +49,7 @@ void GameShopFreeAdCell::Init(const Gameplay::GameShopCategoryConfig& config) {
 
 int GameShopFreeAdCell::GetStock(std::size_t idx) const {
     if (!_config || idx >= _config->goodsList.size()) return 0;
-    return GameShopGoodsRules::Stock(DB::shopDbo, _config->goodsList[idx]);
+    return GameShopGoodsRules::Stock(DB::shopDbo(), _config->goodsList[idx]);
 }
 
 void GameShopFreeAdCell::RefreshGoods() {
@@ -93,13 +93,13 @@ void GameShopFreeAdCell::UpdateTime() {
         if (tip) tip->text.clear();
         return;
     }
-    const GameShopInfo* info = DB::shopDbo.FindShopInfo(_config->category);
+    const GameShopInfo* info = DB::shopDbo().FindShopInfo(_config->category);
     if (!info) return;
     const std::int64_t now = ZRKit::Utils::GetTimeStamp();
     const std::int64_t left = GameShopClock::Left(*info, _config->refreshTime, now);
     if (left < 1) {
         if (auto* context = Gameplay::GameContext::Instance(); context && context->shopConfig)
-            GameShopDraws::RefreshGoods(DB::shopDbo, *context->shopConfig, _config->category, now,
+            GameShopDraws::RefreshGoods(DB::shopDbo(), *context->shopConfig, _config->category, now,
                                         engine::Random::Global());
         RefreshGoods();
         return;
@@ -109,7 +109,7 @@ void GameShopFreeAdCell::UpdateTime() {
 
 void GameShopFreeAdCell::OnAdCompleted() {
     if (!_config || _config->goodsList.size() < 2 || GetStock(0) <= 0) return;
-    if (!DB::shopDbo.FindShopInfo(_config->category)) return;
+    if (!DB::shopDbo().FindShopInfo(_config->category)) return;
     engine::Ref<GameShopFreeAdCell> self(this);
     auto chosen = [self](const Gameplay::GameShopGoodsConfig& line) {
         if (self) self->OnReceived(line);

@@ -49,12 +49,12 @@ engine::Color RemainColor(int stock) {
 }  // namespace
 
 int GameShopGoodsCell::GetStock() const {
-    return _goodsConfig ? GameShopGoodsRules::Stock(DB::shopDbo, *_goodsConfig) : 0;
+    return _goodsConfig ? GameShopGoodsRules::Stock(DB::shopDbo(), *_goodsConfig) : 0;
 }
 
 ShopBuyWay GameShopGoodsCell::GetBuyWay() const {
     if (!_goodsConfig) return ShopBuyWay::Gold;
-    return GameShopGoodsRules::Of(DB::shopDbo, *_goodsConfig).buyWay;
+    return GameShopGoodsRules::Of(DB::shopDbo(), *_goodsConfig).buyWay;
 }
 
 bool GameShopGoodsCell::IsFree() const {
@@ -67,7 +67,7 @@ bool GameShopGoodsCell::CanBuy() const {
 
 void GameShopGoodsCell::Init(const GameShopGoodsConfig& goodsConfig) {
     _goodsConfig = &goodsConfig;
-    const GoodsState s = GameShopGoodsRules::Of(DB::shopDbo, goodsConfig);
+    const GoodsState s = GameShopGoodsRules::Of(DB::shopDbo(), goodsConfig);
     _price = s.price;
     if (engine::Text* t = _textPrice.Get()) {
         if (goodsConfig.price == 0)

@@ -2,7 +2,7 @@
 // left in the shop record: the stock, the price (doubling with each unit sold for PerDouble
 // lines), the buy way (the first byAdBuyCount units of a draw sell for an ad) and sold out.
 //
-//   GoodsState s = GameShopGoodsRules::Of(DB::shopDbo, line);
+//   GoodsState s = GameShopGoodsRules::Of(DB::shopDbo(), line);
 //   if (!s.soldOut && s.buyWay == ShopBuyWay::Gold) label = std::to_string(s.price);
 #pragma once
 

@@ -53,7 +53,7 @@ void GameShopPurchase::Tip(const std::string& text) {
 bool GameShopPurchase::CanBuy(ShopBuyWay buyWay, int price) {
     switch (buyWay) {
         case ShopBuyWay::Diamond:
-            if (DB::player.diamond < price) {
+            if (DB::player().diamond < price) {
                 Tip(Term("shop.tip.noDiamond"));
                 return false;
             }
@@ -63,7 +63,7 @@ bool GameShopPurchase::CanBuy(ShopBuyWay buyWay, int price) {
             }
             return true;
         case ShopBuyWay::Gold:
-            if (DB::player.gold < price) {
+            if (DB::player().gold < price) {
                 Tip(Term("shop.tip.noGold"));
                 return false;
             }
@@ -75,34 +75,34 @@ bool GameShopPurchase::CanBuy(ShopBuyWay buyWay, int price) {
 }
 
 bool GameShopPurchase::Buy(const GameShopGoodsConfig& line) {
-    const GoodsState s = GameShopGoodsRules::Of(DB::shopDbo, line);
+    const GoodsState s = GameShopGoodsRules::Of(DB::shopDbo(), line);
     if (s.soldOut) return false;
     Database::SaveScope together;  // the price, the goods and the stock in one write
     if (!s.free) {
         if (!CanBuy(s.buyWay, s.price)) return false;
-        if (s.buyWay == ShopBuyWay::Diamond) DB::player.ChangeDiamond(-s.price, true);
-        if (s.buyWay == ShopBuyWay::Gold) DB::player.ChangeGold(-s.price, true);
-        DB::player.Save();
+        if (s.buyWay == ShopBuyWay::Diamond) DB::player().ChangeDiamond(-s.price, true);
+        if (s.buyWay == ShopBuyWay::Gold) DB::player().ChangeGold(-s.price, true);
+        DB::player().Save();
     }
     if (line.goodsType == ShopGoodsType::MergeItem) {
         Gameplay::GameReward reward;
         reward.rewardType = Gameplay::RewardType::Item;
         reward.item = line.item;
         reward.itemLevel = line.level;
-        DB::bagDbo.AddProp(reward);  // to the item queue, whose button shows it
+        DB::bagDbo().AddProp(reward);  // to the item queue, whose button shows it
     } else if (line.prop) {
-        DB::bagDbo.AddProp(*line.prop, line.propNum);
+        DB::bagDbo().AddProp(*line.prop, line.propNum);
     }
-    DB::shopDbo.AddOrUpdateStock(line.id, s.stock - 1);
-    DB::shopDbo.Save();
+    DB::shopDbo().AddOrUpdateStock(line.id, s.stock - 1);
+    DB::shopDbo().Save();
     return true;
 }
 
 void GameShopPurchase::PayFreeOffer(const GameShopGoodsConfig& chosen) {
     if (!chosen.prop) return;
-    if (chosen.prop->type == PropType::Diamond) DB::player.ChangeDiamond(chosen.propNum, true);
-    if (chosen.prop->type == PropType::Gold) DB::player.ChangeGold(chosen.propNum, true);
-    DB::player.Save();
+    if (chosen.prop->type == PropType::Diamond) DB::player().ChangeDiamond(chosen.propNum, true);
+    if (chosen.prop->type == PropType::Gold) DB::player().ChangeGold(chosen.propNum, true);
+    DB::player().Save();
     auto& terms = engine::Localization::Get();
     Tip(terms.Format("shop.tip.gained", {{"num", std::to_string(chosen.propNum)},
                                          {"name", terms.Text(chosen.prop->propName)}}));
@@ -110,10 +110,10 @@ void GameShopPurchase::PayFreeOffer(const GameShopGoodsConfig& chosen) {
 
 void GameShopPurchase::TakeFreeOffer(const GameShopCategoryConfig& category, std::int64_t now) {
     if (category.goodsList.empty()) return;
-    DB::shopDbo.AddOrUpdateStock(category.goodsList.front().id, 0);
-    if (Gameplay::GameShopInfo* info = DB::shopDbo.FindShopInfo(category.category))
+    DB::shopDbo().AddOrUpdateStock(category.goodsList.front().id, 0);
+    if (Gameplay::GameShopInfo* info = DB::shopDbo().FindShopInfo(category.category))
         info->startTime = now;
-    DB::shopDbo.Save();
+    DB::shopDbo().Save();
 }
 
 }  // namespace Game::Logics::Shop

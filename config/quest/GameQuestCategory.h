@@ -5,7 +5,7 @@
 //   auto quests = GameQuestCategory::Load(*catalogue);
 //   quests->Init();
 //   for (const GameQuestConfig* q : quests->GetFirstQuests()) ...
-//   quests->OpenNextQuests("room1.sofa", DB::questDbo);   // GameplayQuestOpen per follower
+//   quests->OpenNextQuests("room1.sofa", DB::questDbo());   // GameplayQuestOpen per follower
 #pragma once
 
 #include <map>

@@ -1,9 +1,9 @@
 // The activities' record, stored under "activityDbo": the daily sign-in. Save() writes the save
 // file at once, so a claim survives a kill right after it together with its rewards.
 //
-//   DB::activityDbo.signIn.day += 1;
-//   DB::activityDbo.signIn.isUsed = true;
-//   DB::activityDbo.Save();  // on disk now
+//   DB::activityDbo().signIn.day += 1;
+//   DB::activityDbo().signIn.isUsed = true;
+//   DB::activityDbo().Save();  // on disk now
 #pragma once
 
 #include <tuple>

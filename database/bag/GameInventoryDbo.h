@@ -2,9 +2,9 @@
 // they were stored, each with its whole state (running countdowns keep their start stamps, so
 // they go on while the item is in the bag). Stored under "inventoryDbo".
 //
-//   DB::inventoryDbo.Init(bagConfig);     // once after loading: the free slots of a new bag
-//   if (!DB::inventoryDbo.IsFull()) DB::inventoryDbo.Add(item.BuildDbo());
-//   DB::inventoryDbo.Save();
+//   DB::inventoryDbo().Init(bagConfig);     // once after loading: the free slots of a new bag
+//   if (!DB::inventoryDbo().IsFull()) DB::inventoryDbo().Add(item.BuildDbo());
+//   DB::inventoryDbo().Save();
 #pragma once
 
 #include <tuple>

@@ -2,8 +2,8 @@
 // today's pet, comb and gift flags and gift count, and whether the cat has left its box. Stored
 // under "characterDbo".
 //
-//   DB::characterDbo.TryAddCharacterInfo("mimi");      // a record once its room is open
-//   GameCharacterInfo* info = DB::characterDbo.FindCharacterInfo("mimi");
+//   DB::characterDbo().TryAddCharacterInfo("mimi");      // a record once its room is open
+//   GameCharacterInfo* info = DB::characterDbo().FindCharacterInfo("mimi");
 #pragma once
 
 #include <cstdint>

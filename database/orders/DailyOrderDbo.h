@@ -3,8 +3,8 @@
 // orders, each with the items it asks for, what it pays and whether it was handed in. A save
 // made before the record existed has none and loads an empty one (no orders, never drawn).
 //
-//   DB::dailyOrderDbo.orders[0].isCompleted = true;
-//   DB::dailyOrderDbo.Save();  // written to the file at once
+//   DB::dailyOrderDbo().orders[0].isCompleted = true;
+//   DB::dailyOrderDbo().Save();  // written to the file at once
 #pragma once
 
 #include <string>

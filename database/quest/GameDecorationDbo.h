@@ -2,8 +2,8 @@
 // player decorated for gold, as "<room id>.<spot name>", in buying order. The record is written
 // only once a spot is decorated, so the saves of players who never decorate keep their bytes.
 //
-//   DB::decorationDbo.spots.push_back("livingroom.Corner");
-//   DB::decorationDbo.Save();  // with the records saved before it, in one file write
+//   DB::decorationDbo().spots.push_back("livingroom.Corner");
+//   DB::decorationDbo().Save();  // with the records saved before it, in one file write
 #pragma once
 
 #include <string>

@@ -3,9 +3,9 @@
 // the order they were opened. A quest counts as completed only when its entry is both open and
 // completed; no entry means never opened.
 //
-//   DB::questDbo.AddOrUpdateQuestInfo({"livingroom.sweep", true, false});
-//   DB::questDbo.Save();
-//   bool done = DB::questDbo.IsCompleted("livingroom.sweep");
+//   DB::questDbo().AddOrUpdateQuestInfo({"livingroom.sweep", true, false});
+//   DB::questDbo().Save();
+//   bool done = DB::questDbo().IsCompleted("livingroom.sweep");
 #pragma once
 
 #include <map>

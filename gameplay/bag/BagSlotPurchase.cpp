@@ -25,27 +25,27 @@ const GameBagConfig* Bag() {
 
 bool BagSlotPurchase::CanBuy() {
     const GameBagConfig* bag = Bag();
-    return bag && !DB::inventoryDbo.IsLimit(*bag) && DB::inventoryDbo.capacity >= 0;
+    return bag && !DB::inventoryDbo().IsLimit(*bag) && DB::inventoryDbo().capacity >= 0;
 }
 
 int BagSlotPurchase::NextCost() {
     if (!CanBuy()) return 0;
-    return Bag()->capacityConfigs[static_cast<std::size_t>(DB::inventoryDbo.capacity)].cost;
+    return Bag()->capacityConfigs[static_cast<std::size_t>(DB::inventoryDbo().capacity)].cost;
 }
 
 bool BagSlotPurchase::BuyNext() {
     if (!CanBuy()) return false;  // nothing left to sell (a second tap while a view rebuilds)
     const int cost = NextCost();
-    if (DB::player.gold < cost) {
+    if (DB::player().gold < cost) {
         if (Global::CommonTip* tip = Global::Context::tip.Get())
             tip->Show(engine::Localization::Get().Text(NoGoldTip));
         return false;
     }
     Database::SaveScope together;  // the gold and the slot in one write
-    DB::player.ChangeGold(-cost, true);
-    DB::player.Save();
-    DB::inventoryDbo.capacity += 1;
-    DB::inventoryDbo.Save();
+    DB::player().ChangeGold(-cost, true);
+    DB::player().Save();
+    DB::inventoryDbo().capacity += 1;
+    DB::inventoryDbo().Save();
     ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayInventoryRefresh);
     return true;
 }

@@ -144,7 +144,7 @@ void GameInventory::Init() {
     engine::GameObject* rect = _rect.Get();
     const GameBagConfig* bag = BagConfig();
     if (!rect || !bag) return;
-    const auto& bagDbo = DB::inventoryDbo;
+    const auto& bagDbo = DB::inventoryDbo();
     const int capacity = bagDbo.capacity;
     const bool limit = bagDbo.IsLimit(*bag);
     const auto slots = static_cast<std::size_t>(capacity) + (limit ? 0 : 1);

@@ -121,8 +121,8 @@ void GameInventoryCell::OnPutBack() {
             return;
         }
         it->CheckTapHint();
-        DB::inventoryDbo.RemoveStored(stored);  // the tapped slot's record, not an equal item's
-        DB::inventoryDbo.Save();
+        DB::inventoryDbo().RemoveStored(stored);  // the tapped slot's record, not an equal item's
+        DB::inventoryDbo().Save();
         ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayInventoryRefresh,
                                     static_cast<GameBlockItem*>(it));
     });

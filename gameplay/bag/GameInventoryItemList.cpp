@@ -90,9 +90,9 @@ void GameInventoryItemList::Add(const GameBlockItem& item) {
 }
 
 void GameInventoryItemList::Add(GameUpgradeableItemDbo dbo) {
-    DB::inventoryDbo.Add(std::move(dbo));
-    DB::inventoryDbo.Save();
-    AddItem(DB::inventoryDbo.itemConfigs.back());
+    DB::inventoryDbo().Add(std::move(dbo));
+    DB::inventoryDbo().Save();
+    AddItem(DB::inventoryDbo().itemConfigs.back());
 }
 
 void GameInventoryItemList::Add(const GameUpgradeableConfig& conf, int level) {
@@ -106,8 +106,8 @@ void GameInventoryItemList::Remove(const std::string& id, int level) {
     GameUpgradeableItemDbo wanted;
     wanted.typeOrId = id;
     wanted.level = level;
-    DB::inventoryDbo.Remove(wanted);
-    DB::inventoryDbo.Save();
+    DB::inventoryDbo().Remove(wanted);
+    DB::inventoryDbo().Save();
     UpdateEmpty();
 }
 
@@ -118,8 +118,8 @@ void GameInventoryItemList::Remove(const GameBlockItem& item) {
 void GameInventoryItemList::RemoveRecordOf(std::size_t i) {
     GameItemQueueCell* cell = i < _cells.size() ? _cells[i].Get() : nullptr;
     if (!cell) return;
-    DB::inventoryDbo.RemoveStored(cell->stored);
-    DB::inventoryDbo.Save();
+    DB::inventoryDbo().RemoveStored(cell->stored);
+    DB::inventoryDbo().Save();
     UpdateEmpty();
 }
 
@@ -130,7 +130,7 @@ void GameInventoryItemList::InitItems() {
     _items.clear();
     _dragItem.Reset();
     _dragItemOldParent.Reset();
-    for (const auto& dbo : DB::inventoryDbo.itemConfigs)
+    for (const auto& dbo : DB::inventoryDbo().itemConfigs)
         AddItem(dbo);
     UpdateEmpty();
 }
@@ -164,10 +164,10 @@ GameItemQueueCell* GameInventoryItemList::Cell(std::size_t i) const {
 
 void GameInventoryItemList::UpdateEmpty() {
     if (engine::GameObject* empty = _imgEmpty.Get())
-        empty->SetActive(DB::inventoryDbo.itemConfigs.empty());
+        empty->SetActive(DB::inventoryDbo().itemConfigs.empty());
     engine::GameObject* buy = _buySlot.Get();
     if (!buy) return;
-    const bool offered = DB::inventoryDbo.IsFull() && BagSlotPurchase::CanBuy();
+    const bool offered = DB::inventoryDbo().IsFull() && BagSlotPurchase::CanBuy();
     if (engine::Text* cost = _buyCost.Get(); cost && offered)
         cost->text = std::to_string(BagSlotPurchase::NextCost());
     if (buy->activeSelf() != offered) {

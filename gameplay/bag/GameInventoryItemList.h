@@ -3,7 +3,7 @@
 // board calls Add through InventoryStrip). A tap on a strip item sends it to the first empty
 // board cell with the jump flight; dragging it up by more than GameBoard::DragThreshold lifts
 // it out of the strip, and releasing it over an empty board cell drops it there; a sideways
-// drag never lifts it. The bag record (DB::inventoryDbo) holds the items; `_items` always
+// drag never lifts it. The bag record (DB::inventoryDbo()) holds the items; `_items` always
 // holds exactly the items of the strip's cells.
 //
 //   strip.Add(item);          // stores a board item (record saved, cell added)

@@ -73,7 +73,7 @@ void GameItemDetailContainContent::Init(const GameUpgradeableConfig& config,
     Clear();
     bool shown = upgradeableData.spawnType != SpawnType::None &&
                  !GameUpgradeableConfig::IsSpecSpawnItem(config.id) &&
-                 Database::DB::itemUnlockDbo.IsUnlock(config.id, upgradeableData.level);
+                 Database::DB::itemUnlockDbo().IsUnlock(config.id, upgradeableData.level);
     SetShown(shown);
     if (!shown) return;
     for (const auto& entry : upgradeableData.spawnData)

@@ -43,7 +43,7 @@ void GameItemDetailContentCell::InitUI(const ItemTemplate& prefab, int level, bo
 
     const GameUpgradeableConfig* config = item.Config();
     _unlocked =
-        !isCheckUnlock || (config && Database::DB::itemUnlockDbo.IsUnlock(config->id, level));
+        !isCheckUnlock || (config && Database::DB::itemUnlockDbo().IsUnlock(config->id, level));
     const char* sprite = !_unlocked                ? BagLook::LockedSprite
                          : level == _selectedLevel ? BagLook::SelectedSprite
                                                    : BagLook::SlotSprite;

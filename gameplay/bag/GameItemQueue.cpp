@@ -24,7 +24,7 @@ using Database::DB;
 
 // The template and level of queue entry `i`, or null (logged) when the entry cannot be shown.
 const ItemTemplate* TemplateOf(std::size_t i) {
-    const GameUpgradeableItemDbo& entry = DB::itemQueueDbo.itemConfigs[i];
+    const GameUpgradeableItemDbo& entry = DB::itemQueueDbo().itemConfigs[i];
     GameContext* context = GameContext::Instance();
     const GameGeneralConfig* general = context ? context->generalConfig : nullptr;
     const ItemTemplate* tmpl = general ? general->GetItemPrefabById(entry.typeOrId) : nullptr;
@@ -105,7 +105,7 @@ void GameItemQueue::Start() {
 void GameItemQueue::CheckQueueItem() {
     RefreshCount();
     if (_item) return;
-    const auto& entries = DB::itemQueueDbo.itemConfigs;
+    const auto& entries = DB::itemQueueDbo().itemConfigs;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ItemTemplate* tmpl = TemplateOf(i);
         if (!tmpl) continue;
@@ -130,15 +130,15 @@ void GameItemQueue::OnPutItem() {
     GameUpgradeableItemDbo placed;
     placed.typeOrId = item->Config() ? item->Config()->id : std::string();
     placed.level = item->Level();
-    DB::itemQueueDbo.Remove(placed);
-    DB::itemQueueDbo.Save();
+    DB::itemQueueDbo().Remove(placed);
+    DB::itemQueueDbo().Save();
     board->RequestSave();
     _item.Reset();
     CheckQueueItem();
 }
 
 void GameItemQueue::RefreshCount() {
-    auto waiting = DB::itemQueueDbo.itemConfigs.size();
+    auto waiting = DB::itemQueueDbo().itemConfigs.size();
     if (engine::Text* count = _count.Get()) count->text = std::to_string(waiting);
     // A single item needs no count.
     if (engine::GameObject* badge = _badge.Get()) badge->SetActive(waiting > 1);

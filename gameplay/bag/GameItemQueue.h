@@ -1,10 +1,10 @@
 // The item queue button on the board screen: a bubble that shows the first rewarded item
 // waiting for the board, with a badge counting the waiting items. A tap sends the shown item
 // into the first empty board cell and the next one appears; the button hides while the queue
-// is empty. The record (DB::itemQueueDbo) is the only state: the shown item is rebuilt from it.
+// is empty. The record (DB::itemQueueDbo()) is the only state: the shown item is rebuilt from it.
 //
-//   DB::itemQueueDbo.Add(entry);
-//   DB::itemQueueDbo.Save();
+//   DB::itemQueueDbo().Add(entry);
+//   DB::itemQueueDbo().Save();
 //   EventManager::Notify(GameEvent::GameplayItemQueueRefresh);  // the button shows it
 #pragma once
 

@@ -82,12 +82,12 @@ std::string SetAsideUnknownItems() {
     ZRKit::Log::Error("stored items that cannot be shown were set aside (" + problems +
                       "), kept in " + (folder / FileName).string());
     if (bag) {
-        DB::inventoryDbo.itemConfigs = std::move(*bag);
-        DB::inventoryDbo.Save();
+        DB::inventoryDbo().itemConfigs = std::move(*bag);
+        DB::inventoryDbo().Save();
     }
     if (queue) {
-        DB::itemQueueDbo.itemConfigs = std::move(*queue);
-        DB::itemQueueDbo.Save();
+        DB::itemQueueDbo().itemConfigs = std::move(*queue);
+        DB::itemQueueDbo().Save();
     }
 
     auto& terms = engine::Localization::Get();

@@ -16,7 +16,7 @@ constexpr const char* FileName = "bag-set-aside.json";
 // The player's notice: "{count}" items set aside, "{items}" their names.
 constexpr const char* NoticeTerm = "bag.damaged.items";
 
-// Sets aside the unshowable items of DB::inventoryDbo and DB::itemQueueDbo (the catalogue is
+// Sets aside the unshowable items of DB::inventoryDbo() and DB::itemQueueDbo (the catalogue is
 // the gameplay context's); returns the text that tells the player, empty when none was.
 std::string SetAsideUnknownItems();
 

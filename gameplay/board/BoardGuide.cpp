@@ -6,7 +6,7 @@
 namespace Game::Logics::Gameplay::BoardGuide {
 
 void RecordDiscovered(const std::string& chainId, int level) {
-    Database::DB::itemUnlockDbo.AddNewUnlockItem(chainId, level);
+    Database::DB::itemUnlockDbo().AddNewUnlockItem(chainId, level);
 }
 
 }  // namespace Game::Logics::Gameplay::BoardGuide

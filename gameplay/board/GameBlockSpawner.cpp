@@ -107,7 +107,7 @@ std::optional<SpawnInfo> GameBlockUpgradeableItem::Spawn() {
         return std::nullopt;
     }
     if (d->spawnData.empty()) return std::nullopt;
-    auto& player = Database::DB::player;
+    auto& player = Database::DB::player();
     if (d->isCostEnergy && !player.HasEnoughEnergy(1)) {
         if (auto* tip = Global::Context::tip.Get())
             tip->Show(engine::Localization::Get().Text(NoEnergyTip));
@@ -117,7 +117,7 @@ std::optional<SpawnInfo> GameBlockUpgradeableItem::Spawn() {
 
     const ItemTemplate* product = nullptr;
     int productLevel = 1;
-    auto& guide = Database::DB::guideDbo;
+    auto& guide = Database::DB::guideDbo();
     if (Global::Context::guide.StrongMachineRunning() && !guide.guideSpawns.empty()) {
         // The tutorial's scripted result: no choice, no cooldown, no disappearance.
         Guide::GuideSpawn scripted = guide.guideSpawns.front();

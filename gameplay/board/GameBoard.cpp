@@ -197,7 +197,7 @@ int GameBoard::GetItemCount(const GameUpgradeableConfig* chain, int level) const
     int count = 0;
     for (auto& ref : _blocks)
         if (GameBoardBlock* b = ref.Get(); b && Counts(*b, chain, level)) ++count;
-    return count + Database::DB::inventoryDbo.Count(chain->id, level);
+    return count + Database::DB::inventoryDbo().Count(chain->id, level);
 }
 
 bool GameBoard::Counts(const GameBoardBlock& b, const GameUpgradeableConfig* chain, int level) {
@@ -230,10 +230,10 @@ void GameBoard::RemoveItem(const GameUpgradeableConfig* chain, int level, int co
     wanted.typeOrId = chain->id;
     wanted.level = level;
     bool taken = false;
-    for (; count > 0 && Database::DB::inventoryDbo.Remove(wanted); --count)
+    for (; count > 0 && Database::DB::inventoryDbo().Remove(wanted); --count)
         taken = true;
     if (!taken) return;
-    Database::DB::inventoryDbo.Save();
+    Database::DB::inventoryDbo().Save();
     if (InventoryStrip* strip = inventoryItemList.Get()) strip->InitItems();
 }
 

@@ -206,7 +206,7 @@ void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
 bool GameBoard::PutInventory() {
     GameBoardBlock* held = _dragTarget.Get();
     InventoryStrip* strip = inventoryItemList.Get();
-    if (!held || !strip || Database::DB::inventoryDbo.IsFull()) return false;
+    if (!held || !strip || Database::DB::inventoryDbo().IsFull()) return false;
     GameBlockItem* item = held->IsEmpty() || held->IsLock() ? nullptr : held->item();
     if (!item || (item->IsOpen() && !item->IsReady())) return false;
     Database::SaveScope together;  // into the bag and off the board in one write

@@ -33,7 +33,7 @@ engine::Vec3 CounterOf(SpawnType type) {
 }
 
 void Pay(const GameUpgradeableData& data) {
-    auto& player = Database::DB::player;
+    auto& player = Database::DB::player();
     switch (data.spawnType) {
         case SpawnType::Gold:
             player.ChangeGold(data.gold, true);

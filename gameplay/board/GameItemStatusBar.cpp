@@ -222,7 +222,7 @@ void GameItemStatusBar::OnSale() {
     GameBoardBlock* block = _block.Get();
     GameBlockItem* item = block ? block->item() : nullptr;
     if (!block || !item) return;
-    auto& player = Database::DB::player;
+    auto& player = Database::DB::player();
     if (IsUnlockMode(*block)) {
         if (!ZRKit::Net::NetState::HasNetwork) {
             Tip(NoNetworkTip);
@@ -283,7 +283,7 @@ bool GameItemStatusBar::TutorialNeeds(const GameBoardBlock& block) {
 void GameItemStatusBar::Sell(GameBoardBlock& block) {
     GameBlockItem* item = block.item();
     if (!item) return;
-    auto& player = Database::DB::player;
+    auto& player = Database::DB::player();
     player.ChangeGold(item->SalePrice(), true);
     player.Save();
     block.RemoveItem(true);
@@ -307,7 +307,7 @@ void GameItemStatusBar::DoSpeedUp(bool isAd) {
         return;
     }
     if (!isAd) {
-        auto& player = Database::DB::player;
+        auto& player = Database::DB::player();
         if (player.diamond < _speedUpCost) {
             Tip(NoDiamondTip);
             return;

@@ -5,8 +5,9 @@
 // taken from the board first, then the bag, and its rewards are paid at once. The draw is
 // renewed when the day changes.
 //
-//   auto choices = DailyOrders::Choices(*context->questCategory, DB::itemUnlockDbo);
-//   DailyOrders::Draw(DB::dailyOrderDbo, choices, engine::Random::Global(), DailyOrders::Today());
+//   auto choices = DailyOrders::Choices(*context->questCategory, DB::itemUnlockDbo());
+//   DailyOrders::Draw(DB::dailyOrderDbo(), choices, engine::Random::Global(),
+//   DailyOrders::Today());
 #pragma once
 
 #include <cstddef>

@@ -30,7 +30,7 @@ bool GameCharacter::IsShow() const {
 
 GameCharacterInfo* GameCharacter::Info() {
     if (!_characterInfo && _config)
-        _characterInfo = DB::characterDbo.FindCharacterInfo(_config->id);
+        _characterInfo = DB::characterDbo().FindCharacterInfo(_config->id);
     return _characterInfo;
 }
 
@@ -62,7 +62,7 @@ void GameCharacter::Awake() {
             ZRKit::Log::Info("OnDestinationInvalid");
         };
     }
-    if (_config) _characterInfo = DB::characterDbo.FindCharacterInfo(_config->id);
+    if (_config) _characterInfo = DB::characterDbo().FindCharacterInfo(_config->id);
     ListenEvent(GameEvent::GameplayCharacterShow, [this](const std::any& payload) {
         if (const auto* id = std::any_cast<std::string>(&payload);
             id && _config && *id == _config->id)
@@ -253,7 +253,7 @@ void GameCharacter::SaveShowData() {
     gameObject().transform.localScale = {1, 1, 1};
     if (!Info()) return;  // a cat of a room not yet open keeps no record
     _characterInfo->isShow = true;
-    DB::characterDbo.Save();
+    DB::characterDbo().Save();
 }
 
 void GameCharacter::ShowDetail() {

@@ -39,7 +39,7 @@ std::string WithValue(const char* term, const std::string& value) {
 void GameDailyOrderCell::Init(std::size_t index) {
     _index = index;
     auto* context = GameContext::Instance();
-    const auto& orders = DB::dailyOrderDbo.orders;
+    const auto& orders = DB::dailyOrderDbo().orders;
     if (index >= orders.size() || !context || !context->catalogue) return;
     const Database::DailyOrderEntryDbo& order = orders[index];
     if (engine::Text* t = _textTitle.Get())
@@ -86,14 +86,14 @@ void GameDailyOrderCell::Init(std::size_t index) {
 }
 
 void GameDailyOrderCell::OnButton() {
-    if (_isCompleted || _index >= DB::dailyOrderDbo.orders.size()) return;
+    if (_isCompleted || _index >= DB::dailyOrderDbo().orders.size()) return;
     GameDailyOrders* orders = GameDailyOrders::current.Get();
     if (!_isMet || !orders) {
         if (GameQuestTodoList* list = GameQuestTodoList::current.Get()) list->Hide();
         MapHooks::ShowBoard();
         return;
     }
-    const Database::DailyOrderEntryDbo order = DB::dailyOrderDbo.orders[_index];
+    const Database::DailyOrderEntryDbo order = DB::dailyOrderDbo().orders[_index];
     if (!orders->HandIn(_index)) return;  // the list refreshes on the orders' change
     auto* context = GameContext::Instance();
     engine::Vec3 from = _btn ? _btn->WorldPosition() : gameObject().WorldPosition();

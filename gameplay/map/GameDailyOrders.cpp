@@ -51,20 +51,20 @@ void GameDailyOrders::OnDestroy() {
 bool GameDailyOrders::active() const {
     auto* context = GameContext::Instance();
     return context && context->questCategory &&
-           DailyOrders::Active(*context->questCategory, DB::questDbo);
+           DailyOrders::Active(*context->questCategory, DB::questDbo());
 }
 
 bool GameDailyOrders::Renew() {
     const int today = DailyOrders::Today();
     // Only a later day brings new orders: a clock set back keeps today's (no redraw by
     // moving the date back and forth).
-    if (!active() || today <= DB::dailyOrderDbo.day) return false;
+    if (!active() || today <= DB::dailyOrderDbo().day) return false;
     auto* context = GameContext::Instance();
-    DailyOrders::Draw(DB::dailyOrderDbo,
-                      DailyOrders::Choices(*context->questCategory, DB::itemUnlockDbo),
+    DailyOrders::Draw(DB::dailyOrderDbo(),
+                      DailyOrders::Choices(*context->questCategory, DB::itemUnlockDbo()),
                       engine::Random::Global(), today);
-    DB::dailyOrderDbo.Save();
-    ZRKit::Log::Info("每日订单: " + std::to_string(DB::dailyOrderDbo.orders.size()) +
+    DB::dailyOrderDbo().Save();
+    ZRKit::Log::Info("每日订单: " + std::to_string(DB::dailyOrderDbo().orders.size()) +
                      " 个新订单, 日期 " + std::to_string(today));
     onChanged.Invoke();
     return true;
@@ -77,7 +77,7 @@ int GameDailyOrders::Count(const Database::DailyOrderItemDbo& item) {
 }
 
 bool GameDailyOrders::IsMet(std::size_t index) const {
-    const auto& orders = DB::dailyOrderDbo.orders;
+    const auto& orders = DB::dailyOrderDbo().orders;
     if (index >= orders.size() || orders[index].isCompleted) return false;
     for (const auto& item : orders[index].items)
         if (!ChainOf(item) || Count(item) < item.quantity) return false;
@@ -88,7 +88,7 @@ bool GameDailyOrders::HandIn(std::size_t index) {
     auto* context = GameContext::Instance();
     GameBoard* board = QuestItems::Board();
     if (!IsMet(index) || !board || !context || !context->catalogue) return false;
-    Database::DailyOrderEntryDbo& order = DB::dailyOrderDbo.orders[index];
+    Database::DailyOrderEntryDbo& order = DB::dailyOrderDbo().orders[index];
     {
         // The items taken, the rewards and the order handed in reach the disk in one write.
         Database::SaveScope together;
@@ -96,9 +96,9 @@ bool GameDailyOrders::HandIn(std::size_t index) {
             board->RemoveItem(ChainOf(item), item.level, item.quantity);
         board->RequestSave();
         for (const GameReward& reward : DailyOrders::Rewards(order, *context->catalogue))
-            DB::bagDbo.AddProp(reward);
+            DB::bagDbo().AddProp(reward);
         order.isCompleted = true;
-        DB::dailyOrderDbo.Save();
+        DB::dailyOrderDbo().Save();
     }
     ZRKit::Log::Info("每日订单完成: 第" + std::to_string(order.number) + "号");
     onChanged.Invoke();

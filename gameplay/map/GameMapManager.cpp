@@ -97,14 +97,14 @@ void GameMapManager::OnQuestOpen(const GameQuestConfig& config) {
 void GameMapManager::Start() {
     // The map opens on the room being played, the last one opened (with six rooms the first
     // is far from the quests of the last).
-    if (GameMapView* view = mapView.Get(); view && !DB::questDbo.openedRooms.empty())
-        if (engine::GameObject* room = RoomObject(DB::questDbo.openedRooms.back()))
+    if (GameMapView* view = mapView.Get(); view && !DB::questDbo().openedRooms.empty())
+        if (engine::GameObject* room = RoomObject(DB::questDbo().openedRooms.back()))
             view->SetCamera(room->transform.localPosition.xy(), view->zoom());
     // A room the start opened (the room before it was finished before an update added it) is
     // named and shown as one opened by a hand-in is; the save database opens it in its own
     // start, which may come after this object's.
     if (auto* context = GameContext::Instance(); context && context->questCategory)
-        for (const std::string& id : std::exchange(DB::questDbo.openedAtStart, {}))
+        for (const std::string& id : std::exchange(DB::questDbo().openedAtStart, {}))
             for (const auto& graph : context->questCategory->graphs)
                 if (graph->id == id) RevealRoom(*graph);
 }
@@ -112,12 +112,12 @@ void GameMapManager::Start() {
 void GameMapManager::OnQuestCompleted(GameQuest& quest) {
     // The entry of the quest just handed in; a follower the same spot opened is left alone.
     if (const GameQuestConfig* done = quest.lastCompleted) {
-        DB::questDbo.AddOrUpdateQuestInfo({done->id, true, true});
-        DB::questDbo.Save();
+        DB::questDbo().AddOrUpdateQuestInfo({done->id, true, true});
+        DB::questDbo().Save();
     }
     auto* context = GameContext::Instance();
     if (!context || !context->questCategory) return;
-    while (const GameQuestGraph* next = DB::questDbo.NextRoomToOpen(*context->questCategory)) {
+    while (const GameQuestGraph* next = DB::questDbo().NextRoomToOpen(*context->questCategory)) {
         OpenNewRoom(*next);
         RevealRoom(*next);
     }
@@ -165,11 +165,11 @@ void GameMapManager::OpenNewRoom(const GameQuestGraph& area) {
     auto* context = GameContext::Instance();
     if (!context || !context->questCategory) return;
     // The entries first, so that a START quest no spot shows is still kept as open.
-    DB::questDbo.OpenFirstQuests(*context->questCategory, area);
-    DB::questDbo.OpenNewRoom(area.id);
-    DB::questDbo.Save();
+    DB::questDbo().OpenFirstQuests(*context->questCategory, area);
+    DB::questDbo().OpenNewRoom(area.id);
+    DB::questDbo().Save();
     // The room's cats get their records once; they wait in their boxes.
-    if (context->roles) DB::characterDbo.CreateForOpenedRooms({area.id}, *context->roles);
+    if (context->roles) DB::characterDbo().CreateForOpenedRooms({area.id}, *context->roles);
     RefreshRooms();
     for (const GameQuestConfig* first : context->questCategory->GetFirstQuests(area))
         ZRKit::EventManager::Notify(GameEvent::GameplayQuestOpen, first);
@@ -177,7 +177,7 @@ void GameMapManager::OpenNewRoom(const GameQuestGraph& area) {
 
 void GameMapManager::RefreshRooms() {
     for (auto& [room, veil] : roomVeils)
-        if (engine::GameObject* v = veil.Get()) v->SetActive(!DB::questDbo.IsRoomOpen(room));
+        if (engine::GameObject* v = veil.Get()) v->SetActive(!DB::questDbo().IsRoomOpen(room));
 }
 
 engine::Json GameMapManager::Report() const {
@@ -196,10 +196,10 @@ engine::Json GameMapManager::Report() const {
                                                {"ready", marker->IsReady()}});
         }
     return engine::Json{{"openQuests", std::move(open)},
-                        {"openedRooms", DB::questDbo.openedRooms},
+                        {"openedRooms", DB::questDbo().openedRooms},
                         {"spots", std::move(looks)},
                         {"markers", std::move(markers)},
-                        {"decorated", DB::decorationDbo.spots}};
+                        {"decorated", DB::decorationDbo().spots}};
 }
 
 std::vector<GameQuest*> GameMapManager::FindOpenedQuests() const {

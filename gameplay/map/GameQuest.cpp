@@ -48,7 +48,7 @@ void GameQuest::Init() {
     if (auto* group = _gameQuestGroup.Get()) group->Init();
     for (auto& info : _questRelatedInfos) {
         Database::GameQuestInfoDbo entry;
-        if (info.config && DB::questDbo.TryGet(info.config->id, entry)) {
+        if (info.config && DB::questDbo().TryGet(info.config->id, entry)) {
             info.isCompleted = entry.isCompleted;
             info.isOpen = entry.isOpen;
         }
@@ -98,7 +98,7 @@ GameQuestRelatedInfo* GameQuest::InfoOf(const GameQuestConfig& config) {
 
 bool GameQuest::CanBeOpen(const GameQuestConfig& openConfig) const {
     for (const auto& info : _questRelatedInfos)
-        if (info.config == &openConfig) return !DB::questDbo.IsCompleted(openConfig.id);
+        if (info.config == &openConfig) return !DB::questDbo().IsCompleted(openConfig.id);
     return false;
 }
 
@@ -113,10 +113,10 @@ void GameQuest::Open(const GameQuestConfig& openConfig, bool isSave) {
     gameObject().SetActive(true);
     for (const auto& cond : openConfig.mergeConditions)
         if (cond.prefab && cond.prefab->Config)
-            DB::itemUnlockDbo.AddNewUnlockItem(cond.prefab->Config->id, cond.level);
+            DB::itemUnlockDbo().AddNewUnlockItem(cond.prefab->Config->id, cond.level);
     if (isSave) {
-        DB::questDbo.AddOrUpdateQuestInfo({openConfig.id, true, false});
-        DB::questDbo.Save();
+        DB::questDbo().AddOrUpdateQuestInfo({openConfig.id, true, false});
+        DB::questDbo().Save();
     }
 }
 
@@ -133,12 +133,12 @@ void GameQuest::Completed(GameQuestRelatedInfo& relatedInfo) {
     const GameQuestConfig* done = relatedInfo.config;
     if (!done) return;
     lastCompleted = done;
-    DB::questDbo.AddOrUpdateQuestInfo({done->id, true, true});
+    DB::questDbo().AddOrUpdateQuestInfo({done->id, true, true});
     // The spot shows nothing until a follower opens on it.
     if (_curQuestConf == done) _curQuestConf = nullptr;
     if (auto* context = GameContext::Instance(); context && context->questCategory)
-        context->questCategory->OpenNextQuests(done->id, DB::questDbo);
-    DB::questDbo.Save();
+        context->questCategory->OpenNextQuests(done->id, DB::questDbo());
+    DB::questDbo().Save();
 }
 
 void GameQuest::OnAnimationEnd(const std::string& name) {
@@ -152,7 +152,7 @@ void GameQuest::OnAnimationEnd(const std::string& name) {
         if (SpotDecoration* d = decoration.Get()) d->Refresh();  // the spot may be decorated now
         auto* context = GameContext::Instance();
         if (context && context->questCategory &&
-            context->questCategory->IsAllAreaCompleted(DB::questDbo))
+            context->questCategory->IsAllAreaCompleted(DB::questDbo()))
             MapHooks::ShowClearAllTip();
     }
 }

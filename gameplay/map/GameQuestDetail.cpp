@@ -219,7 +219,7 @@ void GameQuestDetail::PayRewards(const GameQuestConfig& config, int times) {
         if (reward.rewardType == RewardType::Prop) reward.rewardNum *= times;
         // Paid and saved now; the flying icons only show it (a game closed during the flight
         // keeps the reward).
-        Database::DB::bagDbo.AddProp(reward);
+        Database::DB::bagDbo().AddProp(reward);
         if (reward.rewardType != RewardType::Prop || !reward.prop) continue;
         GameObject* row = list && k < list->children().size() ? list->children()[k].get() : nullptr;
         GameObject* icon = row ? row->Find("Image_Icon") : nullptr;

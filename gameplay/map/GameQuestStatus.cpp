@@ -112,7 +112,7 @@ void GameQuestStatus::Hide() {
 
 void GameQuestStatus::CheckUnlock() {
     _isUnlock = !_config || _config->questUnlockType != QuestUnlockType::Level ||
-                Database::DB::player.level >= _config->unlockLevel;
+                Database::DB::player().level >= _config->unlockLevel;
 }
 
 void GameQuestStatus::ShowIconLook() {

@@ -100,7 +100,7 @@ void GameQuestTodoList::Refresh() {
     GameDailyOrders* orders = GameDailyOrders::current.Get();
     if (orders && orders->active()) {
         BuildDailyOrdersNotice(*content, row++);
-        for (std::size_t i = 0; i < Database::DB::dailyOrderDbo.orders.size(); ++i) {
+        for (std::size_t i = 0; i < Database::DB::dailyOrderDbo().orders.size(); ++i) {
             GameDailyOrderCell& cell = BuildDailyOrderRow(*content, row++, static_cast<int>(i));
             cell.gameObject().SetActive(true);
             cell.Init(i);

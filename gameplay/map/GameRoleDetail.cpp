@@ -234,7 +234,7 @@ void GameRoleDetail::Awake() {
 }
 
 void GameRoleDetail::Show(const GameRoleConfig& config) {
-    GameCharacterInfo* info = DB::characterDbo.FindCharacterInfo(config.id);
+    GameCharacterInfo* info = DB::characterDbo().FindCharacterInfo(config.id);
     if (!info) return;  // a cat whose room is not open has no record to show
     const GameRoleGeneral& general = *GameContext::Instance()->roleGeneral;
     _roleConfig = &config;
@@ -358,21 +358,21 @@ void GameRoleDetail::OnReward() {
     int amount = step ? step->quantity : 0;
     switch (role.ability) {
         case GameRoleAbility::Diamond:
-            DB::player.ChangeDiamond(amount, true);
+            DB::player().ChangeDiamond(amount, true);
             break;
         case GameRoleAbility::Gold:
-            DB::player.ChangeGold(amount, true);
+            DB::player().ChangeGold(amount, true);
             break;
         case GameRoleAbility::Energy:
-            DB::player.ChangeEnergy(amount, true, false, true);
+            DB::player().ChangeEnergy(amount, true, false, true);
             break;
     }
-    DB::player.Save();
+    DB::player().Save();
     c.productStartTime =
         role.productType == GameRoleProductType::Interval ? ZRKit::Utils::GetTimeStamp() : 0;
     c.isReceivedReward = true;
     ++c.giftsToday;
-    DB::characterDbo.Save();
+    DB::characterDbo().Save();
     UpdateRewardTime();
     Tip(Term("cats.detail.received"));
 }
@@ -383,7 +383,7 @@ void GameRoleDetail::OnTouch() {
         return;
     }
     _characterInfo->isTouch = true;
-    DB::characterDbo.Save();
+    DB::characterDbo().Save();
     FlyHeart(*_btnTouch, [this] {
         _btnTouchLock->SetActive(true);
         UpdateLikability(GameContext::Instance()->roleGeneral->touchLikabilityUp);
@@ -430,7 +430,7 @@ void GameRoleDetail::FlyHeart(engine::GameObject& from, std::function<void()> la
 void GameRoleDetail::UpdateLikability(int up) {
     _characterInfo->likability += up;
     CheckLevelUp();
-    DB::characterDbo.Save();
+    DB::characterDbo().Save();
     Tip(Term("cats.detail.likabilityUpTip", std::to_string(up)));
     if (auto* anim = _skeletonGraphic.Get()) anim->SetAnimation(0, "animation2", false);
     UpdateLevelInfo();

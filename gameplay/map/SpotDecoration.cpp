@@ -24,7 +24,7 @@ void Tip(const std::string& text) {
 }  // namespace
 
 int SpotDecoration::Price() const {
-    return basePrice + priceStep * static_cast<int>(DB::decorationDbo.spots.size());
+    return basePrice + priceStep * static_cast<int>(DB::decorationDbo().spots.size());
 }
 
 bool SpotDecoration::Finished() const {
@@ -33,7 +33,7 @@ bool SpotDecoration::Finished() const {
 }
 
 bool SpotDecoration::Decorated() const {
-    return DB::decorationDbo.IsDecorated(key);
+    return DB::decorationDbo().IsDecorated(key);
 }
 
 void SpotDecoration::Refresh() {
@@ -60,16 +60,16 @@ bool SpotDecoration::Buy() {
     if (!Finished() || Decorated()) return false;
     const int price = Price();
     auto& terms = engine::Localization::Get();
-    if (DB::player.gold < price) {
+    if (DB::player().gold < price) {
         Tip(terms.Text("shop.tip.noGold"));
         return false;
     }
     {
         Database::SaveScope together;  // the gold and the decoration in one write
-        DB::player.ChangeGold(-price, true);
-        DB::player.Save();
-        DB::decorationDbo.spots.push_back(key);
-        DB::decorationDbo.Save();
+        DB::player().ChangeGold(-price, true);
+        DB::player().Save();
+        DB::decorationDbo().spots.push_back(key);
+        DB::decorationDbo().Save();
     }
     // The other finished spots' buttons show the next price.
     if (GameMapManager* map = GameMapManager::current.Get())

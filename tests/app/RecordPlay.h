@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -28,9 +29,10 @@ inline void Write(const fs::path& path, const std::string& text) {
 }
 
 // Runs `scriptFile` as merge-rooms does into `saveDir`, recording to `record` when given; a
-// replay that drifts throws, saying where.
+// replay that drifts throws, saying where. `atEnd` runs once the script has, while the game
+// (whose engine holds the records) still runs.
 inline void Play(const fs::path& scriptFile, const fs::path& saveDir, App::Options o,
-                 std::optional<fs::path> record = {}) {
+                 std::optional<fs::path> record = {}, const std::function<void()>& atEnd = {}) {
     o.script = scriptFile;
     o.saveDir = saveDir;
     o.record = record;
@@ -40,6 +42,7 @@ inline void Play(const fs::path& scriptFile, const fs::path& saveDir, App::Optio
     std::ostringstream out;
     App::Session session(o, out);
     session.Run(script, commands);
+    if (atEnd) atEnd();
 }
 
 }  // namespace recordtest

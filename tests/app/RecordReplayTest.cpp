@@ -114,7 +114,7 @@ TEST(RecordReplay, ARecordCutShortByAKillReplaysWhatItHolds) {
             session.Tap(p.x, p.y);
         }
         // A new game starts with a full bar; the spawn took one point.
-        ASSERT_EQ(Game::Logics::Database::DB::player.energy,
+        ASSERT_EQ(Game::Logics::Database::DB::player().energy,
                   Game::Logics::Database::DB::MaxEnergy() - 1);
         // What a kill now would leave: the last release is in, the session's end is not.
         cut = Bytes(files / "record.txt");
@@ -122,9 +122,10 @@ TEST(RecordReplay, ARecordCutShortByAKillReplaysWhatItHolds) {
     }
     EXPECT_EQ(cut.find("\nend\n"), std::string::npos);
     Write(files / "cut.txt", cut);
-    Play(files / "cut.txt", replay.path(), {});
-    EXPECT_EQ(Game::Logics::Database::DB::player.energy,
-              Game::Logics::Database::DB::MaxEnergy() - 1);
+    Play(files / "cut.txt", replay.path(), {}, {}, [] {
+        EXPECT_EQ(Game::Logics::Database::DB::player().energy,
+                  Game::Logics::Database::DB::MaxEnergy() - 1);
+    });
 }
 
 // Replaces the first line of `text` starting with `from` by `to`.

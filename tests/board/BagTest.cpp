@@ -69,7 +69,7 @@ struct Bag : ::testing::Test {
     // The same for the bag record.
     std::string Stored() {
         std::string s;
-        for (const auto& e : DB::inventoryDbo.itemConfigs) {
+        for (const auto& e : DB::inventoryDbo().itemConfigs) {
             auto* tmpl = GameContext::Instance()->generalConfig->GetItemPrefabById(e.typeOrId);
             s += (s.empty() ? "" : " ") + (tmpl ? tmpl->name : e.typeOrId) + ":" +
                  std::to_string(e.level);
@@ -119,7 +119,7 @@ struct Bag : ::testing::Test {
 };
 
 TEST_F(Bag, ABoardItemDroppedOnTheStripIsStoredAndKeptAcrossARestart) {
-    EXPECT_EQ(DB::inventoryDbo.capacity, 5);  // the bag table's five free slots
+    EXPECT_EQ(DB::inventoryDbo().capacity, 5);  // the bag table's five free slots
     EXPECT_TRUE(Strip()._imgEmpty->activeSelf());
     DropOnStrip(2, 0);
     EXPECT_EQ(game->Cell(2, 0), "-");
@@ -137,7 +137,7 @@ TEST_F(Bag, ABoardItemDroppedOnTheStripIsStoredAndKeptAcrossARestart) {
 }
 
 TEST_F(Bag, AFullBagRefusesTheDropAndTheBlockFliesBack) {
-    DB::inventoryDbo.capacity = 1;
+    DB::inventoryDbo().capacity = 1;
     DropOnStrip(2, 0);
     DropOnStrip(3, 0);
     EXPECT_EQ(game->Cell(3, 0), "Flower:1");
@@ -212,8 +212,8 @@ TEST_F(Bag, TakingOutOneOfTwoEqualItemsTakesTheTappedOne) {
     for (bool popup : {false, true})
         for (std::size_t taken : {0u, 1u}) {
             SCOPED_TRACE(std::string(popup ? "popup" : "strip") + " slot " + std::to_string(taken));
-            DB::inventoryDbo.itemConfigs = {cooling, fresh};
-            DB::inventoryDbo.Save();
+            DB::inventoryDbo().itemConfigs = {cooling, fresh};
+            DB::inventoryDbo().Save();
             Strip().InitItems();
             game->Wait(0.1);
             if (popup) {
@@ -226,8 +226,8 @@ TEST_F(Bag, TakingOutOneOfTwoEqualItemsTakesTheTappedOne) {
             }
             const GameUpgradeableItemDbo& tapped = taken == 0 ? cooling : fresh;
             const GameUpgradeableItemDbo& other = taken == 0 ? fresh : cooling;
-            ASSERT_EQ(DB::inventoryDbo.itemConfigs.size(), 1u);
-            EXPECT_EQ(DB::inventoryDbo.itemConfigs[0].startCdTime, other.startCdTime);
+            ASSERT_EQ(DB::inventoryDbo().itemConfigs.size(), 1u);
+            EXPECT_EQ(DB::inventoryDbo().itemConfigs[0].startCdTime, other.startCdTime);
             ASSERT_NE(game->Item(1, 0), nullptr);
             EXPECT_EQ(game->Item(1, 0)->BuildDbo().startCdTime, tapped.startCdTime);
             // On disk together: the board holds the tapped one, the bag the other.
@@ -287,23 +287,23 @@ TEST_F(Bag, ThePopupShowsEverySlotAndSellsTheNextOneForGold) {
     EXPECT_EQ(Popup().Cell(5)->_textCost->text, "50");  // the sixth entry of the bag table
     game->driver().Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" / "bag_popup.png");
 
-    ASSERT_EQ(DB::player.gold, 100);
+    ASSERT_EQ(DB::player().gold, 100);
     ASSERT_TRUE(TapSlot(5));
-    EXPECT_EQ(DB::player.gold, 50);
-    EXPECT_EQ(DB::inventoryDbo.capacity, 6);
+    EXPECT_EQ(DB::player().gold, 50);
+    EXPECT_EQ(DB::inventoryDbo().capacity, 6);
     EXPECT_EQ((*DB::Settings().Find("inventoryDbo"))["capacity"], 6);
     ASSERT_EQ(Popup()._cells.size(), 7u);
     EXPECT_EQ(Popup().Cell(6)->_textCost->text, "100");
 
     ASSERT_TRUE(TapSlot(6));  // 50 gold left: not enough
     EXPECT_TRUE(game->driver().ShowsText("金币不足！"));
-    EXPECT_EQ(DB::player.gold, 50);
-    EXPECT_EQ(DB::inventoryDbo.capacity, 6);
+    EXPECT_EQ(DB::player().gold, 50);
+    EXPECT_EQ(DB::inventoryDbo().capacity, 6);
 
     // Every slot of the table owned: no buy slot.
-    DB::inventoryDbo.capacity = GameContext::Instance()->bagConfig->MaxCapacity();
+    DB::inventoryDbo().capacity = GameContext::Instance()->bagConfig->MaxCapacity();
     Popup().Init();
-    EXPECT_EQ(Popup()._cells.size(), static_cast<std::size_t>(DB::inventoryDbo.capacity));
+    EXPECT_EQ(Popup()._cells.size(), static_cast<std::size_t>(DB::inventoryDbo().capacity));
     EXPECT_FALSE(Popup().Cell(Popup()._cells.size() - 1)->_isBuy);
 }
 
@@ -318,7 +318,7 @@ TEST_F(Bag, AFullStripOffersTheNextSlotForGold) {
         EXPECT_FALSE(plusShown());  // a free slot is left
         DropOnStrip(c[0], c[1]);
     }
-    ASSERT_EQ(DB::inventoryDbo.itemConfigs.size(), 5u);
+    ASSERT_EQ(DB::inventoryDbo().itemConfigs.size(), 5u);
     ASSERT_TRUE(plusShown());
     EXPECT_EQ(Strip()._buyCost->text, "50");
     // The "+" stands right of the last item, inside the strip.
@@ -330,11 +330,11 @@ TEST_F(Bag, AFullStripOffersTheNextSlotForGold) {
     game->driver().Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" /
                               "bag_strip_full.png");
 
-    ASSERT_EQ(DB::player.gold, 100);
+    ASSERT_EQ(DB::player().gold, 100);
     ASSERT_TRUE(game->driver().TapObject(Plus));
     game->Wait(0.3);
-    EXPECT_EQ(DB::player.gold, 50);
-    EXPECT_EQ(DB::inventoryDbo.capacity, 6);
+    EXPECT_EQ(DB::player().gold, 50);
+    EXPECT_EQ(DB::inventoryDbo().capacity, 6);
     EXPECT_FALSE(plusShown());  // a slot is free again
     DropOnStrip(2, 2);
     ASSERT_TRUE(plusShown());
@@ -342,8 +342,8 @@ TEST_F(Bag, AFullStripOffersTheNextSlotForGold) {
     ASSERT_TRUE(game->driver().TapObject(Plus));  // 50 gold: not enough
     game->Wait(0.3);
     EXPECT_TRUE(game->driver().ShowsText("金币不足！"));
-    EXPECT_EQ(DB::player.gold, 50);
-    EXPECT_EQ(DB::inventoryDbo.capacity, 6);
+    EXPECT_EQ(DB::player().gold, 50);
+    EXPECT_EQ(DB::inventoryDbo().capacity, 6);
     EXPECT_TRUE(plusShown());
 }
 
@@ -377,13 +377,13 @@ TEST_F(Bag, ThePopupSendsAnItemBackToTheBoardAndTheStripFollows) {
 TEST_F(Bag, AStoredRecordOfAnUnknownChainLeavesItsSlotEmptyAndIsKept) {
     GameUpgradeableItemDbo bad;
     bad.typeOrId = "not-a-chain";
-    DB::inventoryDbo.Add(bad);
+    DB::inventoryDbo().Add(bad);
     Strip().InitItems();
     OpenPopup();
     EXPECT_TRUE(game->driver().Logged("未找到对应物件not-a-chain"));
     EXPECT_FALSE(Popup().Cell(0)->_item);
     EXPECT_EQ(Shown(), "");
-    EXPECT_EQ(DB::inventoryDbo.itemConfigs.size(), 1u);
+    EXPECT_EQ(DB::inventoryDbo().itemConfigs.size(), 1u);
 }
 
 TEST_F(Bag, QuestsTakeItemsFromTheBoardFirstThenFromTheBag) {

@@ -93,13 +93,13 @@ TEST_F(Queries, AnItemBeingOpenedIsReported) {
 }
 
 TEST_F(Queries, ItemsOnClearCellsAndMergedLevelsAreDiscovered) {
-    EXPECT_TRUE(DB::itemUnlockDbo.IsUnlock(ChainId("SeedBag"), 1));
+    EXPECT_TRUE(DB::itemUnlockDbo().IsUnlock(ChainId("SeedBag"), 1));
     // Detergent 2 lies only under fog (and no quest open at the start asks for it, which would
     // make it known too).
-    EXPECT_FALSE(DB::itemUnlockDbo.IsUnlock(ChainId("Detergent"), 2));
+    EXPECT_FALSE(DB::itemUnlockDbo().IsUnlock(ChainId("Detergent"), 2));
     game.Drag(2, 2, 4, 2);
-    EXPECT_TRUE(DB::itemUnlockDbo.IsUnlock(ChainId("Detergent"), 2));
-    EXPECT_FALSE(DB::itemUnlockDbo.IsUnlock(ChainId("Detergent"), 3));
+    EXPECT_TRUE(DB::itemUnlockDbo().IsUnlock(ChainId("Detergent"), 2));
+    EXPECT_FALSE(DB::itemUnlockDbo().IsUnlock(ChainId("Detergent"), 3));
 }
 
 TEST_F(Queries, EventsAndTheFiveSecondIntervalAskForASave) {

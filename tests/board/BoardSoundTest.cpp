@@ -45,13 +45,13 @@ TEST_F(Heard, EachGainHasItsSoundAndNothingElseSounds) {
         std::vector<std::string> sounds;
     };
     const Case cases[] = {
-        {"gold", [] { DB::player.ChangeGold(5, true); }, {"coin"}},
-        {"diamonds", [] { DB::player.ChangeDiamond(5, true); }, {"diamond"}},
-        {"energy", [] { DB::player.ChangeEnergy(5, true, false, true); }, {"energy"}},
-        {"experience", [] { DB::player.ChangeExp(5, true); }, {"exp"}},
-        {"energy without its sound", [] { DB::player.ChangeEnergy(5, true, false, false); }, {}},
-        {"nothing gained", [] { DB::player.ChangeGold(0, true); }, {}},
-        {"a payment", [] { DB::player.ChangeDiamond(-5, true); }, {}},
+        {"gold", [] { DB::player().ChangeGold(5, true); }, {"coin"}},
+        {"diamonds", [] { DB::player().ChangeDiamond(5, true); }, {"diamond"}},
+        {"energy", [] { DB::player().ChangeEnergy(5, true, false, true); }, {"energy"}},
+        {"experience", [] { DB::player().ChangeExp(5, true); }, {"exp"}},
+        {"energy without its sound", [] { DB::player().ChangeEnergy(5, true, false, false); }, {}},
+        {"nothing gained", [] { DB::player().ChangeGold(0, true); }, {}},
+        {"a payment", [] { DB::player().ChangeDiamond(-5, true); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -108,9 +108,9 @@ TEST_F(Duplicate, ATemporaryCopyCannotMergeAndOffersUnlockForDiamondsOrAnAd) {
     // Paid with diamonds: it becomes an ordinary Flower:2 that merges.
     game->driver().engine().Service<engine::Reachability>().Force(true);
     game->Wait(1.1);
-    int diamonds = DB::player.diamond;
+    int diamonds = DB::player().diamond;
     ASSERT_TRUE(game->driver().TapObject(std::string(Card) + "BtnBuy/Face"));
-    EXPECT_EQ(DB::player.diamond, diamonds - Flower(2).unlockDuplicateCost);
+    EXPECT_EQ(DB::player().diamond, diamonds - Flower(2).unlockDuplicateCost);
     EXPECT_FALSE(copy->IsTemp());
     EXPECT_TRUE(copy->IsReady());
     EXPECT_FALSE(copy->IsCd());

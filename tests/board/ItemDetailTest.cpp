@@ -62,7 +62,7 @@ struct ItemDetail : ::testing::Test {
 TEST_F(ItemDetail, AChainReachedToLevelThreeOfEightShowsThreeItemsAndFiveLocks) {
     const auto& pot = Chain("Flowerpot");
     ASSERT_EQ(pot.openLevel, 8);
-    DB::itemUnlockDbo.AddNewUnlockItem(pot.id, 3);
+    DB::itemUnlockDbo().AddNewUnlockItem(pot.id, 3);
     Show("Flowerpot", 2);
     auto& basic = *Panel()._basicContent;
     EXPECT_EQ(Cells(basic), "1 2 3 # # # # #");
@@ -90,7 +90,7 @@ TEST_F(ItemDetail, ProductsShowOnlyForADiscoveredSpawnerLevelAndNeverForACurrenc
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.chain) + ":" + std::to_string(c.level));
-        DB::itemUnlockDbo.AddNewUnlockItem(Chain(c.chain).id, 1);
+        DB::itemUnlockDbo().AddNewUnlockItem(Chain(c.chain).id, 1);
         Show(c.chain, c.level);
         EXPECT_EQ(Shown(Panel()._containContent.Get()), c.products);
     }

@@ -50,7 +50,7 @@ struct Queue : ::testing::Test {
         reward.rewardType = RewardType::Item;
         reward.item = GameContext::Instance()->catalogue->FindTemplate(name);
         reward.itemLevel = level;
-        DB::bagDbo.AddProp(reward);
+        DB::bagDbo().AddProp(reward);
     }
     // The player taps the bubble where it stands on screen.
     void TapButton() {
@@ -60,7 +60,7 @@ struct Queue : ::testing::Test {
         game->driver().Tap(p.x, p.y);
         game->Wait(0.7);
     }
-    std::size_t Waiting() { return DB::itemQueueDbo.itemConfigs.size(); }
+    std::size_t Waiting() { return DB::itemQueueDbo().itemConfigs.size(); }
 };
 
 TEST_F(Queue, RewardsReachTheBoardInOrderOnePerTap) {
@@ -117,14 +117,14 @@ TEST_F(Queue, TheButtonIsRebuiltFromTheRecordAfterARestart) {
 TEST_F(Queue, AnEntryOfAnUnknownChainIsSkippedAndKept) {
     Game::Logics::Gameplay::GameUpgradeableItemDbo bad;
     bad.typeOrId = "not-a-chain";
-    DB::itemQueueDbo.Add(bad);
+    DB::itemQueueDbo().Add(bad);
     Reward("Flower", 1);
     EXPECT_EQ(OnButton(), "Flower:1");
     EXPECT_TRUE(game->driver().Logged("itemQueueDbo.itemConfigs[0] names an unknown chain"));
     TapButton();
     EXPECT_FALSE(Shown());
     ASSERT_EQ(Waiting(), 1u);
-    EXPECT_EQ(DB::itemQueueDbo.itemConfigs[0].typeOrId, "not-a-chain");
+    EXPECT_EQ(DB::itemQueueDbo().itemConfigs[0].typeOrId, "not-a-chain");
 }
 
 }  // namespace

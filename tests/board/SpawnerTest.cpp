@@ -94,26 +94,26 @@ struct Spawner : ::testing::Test {
 };
 
 TEST_F(Spawner, SpawnsUntilItCoolsDownThenDiamondsAndAnAdSpeedItUp) {
-    int items = Items(), energy = DB::player.energy;
+    int items = Items(), energy = DB::player().energy;
     Use(SeedCol, SeedRow, 6);
     EXPECT_EQ(Items(), items + 6);
-    EXPECT_EQ(DB::player.energy, energy - 6);
+    EXPECT_EQ(DB::player().energy, energy - 6);
     ASSERT_TRUE(Seed().IsCd());
     EXPECT_EQ(RingText(Seed()), "02:30");
     EXPECT_FALSE(Seed()._tapHintFx->activeSelf());
     game->Tap(SeedCol, SeedRow);  // cooling: nothing, and no energy spent
     game->Wait(0.7);
     EXPECT_EQ(Items(), items + 6);
-    EXPECT_EQ(DB::player.energy, energy - 6);
+    EXPECT_EQ(DB::player().energy, energy - 6);
 
     // The status bar offers the speed-up for 5 diamonds: every tap back (minBasicCount 6).
     game->driver().engine().Service<engine::Reachability>().Force(true);
     game->Wait(1.1);  // the main scene checks the network once a second
-    DB::player.diamond = 20;
+    DB::player().diamond = 20;
     const std::string speedUp = "UI Root/Board/ItemStatusBar/Card/BtnSpeed/Face";
     ASSERT_TRUE(game->driver().TapObject(speedUp));
     game->Wait(0.1);
-    EXPECT_EQ(DB::player.diamond, 15);
+    EXPECT_EQ(DB::player().diamond, 15);
     EXPECT_FALSE(game->driver().FindObject(speedUp)->activeInHierarchy());
     EXPECT_FALSE(Seed().IsCd());
     EXPECT_EQ(Seed().SpawnCountLeft(), 6);
@@ -149,14 +149,14 @@ TEST_F(Spawner, EveryTapCountsHoweverFastTheyCome) {
     // A player taps a spawner in quick bursts: the first tap selects, and each of the next six,
     // 0.05 s apart, makes an item at once (the selecting tap moved nothing, so nothing holds
     // the block back).
-    int items = Items(), energy = DB::player.energy;
+    int items = Items(), energy = DB::player().energy;
     for (int i = 0; i < 7; ++i) {
         game->Tap(SeedCol, SeedRow);
         game->Wait(0.05);
     }
     game->Wait(1);
     EXPECT_EQ(Items(), items + 6);
-    EXPECT_EQ(DB::player.energy, energy - 6);
+    EXPECT_EQ(DB::player().energy, energy - 6);
     EXPECT_TRUE(Seed().IsCd());
 }
 
@@ -239,7 +239,7 @@ TEST_F(Spawner, EndingAChestsOpeningEarlyKeepsItsContents) {
          [](Spawner& t, int col, int row) {
              t.game->driver().engine().Service<engine::Reachability>().Force(true);
              t.game->Wait(1.1);  // the main scene checks the network once a second
-             DB::player.diamond = 50;
+             DB::player().diamond = 50;
              t.Use(col, row, 0);
              ASSERT_TRUE(
                  t.game->driver().TapObject("UI Root/Board/ItemStatusBar/Card/BtnSpeed/Face"));
@@ -341,7 +341,7 @@ TEST_F(Spawner, ScriptedSpawnsOfTheTutorialNeverStartACooldown) {
     Data(SeedCol, SeedRow).spawnCount = 2;
     GuideManager::SetStrongMachineRunning(true);
     // A new player's three Flower:1 (the fixture's game skipped the tutorial, and its spawns).
-    DB::guideDbo.guideSpawns = Game::Logics::Guide::GuideDbo::New().guideSpawns;
+    DB::guideDbo().guideSpawns = Game::Logics::Guide::GuideDbo::New().guideSpawns;
     std::vector<std::string> heard;
     int listener = 0;
     ZRKit::EventManager::AddListener(
@@ -360,7 +360,7 @@ TEST_F(Spawner, ScriptedSpawnsOfTheTutorialNeverStartACooldown) {
     EXPECT_EQ(game->Cell(1, 0), "Flower:1");
     EXPECT_EQ(game->Cell(4, 0), "Flower:1");
     EXPECT_EQ(game->Cell(0, 1), "Flower:1");
-    EXPECT_TRUE(DB::guideDbo.guideSpawns.empty());
+    EXPECT_TRUE(DB::guideDbo().guideSpawns.empty());
     EXPECT_EQ((*DB::Settings().Find("guideDbo"))["guideSpawns"].size(), 0u);  // saved at once
     game->Tap(SeedCol, SeedRow);  // none left: an ordinary tap, and the taps are used up
     EXPECT_TRUE(Seed().IsCd());
@@ -382,16 +382,16 @@ TEST_F(Spawner, CurrencyItemsFlyToTheirCounterAndPayThere) {
         auto& item = ItemFactory::CloneItem(tmpl, 1, game->At(c.col, c.row)->gameObject());
         game->At(c.col, c.row)->_item = static_cast<GameBlockItem*>(&item);
         const_cast<GameUpgradeableData&>(*item.GetCurrentData()).*c.amount = 50;
-        DB::player.*c.wallet = 90;  // energy: 90 of 100
+        DB::player().*c.wallet = 90;  // energy: 90 of 100
         engine::Ref<engine::GameObject> flown(item.gameObject());
         Use(c.col, c.row, 0);
         game->Tap(c.col, c.row);
         EXPECT_EQ(game->Cell(c.col, c.row), "-");  // the cell is free at once
         game->Wait(0.4);
-        EXPECT_EQ(DB::player.*c.wallet, 90);
+        EXPECT_EQ(DB::player().*c.wallet, 90);
         game->Wait(0.2);
-        EXPECT_EQ(DB::player.*c.wallet, 140);  // energy goes past its cap
-        EXPECT_FALSE(flown);                   // and is gone
+        EXPECT_EQ(DB::player().*c.wallet, 140);  // energy goes past its cap
+        EXPECT_FALSE(flown);                     // and is gone
     }
     engine::Json stored = *DB::Settings().Find("KeyPlayerDBO");
     EXPECT_EQ(stored["energy"], 140);
@@ -402,19 +402,19 @@ TEST_F(Spawner, ClosingTheGameWhileACurrencyItemFliesPaysItOut) {
     auto& tmpl = *GameContext::Instance()->catalogue->FindTemplate("Gold");
     auto& item = ItemFactory::CloneItem(tmpl, 1, game->At(1, 0)->gameObject());
     game->At(1, 0)->_item = static_cast<GameBlockItem*>(&item);
-    int gold = DB::player.gold, pay = item.GetCurrentData()->gold;
+    int gold = DB::player().gold, pay = item.GetCurrentData()->gold;
     Use(1, 0, 0);
     game->Tap(1, 0);
     game->Wait(0.2);  // on its way
-    ASSERT_EQ(DB::player.gold, gold);
+    ASSERT_EQ(DB::player().gold, gold);
     game->driver().engine().Quit();
     DB::SaveAll();  // what the app does when it ends
-    EXPECT_EQ(DB::player.gold, gold + pay);
+    EXPECT_EQ(DB::player().gold, gold + pay);
     game->Wait(2.0);  // a quit engine runs no more frames: nothing is paid twice
-    EXPECT_EQ(DB::player.gold, gold + pay);
+    EXPECT_EQ(DB::player().gold, gold + pay);
     game.reset();
     game = std::make_unique<BoardGame>(saves.path());
-    EXPECT_EQ(DB::player.gold, gold + pay);
+    EXPECT_EQ(DB::player().gold, gold + pay);
     EXPECT_EQ(game->Cell(1, 0), "-");
 }
 
@@ -426,7 +426,7 @@ TEST_F(Spawner, TapsThatMakeNothing) {
         bool toast;
     };
     Case cases[] = {
-        {"no energy: told so, nothing changes", [](Spawner&) { DB::player.energy = 0; }, 6, true},
+        {"no energy: told so, nothing changes", [](Spawner&) { DB::player().energy = 0; }, 6, true},
         {"spawning switched off by the tutorial",
          [](Spawner&) { GameContext::Instance()->canSpawn = false; }, 6, false},
         {"a product list that yields nothing: the tap counts, no energy is spent",
@@ -441,12 +441,12 @@ TEST_F(Spawner, TapsThatMakeNothing) {
         game.reset();
         game = std::make_unique<BoardGame>(saves.path());
         c.set(*this);
-        int items = Items(), energy = DB::player.energy;
+        int items = Items(), energy = DB::player().energy;
         Use(SeedCol, SeedRow, 1);
         EXPECT_EQ(game->driver().ShowsText("体力不足"), c.toast);
         EXPECT_EQ(Items(), items);
         EXPECT_EQ(Seed().SpawnCountLeft(), c.tapsLeft);
-        EXPECT_EQ(DB::player.energy, energy);
+        EXPECT_EQ(DB::player().energy, energy);
         GameContext::Instance()->canSpawn = true;
     }
 }
@@ -472,10 +472,10 @@ TEST_F(Spawner, ASpawnerOnAFullBoardDoesNothing) {
         if (ref->IsEmpty())
             ref->_item =
                 static_cast<GameBlockItem*>(&ItemFactory::CloneItem(tmpl, 1, ref->gameObject()));
-    int energy = DB::player.energy;
+    int energy = DB::player().energy;
     Use(SeedCol, SeedRow, 1);
     EXPECT_EQ(Seed().SpawnCountLeft(), 6);
-    EXPECT_EQ(DB::player.energy, energy);
+    EXPECT_EQ(DB::player().energy, energy);
 }
 
 TEST_F(Spawner, ScreenshotOfACoolingSpawnerAndAnOpeningChest) {

@@ -111,10 +111,10 @@ TEST_F(StatusBar, ShowsTheHintUntilAnItemIsSelectedAndTheItemAfter) {
 }
 
 TEST_F(StatusBar, SellingPaysTheGoldEmptiesTheCellAndHidesTheMarker) {
-    int gold = DB::player.gold;
+    int gold = DB::player().gold;
     game.Tap(2, 0);
     TapButton(BuyButton);
-    EXPECT_EQ(DB::player.gold, gold + 1);
+    EXPECT_EQ(DB::player().gold, gold + 1);
     EXPECT_EQ(game.Cell(2, 0), "-");
     EXPECT_FALSE(game.board()._indicator->gameObject().activeSelf());
     EXPECT_TRUE(game.driver().ShowsText(Term(GameItemStatusBar::DefaultDesc)));
@@ -140,7 +140,7 @@ TEST_F(StatusBar, ASpawnerOrAChestIsSoldOnlyAfterThePlayerConfirms) {
                    Case{"the EnergyBox chest asks first", 0, 2, true}}) {
         SCOPED_TRACE(c.what);
         std::string cell = game.Cell(c.col, c.row);
-        int gold = DB::player.gold, price = game.Item(c.col, c.row)->SalePrice();
+        int gold = DB::player().gold, price = game.Item(c.col, c.row)->SalePrice();
         game.Tap(c.col, c.row);
         game.Wait(0.2);
         TapButton(BuyButton);
@@ -150,7 +150,7 @@ TEST_F(StatusBar, ASpawnerOrAChestIsSoldOnlyAfterThePlayerConfirms) {
             EXPECT_TRUE(game.driver().ShowsText("确定以" + std::to_string(price) + "金币出售" +
                                                 name + "吗？出售后无法找回。"));
             EXPECT_EQ(game.Cell(c.col, c.row), cell);
-            EXPECT_EQ(DB::player.gold, gold);
+            EXPECT_EQ(DB::player().gold, gold);
             game.driver().Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" /
                                      ("sell_confirm_" + std::to_string(c.row) + ".png"));
             ASSERT_TRUE(game.driver().TapObject(Cancel));  // no: it stays
@@ -162,7 +162,7 @@ TEST_F(StatusBar, ASpawnerOrAChestIsSoldOnlyAfterThePlayerConfirms) {
             game.Wait(0.5);
         }
         EXPECT_EQ(game.Cell(c.col, c.row), "-");
-        EXPECT_EQ(DB::player.gold, gold + price);
+        EXPECT_EQ(DB::player().gold, gold + price);
     }
 }
 
@@ -185,15 +185,15 @@ TEST_F(StatusBar, AHalfFoggedItemIsUnlockedForDiamondsOnlyWithANetwork) {
                    Case{true, price - 1, GameItemStatusBar::NoDiamondTip}}) {
         SCOPED_TRACE(c.told);
         SetNetwork(c.network);
-        DB::player.diamond = c.diamonds;
+        DB::player().diamond = c.diamonds;
         TapButton(BuyButton);
         EXPECT_TRUE(game.driver().ShowsText(Term(c.told)));
-        EXPECT_EQ(DB::player.diamond, c.diamonds);
+        EXPECT_EQ(DB::player().diamond, c.diamonds);
         EXPECT_EQ(game.Cell(0, 3), "Flower:2~");
     }
-    DB::player.diamond = 50;
+    DB::player().diamond = 50;
     TapButton(BuyButton);
-    EXPECT_EQ(DB::player.diamond, 50 - price);
+    EXPECT_EQ(DB::player().diamond, 50 - price);
     EXPECT_EQ(game.Cell(0, 3), "Flower:2");
     EXPECT_EQ(TextOf("Text_Desc"), Term(GameItemStatusBar::DefaultDesc));
     game.Wait(1.1);
@@ -274,15 +274,15 @@ TEST_F(StatusBar, DiamondsEndAnOpeningOnlyWithANetworkAndEnoughOfThem) {
                    Case{true, cost - 1, GameItemStatusBar::NoDiamondTip}}) {
         SCOPED_TRACE(c.told);
         SetNetwork(c.network);
-        DB::player.diamond = c.diamonds;
+        DB::player().diamond = c.diamonds;
         TapButton(speed);
         EXPECT_TRUE(game.driver().ShowsText(Term(c.told)));
-        EXPECT_EQ(DB::player.diamond, c.diamonds);
+        EXPECT_EQ(DB::player().diamond, c.diamonds);
         EXPECT_FALSE(game.Item(0, 2)->IsReady());
     }
-    DB::player.diamond = 50;
+    DB::player().diamond = 50;
     TapButton(speed);
-    EXPECT_EQ(DB::player.diamond, 50 - cost);
+    EXPECT_EQ(DB::player().diamond, 50 - cost);
     EXPECT_TRUE(game.Item(0, 2)->IsReady());
     EXPECT_FALSE(Shown("BtnSpeed"));  // refreshed when the countdown ended
 }
@@ -306,7 +306,7 @@ TEST_F(StatusBar, AWatchedAdSpeedsUpACoolingSpawnerAndIsReported) {
 
 TEST_F(StatusBar, SelectionMarkerAndBarAgreeAfterEveryAction) {
     SetNetwork(true);
-    DB::player.diamond = 100;
+    DB::player().diamond = 100;
     // An alarm clock under the half fog of (0, 3): unlocked, it must wait for its own tap.
     auto& tmpl = *GameContext::Instance()->catalogue->FindTemplate("AlarmClock");
     GameBoardBlock& fogged = *game.At(0, 3);

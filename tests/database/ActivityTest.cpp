@@ -21,10 +21,10 @@ TEST(ActivityRecord, TheDayChangeReopensTodayAndRestartsTheCycleOnlyAfterTheSeve
     Session run(dir, Local(2026, 1, 1));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.day);
-        DB::activityDbo.signIn = {c.day, c.used};
-        DB::activityDbo.DayChanged();
-        EXPECT_EQ(DB::activityDbo.signIn.day, c.dayAfter);
-        EXPECT_FALSE(DB::activityDbo.signIn.isUsed);
+        DB::activityDbo().signIn = {c.day, c.used};
+        DB::activityDbo().DayChanged();
+        EXPECT_EQ(DB::activityDbo().signIn.day, c.dayAfter);
+        EXPECT_FALSE(DB::activityDbo().signIn.isUsed);
         // Written to the file at once.
         auto stored = engine::Json::parse(dir.Read("save.json"))["activityDbo"]["signIn"];
         EXPECT_EQ(stored["day"], c.dayAfter);

@@ -18,31 +18,31 @@ using Game::Logics::Gameplay::GameRoles;
 TEST(CharacterRecord, ARoleGetsOneFreshRecordAndTheOpenedRoomsGetTheirCats) {
     testsupport::TempFolder dir;
     Session run(dir, Local(2026, 1, 1));
-    EXPECT_TRUE(DB::characterDbo.characterInfos.empty());
+    EXPECT_TRUE(DB::characterDbo().characterInfos.empty());
     DB::SaveAll();
-    ASSERT_TRUE(DB::characterDbo.TryAddCharacterInfo("mimi"));
-    EXPECT_TRUE(DB::IsDirty);
-    const GameCharacterInfo& mimi = *DB::characterDbo.FindCharacterInfo("mimi");
+    ASSERT_TRUE(DB::characterDbo().TryAddCharacterInfo("mimi"));
+    EXPECT_TRUE(DB::IsDirty());
+    const GameCharacterInfo& mimi = *DB::characterDbo().FindCharacterInfo("mimi");
     EXPECT_EQ(mimi.level, 1);
     EXPECT_EQ(mimi.likability, 0);
     EXPECT_EQ(mimi.productStartTime, 0);
     EXPECT_FALSE(mimi.isTouch || mimi.isComb || mimi.isReceivedReward || mimi.isShow);
-    DB::characterDbo.FindCharacterInfo("mimi")->likability = 7;
-    EXPECT_FALSE(DB::characterDbo.TryAddCharacterInfo("mimi"));
-    EXPECT_EQ(DB::characterDbo.FindCharacterInfo("mimi")->likability, 7);
+    DB::characterDbo().FindCharacterInfo("mimi")->likability = 7;
+    EXPECT_FALSE(DB::characterDbo().TryAddCharacterInfo("mimi"));
+    EXPECT_EQ(DB::characterDbo().FindCharacterInfo("mimi")->likability, 7);
 
     const GameRoles& roles = *GameContext::Instance()->roles;
-    DB::characterDbo.CreateForOpenedRooms({"livingroom"}, roles);
+    DB::characterDbo().CreateForOpenedRooms({"livingroom"}, roles);
     std::vector<std::string> ids;
-    for (const auto& [id, info] : DB::characterDbo.characterInfos)
+    for (const auto& [id, info] : DB::characterDbo().characterInfos)
         ids.push_back(id);
     EXPECT_EQ(ids, (std::vector<std::string>{"mimi", "oreo"}));
     std::vector<std::string> rooms;  // every room of the game
     for (const auto& graph : GameContext::Instance()->questCategory->graphs)
         rooms.push_back(graph->id);
-    DB::characterDbo.CreateForOpenedRooms(rooms, roles);
-    EXPECT_EQ(DB::characterDbo.characterInfos.size(), roles.roles.size());
-    EXPECT_EQ(DB::characterDbo.FindCharacterInfo("nobody"), nullptr);
+    DB::characterDbo().CreateForOpenedRooms(rooms, roles);
+    EXPECT_EQ(DB::characterDbo().characterInfos.size(), roles.roles.size());
+    EXPECT_EQ(DB::characterDbo().FindCharacterInfo("nobody"), nullptr);
 }
 
 TEST(CharacterRecord, ANewDayClearsPetCombAndGiftAndKeepsTheRest) {
@@ -50,20 +50,20 @@ TEST(CharacterRecord, ANewDayClearsPetCombAndGiftAndKeepsTheRest) {
     {
         Session run(dir, Local(2026, 1, 1));
         for (const char* id : {"mimi", "oreo"}) {
-            DB::characterDbo.TryAddCharacterInfo(id);
-            GameCharacterInfo& c = *DB::characterDbo.FindCharacterInfo(id);
+            DB::characterDbo().TryAddCharacterInfo(id);
+            GameCharacterInfo& c = *DB::characterDbo().FindCharacterInfo(id);
             c = {id, 3, 12, Local(2026, 1, 1, 11), true, true, true, true, 2};
         }
-        DB::characterDbo.Save();
+        DB::characterDbo().Save();
         DB::SaveAll();
     }
     {
         Session sameDay(dir, Local(2026, 1, 1, 20));
-        EXPECT_TRUE(DB::characterDbo.FindCharacterInfo("oreo")->isTouch);
+        EXPECT_TRUE(DB::characterDbo().FindCharacterInfo("oreo")->isTouch);
     }
     Session nextDay(dir, Local(2026, 1, 2, 8));
     for (const char* id : {"mimi", "oreo"}) {
-        const GameCharacterInfo& c = *DB::characterDbo.FindCharacterInfo(id);
+        const GameCharacterInfo& c = *DB::characterDbo().FindCharacterInfo(id);
         EXPECT_FALSE(c.isTouch || c.isComb || c.isReceivedReward) << id;
         EXPECT_EQ(c.giftsToday, 0) << id;
         EXPECT_EQ(c.level, 3);
@@ -80,9 +80,9 @@ TEST(CharacterRecord, ASaveWithoutAVersionHasItsCatsOutOfTheirBoxes) {
     testsupport::TempFolder dir;
     {
         Session first(dir, Local(2026, 1, 1));
-        DB::characterDbo.TryAddCharacterInfo("mimi");
-        DB::characterDbo.FindCharacterInfo("mimi")->level = 2;
-        DB::characterDbo.Save();
+        DB::characterDbo().TryAddCharacterInfo("mimi");
+        DB::characterDbo().FindCharacterInfo("mimi")->level = 2;
+        DB::characterDbo().Save();
         DB::ForceSave();
     }
     // The same save as a build before the version record wrote it.
@@ -91,25 +91,25 @@ TEST(CharacterRecord, ASaveWithoutAVersionHasItsCatsOutOfTheirBoxes) {
     ASSERT_FALSE(save["characterDbo"]["characterInfos"]["mimi"]["isShow"]);
     dir.Write("save.json", save.dump());
     Session run(dir, Local(2026, 1, 1));
-    ASSERT_NE(DB::characterDbo.FindCharacterInfo("mimi"), nullptr);
-    EXPECT_TRUE(DB::characterDbo.FindCharacterInfo("mimi")->isShow);
-    EXPECT_EQ(DB::characterDbo.FindCharacterInfo("mimi")->level, 2);
+    ASSERT_NE(DB::characterDbo().FindCharacterInfo("mimi"), nullptr);
+    EXPECT_TRUE(DB::characterDbo().FindCharacterInfo("mimi")->isShow);
+    EXPECT_EQ(DB::characterDbo().FindCharacterInfo("mimi")->level, 2);
 }
 
 TEST(CharacterRecord, ASaveFromBeforeTheDailyGiftCountLoadsWithNoGiftTakenToday) {
     testsupport::TempFolder dir;
     {
         Session first(dir, Local(2026, 1, 1));
-        DB::characterDbo.TryAddCharacterInfo("ginger");
-        DB::characterDbo.FindCharacterInfo("ginger")->likability = 7;
-        DB::characterDbo.Save();
+        DB::characterDbo().TryAddCharacterInfo("ginger");
+        DB::characterDbo().FindCharacterInfo("ginger")->likability = 7;
+        DB::characterDbo().Save();
         DB::ForceSave();
     }
     engine::Json save = engine::Json::parse(dir.Read("save.json"));
     save["characterDbo"]["characterInfos"]["ginger"].erase("giftsToday");
     dir.Write("save.json", save.dump());
     Session run(dir, Local(2026, 1, 1, 9));
-    const GameCharacterInfo* ginger = DB::characterDbo.FindCharacterInfo("ginger");
+    const GameCharacterInfo* ginger = DB::characterDbo().FindCharacterInfo("ginger");
     ASSERT_NE(ginger, nullptr);
     EXPECT_EQ(ginger->giftsToday, 0);
     EXPECT_EQ(ginger->likability, 7);

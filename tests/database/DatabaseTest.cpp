@@ -31,21 +31,21 @@ TEST(DatabaseBoot, NewInstallStartsFromTheGeneralConfiguration) {
         c.generalConfig.initDiamond = 12;
         c.generalConfig.maxEnergy = 80;
     });
-    EXPECT_EQ(DB::player.gold, 321);
-    EXPECT_EQ(DB::player.diamond, 12);
-    EXPECT_EQ(DB::player.energy, 80);
-    EXPECT_FALSE(DB::player.isNew);
-    EXPECT_EQ(DB::player.lastLoginTime, now);
-    EXPECT_EQ(DB::player.energyRestoreTime, 0);  // full energy: no restore period
-    EXPECT_EQ(DB::appDbo.localVer, "0.0.2");     // the build profile's version
+    EXPECT_EQ(DB::player().gold, 321);
+    EXPECT_EQ(DB::player().diamond, 12);
+    EXPECT_EQ(DB::player().energy, 80);
+    EXPECT_FALSE(DB::player().isNew);
+    EXPECT_EQ(DB::player().lastLoginTime, now);
+    EXPECT_EQ(DB::player().energyRestoreTime, 0);  // full energy: no restore period
+    EXPECT_EQ(DB::appDbo().localVer, "0.0.2");     // the build profile's version
     EXPECT_EQ(run.Sent(GameEvent::SystemDayChanged), 0);
     EXPECT_TRUE(DB::LoadProblems().empty());
 
     // Nothing reaches the disk before the tick; the tick writes once.
     EXPECT_FALSE(dir.Exists("save.json"));
-    EXPECT_TRUE(DB::IsDirty);
+    EXPECT_TRUE(DB::IsDirty());
     DB::SaveAll();
-    EXPECT_FALSE(DB::IsDirty);
+    EXPECT_FALSE(DB::IsDirty());
     EXPECT_EQ(SavedPlayer(dir)["gold"], 321);
     EXPECT_EQ(engine::Json::parse(dir.Read("save.json"))["appDbo"]["localVer"], "0.0.2");
 }
@@ -54,13 +54,13 @@ TEST(DatabaseBoot, SecondStartKeepsTheStoredPlayer) {
     testsupport::TempFolder dir;
     {
         Session first(dir, Local(2026, 3, 14, 9));
-        DB::player.ChangeGold(50, false);
-        DB::player.Save();
+        DB::player().ChangeGold(50, false);
+        DB::player().Save();
         DB::SaveAll();
     }
     Session second(dir, Local(2026, 3, 14, 18));
-    EXPECT_EQ(DB::player.gold, 150);
-    EXPECT_EQ(DB::player.diamond, 10);
+    EXPECT_EQ(DB::player().gold, 150);
+    EXPECT_EQ(DB::player().diamond, 10);
 }
 
 TEST(DatabaseBoot, VersionCheckComparesNumbersPartByPart) {
@@ -93,7 +93,7 @@ TEST(DatabaseBoot, StoresTheRunningVersion) {
                                .dump());
     Session run(dir, Local(2026, 5, 1));
     EXPECT_TRUE(run.driver().Logged("本地版本=0.0.1, 新版本=0.0.2"));
-    EXPECT_EQ(DB::appDbo.localVer, "0.0.2");
+    EXPECT_EQ(DB::appDbo().localVer, "0.0.2");
 }
 
 TEST(DatabaseBoot, OfflineEnergyCountsWholePeriodsAndKeepsThePeriodInProgress) {
@@ -110,8 +110,8 @@ TEST(DatabaseBoot, OfflineEnergyCountsWholePeriodsAndKeepsThePeriodInProgress) {
                                                     {"energyRestoreTime", now - 5700}})}}
                   .dump());
     Session run(dir, now, cd1800);
-    EXPECT_EQ(DB::player.energy, 93);
-    EXPECT_EQ(DB::player.energyRestoreTime, now - 300);  // 300 s of the next period are kept
+    EXPECT_EQ(DB::player().energy, 93);
+    EXPECT_EQ(DB::player().energyRestoreTime, now - 300);  // 300 s of the next period are kept
     EXPECT_EQ(run.Sent(GameEvent::HallEnergyChanged), 1);
 }
 
@@ -124,8 +124,8 @@ TEST(DatabaseBoot, LongAbsenceFillsEnergyToTheCapOnly) {
                                                     {"energyRestoreTime", now - 864000}})}}
                   .dump());
     Session run(dir, now, [](GameCatalogue& c) { c.generalConfig.maxEnergy = 100; });
-    EXPECT_EQ(DB::player.energy, 100);
-    EXPECT_EQ(DB::player.energyRestoreTime, 0);
+    EXPECT_EQ(DB::player().energy, 100);
+    EXPECT_EQ(DB::player().energyRestoreTime, 0);
 }
 
 TEST(DatabaseBoot, PartOfAPeriodKeepsItsStart) {
@@ -137,8 +137,8 @@ TEST(DatabaseBoot, PartOfAPeriodKeepsItsStart) {
                                                     {"energyRestoreTime", now - 100}})}}
                   .dump());
     Session run(dir, now);  // 100 s of a 300 s period: nothing yet, the period runs on
-    EXPECT_EQ(DB::player.energy, 50);
-    EXPECT_EQ(DB::player.energyRestoreTime, now - 100);
+    EXPECT_EQ(DB::player().energy, 50);
+    EXPECT_EQ(DB::player().energyRestoreTime, now - 100);
     EXPECT_EQ(run.Sent(GameEvent::HallEnergyChanged), 0);
 }
 
@@ -167,7 +167,7 @@ TEST(DatabaseBoot, DayChangeComparesTheCalendarDate) {
                                    .dump());
         Session run(dir, c.now);
         EXPECT_EQ(run.Sent(GameEvent::SystemDayChanged), c.dayChanges);
-        EXPECT_EQ(DB::player.lastLoginTime, std::max(c.last, c.now));
+        EXPECT_EQ(DB::player().lastLoginTime, std::max(c.last, c.now));
     }
 }
 
@@ -197,9 +197,9 @@ TEST(DatabaseBoot, AnEnergyPeriodStampedAheadBeginsAtTheStart) {
                                                     {"energyRestoreTime", now + 3600}})}}
                   .dump());
     Session run(dir, now);
-    EXPECT_EQ(DB::player.energy, 50);
-    EXPECT_EQ(DB::player.energyRestoreTime, now);
-    EXPECT_EQ(DB::player.lastLoginTime, now + 3600);  // the day of the last claims stays
+    EXPECT_EQ(DB::player().energy, 50);
+    EXPECT_EQ(DB::player().energyRestoreTime, now);
+    EXPECT_EQ(DB::player().lastLoginTime, now + 3600);  // the day of the last claims stays
 }
 
 TEST(DatabaseBoot, TheTickNoticesMidnight) {
@@ -210,7 +210,7 @@ TEST(DatabaseBoot, TheTickNoticesMidnight) {
     run.driver().MoveClock(120);
     DB::CheckDayChanged();
     EXPECT_EQ(run.Sent(GameEvent::SystemDayChanged), 1);
-    EXPECT_EQ(DB::player.lastLoginTime, Local(2026, 8, 9, 0, 1));
+    EXPECT_EQ(DB::player().lastLoginTime, Local(2026, 8, 9, 0, 1));
     DB::CheckDayChanged();
     EXPECT_EQ(run.Sent(GameEvent::SystemDayChanged), 1);
 }
@@ -222,7 +222,7 @@ TEST(DatabaseSave, DamagedFileIsKeptAndTheBackupUsed) {
                                             {"appDbo", {{"localVer", "0.0.2"}}}}
                                    .dump());
     Session run(dir, Local(2026, 2, 2));
-    EXPECT_EQ(DB::player.gold, 777);
+    EXPECT_EQ(DB::player().gold, 777);
     ASSERT_EQ(DB::LoadProblems().size(), 2u);
     EXPECT_NE(DB::LoadProblems()[0].find("/KeyPlayerDBO/gold: expected an integer"),
               std::string::npos);
@@ -246,7 +246,7 @@ TEST(DatabaseSave, ASaveNestedTooDeepIsDamageAndEveryLaterStartPlays) {
                                    .dump());
     for (int start = 0; start < 2; ++start) {
         Session run(dir, Local(2026, 2, 2));
-        EXPECT_EQ(DB::player.gold, 777);
+        EXPECT_EQ(DB::player().gold, 777);
         if (start == 0) {
             ASSERT_EQ(DB::LoadProblems().size(), 2u);
             EXPECT_NE(DB::LoadProblems()[0].find("nested deeper than 256 levels"),
@@ -265,7 +265,7 @@ TEST(DatabaseSave, UnreadableFileWithoutBackupStartsANewGameAndSaysSo) {
     testsupport::TempFolder dir;
     dir.Write("save.json", "{\"KeyPlayerDBO\": {\"gold\": 5");
     Session run(dir, Local(2026, 2, 2));
-    EXPECT_EQ(DB::player.gold, 100);  // the first-run value
+    EXPECT_EQ(DB::player().gold, 100);  // the first-run value
     EXPECT_NE(DB::LoadNotice().find("已开始新的游戏"), std::string::npos);
     EXPECT_TRUE(run.driver().Logged("not valid JSON"));
     DB::SaveAll();
@@ -282,7 +282,7 @@ TEST(DatabaseSave, FailedWriteStaysDirtyAndIsLoggedOnce) {
     DB::SetSaveFolder(dir / "blocker" / "save");
     DB::Init(*GameContext::Instance()->generalConfig, *GameContext::Instance()->bagConfig);
     DB::SaveAll();
-    EXPECT_TRUE(DB::IsDirty);  // the changes are still pending
+    EXPECT_TRUE(DB::IsDirty());  // the changes are still pending
     DB::SaveAll();
     EXPECT_EQ(run.driver().CountLogged("存档写入失败"), 1);
 }

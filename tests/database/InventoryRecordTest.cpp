@@ -38,16 +38,16 @@ TEST(InventoryRecord, ANewBagTakesTheFreeSlotsAndAStoredOneKeepsItsOwn) {
     testsupport::TempFolder dir;
     {
         Session run(dir, Local(2026, 1, 1), Table(3, 2));
-        EXPECT_EQ(DB::inventoryDbo.capacity, 3);
-        EXPECT_FALSE(DB::inventoryDbo.isNew);
-        EXPECT_FALSE(DB::inventoryDbo.IsLimit(GameContext::Instance()->catalogue->bagConfig));
-        DB::inventoryDbo.capacity = 5;  // two slots bought
-        DB::inventoryDbo.Save();
+        EXPECT_EQ(DB::inventoryDbo().capacity, 3);
+        EXPECT_FALSE(DB::inventoryDbo().isNew);
+        EXPECT_FALSE(DB::inventoryDbo().IsLimit(GameContext::Instance()->catalogue->bagConfig));
+        DB::inventoryDbo().capacity = 5;  // two slots bought
+        DB::inventoryDbo().Save();
         DB::SaveAll();
     }
     Session again(dir, Local(2026, 1, 2), Table(4, 1));
-    EXPECT_EQ(DB::inventoryDbo.capacity, 5);
-    EXPECT_TRUE(DB::inventoryDbo.IsLimit(GameContext::Instance()->catalogue->bagConfig));
+    EXPECT_EQ(DB::inventoryDbo().capacity, 5);
+    EXPECT_TRUE(DB::inventoryDbo().IsLimit(GameContext::Instance()->catalogue->bagConfig));
 }
 
 TEST(InventoryRecord, FullnessAndRemovalOfTheFirstStoredOfAChainAndLevel) {

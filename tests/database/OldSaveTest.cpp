@@ -71,22 +71,22 @@ TEST(OldSave, TheSaveOf002LoadsUnchanged) {
 
     EXPECT_TRUE(DB::LoadProblems().empty());
     EXPECT_EQ(engine::WriteRecord(GameBoardDbo::Load()), stored["GameBoardDbo"]);
-    EXPECT_EQ(engine::WriteRecord(DB::itemUnlockDbo), stored["itemUnlockDbo"]);
-    EXPECT_EQ(engine::WriteRecord(DB::appDbo), stored["appDbo"]);
+    EXPECT_EQ(engine::WriteRecord(DB::itemUnlockDbo()), stored["itemUnlockDbo"]);
+    EXPECT_EQ(engine::WriteRecord(DB::appDbo()), stored["appDbo"]);
 
-    engine::Json player = engine::WriteRecord(DB::player);
+    engine::Json player = engine::WriteRecord(DB::player());
     engine::Json expected = stored["KeyPlayerDBO"];
     for (const char* boot : {"lastLoginTime", "energyRestoreTime"}) {
         player.erase(boot);
         expected.erase(boot);
     }
     EXPECT_EQ(player, expected);
-    EXPECT_EQ(DB::player.energy, 98);
-    EXPECT_EQ(DB::player.gold, 100);
+    EXPECT_EQ(DB::player().energy, 98);
+    EXPECT_EQ(DB::player().gold, 100);
     // Made before the daily orders existed: none, and none drawn in an unfinished game.
     EXPECT_FALSE(stored.contains(DailyOrderDbo::Key));
-    EXPECT_TRUE(DB::dailyOrderDbo.orders.empty());
-    EXPECT_EQ(DB::dailyOrderDbo.day, 0);
+    EXPECT_TRUE(DB::dailyOrderDbo().orders.empty());
+    EXPECT_EQ(DB::dailyOrderDbo().day, 0);
     EXPECT_FALSE(DboUtils::Has(DailyOrderDbo::Key));
 }
 

@@ -19,7 +19,7 @@ namespace {
 struct PlayerOps : ::testing::Test {
     testsupport::TempFolder dir;
     Session run{dir, Local(2026, 7, 1), [](GameCatalogue& c) { c.generalConfig.maxEnergy = 100; }};
-    PlayerDbo& p = DB::player;
+    PlayerDbo& p = DB::player();
     void SetUp() override { run.ClearSent(); }
 };
 
@@ -70,14 +70,14 @@ TEST_F(PlayerOps, CurrencyRewardsPayWithoutTheEnergyCap) {
     auto& cat = *GameContext::Instance()->catalogue;
     p.energy = 90;
     GameReward energy{RewardType::Prop, cat.FindProp(PropType::Energy), nullptr, 1, 30};
-    DB::bagDbo.AddProp(energy);
+    DB::bagDbo().AddProp(energy);
     EXPECT_EQ(p.energy, 120);
     EXPECT_EQ(run.Sent(GameEvent::HallEnergyChanged), 1);
 
-    DB::IsDirty = false;
-    DB::bagDbo.AddProp(*cat.FindProp(PropType::Gold), 25);
+    DB::MarkClean();
+    DB::bagDbo().AddProp(*cat.FindProp(PropType::Gold), 25);
     EXPECT_EQ(p.gold, 125);
-    EXPECT_TRUE(DB::IsDirty);  // the player record was saved
+    EXPECT_TRUE(DB::IsDirty());  // the player record was saved
     EXPECT_EQ(DB::Settings().Find(PlayerDbo::Key)->at("gold"), 125);
 }
 
@@ -85,14 +85,14 @@ TEST_F(PlayerOps, ItemRewardsGoToTheQueueNotToTheCurrencies) {
     auto& cat = *GameContext::Instance()->catalogue;
     GameReward box{RewardType::Item, nullptr, cat.FindTemplate("EnergyBox"), 2, 5};
     int gold = p.gold;
-    DB::bagDbo.AddProp(box);
-    ASSERT_EQ(DB::itemQueueDbo.itemConfigs.size(), 1u);
-    EXPECT_EQ(DB::itemQueueDbo.itemConfigs[0].typeOrId, box.item->configId);
-    EXPECT_EQ(DB::itemQueueDbo.itemConfigs[0].level, 2);
+    DB::bagDbo().AddProp(box);
+    ASSERT_EQ(DB::itemQueueDbo().itemConfigs.size(), 1u);
+    EXPECT_EQ(DB::itemQueueDbo().itemConfigs[0].typeOrId, box.item->configId);
+    EXPECT_EQ(DB::itemQueueDbo().itemConfigs[0].level, 2);
     EXPECT_EQ(p.gold, gold);
 
     // A reward whose item is missing is reported, never lost without a word.
-    DB::bagDbo.AddProp(GameReward{RewardType::Item, nullptr, nullptr, 1, 1});
+    DB::bagDbo().AddProp(GameReward{RewardType::Item, nullptr, nullptr, 1, 1});
     EXPECT_TRUE(run.driver().Logged("an item reward without its item's chain was not given"));
-    EXPECT_EQ(DB::itemQueueDbo.itemConfigs.size(), 1u);
+    EXPECT_EQ(DB::itemQueueDbo().itemConfigs.size(), 1u);
 }

@@ -50,10 +50,10 @@ TEST(Records, RoundTripThroughTheSaveFile) {
 
     {
         Session first(dir, Local(2026, 1, 1));
-        DB::player = player;
-        DB::player.Save();
-        DB::appDbo.localVer = "9.8.7";
-        DB::appDbo.Save();
+        DB::player() = player;
+        DB::player().Save();
+        DB::appDbo().localVer = "9.8.7";
+        DB::appDbo().Save();
         board.Save();
         DB::SaveAll();
     }

@@ -65,10 +65,10 @@ struct SaveWrite : ::testing::Test {
 
 TEST_F(SaveWrite, ANewGameIsFirstWrittenWhenItHoldsEveryRecordAStartRequires) {
     // The first room's quests force a write before the board exists.
-    DB::questDbo.Save();
+    DB::questDbo().Save();
     DB::SaveAll();
     EXPECT_FALSE(dir.Exists("save.json"));  // a kill now: no file, a new game next time
-    EXPECT_TRUE(DB::IsDirty);
+    EXPECT_TRUE(DB::IsDirty());
 
     DboUtils::Put(HeldKey, HeldRecord{});  // the board's first frame
     DB::SaveAll();
@@ -85,8 +85,8 @@ TEST_F(SaveWrite, EveryWriteCarriesWhatAPendingWriterHeldBack) {
     HeldRecord held;
     int id = DB::AddPendingWriter([&] { DboUtils::Put(HeldKey, held); });
     held.moves = 3;  // changed, not yet stored
-    DB::player.ChangeGold(5, false);
-    DB::player.Save();
+    DB::player().ChangeGold(5, false);
+    DB::player().Save();
     DB::SaveAll();
     EXPECT_EQ(Saved(dir)[HeldKey]["moves"], 3);
 
@@ -101,17 +101,17 @@ TEST_F(SaveWrite, AScopeWritesOnceWhenItEndsWithEveryRecordItChanged) {
     int id = DB::AddPendingWriter([&] { DboUtils::Put(HeldKey, held); });
     DB::ForceSave();
     const std::string before = dir.Read("save.json");
-    const int gold = DB::player.gold;
+    const int gold = DB::player().gold;
     {
         SaveScope outer;
-        held.moves = 1;                    // the board: items taken
-        DB::player.ChangeGold(40, false);  // the reward
-        DB::player.Save();
+        held.moves = 1;                      // the board: items taken
+        DB::player().ChangeGold(40, false);  // the reward
+        DB::player().Save();
         {
             SaveScope inner;
-            DB::questDbo.Save();  // a record that asks for a write at once
+            DB::questDbo().Save();  // a record that asks for a write at once
         }
-        DB::questDbo.Save();
+        DB::questDbo().Save();
         EXPECT_EQ(dir.Read("save.json"), before);  // a kill now: nothing of the action
     }
     EXPECT_EQ(Saved(dir)[HeldKey]["moves"], 1);
@@ -127,19 +127,19 @@ TEST_F(SaveWrite, AFileWhoseRecordsDidNotChangeIsNotWrittenAgain) {
     const ino_t written = Inode(dir);
     ASSERT_NE(written, 0u);
     for (int tick = 0; tick < 3; ++tick) {
-        DB::player.Save();  // the same bytes
+        DB::player().Save();  // the same bytes
         DB::MarkDirty();
         DB::SaveAll();
         DB::ForceSave();
     }
     EXPECT_EQ(Inode(dir), written);
-    EXPECT_FALSE(DB::IsDirty);
+    EXPECT_FALSE(DB::IsDirty());
 
-    DB::player.ChangeGold(1, false);  // a real change is written at the next tick
-    DB::player.Save();
+    DB::player().ChangeGold(1, false);  // a real change is written at the next tick
+    DB::player().Save();
     DB::SaveAll();
     EXPECT_NE(Inode(dir), written);
-    EXPECT_EQ(Saved(dir)[PlayerDbo::Key]["gold"], DB::player.gold);
+    EXPECT_EQ(Saved(dir)[PlayerDbo::Key]["gold"], DB::player().gold);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(Guide, ASectionResumesAtItsFirstUnrecordedStepAndSkipsRecordedOnes) {
             "[" + Send("s0") + "," + Send("s1") + "," + Send("s2") + "," + Send("s3") + "," +
                 Send("s4") + "]");
         for (int step : c.recorded)
-            DB::guideDbo.RecordStep(id, step);
+            DB::guideDbo().RecordStep(id, step);
         _heard.clear();
         ASSERT_TRUE(_manager->Run(name));
         Step();
@@ -116,8 +116,8 @@ TEST_F(Guide, OnlyASaveCompletesASectionAndACompletedOneNeverRunsAgain) {
     Add("Again", 2, "[" + Send("y", false) + "]");
     ASSERT_TRUE(_manager->Run("Once"));
     ASSERT_TRUE(_manager->Run("Again"));
-    EXPECT_TRUE(DB::guideDbo.IsCompleted(1));
-    EXPECT_FALSE(DB::guideDbo.IsCompleted(2));
+    EXPECT_TRUE(DB::guideDbo().IsCompleted(1));
+    EXPECT_FALSE(DB::guideDbo().IsCompleted(2));
     EXPECT_FALSE(_manager->Run("Once"));
     EXPECT_TRUE(_manager->Run("Again")) << "no Save: it stays startable";
     EXPECT_FALSE(_manager->Run("Missing"));
@@ -145,7 +145,7 @@ TEST_F(Guide, AnUnknownCommandIsLoggedAndTheSectionGoesOn) {
     // A name that names no type is a Sequence of its own commands.
     EXPECT_EQ(_heard, (std::vector<std::string>{"inner", "after"}));
     // Steps keep their positions: "after" is step 2 even though step 0 was left out.
-    EXPECT_TRUE(DB::guideDbo.IsCompletedStep(3, 2));
+    EXPECT_TRUE(DB::guideDbo().IsCompletedStep(3, 2));
 }
 
 TEST_F(Guide, ABrokenScriptIsRefusedWithItsFileAndPathAndTheNextSectionStarts) {
@@ -194,8 +194,9 @@ TEST_F(Guide, AWaitEventListensFromTheSectionsStartAndARecordedChildRecordsItsSt
     ASSERT_TRUE(_manager->Run("W"));
     _run->driver().StepSeconds(1.5);
     EXPECT_TRUE(Running()) << "the second child still waits";
-    EXPECT_TRUE(DB::guideDbo.IsCompletedStep(8, 2)) << "the event came before the step was reached";
-    EXPECT_FALSE(DB::guideDbo.IsCompletedStep(8, 1));
+    EXPECT_TRUE(DB::guideDbo().IsCompletedStep(8, 2))
+        << "the event came before the step was reached";
+    EXPECT_FALSE(DB::guideDbo().IsCompletedStep(8, 1));
 }
 
 TEST_F(Guide, AModifierSetsTheContextsFlagsByNameAndNeverFails) {
@@ -235,8 +236,8 @@ TEST_F(Guide, WithNoGuideAGameWithoutTutorialProgressHasEverySectionFinished) {
     EXPECT_FALSE(_manager->Run("A"));
     EXPECT_FALSE(_manager->Run("B"));
     GuideManager::SetNoGuide(false);
-    EXPECT_EQ(DB::guideDbo.guideIds, (std::vector<int>{21, 22}));
-    EXPECT_TRUE(DB::guideDbo.guideSpawns.empty());
+    EXPECT_EQ(DB::guideDbo().guideIds, (std::vector<int>{21, 22}));
+    EXPECT_TRUE(DB::guideDbo().guideSpawns.empty());
     EXPECT_TRUE(_heard.empty());
 }
 

@@ -86,7 +86,7 @@ TEST_F(GuideMaskOnTheHall, OnlyATapOnTheHolePressesTheTargetAndEndsTheStep) {
     d.Step(2);
     EXPECT_FALSE(Running());
     EXPECT_FALSE(mask->gameObject().activeInHierarchy());
-    EXPECT_TRUE(Game::Logics::Database::DB::guideDbo.IsCompletedStep(901, 2));
+    EXPECT_TRUE(Game::Logics::Database::DB::guideDbo().IsCompletedStep(901, 2));
     d.StepSeconds(1.5);
     EXPECT_EQ(View(), "board");
 }

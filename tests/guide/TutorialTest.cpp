@@ -77,7 +77,7 @@ struct Tutorial {
         return GuideManager::StrongMachine().IsRunning() && current ? current->Name() : "";
     }
     int Id() { return GuideManager::StrongMachine().Current()->GetId(); }
-    bool Recorded(int step) { return DB::guideDbo.IsCompletedStep(Id(), step); }
+    bool Recorded(int step) { return DB::guideDbo().IsCompletedStep(Id(), step); }
     void Back(double wait) {
         engine::Engine::Current().Service<engine::Input>().PushEscape();
         game->Wait(wait);
@@ -132,7 +132,7 @@ struct Tutorial {
     }
     // Follows the tutorial for at most `actions` actions, or to its end.
     void FollowFor(int actions) {
-        for (int i = 0; i < actions && !DB::guideDbo.IsCompleted(107); ++i) {
+        for (int i = 0; i < actions && !DB::guideDbo().IsCompleted(107); ++i) {
             int idle = 0;
             while (!Follow() && idle++ < 40)
                 game->Wait(0.25);
@@ -213,7 +213,7 @@ TEST(Tutorial, TheMergeAndTheSeedBagStepsWaitForThePlayerAndTheSpawnsMakeAPair) 
     // The two scripted sprouts landed in the first empty cells.
     EXPECT_EQ(t.game->Cell(1, 0), "Flower:1");
     EXPECT_EQ(t.game->Cell(2, 0), "Flower:1");
-    EXPECT_EQ(DB::guideDbo.guideSpawns.size(), 1u);
+    EXPECT_EQ(DB::guideDbo().guideSpawns.size(), 1u);
 }
 
 // The cat who speaks in the welcome is one cat in both languages, none of the manual's (the
@@ -302,8 +302,8 @@ TEST(Tutorial, TheDialogueNeverCoversThePopupItsStepPointsInto) {
     t.Press(Next, 0.5);
     // On to the sign-in's lesson.
     for (int id = 101; id <= 105; ++id)
-        if (!DB::guideDbo.IsCompleted(id)) DB::guideDbo.guideIds.push_back(id);
-    DB::guideDbo.Save();
+        if (!DB::guideDbo().IsCompleted(id)) DB::guideDbo().guideIds.push_back(id);
+    DB::guideDbo().Save();
     t.Quit();
     t.Start(1.8e9 + 600);
     ASSERT_EQ(t.Section(), "Play_Guide5");
@@ -329,7 +329,7 @@ TEST(Tutorial, ATapBesideTheQuestMarkersHoleDoesNothing) {
     EXPECT_EQ(t.Fingers(), 1);
     t.Press(Hole, 0.8);
     t.Press(Hole, 3.2);
-    EXPECT_TRUE(DB::questDbo.IsCompleted("livingroom.water_plant"));
+    EXPECT_TRUE(DB::questDbo().IsCompleted("livingroom.water_plant"));
 }
 
 TEST(Tutorial, TheSeedBagALessonStillToComeTapsIsNotSoldUntilThatLessonEnds) {
@@ -337,14 +337,14 @@ TEST(Tutorial, TheSeedBagALessonStillToComeTapsIsNotSoldUntilThatLessonEnds) {
     t.ToFirstMerge();  // the board is free while the finger shows the first merge
     ASSERT_TRUE(t.OnBoard());
     ASSERT_EQ(t.game->Cell(0, 0), "SeedBag:1");
-    int gold = DB::player.gold;
+    int gold = DB::player().gold;
     t.game->Tap(0, 0);
     t.game->Wait(0.5);
     t.Press(Sell, 0.3);
     // No question, no sale: the tip says why, readable above the guide's dialogue.
     EXPECT_FALSE(AlertShown());
     EXPECT_EQ(t.game->Cell(0, 0), "SeedBag:1");
-    EXPECT_EQ(DB::player.gold, gold);
+    EXPECT_EQ(DB::player().gold, gold);
     auto* tip = Game::Logics::Global::Context::tip.Get();
     ASSERT_TRUE(tip && tip->visible());
     EXPECT_EQ(tip->_textMsg->text,
@@ -354,13 +354,13 @@ TEST(Tutorial, TheSeedBagALessonStillToComeTapsIsNotSoldUntilThatLessonEnds) {
     EXPECT_EQ(popups.back().get(), tip->gameObject().parent()) << "the tip is drawn last";
     // Once the lessons that tap it are done, it sells as any spawner: after a question.
     for (int id : {101, 102, 103})
-        DB::guideDbo.guideIds.push_back(id);
+        DB::guideDbo().guideIds.push_back(id);
     t.game->Wait(1.5);
     t.Press(Sell, 0.5);
     ASSERT_TRUE(AlertShown());
     t.Press("Popup Root/CommonAlert/Panel/Buttons/Confirm", 0.5);
     EXPECT_EQ(t.game->Cell(0, 0), "-");
-    EXPECT_EQ(DB::player.gold, gold + 1);
+    EXPECT_EQ(DB::player().gold, gold + 1);
 }
 
 TEST(Tutorial, AGameEndedMidSectionResumesAtItsFirstUnrecordedStepWithSpentSpawnsSpent) {
@@ -372,14 +372,14 @@ TEST(Tutorial, AGameEndedMidSectionResumesAtItsFirstUnrecordedStepWithSpentSpawn
     t.game->Wait(0.8);
     t.game->Tap(0, 0);  // the first scripted sprout
     t.game->Wait(1.2);
-    ASSERT_EQ(DB::guideDbo.guideSpawns.size(), 2u);
+    ASSERT_EQ(DB::guideDbo().guideSpawns.size(), 2u);
     t.Quit();
 
     t.Start(1.8e9 + 600);
     // The section starts again on the hall: the way to the board is not recorded and comes
     // back, the first spawn is recorded and skipped, the second one waits.
     EXPECT_EQ(t.Section(), "Play_Guide2");
-    EXPECT_EQ(DB::guideDbo.guideSpawns.size(), 2u);
+    EXPECT_EQ(DB::guideDbo().guideSpawns.size(), 2u);
     EXPECT_EQ(Game::Logics::Guide::GuideCommandMask::Mask->Target(), t.d().FindObject(BoardButton));
     t.Press(Hole, 2);
     EXPECT_EQ(t.Dialogue(), engine::Localization::Get().Text("guide.spawnAgain"));
@@ -387,7 +387,7 @@ TEST(Tutorial, AGameEndedMidSectionResumesAtItsFirstUnrecordedStepWithSpentSpawn
     t.game->Wait(0.8);
     t.game->Tap(0, 0);
     t.game->Wait(1.2);
-    EXPECT_EQ(DB::guideDbo.guideSpawns.size(), 1u);
+    EXPECT_EQ(DB::guideDbo().guideSpawns.size(), 1u);
     EXPECT_EQ(t.game->Cell(1, 0), "Flower:1");
     EXPECT_EQ(t.game->Cell(2, 0), "Flower:1");
 }
@@ -400,7 +400,7 @@ TEST(Tutorial, AGameEndedRightAfterTheFirstHandInResumesAtItsPraiseNotAtAQuestMa
     t.Press(Hole, 1.5);  // back to the room
     t.Press(Hole, 0.8);  // the plant stand's marker
     t.Press(Hole, 3.2);  // "Done": no quest is ready any more
-    ASSERT_TRUE(DB::questDbo.IsCompleted("livingroom.water_plant"));
+    ASSERT_TRUE(DB::questDbo().IsCompleted("livingroom.water_plant"));
     t.Quit();
     t.Start(1.8e9 + 600);
     t.game->Wait(3);
@@ -425,7 +425,7 @@ TEST(Tutorial, TheBackButtonLeavesThePopupAStepWaitsInOpen) {
     t.Back(0.8);
     EXPECT_TRUE(detail->isOpen()) << "the hole would be left over nothing";
     t.Press(Hole, 3.2);
-    EXPECT_TRUE(DB::questDbo.IsCompleted("livingroom.water_plant"));
+    EXPECT_TRUE(DB::questDbo().IsCompleted("livingroom.water_plant"));
     // Where the mask lets everything through, the back button works as always.
     t.Press(Next, 0.5);
     ASSERT_EQ(t.Section(), "Play_Guide2");
@@ -465,12 +465,12 @@ TEST(Tutorial, AGameEndedAfterAnyActionStillLeadsToTheTutorialsEnd) {
                          std::to_string(saved) + " s later");
             Tutorial t;
             t.FollowFor(kill);
-            if (DB::guideDbo.IsCompleted(107)) return;
+            if (DB::guideDbo().IsCompleted(107)) return;
             t.game->Wait(saved);
             t.game.reset();
             t.Start(1.8e9 + 600);
             t.FollowFor(Actions);
-            ASSERT_TRUE(DB::guideDbo.IsCompleted(107)) << "stalled in " << t.Section();
+            ASSERT_TRUE(DB::guideDbo().IsCompleted(107)) << "stalled in " << t.Section();
         }
     ADD_FAILURE() << "a play-through took more than " << Actions << " actions";
 }
@@ -487,8 +487,8 @@ TEST(Tutorial, AFinishedSectionNeverRunsAgainAndTheSignInWaitsForTheTutorialsEnd
     // All but the send-off finished (its sign-in step skipped): the day's sign-in opens as soon
     // as the last section ends on the hall, and on every later start while it is unclaimed.
     for (int id = 101; id <= 106; ++id)
-        if (!DB::guideDbo.IsCompleted(id)) DB::guideDbo.guideIds.push_back(id);
-    DB::guideDbo.Save();
+        if (!DB::guideDbo().IsCompleted(id)) DB::guideDbo().guideIds.push_back(id);
+    DB::guideDbo().Save();
     t.Quit();
     t.Start(1.8e9 + 1200);
     EXPECT_EQ(t.Section(), "Play_Guide6");

@@ -67,7 +67,7 @@ struct Cats : ::testing::Test {
 
     GameRoles& Roles() { return *GameContext::Instance()->roles; }
     const GameRoleConfig& Role(const char* id) { return *Roles().Find(id); }
-    GameCharacterInfo& Info(const char* id) { return *DB::characterDbo.FindCharacterInfo(id); }
+    GameCharacterInfo& Info(const char* id) { return *DB::characterDbo().FindCharacterInfo(id); }
     GameRoleDetail& Popup() { return *GameRoleDetail::Find(); }
     std::string Tip() { return Context::tip->_textMsg->text; }
     std::string Text(const std::string& path) {
@@ -80,7 +80,7 @@ struct Cats : ::testing::Test {
         d->StepSeconds(1);  // the heart lands, the tip shows
     }
     void Open(const char* id) {
-        DB::characterDbo.TryAddCharacterInfo(id);
+        DB::characterDbo().TryAddCharacterInfo(id);
         Popup().Show(Role(id));
         d->StepSeconds(0.5);
     }
@@ -134,7 +134,7 @@ TEST_F(Cats, TheManualShowsCatsNotYetFoundAsSilhouettes) {
     auto accessory = [](HallCatManualCell& cell) {
         return cell._imgDisplay->Find("Accessory")->activeSelf();
     };
-    DB::characterDbo.TryAddCharacterInfo("mimi");
+    DB::characterDbo().TryAddCharacterInfo("mimi");
     Info("mimi").isShow = false;
     ASSERT_TRUE(d->TapObject("UI Root/Hall/HallButtons/BtnCatManual"));
     d->StepSeconds(0.5);
@@ -142,7 +142,7 @@ TEST_F(Cats, TheManualShowsCatsNotYetFoundAsSilhouettes) {
     for (std::size_t i = 0; i < Roles().roles.size(); ++i) {
         HallCatManualCell& cell = *manual.Cell(i);
         SCOPED_TRACE(cell.config->id);
-        const GameCharacterInfo* info = DB::characterDbo.FindCharacterInfo(cell.config->id);
+        const GameCharacterInfo* info = DB::characterDbo().FindCharacterInfo(cell.config->id);
         const bool found = info && info->isShow;
         EXPECT_EQ(cell.found(), found);
         EXPECT_EQ(body(cell) == HallCatManualCell::SilhouetteColor, !found);
@@ -239,9 +239,9 @@ TEST_F(Cats, CombingNeedsAWatchedAdAndThenLevelsUpPastTheLadderStep) {
     EXPECT_EQ(Tip(), "明日继续");
     EXPECT_EQ(Info("mimi").likability, 1);
     // The gift now pays the level-2 amount.
-    int energy = DB::player.energy;
+    int energy = DB::player().energy;
     Tap("BtnReward");
-    EXPECT_EQ(DB::player.energy, energy + 8);
+    EXPECT_EQ(DB::player().energy, energy + 8);
 }
 
 TEST_F(Cats, APetWorthManyStepsRaisesExactlyOneLevel) {
@@ -258,15 +258,15 @@ TEST_F(Cats, APetWorthManyStepsRaisesExactlyOneLevel) {
 TEST_F(Cats, TheDailyGiftPaysOnceUntilTheNextDayWhichClearsPetCombAndGift) {
     Open("mimi");
     EXPECT_EQ(Text("BtnReward/Line"), "可以领取");
-    int energy = DB::player.energy;
+    int energy = DB::player().energy;
     Tap("BtnReward");
-    EXPECT_EQ(DB::player.energy, energy + 5);
+    EXPECT_EQ(DB::player().energy, energy + 5);
     EXPECT_EQ(Tip(), "领取成功！");
     EXPECT_EQ(Text("BtnReward/Line"), "明日继续");
     EXPECT_TRUE(Popup()._btnReward->greyed());
     Tap("BtnReward");
     EXPECT_EQ(Tip(), "明日继续！");
-    EXPECT_EQ(DB::player.energy, energy + 5);
+    EXPECT_EQ(DB::player().energy, energy + 5);
     Tap("BtnTouch");
     Popup().OnClose();
     d->StepSeconds(0.5);
@@ -284,20 +284,20 @@ TEST_F(Cats, TheDailyGiftPaysOnceUntilTheNextDayWhichClearsPetCombAndGift) {
 TEST_F(Cats, AnIntervalGiftIsRefusedBeforeItsTimeAndPaidAfterIt) {
     Open("oreo");                                   // gold every 30 minutes
     EXPECT_EQ(Text("BtnReward/Line"), "可以领取");  // ready before the first collection
-    int gold = DB::player.gold;
+    int gold = DB::player().gold;
     Tap("BtnReward");
-    EXPECT_EQ(DB::player.gold, gold + 20);
+    EXPECT_EQ(DB::player().gold, gold + 20);
     EXPECT_GT(Info("oreo").productStartTime, Start);
     d->StepSeconds(1);
     EXPECT_EQ(Text("BtnReward/Line").substr(0, 4), "29:5") << Text("BtnReward/Line");
     Tap("BtnReward");
     EXPECT_EQ(Tip(), "奖励还未就绪，请耐心等待！");
-    EXPECT_EQ(DB::player.gold, gold + 20);
+    EXPECT_EQ(DB::player().gold, gold + 20);
     d->MoveClock(1800);
     d->StepSeconds(1);
     EXPECT_EQ(Text("BtnReward/Line"), "可以领取");
     Tap("BtnReward");
-    EXPECT_EQ(DB::player.gold, gold + 40);
+    EXPECT_EQ(DB::player().gold, gold + 40);
     // Above an hour the clock shows hours.
     Roles().roles[1]->productTime = 90;
     d->StepSeconds(1);
@@ -307,21 +307,21 @@ TEST_F(Cats, AnIntervalGiftIsRefusedBeforeItsTimeAndPaidAfterIt) {
 
 TEST_F(Cats, AnIntervalGiftStopsAtItsDailyLimitUntilTheNextDay) {
     Open("oreo");  // gold every 30 minutes, three times a day
-    const int gold = DB::player.gold;
+    const int gold = DB::player().gold;
     for (int gift = 0; gift < 3; ++gift) {
         EXPECT_EQ(Text("BtnReward/Line"), "可以领取") << "gift " << gift;
         Tap("BtnReward");
         d->MoveClock(1800);
         d->StepSeconds(1);
     }
-    EXPECT_EQ(DB::player.gold, gold + 60);
+    EXPECT_EQ(DB::player().gold, gold + 60);
     EXPECT_EQ(Info("oreo").giftsToday, 3);
     // The interval has passed again, but the day's gifts are given.
     EXPECT_EQ(Text("BtnReward/Line"), "明日继续");
     EXPECT_TRUE(Popup()._btnReward->greyed());
     Tap("BtnReward");
     EXPECT_EQ(Tip(), "明日继续！");
-    EXPECT_EQ(DB::player.gold, gold + 60);
+    EXPECT_EQ(DB::player().gold, gold + 60);
     Popup().OnClose();
     d->StepSeconds(0.5);
 
@@ -331,7 +331,7 @@ TEST_F(Cats, AnIntervalGiftStopsAtItsDailyLimitUntilTheNextDay) {
     d->StepSeconds(0.5);
     EXPECT_EQ(Text("BtnReward/Line"), "可以领取");
     Tap("BtnReward");
-    EXPECT_EQ(DB::player.gold, gold + 80);
+    EXPECT_EQ(DB::player().gold, gold + 80);
 }
 
 TEST_F(Cats, ACatWithoutARecordOpensNoPopup) {

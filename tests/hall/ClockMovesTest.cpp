@@ -78,7 +78,7 @@ struct ClockMoves : ::testing::Test {
         // The shop's free daily energy, in the day's draw.
         auto& shop = *engine::FindObjectOfType<GameShop>();
         shop.ShowGameShop();
-        DB::shopDbo.FindShopInfo(GameShopCategory::DailyDeals)->goodsIds = {FreeEnergy};
+        DB::shopDbo().FindShopInfo(GameShopCategory::DailyDeals)->goodsIds = {FreeEnergy};
         dynamic_cast<GameShopCategoryCell*>(shop.CellOf(GameShopCategory::DailyDeals))
             ->RefreshGoods();
         d->Step(2);
@@ -87,7 +87,7 @@ struct ClockMoves : ::testing::Test {
         shop.Hide();
         d->StepSeconds(0.5);
         // Energy spent on the way (the free energy lifted it above the cap).
-        DB::player.ChangeEnergy(-20, /*notify=*/true, /*checkLimit=*/false, /*playSound=*/false);
+        DB::player().ChangeEnergy(-20, /*notify=*/true, /*checkLimit=*/false, /*playSound=*/false);
         game->ShowBoard();
         for (int i = 0; i < 6; ++i) {  // the seed bag's taps run out into its cooldown
             game->Tap(SeedCol, SeedRow);
@@ -97,7 +97,7 @@ struct ClockMoves : ::testing::Test {
         }
         game->Item(ChestCol, ChestRow)->Open();
         // The cat whose gift comes every 30 minutes.
-        DB::characterDbo.TryAddCharacterInfo("oreo");
+        DB::characterDbo().TryAddCharacterInfo("oreo");
         GameRoleDetail::Find()->Show(*GameContext::Instance()->roles->Find("oreo"));
         d->StepSeconds(0.5);
         Tap("Popup Root/GameRoleDetail/Panel/BtnReward");
@@ -125,7 +125,7 @@ struct ClockMoves : ::testing::Test {
     }
     int Stock(const std::string& id) {
         int stock = 0;
-        return DB::shopDbo.TryGetStock(id, stock) ? stock : -1;
+        return DB::shopDbo().TryGetStock(id, stock) ? stock : -1;
     }
     // Every time stamp saved for a countdown's start lies at or before now.
     void ExpectNoSavedStartAhead() {
@@ -165,11 +165,11 @@ TEST_F(ClockMoves, TheClockSetBackPaysNothingTwiceAndNoCountdownExceedsItsInterv
         SCOPED_TRACE(c.name);
         testsupport::TempFolder saves;
         Play(saves.path());
-        ASSERT_TRUE(DB::activityDbo.signIn.isUsed);
+        ASSERT_TRUE(DB::activityDbo().signIn.isUsed);
         ASSERT_EQ(Stock(FreeEnergy), 0);
         ASSERT_TRUE(game->Item(SeedCol, SeedRow)->IsCd());
         ASSERT_TRUE(game->Item(ChestCol, ChestRow)->IsCd());
-        const int diamonds = DB::player.diamond;
+        const int diamonds = DB::player().diamond;
         for (double move : c.moves) {
             d->MoveClock(move);
             d->StepSeconds(2.5);  // every 1-second check, and the board's save after it
@@ -178,9 +178,9 @@ TEST_F(ClockMoves, TheClockSetBackPaysNothingTwiceAndNoCountdownExceedsItsInterv
         d->StepSeconds(1.1);
 
         // The daily claims: used until a later date.
-        EXPECT_EQ(DB::activityDbo.signIn.isUsed, !c.newDay);
+        EXPECT_EQ(DB::activityDbo().signIn.isUsed, !c.newDay);
         EXPECT_EQ(Shown(SignInTip), c.newDay);
-        EXPECT_EQ(DB::player.diamond, diamonds);
+        EXPECT_EQ(DB::player().diamond, diamonds);
         if (!c.newDay)
             EXPECT_EQ(Stock(FreeEnergy), 0);
         else
@@ -192,7 +192,7 @@ TEST_F(ClockMoves, TheClockSetBackPaysNothingTwiceAndNoCountdownExceedsItsInterv
         EXPECT_EQ(Text(FlashClock), "03:59后刷新");  // a 4-hour draw
         const std::string pill = Text(std::string(EnergyPill) + "/Text_EnergyTime");
         if (c.ended) {
-            EXPECT_EQ(DB::player.energy, 100);
+            EXPECT_EQ(DB::player().energy, 100);
             EXPECT_FALSE(Shown(EnergyPill));
             EXPECT_FALSE(game->Item(SeedCol, SeedRow)->IsCd());
             EXPECT_FALSE(game->Item(ChestCol, ChestRow)->IsCd());

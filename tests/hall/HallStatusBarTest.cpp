@@ -83,7 +83,7 @@ struct StatusBar : ::testing::Test {
 
 TEST_F(StatusBar, CountersFollowTheRecordAndABoardPaymentFliesToTheGoldCounter) {
     Boot(BoardGame::View::Board);
-    auto& player = DB::player;
+    auto& player = DB::player();
     EXPECT_EQ(Text("Gold/Text_Gold"), std::to_string(player.gold));
     EXPECT_EQ(Text("Diamond/Text_Diamond"), std::to_string(player.diamond));
     EXPECT_EQ(Text("Energy/Text_Energy"), std::to_string(player.energy));
@@ -137,7 +137,7 @@ TEST_F(StatusBar, CountersFollowTheRecordAndABoardPaymentFliesToTheGoldCounter) 
 
 TEST_F(StatusBar, TheEnergyCountdownRunsOnTheClockGoesOnThroughASpendAndEndsAtTheCap) {
     Boot(BoardGame::View::Board);
-    auto& player = DB::player;
+    auto& player = DB::player();
     ASSERT_EQ(player.energy, 100);  // full: no countdown
     EXPECT_EQ(Countdown(), "");
 
@@ -175,7 +175,7 @@ TEST_F(StatusBar, TheEnergyCountdownRunsOnTheClockGoesOnThroughASpendAndEndsAtTh
 
 TEST_F(StatusBar, TimeAwayPaysEveryWholePeriodAndTheCountdownGoesOnWithTheRest) {
     Boot(BoardGame::View::Board);
-    auto& player = DB::player;
+    auto& player = DB::player();
     struct Case {
         const char* name;
         std::function<void(engine::testkit::Driver&)> away;  // 700 s: two periods and 100 s
@@ -210,7 +210,7 @@ TEST_F(StatusBar, TimeAwayPaysEveryWholePeriodAndTheCountdownGoesOnWithTheRest) 
 
 TEST_F(StatusBar, TheExperienceFillsTheBarAndAClaimableLevelUpBouncesTheRewardIcon) {
     Boot(BoardGame::View::Hall);
-    auto& player = DB::player;
+    auto& player = DB::player();
     ASSERT_EQ(player.level, 1);
     ASSERT_EQ(player.exp, 0);  // of 10 for level 1
     engine::GameObject& icon = At("Level/Reward/Icon");

@@ -55,10 +55,10 @@ TEST(LevelDetail, EnoughExperienceLevelsUpOnceAndPaysTheLevelLeft) {
     auto& d = game.driver();
     const int need = Need(3);
     const int left = Need(4) - 1;  // one short of the next level
-    DB::player.level = 3;
-    DB::player.exp = need + left;
-    const int gold = DB::player.gold;
-    const auto queued = DB::itemQueueDbo.itemConfigs.size();
+    DB::player().level = 3;
+    DB::player().exp = need + left;
+    const int gold = DB::player().gold;
+    const auto queued = DB::itemQueueDbo().itemConfigs.size();
     const auto& rewards =
         Game::Logics::Gameplay::GameContext::Instance()->expConfig->FindExpConfig(3)->rewards;
     ASSERT_TRUE(d.TapObject(LevelBadge));
@@ -77,9 +77,9 @@ TEST(LevelDetail, EnoughExperienceLevelsUpOnceAndPaysTheLevelLeft) {
     ASSERT_TRUE(d.TapObject(LevelUp));
     // At the tap, and on disk in one write: a quit or a kill while the gold flies keeps both
     // the level and its rewards.
-    EXPECT_EQ(DB::player.level, 4);
-    EXPECT_EQ(DB::player.exp, left);
-    EXPECT_EQ(DB::player.gold, gold + goldReward);
+    EXPECT_EQ(DB::player().level, 4);
+    EXPECT_EQ(DB::player().exp, left);
+    EXPECT_EQ(DB::player().gold, gold + goldReward);
     const auto saved = engine::Json::parse(saves.Read("save.json"));
     EXPECT_EQ(saved["KeyPlayerDBO"]["level"], 4);
     EXPECT_EQ(saved["KeyPlayerDBO"]["gold"], gold + goldReward);
@@ -87,16 +87,16 @@ TEST(LevelDetail, EnoughExperienceLevelsUpOnceAndPaysTheLevelLeft) {
         EXPECT_EQ(saved.at("itemQueueDbo").at("itemConfigs").size(), queued + items);
     }
     d.StepSeconds(1.2);  // the icons land and pay nothing more
-    EXPECT_EQ(DB::player.gold, gold + goldReward);
-    EXPECT_EQ(DB::itemQueueDbo.itemConfigs.size(), queued + items);
+    EXPECT_EQ(DB::player().gold, gold + goldReward);
+    EXPECT_EQ(DB::itemQueueDbo().itemConfigs.size(), queued + items);
     // One short of the next level's need is not enough: the grey button does nothing.
     auto* face = d.FindObject(LevelUp);
     EXPECT_TRUE(face->GetComponent<engine::Image>()->greyed());
     EXPECT_FALSE(face->GetComponent<engine::Button>()->interactable);
     d.TapObject(LevelUp);
     d.StepSeconds(0.2);
-    EXPECT_EQ(DB::player.level, 4);
-    EXPECT_EQ(DB::player.exp, left);
+    EXPECT_EQ(DB::player().level, 4);
+    EXPECT_EQ(DB::player().exp, left);
 }
 
 TEST(LevelDetail, TheLastLevelOfTheTableGoesNoFurther) {
@@ -104,13 +104,13 @@ TEST(LevelDetail, TheLastLevelOfTheTableGoesNoFurther) {
     BoardGame game(saves.path(), {}, BoardGame::View::Hall);
     auto& d = game.driver();
     const auto& table = Game::Logics::Gameplay::GameContext::Instance()->expConfig->expConfigs;
-    DB::player.level = table.back().level;
-    DB::player.exp = table.back().exp * 3;
+    DB::player().level = table.back().level;
+    DB::player().exp = table.back().exp * 3;
     ASSERT_TRUE(d.TapObject(LevelBadge));
     d.StepSeconds(0.4);
     d.TapObject(LevelUp);
     d.StepSeconds(0.2);
-    EXPECT_EQ(DB::player.level, table.back().level);
+    EXPECT_EQ(DB::player().level, table.back().level);
     EXPECT_TRUE(d.ShowsText("已达到最高等级"));
 }
 
@@ -124,9 +124,9 @@ TEST(SignIn, OneClaimADayThroughTheCycleAndEveryClaimIsOnDiskAtOnce) {
         ASSERT_TRUE(SignInOpen(d));  // a new game's first hall
         EXPECT_TRUE(d.FindObject("UI Root/Hall/HallButtons/BtnSignIn/SignInTip")->activeSelf());
         d.StepSeconds(0.4);
-        const int gold = DB::player.gold;
+        const int gold = DB::player().gold;
         ASSERT_TRUE(d.TapObject(Claim));
-        EXPECT_EQ(DB::player.gold, gold + 50);  // day 1
+        EXPECT_EQ(DB::player().gold, gold + 50);  // day 1
         d.StepSeconds(0.35);
         EXPECT_TRUE(d.ShowsText("领取成功！"));
         EXPECT_EQ(StoredSignIn(saves)["day"], 1);  // written at once, before any tick
@@ -134,12 +134,12 @@ TEST(SignIn, OneClaimADayThroughTheCycleAndEveryClaimIsOnDiskAtOnce) {
         EXPECT_FALSE(d.FindObject("UI Root/Hall/HallButtons/BtnSignIn/SignInTip")->activeSelf());
         // A second tap on the grey button claims nothing.
         d.TapObject(Claim);
-        EXPECT_EQ(DB::player.gold, gold + 50);
+        EXPECT_EQ(DB::player().gold, gold + 50);
     }  // killed right after the claim
     {
         BoardGame game(saves.path(), options, BoardGame::View::Opening);
         EXPECT_FALSE(SignInOpen(game.driver()));  // the same day: not offered again
-        EXPECT_EQ(DB::activityDbo.signIn.day, 1);
+        EXPECT_EQ(DB::activityDbo().signIn.day, 1);
     }
     // Two days missed: the next day still waits.
     clock += 3 * Day;
@@ -148,30 +148,30 @@ TEST(SignIn, OneClaimADayThroughTheCycleAndEveryClaimIsOnDiskAtOnce) {
         BoardGame game(saves.path(), options, BoardGame::View::Opening);
         auto& d = game.driver();
         ASSERT_TRUE(SignInOpen(d));
-        EXPECT_EQ(DB::activityDbo.signIn.day, 1);
+        EXPECT_EQ(DB::activityDbo().signIn.day, 1);
         d.StepSeconds(0.4);
         // The ad claims day 2 twice and advances once.
-        const int energy = DB::player.energy;
+        const int energy = DB::player().energy;
         ASSERT_TRUE(d.TapObject(AdClaim));
         ASSERT_TRUE(game.WatchAd());
-        EXPECT_EQ(DB::player.energy, energy + 2 * 20);
-        EXPECT_EQ(DB::activityDbo.signIn.day, 2);
+        EXPECT_EQ(DB::player().energy, energy + 2 * 20);
+        EXPECT_EQ(DB::activityDbo().signIn.day, 2);
         // The day changes while the game runs: the open popup offers day 3 at once.
         d.MoveClock(Day);
         d.StepSeconds(1.1);
-        EXPECT_FALSE(DB::activityDbo.signIn.isUsed);
+        EXPECT_FALSE(DB::activityDbo().signIn.isUsed);
         EXPECT_TRUE(d.FindObject("UI Root/Hall/HallButtons/BtnSignIn/SignInTip")->activeSelf());
         clock += Day;
         // Days 3 to 7, one a day.
         for (int day = 3; day <= 7; ++day) {
             ASSERT_TRUE(SignInOpen(d));
             d.StepSeconds(0.4);
-            const auto queued = DB::itemQueueDbo.itemConfigs.size();
+            const auto queued = DB::itemQueueDbo().itemConfigs.size();
             ASSERT_TRUE(d.TapObject(Claim));
-            EXPECT_EQ(DB::activityDbo.signIn.day, day);
+            EXPECT_EQ(DB::activityDbo().signIn.day, day);
             // Day 5 is an item: one of it waits in the item queue.
             if (day == 5) {
-                EXPECT_EQ(DB::itemQueueDbo.itemConfigs.size(), queued + 1);
+                EXPECT_EQ(DB::itemQueueDbo().itemConfigs.size(), queued + 1);
             }
             d.MoveClock(day < 7 ? Day : 0);
             if (day < 7) {
@@ -180,12 +180,12 @@ TEST(SignIn, OneClaimADayThroughTheCycleAndEveryClaimIsOnDiskAtOnce) {
             }
         }
         // After the seventh claim every cell is received until the next day.
-        EXPECT_EQ(DB::activityDbo.signIn.day, 7);
+        EXPECT_EQ(DB::activityDbo().signIn.day, 7);
         EXPECT_TRUE(
             d.FindObject(std::string(SignIn) + "/Panel/Days/Day7/Image_Received")->activeSelf());
         d.MoveClock(Day);
         d.StepSeconds(1.1);
-        EXPECT_EQ(DB::activityDbo.signIn.day, 0);
+        EXPECT_EQ(DB::activityDbo().signIn.day, 0);
         EXPECT_FALSE(
             d.FindObject(std::string(SignIn) + "/Panel/Days/Day1/Image_Received")->activeSelf());
     }
@@ -242,7 +242,7 @@ TEST(Settings, EnglishSwitchesTheVisibleTextsAtOnceAndIsKept) {
         EXPECT_FALSE(d.ShowsText("客厅"));
         EXPECT_FALSE(d.ShowsText("设置"));
         EXPECT_FALSE(d.ShowsText(zhName));
-        EXPECT_EQ(DB::settingsDbo.language, "en");
+        EXPECT_EQ(DB::settingsDbo().language, "en");
         // The sound switch mutes the sound effects and says so.
         ASSERT_TRUE(d.TapObject("Popup Root/HallPopups/HallSettings/Panel/BtnSound/Face"));
         d.Step(1);
@@ -250,7 +250,7 @@ TEST(Settings, EnglishSwitchesTheVisibleTextsAtOnceAndIsKept) {
         EXPECT_TRUE(d.ShowsText("Off"));
         ASSERT_TRUE(d.TapObject("Popup Root/HallPopups/HallSettings/Panel/BtnSound/Face"));
         EXPECT_FALSE(d.engine().Service<engine::SoundManager>().muted());
-        EXPECT_TRUE(DB::settingsDbo.soundOn);
+        EXPECT_TRUE(DB::settingsDbo().soundOn);
     }
     BoardGame game(saves.path());  // the choice is kept
     EXPECT_EQ(engine::Localization::Get().language(), engine::Language::English);

@@ -141,8 +141,8 @@ const std::vector<Screen>& Screens() {
              // As the cat is met, and once the day's petting, combing and gift are done.
              for (bool done : {false, true})
                  for (const auto& role : GameContext::Instance()->roles->roles) {
-                     DB::characterDbo.TryAddCharacterInfo(role->id);
-                     auto& info = *DB::characterDbo.FindCharacterInfo(role->id);
+                     DB::characterDbo().TryAddCharacterInfo(role->id);
+                     auto& info = *DB::characterDbo().FindCharacterInfo(role->id);
                      info.isTouch = info.isComb = info.isReceivedReward = done;
                      Game::Logics::Gameplay::GameRoleDetail::Find()->Show(*role);
                      v.d.StepSeconds(0.5);
@@ -173,8 +173,8 @@ const std::vector<Screen>& Screens() {
                  GameContext::Instance()->itemDetail.Get());
              ASSERT_NE(detail, nullptr);
              for (const auto& chain : GameContext::Instance()->catalogue->chains()) {
-                 DB::itemUnlockDbo.AddNewUnlockItem(chain->id,
-                                                    static_cast<int>(chain->dataList.size()));
+                 DB::itemUnlockDbo().AddNewUnlockItem(chain->id,
+                                                      static_cast<int>(chain->dataList.size()));
                  detail->Show(static_cast<int>(chain->dataList.size()), *chain);
                  v.d.StepSeconds(0.5);
                  v.Check("item panel " + chain->id);

@@ -121,8 +121,8 @@ TEST(DailyOrderPlay, AFinishedGameShowsTheNoticeAndThreeOrdersPaysOneAndRenewsTh
     game.ShowMap();
     game.game().CloseSignIn();
     auto& driver = game.driver();
-    ASSERT_EQ(DB::dailyOrderDbo.orders.size(), 3u);
-    const int firstDay = DB::dailyOrderDbo.day;
+    ASSERT_EQ(DB::dailyOrderDbo().orders.size(), 3u);
+    const int firstDay = DB::dailyOrderDbo().day;
     EXPECT_TRUE(driver.ShowsText("每日订单 0/3"));  // the board on the hall
 
     ASSERT_TRUE(driver.TapObject(HallBoard));
@@ -135,7 +135,7 @@ TEST(DailyOrderPlay, AFinishedGameShowsTheNoticeAndThreeOrdersPaysOneAndRenewsTh
     EXPECT_TRUE(driver.ShowsText("去合成"));  // nothing held yet
 
     // The first order's items appear on the board; the list shows it ready and it is handed in.
-    const auto order = DB::dailyOrderDbo.orders[0];
+    const auto order = DB::dailyOrderDbo().orders[0];
     ASSERT_TRUE(driver.TapObject("Popup Root/QuestTodoList/Panel/Close"));
     game.game().Wait(0.6);
     auto held = [&](const Game::Logics::Database::DailyOrderItemDbo& item) {
@@ -150,17 +150,17 @@ TEST(DailyOrderPlay, AFinishedGameShowsTheNoticeAndThreeOrdersPaysOneAndRenewsTh
             game.PlaceAnywhere(
                 GameContext::Instance()->catalogue->FindChain(item.chainId)->prefab->name,
                 item.level);
-    const int gold = DB::player.gold, exp = DB::player.exp, diamond = DB::player.diamond,
-              energy = DB::player.energy;
+    const int gold = DB::player().gold, exp = DB::player().exp, diamond = DB::player().diamond,
+              energy = DB::player().energy;
     ASSERT_TRUE(driver.TapObject(HallBoard));
     game.game().Wait(0.5);
     ASSERT_TRUE(driver.TapObject(std::string(Rows) + "Order0/BtnHandIn/Face"));
     game.game().Wait(1.5);
-    EXPECT_TRUE(DB::dailyOrderDbo.orders[0].isCompleted);
-    EXPECT_EQ(DB::player.gold, gold + order.gold);
-    EXPECT_EQ(DB::player.exp, exp + order.exp);
-    EXPECT_EQ(DB::player.diamond, diamond + order.diamond);
-    EXPECT_EQ(DB::player.energy, energy + order.energy);
+    EXPECT_TRUE(DB::dailyOrderDbo().orders[0].isCompleted);
+    EXPECT_EQ(DB::player().gold, gold + order.gold);
+    EXPECT_EQ(DB::player().exp, exp + order.exp);
+    EXPECT_EQ(DB::player().diamond, diamond + order.diamond);
+    EXPECT_EQ(DB::player().energy, energy + order.energy);
     for (std::size_t k = 0; k < order.items.size(); ++k)
         EXPECT_EQ(held(order.items[k]), before[k]);  // what was placed was taken
     EXPECT_TRUE(driver.ShowsText("已完成"));
@@ -169,7 +169,7 @@ TEST(DailyOrderPlay, AFinishedGameShowsTheNoticeAndThreeOrdersPaysOneAndRenewsTh
     EXPECT_TRUE(saved["dailyOrderDbo"]["orders"][0]["isCompleted"]);
     ASSERT_TRUE(driver.TapObject(std::string(Rows) + "Order0/BtnHandIn/Face"));
     game.game().Wait(0.5);
-    EXPECT_EQ(DB::player.gold, gold + order.gold);
+    EXPECT_EQ(DB::player().gold, gold + order.gold);
     ASSERT_TRUE(driver.TapObject("Popup Root/QuestTodoList/Panel/Close"));
     game.game().Wait(0.6);
     EXPECT_TRUE(driver.ShowsText("每日订单 1/3"));
@@ -177,11 +177,11 @@ TEST(DailyOrderPlay, AFinishedGameShowsTheNoticeAndThreeOrdersPaysOneAndRenewsTh
     // The next day: three new orders, numbered on.
     driver.MoveClock(24 * 3600);
     game.game().Wait(1.5);  // the day is checked every second
-    EXPECT_NE(DB::dailyOrderDbo.day, firstDay);
-    ASSERT_EQ(DB::dailyOrderDbo.orders.size(), 3u);
+    EXPECT_NE(DB::dailyOrderDbo().day, firstDay);
+    ASSERT_EQ(DB::dailyOrderDbo().orders.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(DB::dailyOrderDbo.orders[static_cast<std::size_t>(i)].number, 4 + i);
-        EXPECT_FALSE(DB::dailyOrderDbo.orders[static_cast<std::size_t>(i)].isCompleted);
+        EXPECT_EQ(DB::dailyOrderDbo().orders[static_cast<std::size_t>(i)].number, 4 + i);
+        EXPECT_FALSE(DB::dailyOrderDbo().orders[static_cast<std::size_t>(i)].isCompleted);
     }
     game.game().CloseSignIn();
     EXPECT_TRUE(driver.ShowsText("每日订单 0/3"));
@@ -191,14 +191,14 @@ TEST(DailyOrderPlay, AFinishedGameShowsTheNoticeAndThreeOrdersPaysOneAndRenewsTh
     game.game().Wait(1.5);
     driver.MoveClock(2 * 24 * 3600);
     game.game().Wait(1.5);
-    EXPECT_EQ(DB::dailyOrderDbo.drawn, 6);
+    EXPECT_EQ(DB::dailyOrderDbo().drawn, 6);
 }
 
 TEST(DailyOrderPlay, AnUnfinishedGameHasNoOrdersNorTheirBoard) {
     testsupport::TempFolder dir;
     MapGame game(dir.path());
     game.ShowMap();
-    EXPECT_TRUE(DB::dailyOrderDbo.orders.empty());
+    EXPECT_TRUE(DB::dailyOrderDbo().orders.empty());
     EXPECT_FALSE(game.driver().FindObject(HallBoard)->activeInHierarchy());
     EXPECT_FALSE(Json::parse(std::ifstream(dir.path() / "save.json")).contains("dailyOrderDbo"));
 }

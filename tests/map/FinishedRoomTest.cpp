@@ -51,7 +51,7 @@ void LetMimiOut(MapGame& game) {
 
 // Hands in every quest of the living room as they open (levelling up for the locked ones).
 void FinishTheLivingRoom(MapGame& game) {
-    for (int guard = 0; guard < 30 && !DB::questDbo.IsRoomOpen("kitchen"); ++guard) {
+    for (int guard = 0; guard < 30 && !DB::questDbo().IsRoomOpen("kitchen"); ++guard) {
         std::string next;
         for (GameQuest* spot : game.map().FindOpenedQuests())
             if (spot->QuestConfig()->id.rfind("livingroom.", 0) == 0) {
@@ -59,15 +59,15 @@ void FinishTheLivingRoom(MapGame& game) {
                 break;
             }
         if (next.empty()) {
-            DB::player.ChangeLevel(true);  // the quests left wait for a level
+            DB::player().ChangeLevel(true);  // the quests left wait for a level
             game.game().Wait(0.2);
             continue;
         }
         game.PlaceWanted(next);
         game.HandIn(next);
-        ASSERT_TRUE(DB::questDbo.IsCompleted(next)) << next;
+        ASSERT_TRUE(DB::questDbo().IsCompleted(next)) << next;
     }
-    ASSERT_TRUE(DB::questDbo.IsRoomOpen("kitchen"));
+    ASSERT_TRUE(DB::questDbo().IsRoomOpen("kitchen"));
 }
 
 }  // namespace

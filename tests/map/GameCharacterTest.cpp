@@ -47,7 +47,7 @@ struct Cat : ::testing::Test {
         Game::Logics::Global::RegisterGameClips(
             d.engine().Service<engine::AnimationSystem>().library());
         DB::SetSaveFolder(saves.path());
-        DB::characterDbo = {};
+        DB::characterDbo() = {};
         role.id = "mimi";
         role.productType = GameRoleProductType::Interval;
         role.productTime = 30;
@@ -62,8 +62,8 @@ struct Cat : ::testing::Test {
     void TearDown() override { GameCharacter::findRandomSpot = nullptr; }
 
     GameCharacterInfo& Record(bool shown) {
-        DB::characterDbo.TryAddCharacterInfo(role.id);
-        GameCharacterInfo& info = *DB::characterDbo.FindCharacterInfo(role.id);
+        DB::characterDbo().TryAddCharacterInfo(role.id);
+        GameCharacterInfo& info = *DB::characterDbo().FindCharacterInfo(role.id);
         info.isShow = shown;
         return info;
     }
@@ -87,7 +87,7 @@ struct Cat : ::testing::Test {
         body.SetActive(true);
         d.Step();
     }
-    bool IsShowNow() { return DB::characterDbo.FindCharacterInfo(role.id)->isShow; }
+    bool IsShowNow() { return DB::characterDbo().FindCharacterInfo(role.id)->isShow; }
     std::string Anim() {
         auto entry = cat->_skeletonGraphic->GetCurrent(0);
         return entry ? entry->name : "";
@@ -177,7 +177,7 @@ TEST_F(Cat, TheShowEventReleasesTheCatOfThatRoleForGood) {
     ZRKit::EventManager::Notify(ZRKit::GameEvent::GameplayCharacterShow, std::string("mimi"));
     EXPECT_EQ(cat->gameObject().transform.localScale.x, 1);
     EXPECT_EQ(cat->_state, GameCharacter::State::Success);
-    EXPECT_TRUE(DB::characterDbo.FindCharacterInfo("mimi")->isShow);
+    EXPECT_TRUE(DB::characterDbo().FindCharacterInfo("mimi")->isShow);
 }
 
 TEST_F(Cat, OpeningTheBoxReleasesTheCatWhereTheBoxStoodForGood) {

@@ -34,8 +34,8 @@ struct Wallet {
 };
 
 Wallet Now() {
-    return {DB::player.gold, DB::player.exp, DB::player.diamond, DB::player.energy,
-            DB::itemQueueDbo.itemConfigs.size()};
+    return {DB::player().gold, DB::player().exp, DB::player().diamond, DB::player().energy,
+            DB::itemQueueDbo().itemConfigs.size()};
 }
 
 // `before` plus the quest's rewards, its currencies `times` over and its items once.
@@ -76,7 +76,7 @@ struct HandInChoice : ::testing::Test {
     testsupport::TempFolder dir;
     std::unique_ptr<MapGame> game = std::make_unique<MapGame>(dir.path());
 
-    bool Completed(const std::string& id) { return DB::questDbo.IsCompleted(id); }
+    bool Completed(const std::string& id) { return DB::questDbo().IsCompleted(id); }
 
     // The sofa quest is met on the map: the corner swept, two wrenches on the board. It pays
     // gold, experience and an item.

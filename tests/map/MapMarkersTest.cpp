@@ -89,7 +89,7 @@ TEST_F(MapMarkers, AHandedInQuestsMarkerGoesWhateverItsKindAndEveryOtherOpensIts
         SCOPED_TRACE(c.quest);
         game.PlaceWanted(Q(c.quest));
         game.HandIn(Q(c.quest));
-        ASSERT_TRUE(DB::questDbo.IsCompleted(Q(c.quest)));
+        ASSERT_TRUE(DB::questDbo().IsCompleted(Q(c.quest)));
         for (const auto& m : Markers())
             EXPECT_NE(m["quest"], Q(c.quest)) << m.dump();
         if (c.spot) {
@@ -140,7 +140,7 @@ TEST_F(MapMarkers, ALockedQuestNeverPointsReadyWhateverTheBoardHolds) {
     game.PlaceWanted(Q("lamp"));  // the board changes while the lamp waits for level 2
     EXPECT_FALSE(Ready(Q("lamp")));
     EXPECT_EQ(game.Pointer(Q("lamp")), "IdlePointer");
-    DB::player.ChangeLevel(true);
+    DB::player().ChangeLevel(true);
     game.game().Wait(0.5);
     EXPECT_TRUE(Ready(Q("lamp")));
 }

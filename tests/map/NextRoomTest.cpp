@@ -60,7 +60,7 @@ TEST(NextRoom, AGardenFinishedBeforeTheUpdateOpensTheNextRoomNamedAndPlayable) {
     std::ofstream(dir.path() / "save.json") << save.dump();
 
     auto game = std::make_unique<MapGame>(dir.path());
-    EXPECT_EQ(DB::questDbo.openedRooms.back(), next);
+    EXPECT_EQ(DB::questDbo().openedRooms.back(), next);
     game->ShowMap();
     // The day's sign-in is over the map: the new room waits for the player to close it.
     game->game().Wait(3);
@@ -81,7 +81,7 @@ TEST(NextRoom, AGardenFinishedBeforeTheUpdateOpensTheNextRoomNamedAndPlayable) {
 
     game->PlaceWanted(first);
     game->HandIn(first);
-    EXPECT_TRUE(DB::questDbo.IsCompleted(first));
+    EXPECT_TRUE(DB::questDbo().IsCompleted(first));
     EXPECT_EQ(game->LookOf(spotName), firstDone);
     const Json saved = Json::parse(std::ifstream(dir.path() / "save.json"));
     EXPECT_TRUE(saved["GameQuestDbo"]["questInfoDic"][first]["isCompleted"].get<bool>());

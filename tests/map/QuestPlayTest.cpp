@@ -39,7 +39,7 @@ struct QuestPlay : ::testing::Test {
     }
     bool Entry(const std::string& id, bool open, bool completed) {
         Game::Logics::Database::GameQuestInfoDbo info;
-        return DB::questDbo.TryGet(id, info) && info.isOpen == open &&
+        return DB::questDbo().TryGet(id, info) && info.isOpen == open &&
                info.isCompleted == completed;
     }
 };
@@ -47,10 +47,10 @@ struct QuestPlay : ::testing::Test {
 }  // namespace
 
 TEST_F(QuestPlay, ANewGameOpensTheFirstRoomsStartQuests) {
-    EXPECT_EQ(DB::questDbo.openedRooms, std::vector<std::string>{"livingroom"});
+    EXPECT_EQ(DB::questDbo().openedRooms, std::vector<std::string>{"livingroom"});
     EXPECT_TRUE(Entry(Q("sweep"), true, false));
     EXPECT_TRUE(Entry(Q("water_plant"), true, false));
-    EXPECT_EQ(DB::questDbo.questInfoDic.size(), 2u);
+    EXPECT_EQ(DB::questDbo().questInfoDic.size(), 2u);
     EXPECT_TRUE(game->IsOpenOnMap(Q("sweep")));
     EXPECT_TRUE(game->IsOpenOnMap(Q("water_plant")));
     EXPECT_EQ(game->LookOf("PlantStand"), "LivingRoom_PlantStand_Wilted");
@@ -77,7 +77,7 @@ TEST_F(QuestPlay, MergingTheWantedItemMakesTheMarkerPointCanComplete) {
 TEST_F(QuestPlay, HandingInTakesPaysOpensTheFollowerChangesTheRoomAndSurvivesARestart) {
     game->game().Drag(2, 0, 3, 0);
     game->ShowMap();
-    int gold = DB::player.gold, exp = DB::player.exp;
+    int gold = DB::player().gold, exp = DB::player().exp;
     game->TapQuest(Q("water_plant"));
     EXPECT_TRUE(game->driver().ShowsText("完成"));
     game->PressDetailButton();
@@ -93,8 +93,8 @@ TEST_F(QuestPlay, HandingInTakesPaysOpensTheFollowerChangesTheRoomAndSurvivesARe
     game->game().Wait(3);
 
     EXPECT_EQ(game->game().Cell(3, 0), "-");  // the herb was handed in
-    EXPECT_EQ(DB::player.gold, gold + 20);
-    EXPECT_EQ(DB::player.exp, exp + 3);
+    EXPECT_EQ(DB::player().gold, gold + 20);
+    EXPECT_EQ(DB::player().exp, exp + 3);
     EXPECT_TRUE(Entry(Q("water_plant"), true, true));
     EXPECT_TRUE(Entry(Q("flowerpot"), true, false));  // its follower, on the same spot
     EXPECT_TRUE(game->IsOpenOnMap(Q("flowerpot")));
@@ -107,7 +107,7 @@ TEST_F(QuestPlay, HandingInTakesPaysOpensTheFollowerChangesTheRoomAndSurvivesARe
     EXPECT_TRUE(Entry(Q("flowerpot"), true, false));
     EXPECT_EQ(game->LookOf("PlantStand"), "LivingRoom_PlantStand_Empty");
     EXPECT_TRUE(game->IsOpenOnMap(Q("flowerpot")));
-    EXPECT_EQ(DB::player.gold, gold + 20);
+    EXPECT_EQ(DB::player().gold, gold + 20);
 }
 
 TEST_F(QuestPlay, TheRoomPlaysItsChangeAndRestsOnTheFinalLook) {
@@ -152,7 +152,7 @@ TEST_F(QuestPlay, AQuestBehindAJoinOpensOnceBothBeforeItAreHandedIn) {
     game->PlaceWanted(Q("fix_sofa"));
     game->HandIn(Q("fix_sofa"));
     Game::Logics::Database::GameQuestInfoDbo rug;
-    EXPECT_FALSE(DB::questDbo.TryGet(Q("rug"), rug) && rug.isOpen);  // wash_window is open
+    EXPECT_FALSE(DB::questDbo().TryGet(Q("rug"), rug) && rug.isOpen);  // wash_window is open
     EXPECT_TRUE(Entry(Q("wash_window"), true, false));
     EXPECT_FALSE(game->IsOpenOnMap(Q("rug")));
     game->PlaceWanted(Q("wash_window"));
@@ -172,7 +172,7 @@ TEST_F(QuestPlay, ALevelQuestStaysLockedUntilTheLevel) {
     ASSERT_NE(lamp, nullptr);
     EXPECT_EQ(lamp->_questStatus->IconAnimation(), "UnlockAreaIdle");
     EXPECT_FALSE(game->IsOpenOnMap(Q("lamp")));  // shown on the map, not in the lists
-    DB::player.ChangeLevel(true);                // level 2
+    DB::player().ChangeLevel(true);              // level 2
     game->game().Wait(0.5);
     EXPECT_TRUE(game->IsOpenOnMap(Q("lamp")));
     EXPECT_TRUE(lamp->IsUnLock());
@@ -220,11 +220,11 @@ TEST_F(QuestPlay, ItemRewardsWaitInTheQueue) {
     game->PlaceWanted(Q("sweep"));
     game->ShowMap();
     game->HandIn(Q("sweep"));
-    std::size_t queued = DB::itemQueueDbo.itemConfigs.size();
+    std::size_t queued = DB::itemQueueDbo().itemConfigs.size();
     game->PlaceWanted(Q("fix_sofa"));
     game->HandIn(Q("fix_sofa"));  // pays 40 gold, 5 experience and a herb
-    ASSERT_EQ(DB::itemQueueDbo.itemConfigs.size(), queued + 1);
-    EXPECT_EQ(DB::itemQueueDbo.itemConfigs.back().level, 2);
+    ASSERT_EQ(DB::itemQueueDbo().itemConfigs.size(), queued + 1);
+    EXPECT_EQ(DB::itemQueueDbo().itemConfigs.back().level, 2);
 }
 
 TEST_F(QuestPlay, WithoutNetworkTheDoublingAdOnlyShowsItsTipAndThePlainHandInGoesOn) {
@@ -232,7 +232,7 @@ TEST_F(QuestPlay, WithoutNetworkTheDoublingAdOnlyShowsItsTipAndThePlainHandInGoe
     game->game().Wait(1.5);  // the network flag is checked every second
     game->PlaceWanted(Q("sweep"));
     game->ShowMap();
-    int gold = DB::player.gold;
+    int gold = DB::player().gold;
     game->TapQuest(Q("sweep"));
     ASSERT_TRUE(game->driver().TapObject("Popup Root/QuestDetail/Panel/BtnAd/Face"));
     game->game().Wait(0.5);
@@ -242,7 +242,7 @@ TEST_F(QuestPlay, WithoutNetworkTheDoublingAdOnlyShowsItsTipAndThePlainHandInGoe
     game->PressDetailButton();
     game->game().Wait(2);
     EXPECT_TRUE(Entry(Q("sweep"), true, true));
-    EXPECT_EQ(DB::player.gold, gold + 20);
+    EXPECT_EQ(DB::player().gold, gold + 20);
 }
 
 TEST_F(QuestPlay, HandInTakesTheBoardFirstThenTheBag) {
@@ -267,11 +267,11 @@ TEST_F(QuestPlay, HandInTakesTheBoardFirstThenTheBag) {
         game->game().Wait(0.5);
     }
     const std::string wrench = board.BlockAt(1, 0)->item()->Config()->id;
-    ASSERT_EQ(DB::inventoryDbo.Count(wrench, 2), 2);
+    ASSERT_EQ(DB::inventoryDbo().Count(wrench, 2), 2);
     game->ShowMap();
     EXPECT_EQ(game->Pointer(Q("fix_sofa")), "PointerCanComplete");
     game->HandIn(Q("fix_sofa"));
-    EXPECT_EQ(game->game().Cell(1, 0), "-");          // the board's went first
-    EXPECT_EQ(DB::inventoryDbo.Count(wrench, 2), 1);  // then one from the bag
+    EXPECT_EQ(game->game().Cell(1, 0), "-");            // the board's went first
+    EXPECT_EQ(DB::inventoryDbo().Count(wrench, 2), 1);  // then one from the bag
     EXPECT_TRUE(Entry(Q("fix_sofa"), true, true));
 }

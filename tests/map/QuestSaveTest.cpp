@@ -29,7 +29,7 @@ struct QuestSave : ::testing::Test {
     // The role ids that have a cat record, in id order.
     static std::vector<std::string> CatRecords() {
         std::vector<std::string> ids;
-        for (const auto& [id, info] : DB::characterDbo.characterInfos)
+        for (const auto& [id, info] : DB::characterDbo().characterInfos)
             ids.push_back(id);
         return ids;
     }
@@ -76,7 +76,7 @@ TEST_F(QuestSave, AnUpdateOpensAQuestAddedBehindACompletedOne) {
     });
     MapGame game(dir.path());
     Game::Logics::Database::GameQuestInfoDbo info;
-    ASSERT_TRUE(DB::questDbo.TryGet(Q("flowerpot"), info));
+    ASSERT_TRUE(DB::questDbo().TryGet(Q("flowerpot"), info));
     EXPECT_TRUE(info.isOpen);
     EXPECT_FALSE(info.isCompleted);
     EXPECT_TRUE(game.IsOpenOnMap(Q("flowerpot")));
@@ -85,7 +85,7 @@ TEST_F(QuestSave, AnUpdateOpensAQuestAddedBehindACompletedOne) {
 TEST_F(QuestSave, TheSameVersionDoesNotRepair) {
     PlayThenEdit([](Json& save) { save["GameQuestDbo"]["questInfoDic"].erase(Q("flowerpot")); });
     MapGame game(dir.path());
-    EXPECT_FALSE(DB::questDbo.HasQuest(Q("flowerpot")));
+    EXPECT_FALSE(DB::questDbo().HasQuest(Q("flowerpot")));
 }
 
 TEST_F(QuestSave, AFinishedRoomOpensTheNextWithItsStartQuests) {
@@ -103,23 +103,23 @@ TEST_F(QuestSave, AFinishedRoomOpensTheNextWithItsStartQuests) {
     Write(save);
 
     MapGame game(dir.path());
-    EXPECT_EQ(DB::questDbo.openedRooms, std::vector<std::string>{"livingroom"});
+    EXPECT_EQ(DB::questDbo().openedRooms, std::vector<std::string>{"livingroom"});
     EXPECT_EQ(CatRecords(), (std::vector<std::string>{"mimi", "oreo"}));
-    DB::characterDbo.FindCharacterInfo("mimi")->likability = 9;
+    DB::characterDbo().FindCharacterInfo("mimi")->likability = 9;
     auto* veil = game.map().roomVeils[1].second.Get();
     ASSERT_NE(veil, nullptr);
     EXPECT_TRUE(veil->activeSelf());
     game.PlaceWanted(Q("fireplace"));
     game.ShowMap();
     game.HandIn(Q("fireplace"));
-    EXPECT_EQ(DB::questDbo.openedRooms, (std::vector<std::string>{"livingroom", "kitchen"}));
-    EXPECT_TRUE(DB::questDbo.IsOpen("kitchen.sink"));
-    EXPECT_TRUE(DB::questDbo.IsOpen("kitchen.fridge"));
+    EXPECT_EQ(DB::questDbo().openedRooms, (std::vector<std::string>{"livingroom", "kitchen"}));
+    EXPECT_TRUE(DB::questDbo().IsOpen("kitchen.sink"));
+    EXPECT_TRUE(DB::questDbo().IsOpen("kitchen.fridge"));
     EXPECT_TRUE(game.IsOpenOnMap("kitchen.sink"));
     // The kitchen's cats get their records; the living room's keep theirs.
     EXPECT_EQ(CatRecords(), (std::vector<std::string>{"ginger", "mimi", "oreo", "snowball"}));
-    EXPECT_EQ(DB::characterDbo.FindCharacterInfo("mimi")->likability, 9);
-    EXPECT_FALSE(DB::characterDbo.FindCharacterInfo("ginger")->isShow);
+    EXPECT_EQ(DB::characterDbo().FindCharacterInfo("mimi")->likability, 9);
+    EXPECT_FALSE(DB::characterDbo().FindCharacterInfo("ginger")->isShow);
     EXPECT_FALSE(veil->activeSelf());
     EXPECT_TRUE(game.map().roomVeils[2].second->activeSelf());
     // The last quest of the room has no follower: its spot rests on its final look.
@@ -137,7 +137,7 @@ TEST_F(QuestSave, ARoomFinishedBeforeRoomsOpenedInTurnOpensItsFollowerAtStart) {
     Complete(save, livingRoom);
     Write(save);
     MapGame game(dir.path());
-    EXPECT_EQ(DB::questDbo.openedRooms, (std::vector<std::string>{"livingroom", "kitchen"}));
+    EXPECT_EQ(DB::questDbo().openedRooms, (std::vector<std::string>{"livingroom", "kitchen"}));
     EXPECT_TRUE(game.IsOpenOnMap("kitchen.sink"));
     EXPECT_EQ(CatRecords(), (std::vector<std::string>{"ginger", "mimi", "oreo", "snowball"}));
 }
@@ -174,6 +174,6 @@ TEST_F(QuestSave, TheLastRoomsLastHandInShowsTheAllClearedNotice) {
     EXPECT_TRUE(notice->activeSelf());
     EXPECT_TRUE(game.driver().ShowsText("更多房间即将到来"));
     // The game goes on: the day's orders are drawn at the last hand-in.
-    EXPECT_EQ(DB::dailyOrderDbo.orders.size(), 3u);
+    EXPECT_EQ(DB::dailyOrderDbo().orders.size(), 3u);
     EXPECT_TRUE(game.driver().TapObject("Popup Root/HallClearAllTip/Panel/BtnOk"));
 }

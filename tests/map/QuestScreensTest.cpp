@@ -96,7 +96,7 @@ TEST_F(QuestScreens, DetailMarksFollowEarlierSlotsWhileTheCardMarksEach) {
     game.HandIn(Q("wash_window"));
     game.PlaceWanted(Q("rug"));
     game.HandIn(Q("rug"));
-    ASSERT_TRUE(DB::questDbo.IsOpen(Q("bookshelf")));
+    ASSERT_TRUE(DB::questDbo().IsOpen(Q("bookshelf")));
     game.game().ShowBoard();
     game.PlaceAnywhere("Cleaning", 2);
     game.ShowMap();

@@ -64,11 +64,11 @@ TEST(RoomCats, ANewGamesFirstRoomHasItsCatsInClosedBoxes) {
         EXPECT_FALSE(cat->IsShow()) << id;
         EXPECT_EQ(cat->gameObject().transform.localScale.x, 0) << id;
         ASSERT_NE(Box(game, "livingroom", id), nullptr) << id;
-        EXPECT_FALSE(DB::characterDbo.FindCharacterInfo(id)->isShow) << id;
+        EXPECT_FALSE(DB::characterDbo().FindCharacterInfo(id)->isShow) << id;
     }
     // The kitchen's cats wait behind its veil, without records yet.
     EXPECT_NE(Cat(game, "kitchen", "ginger"), nullptr);
-    EXPECT_EQ(DB::characterDbo.FindCharacterInfo("ginger"), nullptr);
+    EXPECT_EQ(DB::characterDbo().FindCharacterInfo("ginger"), nullptr);
 }
 
 TEST(RoomCats, AnOpenedBoxLetsItsCatOutForGood) {

@@ -74,13 +74,13 @@ TEST_F(SpotDecorationPlay, AFinishedSpotIsDecoratedForGoldAndKeepsItsLookAfterAR
     // The handed-in quest's marker is gone, so only the decorate button stands over the spot.
     EXPECT_FALSE(Shown("Corner", "Marker"));
     EXPECT_FALSE(Shown("Corner", "Glow"));  // the final look, before the decoration
-    DB::player.gold = 100;
+    DB::player().gold = 100;
     game->driver().Screenshot(std::filesystem::path(MR_BINARY_DIR) / "screens" /
                               "map_decorate_button.png");
     DecorateCorner();
     EXPECT_TRUE(game->driver().ShowsText("装饰好了！"));
-    EXPECT_EQ(DB::player.gold, 60);
-    EXPECT_EQ(DB::decorationDbo.spots, std::vector<std::string>{"livingroom.Corner"});
+    EXPECT_EQ(DB::player().gold, 60);
+    EXPECT_EQ(DB::decorationDbo().spots, std::vector<std::string>{"livingroom.Corner"});
     EXPECT_FALSE(Shown("Corner", "Decorate"));
     EXPECT_TRUE(Shown("Corner", "Glow"));
     EXPECT_TRUE(Shown("Corner", "Overlay"));
@@ -92,7 +92,7 @@ TEST_F(SpotDecorationPlay, AFinishedSpotIsDecoratedForGoldAndKeepsItsLookAfterAR
     EXPECT_EQ(saved["decorationDbo"]["spots"], engine::Json::array({"livingroom.Corner"}));
 
     Restart();
-    EXPECT_EQ(DB::player.gold, 60);
+    EXPECT_EQ(DB::player().gold, 60);
     EXPECT_TRUE(Shown("Corner", "Glow"));
     EXPECT_TRUE(Shown("Corner", "Overlay"));
     EXPECT_FALSE(Shown("Corner", "Decorate"));
@@ -100,11 +100,11 @@ TEST_F(SpotDecorationPlay, AFinishedSpotIsDecoratedForGoldAndKeepsItsLookAfterAR
 
 TEST_F(SpotDecorationPlay, TooLittleGoldDecoratesNothing) {
     FinishCorner();
-    DB::player.gold = 39;
+    DB::player().gold = 39;
     DecorateCorner();
     EXPECT_TRUE(game->driver().ShowsText("金币不足"));
-    EXPECT_EQ(DB::player.gold, 39);
-    EXPECT_TRUE(DB::decorationDbo.spots.empty());
+    EXPECT_EQ(DB::player().gold, 39);
+    EXPECT_TRUE(DB::decorationDbo().spots.empty());
     EXPECT_TRUE(Shown("Corner", "Decorate"));
     EXPECT_FALSE(Shown("Corner", "Glow"));
 }

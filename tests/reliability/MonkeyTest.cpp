@@ -165,10 +165,10 @@ class Monkey {
     }
 
     Json Snapshot() {
-        const PlayerDbo& p = DB::player;
+        const PlayerDbo& p = DB::player();
         return Json{{"board", _board->Report()["cells"]},
-                    {"queue", engine::WriteRecord(DB::itemQueueDbo)},
-                    {"bag", engine::WriteRecord(DB::inventoryDbo)},
+                    {"queue", engine::WriteRecord(DB::itemQueueDbo())},
+                    {"bag", engine::WriteRecord(DB::inventoryDbo())},
                     {"player", Json{{"gold", p.gold},
                                     {"diamond", p.diamond},
                                     {"energy", p.energy},
@@ -208,10 +208,10 @@ class Monkey {
                               " is outside its chain");
             }
         }
-        for (const auto& queued : DB::itemQueueDbo.itemConfigs)
+        for (const auto& queued : DB::itemQueueDbo().itemConfigs)
             if (queued.level < 1)
                 Violation("a queued item has level " + std::to_string(queued.level));
-        const PlayerDbo& p = DB::player;
+        const PlayerDbo& p = DB::player();
         if (p.gold < 0 || p.diamond < 0 || p.energy < 0 || p.exp < 0 || p.level < 1)
             Violation("a currency went negative: " + engine::WriteRecord(p).dump());
         if (p.energy >= DB::MaxEnergy() && p.energyRestoreTime != 0)
@@ -224,7 +224,7 @@ class Monkey {
     void CheckClock() {
         const auto now = static_cast<std::int64_t>(_session->engine().clock().Now());
         _latestDay = std::max(_latestDay, ZRKit::TimeRule::CalendarDay(now));
-        const auto& signIn = DB::activityDbo.signIn;
+        const auto& signIn = DB::activityDbo().signIn;
         if (signIn.isUsed && !_signInUsed) {  // a claim
             if (_claimDay && *_claimDay >= _latestDay)
                 Violation("the sign-in paid twice without a later date (day " +
@@ -234,11 +234,11 @@ class Monkey {
         _signInUsed = signIn.isUsed;
 
         std::string ahead;
-        const PlayerDbo& p = DB::player;
+        const PlayerDbo& p = DB::player();
         if (p.energyRestoreTime > now) ahead = "the energy restore period";
-        for (const auto& [category, info] : DB::shopDbo.shopInfos)
+        for (const auto& [category, info] : DB::shopDbo().shopInfos)
             if (info.startTime > now) ahead = "a shop draw";
-        for (const auto& [id, cat] : DB::characterDbo.characterInfos)
+        for (const auto& [id, cat] : DB::characterDbo().characterInfos)
             if (cat.productStartTime > now) ahead = "the gift clock of " + id;
         for (const auto& ref : _board->blocks())
             if (const auto* b = ref.Get())

@@ -59,7 +59,7 @@ TEST(AdManager, CallbacksFromTheWorkerThreadChangeGameDataOnlyOnTheMainThread) {
     SdkScene s;
     std::atomic<bool> deliveredOffMain{false};
     TestAdNetwork::Deliver([&] { deliveredOffMain = std::this_thread::get_id() != s.mainThread; });
-    auto& player = Game::Logics::Database::DB::player;
+    auto& player = Game::Logics::Database::DB::player();
     int gold = player.gold;
     bool paidOnMain = false;
     ZRKit::EventManager::AddListener(ZRKit::GameEvent::AdSomeoneCompleted, &paidOnMain,

@@ -84,7 +84,7 @@ TEST_F(ShopAd, AnAdThatDidNotPayLeavesTheLineUnpaidByTheNextAdAndUnreported) {
         d().StepSeconds(0.3);
         EXPECT_FALSE(d().ShowsText("购买成功！")) << c.what;
         EXPECT_EQ(Stock(AdLine), -1) << c.what;  // never sold
-        EXPECT_TRUE(DB::itemQueueDbo.itemConfigs.empty()) << c.what;
+        EXPECT_TRUE(DB::itemQueueDbo().itemConfigs.empty()) << c.what;
         EXPECT_FALSE(Reported()) << c.what;
         d().StepSeconds(3);  // the toasts have gone
     }
@@ -116,7 +116,7 @@ TEST_F(ShopAd, AWatchedAdWhoseCardRedrewPaysItsLineOrSaysTheOfferEnded) {
         EXPECT_TRUE(d().ShowsText(c.paid ? "购买成功！" : "该优惠已结束，本次未消耗任何资源"))
             << c.what;
         EXPECT_EQ(Stock(AdLine), c.paid ? 0 : -1) << c.what;
-        EXPECT_EQ(DB::itemQueueDbo.itemConfigs.size(), c.paid ? 1u : 0u) << c.what;
+        EXPECT_EQ(DB::itemQueueDbo().itemConfigs.size(), c.paid ? 1u : 0u) << c.what;
         EXPECT_EQ(Reported(), c.paid) << c.what;
         if (c.paid) {
             EXPECT_EQ(Text(Line("FlashSale", AdLine) + "/MergeItemInfo/Text_Remain"), "已售罄");

@@ -74,7 +74,7 @@ struct ShopGame : ::testing::Test {
     }
     // Puts the lines `ids` in the draw of `category` and shows them.
     void Draw(GameShopCategory category, std::vector<std::string> ids) {
-        DB::shopDbo.FindShopInfo(category)->goodsIds = std::move(ids);
+        DB::shopDbo().FindShopInfo(category)->goodsIds = std::move(ids);
         auto* cell = dynamic_cast<GameShopCategoryCell*>(shop().CellOf(category));
         ASSERT_NE(cell, nullptr);
         cell->RefreshGoods();
@@ -97,10 +97,10 @@ struct ShopGame : ::testing::Test {
     }
     int Stock(const std::string& id) {
         int stock = 0;
-        return DB::shopDbo.TryGetStock(id, stock) ? stock : -1;
+        return DB::shopDbo().TryGetStock(id, stock) ? stock : -1;
     }
     std::vector<std::string> Ids(GameShopCategory c) {
-        return DB::shopDbo.FindShopInfo(c)->goodsIds;
+        return DB::shopDbo().FindShopInfo(c)->goodsIds;
     }
     engine::RectF Rect(const std::string& path) {
         engine::GameObject* o = d().FindObject(path);

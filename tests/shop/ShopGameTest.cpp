@@ -114,7 +114,7 @@ TEST_F(ShopGame, CategoryHeadersAreTermsOfBothLanguages) {
 }
 
 TEST_F(ShopGame, GoldBuysQueueTheItemAndThePriceDoublesUntilSoldOut) {
-    DB::player.gold = 200;
+    DB::player().gold = 200;
     ASSERT_TRUE(Tap("UI Root/Hall/HallButtons/BtnShop"));
     Draw(GameShopCategory::DailyDeals, {"daily.flower.2", "daily.flowerpot.2"});
     const std::string line = Line("DailyDeals", "daily.flower.2");
@@ -131,9 +131,9 @@ TEST_F(ShopGame, GoldBuysQueueTheItemAndThePriceDoublesUntilSoldOut) {
         SCOPED_TRACE(s.remain);
         ASSERT_TRUE(Tap(line + "/BtnBuy/Face"));
         EXPECT_TRUE(d().ShowsText("购买成功！"));
-        EXPECT_EQ(DB::player.gold, s.goldAfter);
-        ASSERT_EQ(DB::itemQueueDbo.itemConfigs.size(), static_cast<std::size_t>(++queued));
-        EXPECT_EQ(DB::itemQueueDbo.itemConfigs.back().level, 2);
+        EXPECT_EQ(DB::player().gold, s.goldAfter);
+        ASSERT_EQ(DB::itemQueueDbo().itemConfigs.size(), static_cast<std::size_t>(++queued));
+        EXPECT_EQ(DB::itemQueueDbo().itemConfigs.back().level, 2);
         EXPECT_EQ(Text(line + "/BtnBuy/Face/Text_Price"), s.nextPrice);
         EXPECT_EQ(Text(line + "/MergeItemInfo/Text_Remain"), s.remain);
         d().StepSeconds(2);  // the toast goes
@@ -145,8 +145,8 @@ TEST_F(ShopGame, GoldBuysQueueTheItemAndThePriceDoublesUntilSoldOut) {
     // The record says so after a restart.
     Restart(60);
     EXPECT_EQ(Stock("daily.flower.2"), 0);
-    EXPECT_EQ(DB::itemQueueDbo.itemConfigs.size(), 3u);
-    EXPECT_EQ(DB::player.gold, 95);
+    EXPECT_EQ(DB::itemQueueDbo().itemConfigs.size(), 3u);
+    EXPECT_EQ(DB::player().gold, 95);
 }
 
 TEST_F(ShopGame, TooLittleMoneyOrNoNetworkShowsTheMessageAndChangesNothing) {
@@ -168,20 +168,20 @@ TEST_F(ShopGame, TooLittleMoneyOrNoNetworkShowsTheMessageAndChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetNetwork(c.network);
-        DB::player.gold = c.gold;
-        DB::player.diamond = c.diamond;
+        DB::player().gold = c.gold;
+        DB::player().diamond = c.diamond;
         ASSERT_TRUE(Tap(c.button + "/BtnBuy/Face"));
         EXPECT_TRUE(d().ShowsText(c.message));
-        EXPECT_EQ(DB::player.gold, c.gold);
-        EXPECT_EQ(DB::player.diamond, c.diamond);
-        EXPECT_TRUE(DB::itemQueueDbo.itemConfigs.empty());
-        EXPECT_TRUE(DB::shopDbo.goodsMap.empty());
+        EXPECT_EQ(DB::player().gold, c.gold);
+        EXPECT_EQ(DB::player().diamond, c.diamond);
+        EXPECT_TRUE(DB::itemQueueDbo().itemConfigs.empty());
+        EXPECT_TRUE(DB::shopDbo().goodsMap.empty());
         d().StepSeconds(2);
     }
     // Offline, gold still buys.
-    DB::player.gold = 100;
+    DB::player().gold = 100;
     ASSERT_TRUE(Tap(Line("DailyDeals", "daily.flower.3") + "/BtnBuy/Face"));
-    EXPECT_EQ(DB::player.gold, 70);
+    EXPECT_EQ(DB::player().gold, 70);
     EXPECT_EQ(Stock("daily.flower.3"), 1);
     // Offline, the ad way says so too and gives nothing.
     ASSERT_TRUE(Tap(Line("FlashSale", "flash.detergent.2") + "/BtnAd/Face"));
@@ -190,7 +190,7 @@ TEST_F(ShopGame, TooLittleMoneyOrNoNetworkShowsTheMessageAndChangesNothing) {
 }
 
 TEST_F(ShopGame, AnAdLineSellsForAnAdOnItsOwnBackgroundAndTheFirstUnitOfAnAdFirstLineToo) {
-    DB::player.gold = 500;
+    DB::player().gold = 500;
     ASSERT_TRUE(Tap("UI Root/Hall/HallButtons/BtnShop"));
     Draw(GameShopCategory::FlashSale, {"flash.detergent.2", "flash.flowerpot.3"});
     const std::string ad = Line("FlashSale", "flash.detergent.2");
@@ -199,7 +199,7 @@ TEST_F(ShopGame, AnAdLineSellsForAnAdOnItsOwnBackgroundAndTheFirstUnitOfAnAdFirs
     ASSERT_TRUE(Tap(ad + "/BtnAd/Face"));
     ASSERT_TRUE(game->WatchAd());
     EXPECT_EQ(Stock("flash.detergent.2"), 0);
-    EXPECT_EQ(DB::itemQueueDbo.itemConfigs.size(), 1u);
+    EXPECT_EQ(DB::itemQueueDbo().itemConfigs.size(), 1u);
     EXPECT_EQ(Text(ad + "/MergeItemInfo/Text_Remain"), "已售罄");
     EXPECT_FALSE(Shown(ad + "/BtnAd"));
     // The ad purchase is reported with the line's kind and the item's name.
@@ -215,11 +215,11 @@ TEST_F(ShopGame, AnAdLineSellsForAnAdOnItsOwnBackgroundAndTheFirstUnitOfAnAdFirs
     EXPECT_TRUE(Shown(first + "/BtnAd"));
     ASSERT_TRUE(Tap(first + "/BtnAd/Face"));
     ASSERT_TRUE(game->WatchAd());
-    EXPECT_EQ(DB::player.gold, 500);
+    EXPECT_EQ(DB::player().gold, 500);
     EXPECT_TRUE(Shown(first + "/BtnBuy"));
     EXPECT_EQ(Text(first + "/BtnBuy/Face/Text_Price"), "100");
     ASSERT_TRUE(Tap(first + "/BtnBuy/Face"));
-    EXPECT_EQ(DB::player.gold, 400);
+    EXPECT_EQ(DB::player().gold, 400);
     EXPECT_EQ(Stock("flash.flowerpot.3"), 1);
     d().Screenshot(MR_BINARY_DIR "/screens/shop_bought.png");
 
@@ -233,10 +233,10 @@ TEST_F(ShopGame, AnAdLineSellsForAnAdOnItsOwnBackgroundAndTheFirstUnitOfAnAdFirs
 
 TEST_F(ShopGame, DailyDrawsRenewAtMidnightAndNotBefore) {
     ASSERT_TRUE(Tap("UI Root/Hall/HallButtons/BtnShop"));
-    DB::player.gold = 100;
+    DB::player().gold = 100;
     Draw(GameShopCategory::DailyDeals, {"daily.flower.2", "daily.flower.3"});
     ASSERT_TRUE(Tap(Line("DailyDeals", "daily.flower.2") + "/BtnBuy/Face"));
-    DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->firstRefresh = false;
+    DB::shopDbo().FindShopInfo(GameShopCategory::FlashSale)->firstRefresh = false;
     const std::string clock = Card("DailyDeals") + "/Header/Clock/Text_Time";
     EXPECT_EQ(Text(clock), "11:59后刷新");  // the game started at noon, a few seconds ago
     const auto toMidnight = GameShopClock::UntilMidnight(ZRKit::Utils::GetTimeStamp());
@@ -250,7 +250,7 @@ TEST_F(ShopGame, DailyDrawsRenewAtMidnightAndNotBefore) {
     EXPECT_EQ(Stock("daily.flower.2"), -1);
     EXPECT_EQ(Ids(GameShopCategory::DailyDeals).size(), 4u);
     // The interval draw keeps its lines and gets its free ad refresh back.
-    EXPECT_TRUE(DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->firstRefresh);
+    EXPECT_TRUE(DB::shopDbo().FindShopInfo(GameShopCategory::FlashSale)->firstRefresh);
     EXPECT_TRUE(Shown(Card("FlashSale") + "/Header/RefreshPanel/BtnAdRefresh"));
     // The card shows the new draw at once.
     for (const auto& id : Ids(GameShopCategory::DailyDeals))
@@ -259,7 +259,7 @@ TEST_F(ShopGame, DailyDrawsRenewAtMidnightAndNotBefore) {
 
 TEST_F(ShopGame, AnIntervalDrawRenewsAfterItsTimeAlsoWhileTheGameWasClosed) {
     const std::vector<std::string> first = Ids(GameShopCategory::FlashSale);
-    const auto startTime = DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->startTime;
+    const auto startTime = DB::shopDbo().FindShopInfo(GameShopCategory::FlashSale)->startTime;
     ASSERT_TRUE(Tap("UI Root/Hall/HallButtons/BtnShop"));
     const std::string clock = Card("FlashSale") + "/Header/Clock/Text_Time";
     EXPECT_EQ(Text(clock), "03:59后刷新");
@@ -267,20 +267,20 @@ TEST_F(ShopGame, AnIntervalDrawRenewsAfterItsTimeAlsoWhileTheGameWasClosed) {
     // closed, took about a second).
     d().MoveClock(4 * 3600 - 31);
     d().StepSeconds(1.5);
-    EXPECT_EQ(DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->startTime, startTime);
+    EXPECT_EQ(DB::shopDbo().FindShopInfo(GameShopCategory::FlashSale)->startTime, startTime);
     EXPECT_EQ(Text(clock), "00:28后刷新");
     d().MoveClock(30);
     d().StepSeconds(1.5);
-    const auto renewed = DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->startTime;
+    const auto renewed = DB::shopDbo().FindShopInfo(GameShopCategory::FlashSale)->startTime;
     EXPECT_GT(renewed, startTime);
     EXPECT_EQ(Text(clock), "03:59后刷新");
 
     // Closed for five hours (the same day): the draw renews when the game starts again.
-    DB::shopDbo.AddOrUpdateStock(Ids(GameShopCategory::FlashSale)[0], 0);
+    DB::shopDbo().AddOrUpdateStock(Ids(GameShopCategory::FlashSale)[0], 0);
     Restart(5 * 3600);
     d().StepSeconds(1.5);
-    EXPECT_GT(DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->startTime, renewed);
-    EXPECT_TRUE(DB::shopDbo.goodsMap.empty());
+    EXPECT_GT(DB::shopDbo().FindShopInfo(GameShopCategory::FlashSale)->startTime, renewed);
+    EXPECT_TRUE(DB::shopDbo().goodsMap.empty());
     (void)first;
 }
 
@@ -288,24 +288,24 @@ TEST_F(ShopGame, AHandRefreshCostsItsDiamondsAndTheDailyAdRefreshIsUsedOnce) {
     ASSERT_TRUE(Tap("UI Root/Hall/HallButtons/BtnShop"));
     const std::string panel = Card("FlashSale") + "/Header/RefreshPanel";
     EXPECT_EQ(Text(panel + "/BtnRefresh/Face/Text_Price"), "10");
-    DB::player.diamond = 9;
+    DB::player().diamond = 9;
     ASSERT_TRUE(Tap(panel + "/BtnRefresh/Face"));
     EXPECT_TRUE(d().ShowsText("钻石不足！"));
-    EXPECT_EQ(DB::player.diamond, 9);
+    EXPECT_EQ(DB::player().diamond, 9);
 
-    DB::player.diamond = 25;
+    DB::player().diamond = 25;
     std::set<std::vector<std::string>> draws{Ids(GameShopCategory::FlashSale)};
-    const auto before = DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->startTime;
+    const auto before = DB::shopDbo().FindShopInfo(GameShopCategory::FlashSale)->startTime;
     d().MoveClock(90);
     ASSERT_TRUE(Tap(panel + "/BtnRefresh/Face"));
-    EXPECT_EQ(DB::player.diamond, 15);
-    EXPECT_GT(DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->startTime, before);
+    EXPECT_EQ(DB::player().diamond, 15);
+    EXPECT_GT(DB::shopDbo().FindShopInfo(GameShopCategory::FlashSale)->startTime, before);
     draws.insert(Ids(GameShopCategory::FlashSale));
 
     ASSERT_TRUE(Tap(panel + "/BtnAdRefresh/Face"));
     ASSERT_TRUE(game->WatchAd());
-    EXPECT_EQ(DB::player.diamond, 15);
-    EXPECT_FALSE(DB::shopDbo.FindShopInfo(GameShopCategory::FlashSale)->firstRefresh);
+    EXPECT_EQ(DB::player().diamond, 15);
+    EXPECT_FALSE(DB::shopDbo().FindShopInfo(GameShopCategory::FlashSale)->firstRefresh);
     EXPECT_FALSE(Shown(panel + "/BtnAdRefresh"));
     draws.insert(Ids(GameShopCategory::FlashSale));
     EXPECT_GE(draws.size(), 2u);  // the refreshes drew anew
@@ -323,7 +323,7 @@ TEST_F(ShopGame, AFreeAdOfferPaysAfterTheAdAndReturnsAfterItsTime) {
     const std::string card = Card("AdFreeGold");
     EXPECT_EQ(Text(card + "/RewardPanel/Reward_0/Text_Num"), "100");
     EXPECT_EQ(Text(card + "/RewardPanel/Reward_1/Text_Num"), "300");
-    const int gold = DB::player.gold;
+    const int gold = DB::player().gold;
 
     // The plain reward.
     ASSERT_TRUE(Tap(card + "/BtnAd/Face"));
@@ -332,7 +332,7 @@ TEST_F(ShopGame, AFreeAdOfferPaysAfterTheAdAndReturnsAfterItsTime) {
     EXPECT_TRUE(Shown("Popup Root/ShopAdFreeMore/Panel"));
     d().Screenshot(MR_BINARY_DIR "/screens/shop_free_more.png");
     ASSERT_TRUE(Tap("Popup Root/ShopAdFreeMore/Panel/Window/BtnTake/Face"));
-    EXPECT_EQ(DB::player.gold, gold + 100);
+    EXPECT_EQ(DB::player().gold, gold + 100);
     EXPECT_TRUE(d().ShowsText("恭喜获得100金币"));
     EXPECT_EQ(Stock("free.gold.100"), 0);
     EXPECT_FALSE(Shown(card + "/BtnAd"));
@@ -350,7 +350,7 @@ TEST_F(ShopGame, AFreeAdOfferPaysAfterTheAdAndReturnsAfterItsTime) {
     d().StepSeconds(0.5);
     ASSERT_TRUE(Tap("Popup Root/ShopAdFreeMore/Panel/Window/BtnMore/Face"));
     ASSERT_TRUE(game->WatchAd());
-    EXPECT_EQ(DB::player.gold, gold + 400);
+    EXPECT_EQ(DB::player().gold, gold + 400);
     d().StepSeconds(0.5);
     EXPECT_FALSE(Shown("Popup Root/ShopAdFreeMore/Panel"));
 }

@@ -78,7 +78,7 @@ struct SpawnerCard : shoptest::ShopGame {
 };
 
 TEST_F(SpawnerCard, ASpawnerBoughtForGoldArrivesThroughTheQueueAndStaysAfterARestart) {
-    DB::player.gold = 500;
+    DB::player().gold = 500;
     ASSERT_TRUE(OpenCard());
     const std::string line = SeedBagLine;
     engine::GameObject* clock = d().FindObject(std::string(Card) + "/Header/Clock");
@@ -87,9 +87,9 @@ TEST_F(SpawnerCard, ASpawnerBoughtForGoldArrivesThroughTheQueueAndStaysAfterARes
     EXPECT_EQ(Text(line + "/BtnBuy/Face/Text_Price"), "150");
     ASSERT_TRUE(Tap(line + "/BtnBuy/Face"));
     EXPECT_TRUE(d().ShowsText("购买成功！"));
-    EXPECT_EQ(DB::player.gold, 350);
-    ASSERT_EQ(DB::itemQueueDbo.itemConfigs.size(), 1u);
-    EXPECT_EQ(DB::itemQueueDbo.itemConfigs[0].typeOrId, SeedBagChain());
+    EXPECT_EQ(DB::player().gold, 350);
+    ASSERT_EQ(DB::itemQueueDbo().itemConfigs.size(), 1u);
+    EXPECT_EQ(DB::itemQueueDbo().itemConfigs[0].typeOrId, SeedBagChain());
     // The next one costs twice as much.
     EXPECT_EQ(Text(line + "/BtnBuy/Face/Text_Price"), "300");
     ASSERT_TRUE(Tap(ShopClose));
@@ -97,8 +97,8 @@ TEST_F(SpawnerCard, ASpawnerBoughtForGoldArrivesThroughTheQueueAndStaysAfterARes
     // The purchase is saved: gold, the queue and the card's price, which the next day's new
     // draws leave as it is.
     Restart(24 * 3600);
-    EXPECT_EQ(DB::player.gold, 350);
-    ASSERT_EQ(DB::itemQueueDbo.itemConfigs.size(), 1u);
+    EXPECT_EQ(DB::player().gold, 350);
+    ASSERT_EQ(DB::itemQueueDbo().itemConfigs.size(), 1u);
     ASSERT_TRUE(OpenCard());
     EXPECT_EQ(Text(line + "/BtnBuy/Face/Text_Price"), "300");
     ASSERT_TRUE(Tap(ShopClose));
@@ -115,7 +115,7 @@ TEST_F(SpawnerCard, ASpawnerBoughtForGoldArrivesThroughTheQueueAndStaysAfterARes
     d().Tap(p.x, p.y);
     game->Wait(1.5);
     EXPECT_EQ(SeedBagsOnBoard(), before + 1);
-    EXPECT_TRUE(DB::itemQueueDbo.itemConfigs.empty());
+    EXPECT_TRUE(DB::itemQueueDbo().itemConfigs.empty());
 
     Restart();
     game->ShowBoard();
@@ -123,26 +123,26 @@ TEST_F(SpawnerCard, ASpawnerBoughtForGoldArrivesThroughTheQueueAndStaysAfterARes
 }
 
 TEST_F(SpawnerCard, TooLittleGoldBuysNothing) {
-    DB::player.gold = 149;
+    DB::player().gold = 149;
     ASSERT_TRUE(OpenCard());
     ASSERT_TRUE(Tap(std::string(SeedBagLine) + "/BtnBuy/Face"));
     EXPECT_TRUE(d().ShowsText("金币不足"));
-    EXPECT_EQ(DB::player.gold, 149);
-    EXPECT_TRUE(DB::itemQueueDbo.itemConfigs.empty());
+    EXPECT_EQ(DB::player().gold, 149);
+    EXPECT_TRUE(DB::itemQueueDbo().itemConfigs.empty());
     int stock = 0;
-    EXPECT_FALSE(DB::shopDbo.TryGetStock("spawner.seedbag", stock));
+    EXPECT_FALSE(DB::shopDbo().TryGetStock("spawner.seedbag", stock));
 }
 
 TEST_F(SpawnerCard, OnlyDiscoveredChainsAreOffered) {
     const std::string closet =
         GameContext::Instance()->catalogue->FindTemplate("BroomCloset")->configId;
     // A player who has not met the closet yet.
-    DB::itemUnlockDbo.unlockItems.erase(closet);
+    DB::itemUnlockDbo().unlockItems.erase(closet);
     ASSERT_TRUE(Tap(ShopButton));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"spawner.seedbag", "spawner.toolbarrel"}));
     ASSERT_TRUE(Tap(ShopClose));
     // Once met, the next visit offers it too.
-    DB::itemUnlockDbo.AddNewUnlockItem(closet, 1);
+    DB::itemUnlockDbo().AddNewUnlockItem(closet, 1);
     ASSERT_TRUE(Tap(ShopButton));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"spawner.seedbag", "spawner.toolbarrel",
                                                  "spawner.closet"}));

@@ -180,14 +180,14 @@ TEST(WindowRuntime, AStallAndAMinimisedMinuteCountAsTheTimeTheyTook) {
 
     // Minimised ten minutes more: the energy gets every whole period that passed (two of five
     // minutes; the first began at the taps, about 70 s before) and counts on with the rest.
-    const int energy = Game::Logics::Database::DB::player.energy;
+    const int energy = Game::Logics::Database::DB::player().energy;
     const int shown = run.EnergyCountdown();
     PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     run.Frames(1);
     run.machine->Elapse(600);
     PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
     run.Frames(70);
-    EXPECT_EQ(Game::Logics::Database::DB::player.energy, energy + 2);
+    EXPECT_EQ(Game::Logics::Database::DB::player().energy, energy + 2);
     EXPECT_NEAR(run.EnergyCountdown(), shown - 1, 3);
 }
 

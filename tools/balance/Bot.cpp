@@ -25,8 +25,8 @@ using Database::DB;
 using Gameplay::GameBoard;
 
 PlayerTotals Totals() {
-    return {DB::player.gold, DB::player.diamond, DB::player.energy, DB::player.level,
-            DB::player.exp};
+    return {DB::player().gold, DB::player().diamond, DB::player().energy, DB::player().level,
+            DB::player().exp};
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ RunResult Bot::Play() {
         return _run;
     }
     if (_options.onBooted) _options.onBooted(_game);
-    _ledger.Reset(*_game.board(), DB::inventoryDbo.itemConfigs);
+    _ledger.Reset(*_game.board(), DB::inventoryDbo().itemConfigs);
     CountHandIns();  // what a new game has handed in already is not the run's
     _run.quests.clear();
     _closedSpans = {};
@@ -79,17 +79,17 @@ RunResult Bot::Play() {
 
     // What the save says at the end, and what was never handed in.
     _run.end = Totals();
-    const Gameplay::GameQuestCategory* category = DB::questCategory;
+    const Gameplay::GameQuestCategory* category = DB::questCategory();
     for (std::size_t r = 0; category && r < category->graphs.size(); ++r) {
         const auto& area = *category->graphs[r];
-        RoomResult room{area.id, category->IsAreaCompleted(&area, DB::questDbo), {}};
+        RoomResult room{area.id, category->IsAreaCompleted(&area, DB::questDbo()), {}};
         for (const QuestResult& q : _run.quests)
             if (q.room == area.id) room.counters.Add(q.span);
         for (const auto& node : area.nodes())
             if (auto* quest = dynamic_cast<const Gameplay::GameQuestNode*>(node.get());
                 quest && quest->questConfig) {
                 const std::string& id = quest->questConfig->id;
-                if (DB::questDbo.IsCompleted(id))
+                if (DB::questDbo().IsCompleted(id))
                     _run.completed.push_back(id);
                 else if (static_cast<int>(r) < _options.rooms)
                     _run.unfinished.push_back(id);
@@ -108,16 +108,16 @@ RunResult Bot::Play() {
 }
 
 int Bot::RoomsFinished() const {
-    const Gameplay::GameQuestCategory* category = DB::questCategory;
+    const Gameplay::GameQuestCategory* category = DB::questCategory();
     if (!category) return 0;
     int done = 0;
     for (const auto& area : category->graphs)
-        if (category->IsAreaCompleted(area.get(), DB::questDbo)) ++done;
+        if (category->IsAreaCompleted(area.get(), DB::questDbo())) ++done;
     return done;
 }
 
 bool Bot::RoomsDone() const {
-    const Gameplay::GameQuestCategory* category = DB::questCategory;
+    const Gameplay::GameQuestCategory* category = DB::questCategory();
     if (!category) return false;
     return RoomsFinished() >=
            std::min<int>(_options.rooms, static_cast<int>(category->graphs.size()));
@@ -142,7 +142,7 @@ void Bot::Book(const Counters& before) {
     const GameBoard* board = _game.board();
     if (!board) return;
     const bool handedIn = _outcome == ItemLedger::Outcome::HandIn;
-    Counters taken = _ledger.Move(*board, DB::inventoryDbo.itemConfigs,
+    Counters taken = _ledger.Move(*board, DB::inventoryDbo().itemConfigs,
                                   Difference(Cumulative(), before), _outcome);
     if (handedIn && !_run.quests.empty()) {
         QuestResult& q = _run.quests.back();
@@ -170,7 +170,7 @@ bool Bot::DecideMove() {
 }
 
 Bot::Snapshot Bot::Take() const {
-    return {DB::player.gold, DB::player.diamond, DB::player.energy, _game.Clock()};
+    return {DB::player().gold, DB::player().diamond, DB::player().energy, _game.Clock()};
 }
 
 void Bot::Charge(const Snapshot& before, bool waiting) {
@@ -253,12 +253,12 @@ void Bot::Stuck(StuckKind kind, const std::string& detail) {
 }
 
 void Bot::CountHandIns() {
-    const Gameplay::GameQuestCategory* category = DB::questCategory;
+    const Gameplay::GameQuestCategory* category = DB::questCategory();
     if (!category) return;
     for (const auto& area : category->graphs)
         for (const auto& node : area->nodes())
             if (auto* quest = dynamic_cast<const Gameplay::GameQuestNode*>(node.get());
-                quest && quest->questConfig && DB::questDbo.IsCompleted(quest->questConfig->id) &&
+                quest && quest->questConfig && DB::questDbo().IsCompleted(quest->questConfig->id) &&
                 _counted.insert(quest->questConfig->id).second) {
                 Finish(*quest->questConfig);
             }
@@ -266,7 +266,7 @@ void Bot::CountHandIns() {
 
 void Bot::Finish(const Gameplay::GameQuestConfig& quest) {
     const Gameplay::GameQuestGraph* area =
-        DB::questCategory ? DB::questCategory->AreaOf(quest.id) : nullptr;
+        DB::questCategory() ? DB::questCategory()->AreaOf(quest.id) : nullptr;
     QuestResult result;
     result.id = quest.id;
     result.room = area ? area->id : "";
@@ -296,11 +296,11 @@ void Bot::SampleFill() {
 }
 
 std::string Bot::Fingerprint() const {
-    std::string print = std::to_string(DB::player.energy) + "/" + std::to_string(DB::player.gold) +
-                        "/" + std::to_string(DB::player.diamond) + "/" +
-                        std::to_string(DB::player.level) + "/" +
-                        std::to_string(DB::inventoryDbo.itemConfigs.size()) + "/" +
-                        std::to_string(DB::itemQueueDbo.itemConfigs.size());
+    std::string print =
+        std::to_string(DB::player().energy) + "/" + std::to_string(DB::player().gold) + "/" +
+        std::to_string(DB::player().diamond) + "/" + std::to_string(DB::player().level) + "/" +
+        std::to_string(DB::inventoryDbo().itemConfigs.size()) + "/" +
+        std::to_string(DB::itemQueueDbo().itemConfigs.size());
     if (auto* board = _game.board())
         for (const auto& ref : board->blocks())
             if (const Block* b = ref.Get()) {

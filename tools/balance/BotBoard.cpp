@@ -131,14 +131,14 @@ bool Bot::TakeFromQueue() {
         board->IsFull() || Refused("queue"))
         return false;
     const Snapshot before = Take();
-    const std::size_t waiting = DB::itemQueueDbo.itemConfigs.size();
+    const std::size_t waiting = DB::itemQueueDbo().itemConfigs.size();
     if (!Act(queue->gameObject().Path())) {
         Refuse("queue");
         return false;
     }
     _game.Settle();
     Charge(before, false);
-    if (DB::itemQueueDbo.itemConfigs.size() < waiting)
+    if (DB::itemQueueDbo().itemConfigs.size() < waiting)
         ++_current.fromQueue;
     else
         Refuse("queue");
@@ -221,7 +221,7 @@ bool Bot::OpenChest() {
 bool Bot::TapProducer(bool chests) {
     GameBoard& board = *_game.board();
     if (board.IsFull()) return false;
-    if (!chests && DB::player.energy < 1) return false;
+    if (!chests && DB::player().energy < 1) return false;
     GameBoardBlock* best = nullptr;
     double bestUse = 0;
     for (const auto& ref : board.blocks()) {
@@ -242,7 +242,7 @@ bool Bot::TapProducer(bool chests) {
     Use(*best);
     _game.Settle();
     Charge(before, false);
-    if (EmptyCells(board) < empty || DB::player.energy < before.energy)
+    if (EmptyCells(board) < empty || DB::player().energy < before.energy)
         ++_current.spawnTaps;
     else
         Refuse("use " + Place(*best));
@@ -263,7 +263,7 @@ bool Bot::Collect() {
         const auto* d = item ? Data(*item) : nullptr;
         if (!d || !item->IsReady()) continue;
         if (d->spawnType == SpawnType::SpeedUpAll ? !anyCd : !IsCurrency(d->spawnType)) continue;
-        if (d->spawnType == SpawnType::Energy && DB::player.energy + d->energy > maxEnergy)
+        if (d->spawnType == SpawnType::Energy && DB::player().energy + d->energy > maxEnergy)
             continue;  // kept for when it is needed rather than lost over the cap
         // A currency item with a partner is worth more merged.
         bool partner = false;
@@ -319,17 +319,17 @@ bool Bot::MakeRoom() {
             Refuse("sell " + Place(*sell));
         return true;
     }
-    if (park && DB::inventoryDbo.IsFull() && BuyBagSlot()) {
+    if (park && DB::inventoryDbo().IsFull() && BuyBagSlot()) {
         Charge(before, false);
         return true;
     }
-    if (park && !DB::inventoryDbo.IsFull()) {
-        const std::size_t held = DB::inventoryDbo.itemConfigs.size();
+    if (park && !DB::inventoryDbo().IsFull()) {
+        const std::size_t held = DB::inventoryDbo().itemConfigs.size();
         _game.DragCellToBag(Col(*park), Row(*park));
         ++_current.taps;
         _game.Settle();
         Charge(before, false);
-        if (DB::inventoryDbo.itemConfigs.size() > held) {
+        if (DB::inventoryDbo().itemConfigs.size() > held) {
             ++_current.parked;
             _outcome = ItemLedger::Outcome::Park;
         } else
@@ -385,18 +385,18 @@ bool Bot::WaitForSomething() {
             wake = std::min<double>(wake, std::max(1.0f, RingLeft(*item)));
         else if (producer && item->IsOpen() && item->IsReady() && item->SpawnCountLeft() <= 0)
             wake = std::min<double>(wake, std::max(1, d->spawnCountRestoreTime));
-        else if (producer && d->isCostEnergy && CanProduce(*item) && DB::player.energy < 1)
+        else if (producer && d->isCostEnergy && CanProduce(*item) && DB::player().energy < 1)
             energyBlocks = true;
     }
     if (energyBlocks && !board.IsFull()) {
-        if (DB::player.diamond >= 10 && !Refused("buy energy")) {
+        if (DB::player().diamond >= 10 && !Refused("buy energy")) {
             if (BuyEnergy()) return true;
             Refuse("buy energy");
         }
         if (!_waitingForEnergy) Stuck(StuckKind::NoEnergy, "energy 0 with a spawner to tap");
         _waitingForEnergy = true;
         const auto* general = Gameplay::GameContext::Instance()->generalConfig;
-        const double next = static_cast<double>(DB::player.energyRestoreTime) +
+        const double next = static_cast<double>(DB::player().energyRestoreTime) +
                             general->restoreEnergyCd - _game.Clock();
         wake = std::min(wake, std::max(1.0, next + 1));
     }
@@ -421,7 +421,7 @@ bool Bot::WaitForSomething() {
     if (energyBlocks && wake > 0) _waitingForEnergy = true;
     _game.WaitCoarse(WaitBudget(std::min(wake, LongestWait)));
     Charge(before, true);
-    if (DB::player.energy > 0) _waitingForEnergy = false;
+    if (DB::player().energy > 0) _waitingForEnergy = false;
     return true;
 }
 

@@ -38,7 +38,7 @@ struct CatCare {
 CatCare CareOf(const GameCharacter& cat, bool ads) {
     const Gameplay::GameRoleConfig* role = cat.Config();
     const Gameplay::GameCharacterInfo* info =
-        role ? DB::characterDbo.FindCharacterInfo(role->id) : nullptr;
+        role ? DB::characterDbo().FindCharacterInfo(role->id) : nullptr;
     if (!role || !info || !info->isShow) return {};
     CatCare care;
     care.pet = !info->isTouch;
@@ -154,7 +154,7 @@ bool Bot::CareForCats() {
             continue;
         }
         const Gameplay::GameCharacterInfo* info =
-            DB::characterDbo.FindCharacterInfo(cat->Config()->id);
+            DB::characterDbo().FindCharacterInfo(cat->Config()->id);
         if (care.pet && Act(Child(CatPopup, "BtnTouch"))) {
             _game.Wait(1);
             if (info && info->isTouch) ++_run.catPets;

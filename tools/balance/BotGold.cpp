@@ -32,7 +32,7 @@ bool Bot::Decorate() {
     for (Gameplay::SpotDecoration* spot : spots) {
         engine::GameObject* button = spot ? spot->button.Get() : nullptr;
         if (!button || !button->activeInHierarchy() || spot->Decorated() || !spot->Finished() ||
-            spot->Price() > DB::player.gold || Refused("decorate " + spot->key))
+            spot->Price() > DB::player().gold || Refused("decorate " + spot->key))
             continue;
         const std::string key = spot->key;
         const engine::Ref<Gameplay::SpotDecoration> ref(spot);
@@ -56,11 +56,11 @@ bool Bot::BuyBagSlot() {
     engine::GameObject* plus = strip ? strip->_buySlot.Get() : nullptr;
     if (!plus || !plus->activeInHierarchy() || Refused("bag slot")) return false;
     const Snapshot before = Take();
-    const int gold = DB::player.gold;
+    const int gold = DB::player().gold;
     Act(plus->Path());
     _game.Wait(0.8);
     Charge(before, false);
-    if (DB::player.gold < gold)
+    if (DB::player().gold < gold)
         ++_run.bagSlotsBought;
     else
         Refuse("bag slot");  // too little gold: the game said so
@@ -76,7 +76,7 @@ bool Bot::BuySpawners() {
         const Gameplay::GameShopGoodsConfig* line = cell ? cell->_goodsConfig : nullptr;
         if (!line || line->goodsType != Gameplay::ShopGoodsType::MergeItem || !line->item ||
             cell->GetBuyWay() != Gameplay::ShopBuyWay::Gold || cell->GetStock() <= 0 ||
-            cell->_price > DB::player.gold || !cell->_btnBuy.Get())
+            cell->_price > DB::player().gold || !cell->_btnBuy.Get())
             continue;
         Chain chain = line->item->Config;
         const auto* data = chain && !chain->dataList.empty() ? &chain->dataList.front() : nullptr;
@@ -93,7 +93,7 @@ bool Bot::BuySpawners() {
                 (item->IsCd() || item->SpawnCountLeft() <= 0))
                 waitedOn = true;
         if (!waitedOn) continue;
-        const int gold = DB::player.gold;
+        const int gold = DB::player().gold;
         // The spawner card lies below the first screen: the list is dragged up to it.
         const std::string buy = cell->_btnBuy->gameObject().Path();
         bool tapped = false;
@@ -103,7 +103,7 @@ bool Bot::BuySpawners() {
         }
         if (!tapped) continue;
         _game.Wait(0.8);
-        if (DB::player.gold < gold) {
+        if (DB::player().gold < gold) {
             ++_run.spawnersBought;
             _spawnerBoughtInRoom[chain] = room;
             bought = true;

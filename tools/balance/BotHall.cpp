@@ -115,13 +115,13 @@ bool Bot::ClosePopups() {
 bool Bot::CanLevelUp() const {
     const Gameplay::GameContext* context = Gameplay::GameContext::Instance();
     if (!context || !context->expConfig) return false;
-    const int next = context->expConfig->GetNextExp(DB::player.level);
-    return next > 0 && DB::player.exp >= next;
+    const int next = context->expConfig->GetNextExp(DB::player().level);
+    return next > 0 && DB::player().exp >= next;
 }
 
 bool Bot::LevelUp() {
     const Snapshot before = Take();
-    const int level = DB::player.level;
+    const int level = DB::player().level;
     if (Act(LevelBadge)) {
         _game.Wait(0.6);
         Act(Child(LevelPopup, "BtnLevelUp/Face"));
@@ -132,7 +132,7 @@ bool Bot::LevelUp() {
         }
     }
     Charge(before, false);
-    if (DB::player.level == level) return false;
+    if (DB::player().level == level) return false;
     ++_run.levelUps;
     return true;
 }
@@ -176,7 +176,7 @@ bool Bot::HandIn(const Gameplay::GameQuestConfig& quest) {
     }
     if (opened && Act(Child(QuestPopup, "Button/Face"))) _game.Wait(3);
     Charge(before, false);
-    return DB::questDbo.IsCompleted(quest.id);  // Decide counts the hand-in
+    return DB::questDbo().IsCompleted(quest.id);  // Decide counts the hand-in
 }
 
 bool Bot::BuyEnergy() {
@@ -188,10 +188,10 @@ bool Bot::BuyEnergy() {
     bool bought = false;
     for (const char* line : {"DailyDeals/Goods/daily.energy.free", "EnergyBuy/Goods/energy.20",
                              "EnergyBuy/Goods/energy.50"}) {
-        const int energy = DB::player.energy;
+        const int energy = DB::player().energy;
         if (!Act(std::string(ShopContent) + line + "/BtnBuy/Face")) continue;
         _game.Wait(1);
-        if (DB::player.energy > energy) {
+        if (DB::player().energy > energy) {
             bought = true;
             ++_current.energyBought;
             break;
@@ -217,17 +217,17 @@ bool Bot::ShopForQuests() {
         const Gameplay::GameShopGoodsConfig* line = cell->_goodsConfig;
         if (!line || line->goodsType != Gameplay::ShopGoodsType::MergeItem || !line->item ||
             cell->GetBuyWay() != Gameplay::ShopBuyWay::Gold || cell->GetStock() <= 0 ||
-            cell->_price > DB::player.gold || !cell->_btnBuy.Get())
+            cell->_price > DB::player().gold || !cell->_btnBuy.Get())
             continue;
         Chain chain = line->item->Config;
         // An item an open quest asks for, or a piece of it worth a few merges.
         if (!chain || !(_needs.Want(chain, line->level) > 0 ||
                         (line->level >= 2 && _needs.Wanted(chain, line->level + 1))))
             continue;
-        const int gold = DB::player.gold;
+        const int gold = DB::player().gold;
         if (!Act(cell->_btnBuy->gameObject().Path())) continue;
         _game.Wait(0.8);
-        if (DB::player.gold < gold) ++bought;
+        if (DB::player().gold < gold) ++bought;
     }
     if (BuySpawners()) ++bought;
     if (!Act(ShopClose)) _game.Back();

@@ -25,15 +25,15 @@ Chain ChainOf(const Gameplay::GameQuestMergeCondition& c) {
 
 QuestNeeds QuestNeeds::Now() {
     QuestNeeds n;
-    const Gameplay::GameQuestCategory* category = DB::questCategory;
+    const Gameplay::GameQuestCategory* category = DB::questCategory();
     if (!category) return n;
     for (const auto& area : category->graphs)
         for (const auto& node : area->nodes()) {
             auto* quest = dynamic_cast<const Gameplay::GameQuestNode*>(node.get());
             if (!quest || !quest->questConfig) continue;
             const Gameplay::GameQuestConfig& q = *quest->questConfig;
-            if (DB::questDbo.IsCompleted(q.id)) continue;
-            const bool open = DB::questDbo.IsOpen(q.id);
+            if (DB::questDbo().IsCompleted(q.id)) continue;
+            const bool open = DB::questDbo().IsOpen(q.id);
             if (open) n.open.push_back(&q);
             for (const auto& c : q.mergeConditions) {
                 Chain chain = ChainOf(c);
@@ -71,7 +71,7 @@ bool QuestNeeds::Useful(Chain chain, int level) const {
 
 bool Unlocked(const Gameplay::GameQuestConfig& quest) {
     return quest.questUnlockType != Gameplay::QuestUnlockType::Level ||
-           DB::player.level >= quest.unlockLevel;
+           DB::player().level >= quest.unlockLevel;
 }
 
 bool CanHandIn(const Gameplay::GameQuestConfig& quest) {
