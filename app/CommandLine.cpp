@@ -5,7 +5,14 @@
 #include "engine/i18n/Language.h"
 #include "sdk/PlatformSettings.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <span>
+#include <string_view>
 
 namespace App {
 namespace {
@@ -67,83 +74,155 @@ const char* UsageText() {
            "    dispatch | elapse SECONDS | expect ...\n";
 }
 
-Options ParseCommandLine(const std::vector<std::string>& args) {
-    Options o;
+namespace {
+
+constexpr const char* kFlags[] = {"--headless", "--help", "--version", "--offline", "--no-guide"};
+constexpr const char* kValueOptions[] = {
+    "--save-dir", "--lang",           "--seed",        "--clock",    "--script", "--frames",
+    "--dt",       "--screenshot-dir", "--time-server", "--test-ads", "--record"};
+
+bool Names(std::string_view name, std::span<const char* const> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// An option given without its value ("--frames" last, "--frames="), or a flag given one
+// ("--headless=1"), named as it was typed; empty when there is none. Done before CLI11 reads
+// the line, which would take the next argument as the value of "--frames=".
+std::string MissingOrExtraValue(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
-            return args[++i];
-        };
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a == "--save-dir") {
-            const std::string& v = value();
-            if (v.empty()) throw UsageError("--save-dir needs a folder");
-            o.saveDir = v;
-        } else if (a == "--lang") {
-            const std::string& v = value();
-            auto language = engine::ParseLanguage(v);
-            if (!language) throw UsageError("--lang must be zh or en, got " + Quoted(v));
-            o.lang = std::string(engine::LanguageCode(*language));
-            o.langGiven = true;
-        } else if (a == "--seed") {
-            o.seed = static_cast<std::uint64_t>(ParseWhole(a, value(), 0));
-        } else if (a == "--clock") {
-            double v = ParseNumber(a, value());
-            if (v < 0) throw UsageError("--clock must be seconds since 1970, got a negative time");
-            if (v > engine::kLatestClockSeconds)
-                throw UsageError("--clock must be a time from 1970 to 9999, got " + args[i]);
-            o.clock = v;
-        } else if (a == "--screenshot-dir") {
-            const std::string& v = value();
-            if (v.empty()) throw UsageError("--screenshot-dir needs a folder");
-            o.screenshotDir = v;
-        } else if (a == "--offline") {
-            o.offline = true;
-        } else if (a == "--no-guide") {
-            o.noGuide = true;
-        } else if (a == "--time-server") {
-            const std::string& v = value();
-            auto colon = v.rfind(':');
-            std::string port = colon == std::string::npos ? "" : v.substr(colon + 1);
-            bool digits = !port.empty() && port.size() <= 5 &&
-                          port.find_first_not_of("0123456789") == std::string::npos;
-            if (colon == 0 || !digits || std::stoi(port) < 1 || std::stoi(port) > 65535)
-                throw UsageError("--time-server must be HOST:PORT with a port 1-65535, got " +
-                                 Quoted(v));
-            o.timeServer = v;
-        } else if (a == "--test-ads") {
-            const std::string& v = value();
-            Game::Logics::SDK::TestAdMode mode;
-            if (!Game::Logics::SDK::ParseTestAdMode(v, &mode))
-                throw UsageError(
-                    "--test-ads must be fill, notReady, noFill, error or skipped, got " +
-                    Quoted(v));
-            o.testAds = v;
-        } else if (a == "--record") {
-            const std::string& v = value();
-            if (v.empty()) throw UsageError("--record needs a file");
-            o.record = v;
-        } else if (a == "--script") {
-            o.script = value();
-        } else if (a == "--frames") {
-            o.frames = ParseWhole(a, value(), 0);
-        } else if (a == "--dt") {
-            double v = ParseNumber(a, value());
-            if (!(v >= kShortestFrameSeconds && v <= kLongestFrameSeconds))
-                throw UsageError(
-                    "--dt must be from 0.001 to 1 second (1/1000 s to 1 s a frame), got " +
-                    args[i]);
-            o.dt = static_cast<float>(v);
-            o.dtGiven = true;
-        } else {
-            throw UsageError("unknown option " + Quoted(a));
-        }
+        auto equals = a.find('=');
+        std::string name = a.substr(0, equals);
+        if (equals != std::string::npos && Names(name, kFlags))
+            return "unknown option " + Quoted(a);
+        if (!Names(name, kValueOptions)) continue;
+        if (equals == std::string::npos ? i + 1 == args.size() : equals + 1 == a.size())
+            return name + " needs a value";
+        if (equals == std::string::npos) ++i;  // its value, whatever it looks like
+    }
+    return {};
+}
+
+// One option as it was given: its name and, for an option that takes one, its value; no name
+// for an argument that is no option of ours.
+struct Given {
+    std::string name;
+    std::string value;
+};
+
+// The command line read by CLI11: the options in the order given (a repeated option is there
+// each time), or a UsageError naming what cannot be read.
+std::vector<Given> ReadOptions(const std::vector<std::string>& args) {
+    if (std::string fault = MissingOrExtraValue(args); !fault.empty()) throw UsageError(fault);
+    CLI::App app;
+    // --help is an option like the others: main prints UsageText() for it.
+    app.set_help_flag();
+    // Whatever is not an option of ours is named below in our words.
+    app.allow_extras();
+    for (const char* name : kFlags)
+        app.add_flag(std::string(name) == "--help" ? "--help,-h" : name)->disable_flag_override();
+    for (const char* name : kValueOptions)
+        app.add_option(name)->take_all();
+    try {
+        // CLI11 reads the arguments from the back of the vector.
+        app.parse(std::vector<std::string>(args.rbegin(), args.rend()));
+    } catch (const CLI::ParseError& e) {
+        throw UsageError(std::string("cannot read the command line: ") + e.what());
+    }
+    std::vector<Given> given;
+    std::map<const CLI::Option*, std::size_t> used;  // values taken so far, per option
+    for (const CLI::Option* option : app.parse_order()) {
+        Given g{option->get_name()};
+        if (Names(g.name, kValueOptions)) g.value = option->results().at(used[option]++);
+        given.push_back(std::move(g));
+    }
+    // After the options, so that an option that took the next one as its value says so first.
+    if (!app.remaining().empty()) given.push_back({"", app.remaining().front()});
+    return given;
+}
+
+}  // namespace
+
+Options ParseCommandLine(const std::vector<std::string>& args) {
+    Options o;
+    const std::map<std::string, bool*, std::less<>> flags{
+        {"--headless", &o.headless}, {"--help", &o.help},        {"--version", &o.version},
+        {"--offline", &o.offline},   {"--no-guide", &o.noGuide},
+    };
+    // Each value is checked as it comes; a repeated option counts by its last value.
+    const std::map<std::string, std::function<void(const std::string&)>, std::less<>> values{
+        {"--save-dir",
+         [&](const std::string& v) {
+             if (v.empty()) throw UsageError("--save-dir needs a folder");
+             o.saveDir = v;
+         }},
+        {"--lang",
+         [&](const std::string& v) {
+             auto language = engine::ParseLanguage(v);
+             if (!language) throw UsageError("--lang must be zh or en, got " + Quoted(v));
+             o.lang = std::string(engine::LanguageCode(*language));
+             o.langGiven = true;
+         }},
+        {"--seed",
+         [&](const std::string& v) {
+             o.seed = static_cast<std::uint64_t>(ParseWhole("--seed", v, 0));
+         }},
+        {"--clock",
+         [&](const std::string& text) {
+             double v = ParseNumber("--clock", text);
+             if (v < 0) throw UsageError("--clock must be seconds since 1970, got a negative time");
+             if (v > engine::kLatestClockSeconds)
+                 throw UsageError("--clock must be a time from 1970 to 9999, got " + text);
+             o.clock = v;
+         }},
+        {"--screenshot-dir",
+         [&](const std::string& v) {
+             if (v.empty()) throw UsageError("--screenshot-dir needs a folder");
+             o.screenshotDir = v;
+         }},
+        {"--time-server",
+         [&](const std::string& v) {
+             auto colon = v.rfind(':');
+             std::string port = colon == std::string::npos ? "" : v.substr(colon + 1);
+             bool digits = !port.empty() && port.size() <= 5 &&
+                           port.find_first_not_of("0123456789") == std::string::npos;
+             if (colon == 0 || !digits || std::stoi(port) < 1 || std::stoi(port) > 65535)
+                 throw UsageError("--time-server must be HOST:PORT with a port 1-65535, got " +
+                                  Quoted(v));
+             o.timeServer = v;
+         }},
+        {"--test-ads",
+         [&](const std::string& v) {
+             Game::Logics::SDK::TestAdMode mode;
+             if (!Game::Logics::SDK::ParseTestAdMode(v, &mode))
+                 throw UsageError(
+                     "--test-ads must be fill, notReady, noFill, error or skipped, got " +
+                     Quoted(v));
+             o.testAds = v;
+         }},
+        {"--record",
+         [&](const std::string& v) {
+             if (v.empty()) throw UsageError("--record needs a file");
+             o.record = v;
+         }},
+        {"--script", [&](const std::string& v) { o.script = v; }},
+        {"--frames", [&](const std::string& v) { o.frames = ParseWhole("--frames", v, 0); }},
+        {"--dt",
+         [&](const std::string& text) {
+             double v = ParseNumber("--dt", text);
+             if (!(v >= kShortestFrameSeconds && v <= kLongestFrameSeconds))
+                 throw UsageError(
+                     "--dt must be from 0.001 to 1 second (1/1000 s to 1 s a frame), got " + text);
+             o.dt = static_cast<float>(v);
+             o.dtGiven = true;
+         }},
+    };
+    for (const Given& g : ReadOptions(args)) {
+        if (g.name.empty()) throw UsageError("unknown option " + Quoted(g.value));
+        if (auto flag = flags.find(g.name); flag != flags.end())
+            *flag->second = true;
+        else
+            values.at(g.name)(g.value);
     }
     if (o.record && o.timeServer)
         throw UsageError(

@@ -76,6 +76,46 @@ TEST(CommandLine, BadArgumentsAreNamed) {
     EXPECT_FLOAT_EQ(ParseCommandLine({"--dt", "1"}).dt, 1.0f);
 }
 
+// How the line is read: "--name=VALUE" is "--name VALUE", a repeated option counts by its last
+// value (every value is checked), an option's value may look like an option, and anything
+// that is no option of ours is named.
+TEST(CommandLine, ValuesRepeatsAndStrayArgumentsAreReadAsTyped) {
+    Options o = ParseCommandLine({"--frames=5", "--save-dir=/tmp/a=b", "--seed", "1", "--seed", "2",
+                                  "--script", "--headless", "-h", "--clock", "-0"});
+    EXPECT_EQ(*o.frames, 5);
+    EXPECT_EQ(o.saveDir->string(), "/tmp/a=b");
+    EXPECT_EQ(*o.seed, 2u);
+    EXPECT_EQ(o.script->string(), "--headless");  // the value, not the flag
+    EXPECT_FALSE(o.headless);
+    EXPECT_TRUE(o.help);
+    EXPECT_DOUBLE_EQ(*o.clock, 0);
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--seed", "x", "--seed", "1"}, "--seed needs a whole number, got \"x\""},
+        {{"--frames="}, "--frames needs a value"},
+        {{"--frames=", "--headless"}, "--frames needs a value"},
+        {{"--headless", "--record"}, "--record needs a value"},
+        {{"--headless=1"}, "unknown option \"--headless=1\""},
+        {{"--offline", "now"}, "unknown option \"now\""},
+        {{"--"}, "unknown option \"--\""},
+        {{"-5"}, "unknown option \"-5\""},
+        // The option that took the next one as its value is named, not what is left over.
+        {{"--frames", "--save-dir", "/tmp/x"}, "--frames needs a whole number, got \"--save-dir\""},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseCommandLine(c.args);
+            ADD_FAILURE() << "accepted " << c.args[0];
+        } catch (const UsageError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
 TEST(Script, BadLinesStopWithTheirNumberBeforeAnythingRuns) {
     auto commands = ScriptCommands::Default();
     struct Case {
