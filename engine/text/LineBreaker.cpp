@@ -1,5 +1,10 @@
 #include "engine/text/LineBreaker.h"
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
+#include "engine/text/BreakPositions.h"
 #include "engine/text/Utf8.h"
 
 namespace engine::text {
@@ -7,56 +12,37 @@ namespace {
 
 enum class Kind { Word, Space, Newline };
 
-// The smallest pieces a line can break between; `glued` ones may not be split from the
-// piece before them.
+// The pieces a line is made of: the text between two break positions is a word, the spaces
+// after it and the newline that ends its paragraph, if any.
 struct Atom {
     std::size_t begin, end;
     Kind kind;
-    bool glued = false;
 };
 
-std::vector<Atom> Atoms(std::string_view s) {
-    std::vector<Atom> atoms;
-    std::size_t i = 0;
-    bool glueNext = false;
-    while (i < s.size()) {
-        std::size_t start = i;
-        if (std::size_t e = EmojiClusterEnd(s, i); e > i) {
-            atoms.push_back({start, e, Kind::Word, glueNext});
-            glueNext = false;
-            i = e;
-            continue;
-        }
-        char32_t cp = Next(s, i);
-        if (cp == '\n') {
-            atoms.push_back({start, i, Kind::Newline});
-            glueNext = false;
-            continue;
-        }
-        if (IsSpace(cp)) {
-            atoms.push_back({start, i, Kind::Space});
-            glueNext = false;
-            continue;
-        }
-        bool glued =
-            glueNext || (IsNoBreakBefore(cp) && !atoms.empty() && atoms.back().kind == Kind::Word);
-        glueNext = IsNoBreakAfter(cp);
-        if (IsCjk(cp) || IsNoBreakBefore(cp) || IsNoBreakAfter(cp)) {
-            atoms.push_back({start, i, Kind::Word, glued});
-            continue;
-        }
-        // A run of other letters is one word.
-        while (i < s.size()) {
-            std::size_t j = i;
-            if (EmojiClusterEnd(s, j) > j) break;
-            char32_t c = Next(s, j);
-            if (c == '\n' || IsSpace(c) || IsCjk(c) || IsNoBreakAfter(c)) break;
-            if (IsNoBreakBefore(c) && c >= 0x80) break;  // full-width punctuation: own atom
-            i = j;
-            if (c == '-') break;  // a line may break after a hyphen
-        }
-        atoms.push_back({start, i, Kind::Word, glued});
+void AddPiece(std::string_view s, std::size_t begin, std::size_t end, std::vector<Atom>& atoms) {
+    std::size_t newline = end;
+    if (end > begin && s[end - 1] == '\n') newline = end - 1;
+    std::size_t spaces = newline;  // where the spaces that end the word begin
+    for (std::size_t i = begin; i < newline;) {
+        std::size_t at = i;
+        if (!IsSpace(Next(s, i)))
+            spaces = newline;
+        else if (spaces == newline)
+            spaces = at;
     }
+    if (spaces > begin) atoms.push_back({begin, spaces, Kind::Word});
+    if (newline > spaces) atoms.push_back({spaces, newline, Kind::Space});
+    if (end > newline) atoms.push_back({newline, end, Kind::Newline});
+}
+
+std::vector<Atom> Atoms(std::string_view s, const std::vector<std::size_t>& breaks) {
+    std::vector<Atom> atoms;
+    std::size_t begin = 0;
+    for (std::size_t at : breaks) {
+        AddPiece(s, begin, at, atoms);
+        begin = at;
+    }
+    AddPiece(s, begin, s.size(), atoms);
     return atoms;
 }
 
@@ -70,33 +56,35 @@ float Width(std::string_view s, std::size_t begin, std::size_t end, const Measur
     return w;
 }
 
-// The one CJK character (with its closing punctuation) that text[begin, end) holds, or false.
-bool IsLoneCjk(std::string_view s, std::size_t begin, std::size_t end) {
+bool BreaksInside(const std::vector<std::size_t>& breaks, std::size_t begin, std::size_t end) {
+    auto after = std::upper_bound(breaks.begin(), breaks.end(), begin);
+    return after != breaks.end() && *after < end;
+}
+
+// Whether text[begin, end) is one unbreakable piece of one CJK character with its punctuation
+// ("它！", "「好」"): no letter, digit or emoji besides.
+bool IsLoneCjk(std::string_view s, const std::vector<std::size_t>& breaks, std::size_t begin,
+               std::size_t end) {
+    if (BreaksInside(breaks, begin, end)) return false;
     int characters = 0;
     for (std::size_t i = begin; i < end;) {
+        if (EmojiClusterEnd(s, i) > i) return false;
         char32_t cp = Next(s, i);
-        if (IsNoBreakBefore(cp)) continue;
-        if (!IsCjk(cp) || ++characters > 1) return false;
+        if (cp < 0x80 && std::isalnum(static_cast<int>(cp))) return false;
+        if (IsIdeograph(cp)) ++characters;
     }
     return characters == 1;
 }
 
-// Where the line text[begin, end) may be broken before its last CJK character (an opening
-// bracket just before it goes with it), or `end` when it does not end on one or the whole
-// line would go.
-std::size_t LastCjkStart(std::string_view s, std::size_t begin, std::size_t end) {
-    std::vector<std::size_t> starts;  // where each character that may begin a line starts
-    for (std::size_t i = begin; i < end;) {
-        std::size_t at = i;
-        if (!IsNoBreakBefore(Next(s, i))) starts.push_back(at);
-    }
-    if (starts.size() < 2) return end;
-    std::size_t cut = starts.back(), i = cut;
-    char32_t cp = Next(s, i);
-    if (!IsCjk(cp) || IsNoBreakAfter(cp) || EmojiClusterEnd(s, cut) > cut) return end;
-    std::size_t open = starts[starts.size() - 2], j = open;
-    if (IsNoBreakAfter(Next(s, j)) && j == cut) cut = open;
-    return cut == begin ? end : cut;
+// Where the line text[begin, end) may be broken before its last CJK character (with the
+// punctuation it holds, an opening bracket before it too), or `end` when it does not end on one
+// or the whole line would go.
+std::size_t LastCjkStart(std::string_view s, const std::vector<std::size_t>& breaks,
+                         std::size_t begin, std::size_t end) {
+    auto at = std::lower_bound(breaks.begin(), breaks.end(), end);
+    if (at == breaks.begin() || *std::prev(at) <= begin) return end;
+    std::size_t cut = *std::prev(at);
+    return IsLoneCjk(s, breaks, cut, end) ? cut : end;
 }
 
 }  // namespace
@@ -119,7 +107,8 @@ void SplitRuns(std::string_view text, std::size_t begin, std::size_t end, std::v
 std::vector<Line> BreakLines(std::string_view text, float wrapWidth, const MeasureFn& measure) {
     std::vector<Line> lines;
     if (text.empty()) return lines;
-    const std::vector<Atom> atoms = Atoms(text);
+    const std::vector<std::size_t> breaks = BreakPositions(text);
+    const std::vector<Atom> atoms = Atoms(text, breaks);
     std::vector<Run> scratch;
     const bool wrap = wrapWidth > 0;
     const float limit = wrapWidth + 0.01f;
@@ -132,10 +121,11 @@ std::vector<Line> BreakLines(std::string_view text, float wrapWidth, const Measu
 
     // A paragraph that ends on a lone CJK character takes the one before it down too.
     auto keepLastLineCompany = [&](Line& last) {
-        if (lines.size() <= paragraphFirst || !IsLoneCjk(text, last.begin, last.end)) return;
+        if (lines.size() <= paragraphFirst || !IsLoneCjk(text, breaks, last.begin, last.end))
+            return;
         Line& prev = lines.back();
         if (prev.splitsWord || prev.end != last.begin) return;
-        std::size_t cut = LastCjkStart(text, prev.begin, prev.end);
+        std::size_t cut = LastCjkStart(text, breaks, prev.begin, prev.end);
         if (cut == prev.end) return;
         float joined = width(cut, last.end);
         if (wrap && joined > limit) return;
@@ -170,12 +160,7 @@ std::vector<Line> BreakLines(std::string_view text, float wrapWidth, const Measu
             // Spaces after a word count once a word follows them on the line.
             continue;
         }
-        // One unit: this word and the words glued after it.
-        std::size_t last = a;
-        while (last + 1 < atoms.size() && atoms[last + 1].glued)
-            ++last;
-        const std::size_t ub = atom.begin, ue = atoms[last].end;
-        a = last;
+        const std::size_t ub = atom.begin, ue = atom.end;
         const float w = width(ub, ue);
         // The line is measured whole: a space's advance next to letters differs from a lone
         // space's, and a line summed from its pieces would be drawn wider than measured.

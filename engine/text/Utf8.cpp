@@ -174,19 +174,14 @@ bool IsCjk(char32_t cp) {
            (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FFFF);
 }
 
+bool IsIdeograph(char32_t cp) {
+    return (cp >= 0x3041 && cp <= 0x30FA) || (cp >= 0x3400 && cp <= 0x4DBF) ||
+           (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x2FFFF);
+}
+
 bool IsSpace(char32_t cp) {
-    return cp == ' ' || cp == '\t' || cp == 0x3000 || cp == 0xA0;
-}
-
-bool IsNoBreakBefore(char32_t cp) {
-    static constexpr std::u32string_view kSet =
-        U"，。、；：？！）】」』》〉〕…—～·,.;:?!)]}%’”ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
-    return kSet.find(cp) != std::u32string_view::npos;
-}
-
-bool IsNoBreakAfter(char32_t cp) {
-    static constexpr std::u32string_view kSet = U"（【「『《〈〔“‘([{";
-    return kSet.find(cp) != std::u32string_view::npos;
+    return cp == ' ' || cp == '\t' || cp == 0x3000;
 }
 
 }  // namespace engine::text

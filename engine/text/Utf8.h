@@ -1,6 +1,6 @@
-// UTF-8 decoding and the character classes text layout needs: emoji clusters (drawn from the
-// emoji font), CJK characters (a line may break between any two) and the punctuation that
-// must not start or end a line.
+// UTF-8 decoding and the character classes text layout needs beside the line-breaking rules
+// (BreakPositions.h): emoji clusters (drawn from the emoji font, kept whole), CJK text and its
+// characters, and the spaces a line drops at its ends.
 #pragma once
 
 #include <cstddef>
@@ -28,12 +28,11 @@ bool IsEmojiCapable(char32_t cp);
 // emoji starts there.
 std::size_t EmojiClusterEnd(std::string_view s, std::size_t at);
 
-// Ideographs, kana, hangul and full-width forms: a line may break before and after each.
+// CJK text: ideographs, kana, hangul, CJK punctuation and full-width forms.
 bool IsCjk(char32_t cp);
+// The characters of CJK text that are letters: ideographs, kana and hangul (not "，" or "「").
+bool IsIdeograph(char32_t cp);
+// Spaces a line may break after and does not keep at its ends (a no-break space is a letter).
 bool IsSpace(char32_t cp);
-// Closing punctuation that must not begin a line ("，。！？）」…").
-bool IsNoBreakBefore(char32_t cp);
-// Opening punctuation that must not end a line ("（「《“").
-bool IsNoBreakAfter(char32_t cp);
 
 }  // namespace engine::text

@@ -17,9 +17,20 @@ namespace langtest {
 namespace {
 
 using engine::text::IsCjk;
-using engine::text::IsNoBreakAfter;
-using engine::text::IsNoBreakBefore;
 using engine::text::Next;
+
+// The check's own statement of the rules a wrapped line keeps: closing punctuation never begins
+// a line, opening punctuation never ends one.
+bool IsNoBreakBefore(char32_t cp) {
+    static constexpr std::u32string_view kSet =
+        U"，。、；：？！）】」』》〉〕…—～·,.;:?!)]}%’”ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+    return kSet.find(cp) != std::u32string_view::npos;
+}
+
+bool IsNoBreakAfter(char32_t cp) {
+    static constexpr std::u32string_view kSet = U"（【「『《〈〔“‘([{";
+    return kSet.find(cp) != std::u32string_view::npos;
+}
 
 // The language buttons name their language in it.
 const std::set<std::string, std::less<>> LanguageNames{"中文", "English"};

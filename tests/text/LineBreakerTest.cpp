@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/text/LineBreaker.h"
+#include "engine/text/Utf8.h"
 
 namespace engine::text {
 namespace {
@@ -77,6 +78,94 @@ TEST(LineBreaker, ChineseLinesKeepPunctuationWithTheirCharactersAndNoCharacterAl
         // Text that fits, and a lone last character on a line of its own after Latin text.
         {"好的！", 120, {"好的！"}},
         {"Tap 它", 40, {"Tap", "它"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+        EXPECT_EQ(Lines(c.text, c.width), c.lines);
+    }
+}
+
+// Each closing mark between Chinese characters and between Latin words, broken at every width:
+// no wrapped line starts with it, and no line ends on an opening mark (unless a word too wide
+// for a line was split there).
+TEST(LineBreaker, NoLineStartsWithAClosingMarkOrEndsOnAnOpeningOne) {
+    const std::u32string closing =
+        U"，。、；：？！）】」』》〉〕…—～·％,.;:?!)]}%’”ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+    const std::u32string opening = U"（【「『《〈〔“‘([{";
+    const std::pair<std::string, std::string> contexts[] = {{"好好", "好好好"}, {"ab cd", "ef gh"}};
+    auto utf8 = [](char32_t cp) {
+        std::string s;
+        Append(s, cp);
+        return s;
+    };
+    auto check = [&](const std::string& mark, bool isOpening) {
+        for (const auto& [before, after] : contexts) {
+            const std::string text = before + mark + after;
+            for (float width = 10; width <= 200; width += 10) {
+                SCOPED_TRACE(text + " in " + std::to_string(width));
+                auto lines = BreakLines(text, width, Measure);
+                for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+                    if (lines[i].splitsWord) continue;
+                    std::string_view end(text.data(), lines[i].end);
+                    std::string_view next(text.data() + lines[i + 1].begin);
+                    if (isOpening)
+                        EXPECT_FALSE(end.ends_with(mark));
+                    else
+                        EXPECT_FALSE(next.starts_with(mark));
+                }
+            }
+        }
+    };
+    for (char32_t cp : closing)
+        check(utf8(cp), false);
+    for (char32_t cp : opening)
+        check(utf8(cp), true);
+}
+
+// An emoji is drawn whole (with its joined parts, skin tone or second flag letter) and breaks
+// like a character: before and after it, but not before its closing mark. Here it is as wide as
+// its bytes (10 each), "🐱" 40.
+TEST(LineBreaker, EmojiStayWholeAndBreakLikeCharacters) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Tap 🐱 to pet", 80, {"Tap 🐱", "to pet"}},
+        {"你好🐱！", 70, {"你好", "🐱！"}},
+        // A family of three joined by zero-width joiners (180 wide) is one piece.
+        {"a👩‍👩‍👧b", 200, {"a👩‍👩‍👧b"}},
+        {"a👩‍👩‍👧b", 190, {"a👩‍👩‍👧", "b"}},
+        {"a👩‍👩‍👧b", 180, {"a", "👩‍👩‍👧", "b"}},
+        {"👍🏽👍🏽", 100, {"👍🏽", "👍🏽"}},
+        // Flags: the line-breaking library stops the program on their letters when it is given
+        // them.
+        {"🇨🇳🇯🇵", 100, {"🇨🇳", "🇯🇵"}},
+        {"好🇨🇳", 50, {"好", "🇨🇳"}},
+        // An emoji newer than the library's tables still breaks from the letters round it.
+        {"abc🥰def", 70, {"abc🥰", "def"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+        EXPECT_EQ(Lines(c.text, c.width), c.lines);
+    }
+}
+
+TEST(LineBreaker, MixedChineseAndEnglishBreakBetweenScriptsNotInsideWords) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"点击Start开始", 120, {"点击Start", "开始"}},
+        {"点击Start开始", 70, {"点击", "Start", "开始"}},
+        {"送你 3 个金币！", 120, {"送你 3", "个金币！"}},
+        // A no-break space holds a number to its unit ("10 kg" is one word).
+        {"Wait 10\u00a0kg", 80, {"Wait", "10\u00a0kg"}},
+        // Bytes that are no UTF-8 break as one replacement character each.
+        {"ab\xff\xfe好好", 60, {"ab\xff\xfe", "好好"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
