@@ -13,7 +13,8 @@ namespace {
 enum class Kind { Word, Space, Newline };
 
 // The pieces a line is made of: the text between two break positions is a word, the spaces
-// after it and the newline that ends its paragraph, if any.
+// after it and the newline that ends its paragraph, if any; a paragraph's first piece may
+// begin with spaces too (its indentation: the library breaks only after them).
 struct Atom {
     std::size_t begin, end;
     Kind kind;
@@ -22,15 +23,19 @@ struct Atom {
 void AddPiece(std::string_view s, std::size_t begin, std::size_t end, std::vector<Atom>& atoms) {
     std::size_t newline = end;
     if (end > begin && s[end - 1] == '\n') newline = end - 1;
+    std::size_t word = begin;  // where the spaces that begin the piece end
+    for (std::size_t i = begin; i < newline && IsSpace(Next(s, i));)
+        word = i;
+    if (word > begin) atoms.push_back({begin, word, Kind::Space});
     std::size_t spaces = newline;  // where the spaces that end the word begin
-    for (std::size_t i = begin; i < newline;) {
+    for (std::size_t i = word; i < newline;) {
         std::size_t at = i;
         if (!IsSpace(Next(s, i)))
             spaces = newline;
         else if (spaces == newline)
             spaces = at;
     }
-    if (spaces > begin) atoms.push_back({begin, spaces, Kind::Word});
+    if (spaces > word) atoms.push_back({word, spaces, Kind::Word});
     if (newline > spaces) atoms.push_back({spaces, newline, Kind::Space});
     if (end > newline) atoms.push_back({newline, end, Kind::Newline});
 }

@@ -41,6 +41,9 @@ TEST(LineBreaker, LatinTextBreaksAtSpacesAndHyphensAndFitsAsMeasuredWhole) {
         {"Tap to take", 116, {"Tap to take"}},
         {"A four-leaf clover", 100, {"A four-", "leaf", "clover"}},
         {"well-known", 60, {"well-", "known"}},
+        // A paragraph's indentation stays, and the word after it is not split for it.
+        {" (locked)", 85, {" (locked)"}},
+        {"Tap\n  (here) now", 80, {"Tap", "  (here)", "now"}},
         // A word alone wider than the line is the one thing split inside.
         {"Unbreakable", 50, {"Unbre", "akabl", "e"}},
     };
