@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <span>
 #include <string_view>
 
 namespace App {
@@ -76,26 +75,26 @@ const char* UsageText() {
 
 namespace {
 
-constexpr const char* kFlags[] = {"--headless", "--help", "--version", "--offline", "--no-guide"};
-constexpr const char* kValueOptions[] = {
-    "--save-dir", "--lang",           "--seed",        "--clock",    "--script", "--frames",
-    "--dt",       "--screenshot-dir", "--time-server", "--test-ads", "--record"};
+// The names of the options: the flags and those that take a value.
+struct Names {
+    std::vector<std::string> flags, values;
 
-bool Names(std::string_view name, std::span<const char* const> names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
+    static bool In(std::string_view name, const std::vector<std::string>& names) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+};
 
 // An option given without its value ("--frames" last, "--frames="), or a flag given one
 // ("--headless=1"), named as it was typed; empty when there is none. Done before CLI11 reads
 // the line, which would take the next argument as the value of "--frames=".
-std::string MissingOrExtraValue(const std::vector<std::string>& args) {
+std::string MissingOrExtraValue(const std::vector<std::string>& args, const Names& names) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto equals = a.find('=');
         std::string name = a.substr(0, equals);
-        if (equals != std::string::npos && Names(name, kFlags))
+        if (equals != std::string::npos && Names::In(name, names.flags))
             return "unknown option " + Quoted(a);
-        if (!Names(name, kValueOptions)) continue;
+        if (!Names::In(name, names.values)) continue;
         if (equals == std::string::npos ? i + 1 == args.size() : equals + 1 == a.size())
             return name + " needs a value";
         if (equals == std::string::npos) ++i;  // its value, whatever it looks like
@@ -112,16 +111,17 @@ struct Given {
 
 // The command line read by CLI11: the options in the order given (a repeated option is there
 // each time), or a UsageError naming what cannot be read.
-std::vector<Given> ReadOptions(const std::vector<std::string>& args) {
-    if (std::string fault = MissingOrExtraValue(args); !fault.empty()) throw UsageError(fault);
+std::vector<Given> ReadOptions(const std::vector<std::string>& args, const Names& names) {
+    if (std::string fault = MissingOrExtraValue(args, names); !fault.empty())
+        throw UsageError(fault);
     CLI::App app;
     // --help is an option like the others: main prints UsageText() for it.
     app.set_help_flag();
     // Whatever is not an option of ours is named below in our words.
     app.allow_extras();
-    for (const char* name : kFlags)
-        app.add_flag(std::string(name) == "--help" ? "--help,-h" : name)->disable_flag_override();
-    for (const char* name : kValueOptions)
+    for (const std::string& name : names.flags)
+        app.add_flag(name == "--help" ? "--help,-h" : name)->disable_flag_override();
+    for (const std::string& name : names.values)
         app.add_option(name)->take_all();
     try {
         // CLI11 reads the arguments from the back of the vector.
@@ -133,7 +133,7 @@ std::vector<Given> ReadOptions(const std::vector<std::string>& args) {
     std::map<const CLI::Option*, std::size_t> used;  // values taken so far, per option
     for (const CLI::Option* option : app.parse_order()) {
         Given g{option->get_name()};
-        if (Names(g.name, kValueOptions)) g.value = option->results().at(used[option]++);
+        if (Names::In(g.name, names.values)) g.value = option->results().at(used[option]++);
         given.push_back(std::move(g));
     }
     // After the options, so that an option that took the next one as its value says so first.
@@ -217,7 +217,12 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
              o.dtGiven = true;
          }},
     };
-    for (const Given& g : ReadOptions(args)) {
+    Names names;
+    for (const auto& entry : flags)
+        names.flags.push_back(entry.first);
+    for (const auto& entry : values)
+        names.values.push_back(entry.first);
+    for (const Given& g : ReadOptions(args, names)) {
         if (g.name.empty()) throw UsageError("unknown option " + Quoted(g.value));
         if (auto flag = flags.find(g.name); flag != flags.end())
             *flag->second = true;
