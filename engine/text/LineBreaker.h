@@ -1,8 +1,9 @@
-// Splits a text into lines for a given width: breaks at spaces, after hyphens, between CJK
-// characters and around emoji, never before closing or after opening punctuation, and inside a word
-// only when the word alone is wider than the line. A paragraph of CJK text does not end on a
-// line of one character (with its punctuation, "它！"): the character before it goes down too.
-// Widths come from a measure callback, so the rules are tested without fonts.
+// Splits a text into lines for a given width: it takes the last break position that fits
+// (BreakPositions.h: at spaces, after hyphens, between CJK characters and around emoji, never
+// before closing or after opening punctuation), and breaks inside a word only when the word
+// alone is wider than the line. A paragraph of CJK text does not end on a line of one character
+// (with its punctuation, "它！"): the character before it goes down too. Widths come from a
+// measure callback, so the rules are tested without fonts.
 #pragma once
 
 #include <cstddef>
