@@ -22,7 +22,7 @@ constexpr int Cols = GameBoard::MaxCol, Rows = GameBoard::MaxRow;
 GameBoard& ShownBoard() {
     auto* board = engine::FindObjectOfType<GameBoard>();
     if (!board) throw std::runtime_error("the screen shows no board");
-    auto* hall = Game::Logics::Global::Context::hallCtl.Get();
+    auto* hall = Game::Logics::Global::Context::hallCtl().Get();
     if (hall && !hall->IsBoardShown())
         throw std::runtime_error(
             "the board is not shown (the hall shows the map; tap-object "

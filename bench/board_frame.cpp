@@ -28,7 +28,7 @@ struct BoardRun : mr_bench::MainSceneRun {
     explicit BoardRun(bool withRings) : MainSceneRun("board") {
         if (!board) return;
         // The game opens on the hall: the board view is what is measured.
-        if (auto* hall = Global::Context::hallCtl.Get()) hall->OnShowBoard();
+        if (auto* hall = Global::Context::hallCtl().Get()) hall->OnShowBoard();
         // An hour-long countdown on every item that can be seen, staggered by a second.
         if (withRings)
             for (auto& ref : board->blocks())

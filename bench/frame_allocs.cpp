@@ -28,7 +28,7 @@ struct BoardScene {
 
     explicit BoardScene(bool still) {
         if (!run.board) return;
-        if (auto* hall = Global::Context::hallCtl.Get()) hall->OnShowBoard();
+        if (auto* hall = Global::Context::hallCtl().Get()) hall->OnShowBoard();
         for (int i = 0; i < 11 * 60; ++i)  // warm: saves, hints, texts and lists at their sizes
             Frame();
         if (still) run.driver.engine().SetTimeScale(0);

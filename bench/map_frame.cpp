@@ -49,7 +49,7 @@ struct MapRun : mr_bench::MainSceneRun {
 
     // The game opens on the hall: the board view for the board's frame.
     void ShowBoard() {
-        if (auto* hall = Global::Context::hallCtl.Get()) hall->OnShowBoard();
+        if (auto* hall = Global::Context::hallCtl().Get()) hall->OnShowBoard();
         driver.StepSeconds(2);  // through the transition
     }
 
@@ -103,7 +103,8 @@ void KeepWalking(const std::vector<Gameplay::GameCharacter*>& cats) {
         engine::NavAgent* agent = cat->_agent.Get();
         if (!agent || agent->IsMoving() || cat->_state == Gameplay::GameCharacter::State::Success)
             continue;
-        auto spot = Gameplay::GameCharacter::findRandomSpot(*cat);
+        auto* spots = Global::Context::Of<Gameplay::CatSpots>().Get();
+        auto spot = spots ? spots->RandomSpotFor(*cat) : std::nullopt;
         if (!spot) continue;
         cat->_isMoving = false;
         cat->_moveToQuest = spot;
@@ -160,7 +161,7 @@ BENCHMARK(BM_MainSceneFrameRendered)
 // (redrawn%: of the screen per frame); full 1: every frame redrawn whole, the reference.
 void MapFrameCats(benchmark::State& state, bool rendered) {
     MapRun game;
-    if (!game.board || !game.map || !Gameplay::GameCharacter::findRandomSpot) {
+    if (!game.board || !game.map || !Global::Context::Of<Gameplay::CatSpots>()) {
         state.SkipWithError("the main scene has no map");
         return;
     }

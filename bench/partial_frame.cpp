@@ -46,7 +46,7 @@ struct Board {
             board = nullptr;
             return;
         }
-        if (auto* hall = Global::Context::hallCtl.Get()) hall->OnShowBoard();
+        if (auto* hall = Global::Context::hallCtl().Get()) hall->OnShowBoard();
         if (s == Rings || s == RingsLive)
             for (auto& ref : board->blocks())
                 if (auto* item = ref->leveledItem(); item && !ref->IsFullLock())

@@ -54,7 +54,7 @@ double OneStart() {
         driver.StepUntil(
             [] {
                 auto* board = engine::FindObjectOfType<Gameplay::GameBoard>();
-                return board && board->loaded() && Global::Context::hallCtl.Get() != nullptr;
+                return board && board->loaded() && Global::Context::hallCtl().Get() != nullptr;
             },
             30);
         driver.Step();  // the first frame the player can tap

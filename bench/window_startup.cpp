@@ -77,7 +77,7 @@ Start OneStart() {
         auto t1 = Clock::now();
         auto ready = [] {
             auto* board = engine::FindObjectOfType<Gameplay::GameBoard>();
-            return board && board->loaded() && Global::Context::hallCtl.Get() != nullptr;
+            return board && board->loaded() && Global::Context::hallCtl().Get() != nullptr;
         };
         for (int i = 0; i < 2000 && !ready(); ++i)
             runner.Frame();

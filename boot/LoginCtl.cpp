@@ -1,7 +1,9 @@
 #include "boot/LoginCtl.h"
 
+#include "boot/RetryPrompt.h"
 #include "engine/Engine.h"
 #include "engine/i18n/Localization.h"
+#include "global/Context.h"
 #include "kit/Log.h"
 #include "kit/net/NetState.h"
 #include "sdk/analytics/AnalyticsEvent.h"
@@ -38,9 +40,9 @@ engine::Routine LoginCtl::LoadLoop(std::string key) {
         if (_curRetryCount > 4) {
             auto& terms = engine::Localization::Get();
             const std::string netError = terms.Text(NetErrorTip), retry = terms.Text(RetryTitle);
-            if (askRetry) {
-                co_await engine::Nested(askRetry(netError, retry));
-            } else if (Global::CommonAlert::current) {
+            if (RetryPrompt* prompt = Global::Context::OptionalOf<RetryPrompt>().Get()) {
+                co_await engine::Nested(prompt->AskRetry(netError, retry));
+            } else if (Global::Context::alert()) {
                 co_await engine::Nested(Global::CommonAlert::Show(netError, retry));
             } else {
                 ZRKit::Log::Error(netError);

@@ -1,8 +1,9 @@
 // The login scene: reports the start, checks the network, starts network time and loads the
-// main scene by address, retrying five times two seconds apart and then asking the player.
+// main scene by address, retrying five times two seconds apart and then asking the player:
+// through the port RetryPrompt when one is connected (tests), else with the scene's alert, with
+// no cancel button; with no alert the message is logged and the retry follows the usual delay.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/Routine.h"
@@ -17,14 +18,6 @@ class LoginCtl : public ZRKit::ZRBehavior {
     static constexpr double RetryDelaySeconds = 2.0;
     static constexpr const char* NetErrorTip = Global::CommonAlert::NetErrorTip;
     static constexpr const char* RetryTitle = Global::CommonAlert::RetryTitle;
-
-    // Asks the player to retry after the automatic retries ran out: a routine that ends when the
-    // player confirms. Empty (the default): the login scene's alert asks, with no cancel
-    // button; with no alert in the scene the message is logged and the retry follows the usual
-    // delay. Tests may install their own.
-    static inline std::function<engine::Routine(const std::string& content,
-                                                const std::string& confirmTitle)>
-        askRetry;
 
     void Awake() override;
     void Start() override;

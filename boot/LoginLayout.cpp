@@ -9,7 +9,7 @@ namespace Game::Logics::Boot {
 
 namespace ui = engine::ui;
 
-void BuildLoginLayout(engine::Scene& /*scene*/) {
+Global::CommonAlert& BuildLoginLayout(engine::Scene& /*scene*/) {
     const auto& theme = ZRKit::UI::Theme::Get();
     const auto& p = theme.palette;
     engine::Canvas& canvas = ui::AddCanvas("LoginCanvas", 0);
@@ -22,7 +22,7 @@ void BuildLoginLayout(engine::Scene& /*scene*/) {
     engine::LocalizedText::Attach(hint, "login.hint");
 
     engine::Canvas& popups = ui::AddCanvas("LoginPopups", 100);
-    Global::BuildCommonAlert(popups.gameObject());
+    return Global::BuildCommonAlert(popups.gameObject());
 }
 
 }  // namespace Game::Logics::Boot

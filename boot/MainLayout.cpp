@@ -8,10 +8,11 @@
 #include "gameplay/board/BoardScreen.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
-#include "gameplay/map/GameRoleDetail.h"
-#include "gameplay/map/MapHooks.h"
+#include "gameplay/map/GameMapManager.h"
 #include "gameplay/map/GameQuestThumbnail.h"
 #include "gameplay/map/GameQuestTodoList.h"
+#include "gameplay/map/GameRoleDetail.h"
+#include "gameplay/map/MapHooks.h"
 #include "gameplay/map/MapScreen.h"
 #include "global/CommonAlert.h"
 #include "global/CommonBuild.h"
@@ -38,7 +39,7 @@ constexpr int UiRootSortingOrder = 0;
 
 constexpr int PopupRootSortingOrder = 100;
 
-Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
+MainScreens BuildMainLayout(engine::Scene& scene) {
     const auto& palette = ZRKit::UI::Theme::Get().palette;
 
     engine::Canvas& uiCanvas = ui::AddCanvas("UI Root", UiRootSortingOrder);
@@ -69,7 +70,8 @@ Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
     // The cat manual with its detail, and the cat detail popup above them (it opens from the
     // map and from the manual's detail).
     Gameplay::GameContext::Instance()->EnsureLoaded();
-    Hall::HallCatManual::Build(popupRoot, *Gameplay::GameContext::Instance()->roles);
+    Hall::HallCatManual& catManual =
+        Hall::HallCatManual::Build(popupRoot, *Gameplay::GameContext::Instance()->roles);
     Gameplay::GameRoleDetail::Build(popupRoot);
     auto& translation = Global::BuildCommonTranslation(popupRoot);
     engine::GameObject& hallPopups = ui::Stretched(popupRoot, "HallPopups");
@@ -80,26 +82,28 @@ Hall::HallCtl& BuildMainLayout(engine::Scene& scene) {
     Hall::HallCtl& hall = Hall::BuildHallScreen(uiRoot, board.gameObject(), translation, tip);
     hall._inventoryItemBar = &strip.gameObject();
     // The map of rooms fills the hall's map container.
-    Gameplay::BuildMapScreen(*uiRoot.Find("Hall/MapView"));
+    Gameplay::GameMapManager& map = Gameplay::BuildMapScreen(*uiRoot.Find("Hall/MapView"));
     // The shop covers the hall and the board but not the status bar, which stays on top; its
     // choice popup sits under the alert and the toast.
     engine::GameObject& hallRoot = hall.gameObject();
     Shop::GameShop& shop = Shop::BuildShopScreen(hallRoot);
     if (engine::GameObject* basicUi = hallRoot.Find("BasicUi")) basicUi->SetAsLastSibling();
-    if (auto* context = Gameplay::GameContext::Instance()) {
-        context->shop = engine::Ref<Global::ShopViews>(&shop);
-        shop._statusBar = hall.statusBar;
-    }
+    shop._statusBar = hall.statusBar;
     // The hall's popups draw under the alert and the toast.
     Hall::BuildHallPopups(hallPopups, hall);
 
     scene.CreateObject("UIManager").AddComponent<UIManager>();
     UIManager::Pool();  // the "UI" pool of pooled UI objects
 
-    // The hall registers the toast and the status bar when it is initialised.
-    Global::Context::translation = translation;
-    Global::Context::alert = alert;
-    return hall;
+    MainScreens built;
+    built.tip = tip;
+    built.alert = alert;
+    built.translation = translation;
+    built.hall = hall;
+    built.catManual = catManual;
+    built.shop = shop;
+    built.map = map;
+    return built;
 }
 
 }  // namespace Game::Logics::Boot

@@ -4,13 +4,15 @@
 
 #include <functional>
 
+#include "boot/Wiring.h"
+
 namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
 
-namespace Game::Logics::Hall {
-class HallCtl;
+namespace Game::Logics::Global {
+class CommonAlert;
 }
 
 namespace Game::Logics::Boot {
@@ -24,11 +26,12 @@ engine::GameObject& BuildGameTitle(engine::GameObject& parent);
 // setter of the title's alpha (0..1) for the splash's fade.
 std::function<void(float)> BuildSplashLayout(engine::Scene& scene);
 
-// The login screen over a warm background, with the login's own alert.
-void BuildLoginLayout(engine::Scene& scene);
+// The login screen over a warm background, with the login's own alert (returned).
+Global::CommonAlert& BuildLoginLayout(engine::Scene& scene);
 // The main scene's UI: the "UI Root" canvas with the board screen and the hall (showing the
 // hall view), the "Popup Root" canvas above it with the alert, the transition and the toast,
-// the UI manager and the "UI" pool. Returns the hall's controller, for the boot to initialise.
-Hall::HallCtl& BuildMainLayout(engine::Scene& scene);
+// the UI manager and the "UI" pool. Returns what it built for the wiring (the tutorial is not
+// part of the layout).
+MainScreens BuildMainLayout(engine::Scene& scene);
 
 }  // namespace Game::Logics::Boot

@@ -5,6 +5,7 @@
 #include "boot/Main.h"
 #include "boot/SceneLayouts.h"
 #include "boot/SplashCtl.h"
+#include "boot/Wiring.h"
 #include "database/CurrencySound.h"
 #include "engine/Engine.h"
 #include "gameplay/board/GameContext.h"
@@ -28,7 +29,7 @@ void BuildSplash(engine::Scene& scene) {
 }
 
 void BuildLogin(engine::Scene& scene) {
-    BuildLoginLayout(scene);
+    WireLogin(BuildLoginLayout(scene));
     scene.CreateObject("Login").AddComponent<LoginCtl>();
 }
 
@@ -39,9 +40,14 @@ void BuildMain(engine::Scene& scene) {
     main._grayMat = std::make_shared<engine::Material>(engine::Material{"UIGray", true});
     scene.CreateObject("AudioManager").AddComponent<Global::AudioManager>();
     // The tutorial before the hall: the hall asks it for a section as soon as it is set up.
-    scene.CreateObject("GuideManager").AddComponent<Guide::GuideManager>();
-    main._hallCtl = &BuildMainLayout(scene);
+    auto& guide = scene.CreateObject("GuideManager").AddComponent<Guide::GuideManager>();
+    MainScreens screens = BuildMainLayout(scene);
+    screens.guide = guide;
+    main._hallCtl = screens.hall;
     Guide::GuideTargets::MarkScene(scene);
+    // Every port connected before anything wakes (the board's first items get their
+    // tutorial markers); a port left unconnected stops the start with its name.
+    WireMain(scene, screens);
 }
 
 }  // namespace

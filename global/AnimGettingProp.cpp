@@ -26,7 +26,7 @@ AnimGettingProp& AnimGettingProp::OnComplete(std::function<void()> action) {
 }
 
 engine::Vec3 AnimGettingProp::TargetOf(PropType type) {
-    const StatusBarTargets* bar = Context::statusBar.Get();
+    const StatusBarTargets* bar = Context::statusBar().Get();
     if (!bar) return {};
     switch (type) {
         case PropType::Gold:

@@ -16,7 +16,7 @@ PropIconFactory AnimManager::AtlasIcon(std::string spriteName, float size) {
         engine::GameObject& icon = parent.AddChild("FlyingIcon");
         icon.rect.size = {size, size};
         auto& image = icon.AddComponent<engine::Image>();
-        image.sprite = Context::uiAtlas.GetSprite(spriteName);
+        image.sprite = Context::uiAtlas().GetSprite(spriteName);
         image.preserveAspect = true;
         image.raycastTarget = false;
         return icon;

@@ -2,19 +2,16 @@
 
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "global/Context.h"
 #include "kit/Log.h"
 
 namespace Game::Logics::Global {
 
 using ZRKit::UI::UIPopupAnim;
 
-void CommonAlert::Awake() {
-    current = this;
-}
-
 engine::Routine CommonAlert::Show(std::string content, std::string confirmTitle,
                                   std::string cancelTitle, std::shared_ptr<bool> confirmed) {
-    engine::Ref<CommonAlert> alert = current;
+    engine::Ref<CommonAlert> alert(Context::alert().Get());
     if (!alert) {
         ZRKit::Log::Error("CommonAlert: no alert in this scene for \"" + content + "\"");
         if (confirmed) *confirmed = false;
@@ -34,7 +31,7 @@ engine::Routine CommonAlert::Show(std::string content, std::string confirmTitle,
 
 void CommonAlert::Show(const std::string& content, std::function<void()> confirm,
                        const std::string& confirmTitle, const std::string& cancelTitle) {
-    if (CommonAlert* alert = current.Get())
+    if (CommonAlert* alert = Context::alert().Get())
         alert->Popup(content, confirmTitle, cancelTitle, std::move(confirm), nullptr);
     else
         ZRKit::Log::Error("CommonAlert: no alert in this scene for \"" + content + "\"");

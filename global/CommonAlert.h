@@ -1,5 +1,6 @@
 // The modal alert: a message, a confirm button and an optional cancel button over a dimmed
-// screen. One per scene that needs it; `current` is the last one created. Hidden it has scale
+// screen. One per scene that needs it; the static Show pops up Context::alert() (the wiring
+// connects the scene's alert). Hidden it has scale
 // 0 (it is never deactivated); it scales in over 0.3 s and out over 0.4 s.
 //
 //   // In a routine: waits for the player's answer.
@@ -29,9 +30,6 @@ class CommonAlert : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosable 
     static constexpr const char* RetryTitle = "common.button.retry";
     static constexpr float DimSeconds = 0.2f;  // the dim fades in and out this fast
 
-    // The last alert created (empty once its scene is gone).
-    static inline engine::Ref<CommonAlert> current;
-
     engine::Ref<engine::Text> _textTitle;
     engine::Ref<engine::Text> _textContent;
     engine::Ref<engine::Text> _textCanelTitle;  // the cancel button's text
@@ -43,14 +41,14 @@ class CommonAlert : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosable 
     std::function<void()> onCancel;
     engine::Ref<ZRKit::UI::UIPopupAnim> _popupAnim;  // found among the children on first use
 
-    // Pops up `current` and finishes when the player answers; `confirmed` (when given) is set
-    // to true for the confirm button, false for cancel. It also finishes with false when
+    // Pops up Context::alert() and finishes when the player answers; `confirmed` (when given) is
+    // set to true for the confirm button, false for cancel. It also finishes with false when
     // another popup replaces this one before an answer (its buttons now answer the other) or
     // the alert goes away, and at once, logged, when the scene has no alert.
     static engine::Routine Show(std::string content, std::string confirmTitle,
                                 std::string cancelTitle = "",
                                 std::shared_ptr<bool> confirmed = nullptr);
-    // Pops up `current` with `onConfirm`; returns at once.
+    // Pops up Context::alert() with `onConfirm`; returns at once.
     static void Show(const std::string& content, std::function<void()> onConfirm,
                      const std::string& confirmTitle, const std::string& cancelTitle = "");
 
@@ -73,8 +71,6 @@ class CommonAlert : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosable 
     // Esc answers "cancel" when the alert has a cancel button; a confirm-only alert must be
     // answered and stays.
     void CloseForEscape() override;
-
-    void Awake() override;
 
   private:
     ZRKit::UI::UIPopupAnim* Anim();

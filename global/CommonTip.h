@@ -1,6 +1,6 @@
 // The toast: a short message in a dark pill that rises into place while it fades in (0.3 s),
 // stays a second, then rises on while it fades out (0.3 s). A new message during the display
-// restarts the sequence with the new text. Reached through Context::tip.
+// restarts the sequence with the new text. Reached through Context::tip().
 #pragma once
 
 #include <string>

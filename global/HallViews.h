@@ -1,9 +1,9 @@
 // The switch between the hall view (the map of rooms) and the board view, as the parts below
 // the hall see it: quests send the player back to the map after a hand-in and to the board
 // from their detail, and the last room's hand-in shows the all-cleared notice. The hall's
-// controller is the one implementation; Context::hallCtl points at it once the hall is initialised.
+// controller is the one implementation; the wiring connects it to the port Context::hallCtl().
 //
-//   if (HallViews* hall = Context::hallCtl.Get()) hall->ShowHall([] { /* on the map */ });
+//   if (HallViews* hall = Context::hallCtl().Get()) hall->ShowHall([] { /* on the map */ });
 #pragma once
 
 #include <functional>

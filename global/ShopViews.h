@@ -1,8 +1,9 @@
 // The shop as the parts below it see it: the hall's shop button and the status bar's "+"
 // buttons open its pages, and the gameplay context builds it when it starts. The shop screen
-// (shop/GameShop) is the one implementation; GameContext::shop points at it.
+// (shop/GameShop) is the one implementation; the wiring connects it to the port
+// Context::shop().
 //
-//   if (auto* shop = GameContext::Instance()->shop.Get()) shop->ShowEnergyShop();
+//   if (auto* shop = Context::shop().Get()) shop->ShowEnergyShop();
 #pragma once
 
 #include "kit/ZRBehavior.h"

@@ -1,8 +1,8 @@
 // Where reward icons fly to: the status bar's gold, diamond, energy and experience counters,
 // as world positions (the canvas world: y up, origin at the screen centre). The hall's status
-// bar is the one implementation; Context::statusBar points at it once the hall is initialised.
+// bar is the one implementation; the wiring connects it to the port Context::statusBar().
 //
-//   if (StatusBarTargets* bar = Context::statusBar.Get()) target = bar->GoldBarPos();
+//   if (StatusBarTargets* bar = Context::statusBar().Get()) target = bar->GoldBarPos();
 #pragma once
 
 #include "engine/Vec.h"

@@ -2,6 +2,7 @@
 
 #include "global/Context.h"
 #include "guide/GuideContext.h"
+#include "guide/GuideManager.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
 #include "kit/event/GameEvent.h"
@@ -21,7 +22,7 @@ bool GuideMachine::Run(const std::string& guideName, engine::Component& host) {
         }
         _current = section.get();
         _isRunning = true;
-        Global::Context::guide.SetStrongMachineRunning(true);
+        GuideManager::SetStrongMachineRunning(true);
         ZRKit::Log::Info("运行" + guideName);
         if (guideName == GuideContext::WelcomeGuide)
             SDK::AnalyticsEvent::TutorialStart(section->GetId());
@@ -39,7 +40,7 @@ engine::Routine GuideMachine::Exec(GuideMachine* machine, GuideSection* section)
 
 void GuideMachine::End(GuideSection& section) {
     _isRunning = false;
-    Global::Context::guide.SetStrongMachineRunning(false);
+    GuideManager::SetStrongMachineRunning(false);
     ZRKit::Log::Info("完成" + section.Name());
     ZRKit::EventManager::Notify(ZRKit::GameEvent::HallCheckNextGuide);
     if (GuideContext::CheckIsLast(section.Name())) SDK::AnalyticsEvent::TutorialComplete(0);

@@ -5,6 +5,7 @@
 #include "database/DB.h"
 #include "database/guide/GuideDbo.h"
 #include "engine/Assets.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/save/SaveStore.h"
 #include "gameplay/board/GameBoard.h"
@@ -25,9 +26,6 @@ namespace Game::Logics::Guide {
 void GuideManager::Awake() {
     ZRKit::Pattern::MonoSingleton<GuideManager>::Awake();
     LoadSections();
-    Global::Context::guide.SetStarter([this](const std::string& name) { return Run(name); });
-    Global::Context::guide.SetItemCheck(
-        [this](const std::string& itemId, int level) { return NeedsItem(itemId, level); });
 }
 
 void GuideManager::Update() {
@@ -36,7 +34,7 @@ void GuideManager::Update() {
 }
 
 void GuideManager::KeepTipClearOfDialogue() {
-    auto* tip = Global::Context::tip.Get();
+    auto* tip = Global::Context::tip().Get();
     engine::GameObject* anchor = tip ? tip->gameObject().parent() : nullptr;
     if (!anchor) return;
     if (!_tipHome) _tipHome = anchor->transform.localPosition;
@@ -60,7 +58,7 @@ void GuideManager::KeepOverlaysOnTop() {
             overlays.push_back(child.get());
     if (overlays.empty()) return;
     // The game's short tips (no energy, not for sale, ...) stay readable above the guide's own.
-    if (auto* tip = Global::Context::tip.Get())
+    if (auto* tip = Global::Context::tip().Get())
         if (engine::GameObject* anchor = tip->gameObject().parent();
             anchor && anchor->parent() == &parent)
             overlays.push_back(anchor);
@@ -75,23 +73,20 @@ void GuideManager::KeepOverlaysOnTop() {
         o->SetAsLastSibling();
 }
 
-GuideManager::GuideManager() {
-    // From its creation, before the scene around it wakes: every leveled item built from now
-    // on (the starting board's too) gets its marker, so an ItemFinger finds it on the board.
-    Gameplay::ItemFactory::onItemBuilt = [](Gameplay::GameBlockUpgradeableItem& item) {
+void GuideManager::OnItemBuilt(Gameplay::GameBlockUpgradeableItem& item) {
+    if (!item.gameObject().GetComponent<GuideItemMarker>())
         item.gameObject().AddComponent<GuideItemMarker>();
-    };
 }
 
-GuideManager::~GuideManager() {
-    Gameplay::ItemFactory::onItemBuilt = nullptr;
+void GuideManager::SetStrongMachineRunning(bool running) {
+    if (!engine::Engine::HasCurrent()) return;
+    if (auto* manager = dynamic_cast<GuideManager*>(Global::Context::guide().Get()))
+        manager->_strongRunning = running;
 }
 
 void GuideManager::OnDestroy() {
     ZRKit::Pattern::MonoSingleton<GuideManager>::OnDestroy();
-    Global::Context::guide.SetStarter({});
-    Global::Context::guide.SetItemCheck({});
-    Global::Context::guide.SetStrongMachineRunning(false);
+    _strongRunning = false;
 }
 
 bool GuideManager::Run(const std::string& name) {

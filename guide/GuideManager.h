@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "gameplay/board/ItemBuiltListener.h"
 #include "global/Context.h"
+#include "global/GuideStatus.h"
 #include "guide/GuideMachine.h"
 #include "guide/GuideMarker.h"
 #include "kit/pattern/MonoSingleton.h"
@@ -20,21 +22,21 @@ class GuideCharacterDialogue;
 class GuideDialogue;
 class GuideMask;
 
-class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
+// It is the tutorial the board and the hall see (GuideStatus) and hears of every leveled item
+// built (ItemBuiltListener), through the ports the wiring connects.
+class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager>,
+                     public Global::GuideStatus,
+                     public Gameplay::ItemBuiltListener {
   public:
     // The asset folder of the section scripts.
     static constexpr const char* SectionFolder = "Guide/";
 
-    GuideManager();
-    ~GuideManager() override;
-
     static GuideMachine& StrongMachine() { return Instance()->_strong; }
 
-    // True while the strong machine runs a section (default false).
-    static bool StrongMachineRunning() { return Global::Context::guide.StrongMachineRunning(); }
-    static void SetStrongMachineRunning(bool running) {
-        Global::Context::guide.SetStrongMachineRunning(running);
-    }
+    // True while the strong machine runs a section (default false); the current engine's.
+    static bool StrongMachineRunning() { return Global::Context::tutorial().IsSectionRunning(); }
+    // Sets that flag (the machine as a section starts and ends; tests).
+    static void SetStrongMachineRunning(bool running);
 
     // With the flag set (the command line's --no-guide), a game without tutorial progress has
     // every shipped section marked finished before the first section would start.
@@ -50,6 +52,14 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
     // True while a section not yet finished points an ItemFinger at items of this id and
     // level: the board keeps them (the seed bag that a later lesson taps is the only one).
     bool NeedsItem(const std::string& itemId, int level);
+
+    bool IsSectionRunning() const override { return _strongRunning; }
+    bool StartSection(const std::string& section) override { return Run(section); }
+    bool PointsAtItem(const std::string& itemId, int level) override {
+        return NeedsItem(itemId, level);
+    }
+    // Puts the tutorial's item marker on `item`, so an ItemFinger finds it on the board.
+    void OnItemBuilt(Gameplay::GameBlockUpgradeableItem& item) override;
 
     // The tutorial's mask over the popups, built on first use.
     GuideMask& MaskOverlay();
@@ -88,6 +98,7 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager> {
     engine::Ref<GuideDialogue> _dialogue;
     engine::Ref<GuideCharacterDialogue> _characterDialogue;
     bool _noGuideChecked = false;
+    bool _strongRunning = false;
     std::optional<engine::Vec3> _tipHome;  // the tip's own place
     std::vector<engine::Ref<GuideMarker>> _guideMarkers;
 };

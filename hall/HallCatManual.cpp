@@ -27,7 +27,7 @@ constexpr Vec2 ManualSize{Columns * (CellSize.x + CellGap) + 70, 4 * (CellSize.y
 constexpr Vec2 DetailSize{540, 620};
 
 template <class T>
-T* FromContext(const engine::Ref<GameObject>& holder) {
+T* FromContext(const ZRKit::Port<GameObject>& holder) {
     GameObject* o = holder.Get();
     return o ? o->GetComponent<T>() : nullptr;
 }
@@ -139,20 +139,19 @@ HallCatManual& HallCatManual::Build(GameObject& popupRoot, const Gameplay::GameR
     w.close->onClick.AddListener([self] {
         if (self) self->OnClose();
     });
-    Global::Context::catManual = w.root;
-    Global::Context::catDetail = BuildDetail(popupRoot).gameObject();
-    Global::Context::clearAllTip = BuildClearAllTip(popupRoot).gameObject();
+    manual.detail = BuildDetail(popupRoot);
+    manual.clearAllTip = BuildClearAllTip(popupRoot);
     return manual;
 }
 
 HallCatManual* HallCatManual::Find() {
-    return FromContext<HallCatManual>(Global::Context::catManual);
+    return FromContext<HallCatManual>(Global::Context::catManual());
 }
 HallCatDetail* HallCatDetail::Find() {
-    return FromContext<HallCatDetail>(Global::Context::catDetail);
+    return FromContext<HallCatDetail>(Global::Context::catDetail());
 }
 HallClearAllTip* HallClearAllTip::Find() {
-    return FromContext<HallClearAllTip>(Global::Context::clearAllTip);
+    return FromContext<HallClearAllTip>(Global::Context::clearAllTip());
 }
 
 void HallCatManual::Show() {

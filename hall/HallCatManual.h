@@ -2,7 +2,7 @@
 // "locked" placeholders for the rest, built once. Its small detail popup tells about a cat and
 // jumps the map camera to it; HallClearAllTip tells the player every room is cleared.
 //
-//   HallCatManual::Build(popupRoot, roles);   // sets Context::catManual and ::catDetail
+//   HallCatManual::Build(popupRoot, roles);   // the wiring connects Context::catManual() ...
 //   HallCatManual::Find()->Show();
 #pragma once
 
@@ -17,7 +17,9 @@
 
 namespace Game::Logics::Hall {
 
+class HallCatDetail;
 class HallCatManualCell;
+class HallClearAllTip;
 
 class HallCatManual : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosable {
   public:
@@ -26,6 +28,9 @@ class HallCatManual : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosabl
     engine::Ref<engine::GameObject> _list;
     std::vector<engine::Ref<HallCatManualCell>> _cells;
     Global::PopupFrame _window;
+    // The detail popup and the all-clear notice built with the manual.
+    engine::Ref<HallCatDetail> detail;
+    engine::Ref<HallClearAllTip> clearAllTip;
 
     // Builds the manual, its detail and the all-clear notice (inactive) under `popupRoot`.
     static HallCatManual& Build(engine::GameObject& popupRoot, const Gameplay::GameRoles& roles);

@@ -50,8 +50,6 @@ void HallCtl::OnDestroy() {
     if (auto* input = engine.FindService<engine::Input>())
         input->RemoveEscapeListener(_escapeListener);
     if (auto* report = engine.FindService<engine::StateReport>()) report->Remove(_reportId);
-    if (Global::Context::hallCtl.Get() == this) Global::Context::hallCtl.Reset();
-    if (Global::Context::statusBar.Get() == statusBar.Get()) Global::Context::statusBar.Reset();
     HallViews::OnDestroy();
 }
 
@@ -60,10 +58,6 @@ void HallCtl::Init() {
         bar->levelDetail = levelDetail;
         bar->Init();
     }
-
-    Global::Context::statusBar = statusBar;
-    Global::Context::tip = _commonTip;
-    Global::Context::hallCtl = engine::Ref<Global::HallViews>(this);
 
     CheckGuide();
     ShowPopupUI();
@@ -168,10 +162,10 @@ bool HallCtl::OnEscape() {
 }
 
 void HallCtl::CheckGuide() {
-    if (Global::Context::guide.StrongMachineRunning()) return;
+    if (Global::Context::tutorial().IsSectionRunning()) return;
     bool started = false;
     for (const char* section : GuideSections)
-        if (Global::Context::guide.Run(section)) {
+        if (Global::Context::tutorial().StartSection(section)) {
             started = true;
             break;
         }
@@ -182,7 +176,7 @@ void HallCtl::CheckGuide() {
 }
 
 void HallCtl::ShowPopupUI() {
-    if (Global::Context::guide.StrongMachineRunning()) return;
+    if (Global::Context::tutorial().IsSectionRunning()) return;
     if (Database::DB::activityDbo().signIn.isUsed) return;
     HallSignIn* popup = signIn.Get();
     // Once a day: a popup already open (the hall shown again the same day) stays as it is.
@@ -194,8 +188,7 @@ void HallCtl::CheckSignInTip() {
 }
 
 void HallCtl::OnShop() {
-    if (auto* context = Gameplay::GameContext::Instance())
-        if (Global::ShopViews* shop = context->shop.Get()) shop->ShowGameShop();
+    if (Global::ShopViews* shop = Global::Context::shop().Get()) shop->ShowGameShop();
 }
 
 void HallCtl::OnTodo() {

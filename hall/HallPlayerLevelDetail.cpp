@@ -152,7 +152,7 @@ void HallPlayerLevelDetail::OnLevelUp() {
         const Gameplay::GameReward reward = left.rewards[k];
         if (reward.rewardType == Gameplay::RewardType::Item) {
             DB::bagDbo().AddProp(reward);
-            if (auto* tip = Global::Context::tip.Get())
+            if (auto* tip = Global::Context::tip().Get())
                 tip->Show(engine::Localization::Get().Text("level.toast.claimed"));
             continue;
         }

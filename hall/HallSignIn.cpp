@@ -80,7 +80,7 @@ void HallSignIn::GetSignInReward(int count) {
 
     InitDays();
     ZRKit::EventManager::Notify(ZRKit::GameEvent::HallCheckSignInTip);
-    if (auto* tip = Global::Context::tip.Get())
+    if (auto* tip = Global::Context::tip().Get())
         tip->Show(engine::Localization::Get().Text("signin.toast.claimed"));
 }
 
@@ -120,8 +120,8 @@ void HallSignIn::InitDay(engine::GameObject& cell, int i, int n, int day, bool u
         if (num) num->color = ZRKit::StringEx::ToColor(ClaimableNumColor);
         if (dayText) dayText->outlineColor = ZRKit::StringEx::ToColor(ClaimableOutlineColor);
         if (bg)
-            bg->sprite = Global::Context::uiAtlas.GetSprite(last ? LastClaimableCellSprite
-                                                                 : ClaimableCellSprite);
+            bg->sprite = Global::Context::uiAtlas().GetSprite(last ? LastClaimableCellSprite
+                                                                   : ClaimableCellSprite);
         SetShown(cell, "Image_Received", false);
         SetShown(cell, "Image_Desc1", false);
         SetShown(cell, "Image_Desc2", true);
@@ -131,7 +131,8 @@ void HallSignIn::InitDay(engine::GameObject& cell, int i, int n, int day, bool u
         if (dayText) dayText->outlineColor = ZRKit::StringEx::ToColor(NormalOutlineColor);
         const bool received = i < day;
         SetShown(cell, "Image_Received", received);
-        if (bg) bg->sprite = Global::Context::uiAtlas.GetSprite(last ? LastCellSprite : CellSprite);
+        if (bg)
+            bg->sprite = Global::Context::uiAtlas().GetSprite(last ? LastCellSprite : CellSprite);
         // A received day reads as claimed; a day still to come as one to sign in for.
         SetShown(cell, "Image_Desc1", !received);
         SetShown(cell, "Image_Desc2", false);

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/board/GameContext.h"
+#include "global/Context.h"
 #include "hall/HallPlayerLevelDetail.h"
 #include "kit/event/GameEvent.h"
 #include "kit/util/TimeRule.h"
@@ -157,8 +158,7 @@ void HallStatusBar::UpdateExp(int val) {
 namespace {
 
 Global::ShopViews* Shop() {
-    auto* context = Gameplay::GameContext::Instance();
-    return context ? context->shop.Get() : nullptr;
+    return Global::Context::shop().Get();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace Game::Logics::Hall {
 constexpr const char* ItemCopyName = "RewardItem";
 
 engine::SpritePtr LookSprite(const std::string& look, int px) {
-    if (auto sprite = Global::Context::uiAtlas.GetSprite(look)) return sprite;
+    if (auto sprite = Global::Context::uiAtlas().GetSprite(look)) return sprite;
     return engine::Engine::Current().Service<engine::TextSystem>().Emoji(look, px);
 }
 

@@ -47,7 +47,7 @@ void GameShopPurchase::ShowCategoryTitle(engine::Text& text,
 }
 
 void GameShopPurchase::Tip(const std::string& text) {
-    if (Global::CommonTip* tip = Global::Context::tip.Get()) tip->Show(text);
+    if (Global::CommonTip* tip = Global::Context::tip().Get()) tip->Show(text);
 }
 
 bool GameShopPurchase::CanBuy(ShopBuyWay buyWay, int price) {

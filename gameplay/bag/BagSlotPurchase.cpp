@@ -37,7 +37,7 @@ bool BagSlotPurchase::BuyNext() {
     if (!CanBuy()) return false;  // nothing left to sell (a second tap while a view rebuilds)
     const int cost = NextCost();
     if (DB::player().gold < cost) {
-        if (Global::CommonTip* tip = Global::Context::tip.Get())
+        if (Global::CommonTip* tip = Global::Context::tip().Get())
             tip->Show(engine::Localization::Get().Text(NoGoldTip));
         return false;
     }

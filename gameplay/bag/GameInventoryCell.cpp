@@ -30,7 +30,7 @@ namespace {
 using Database::DB;
 
 void Tip(const char* key) {
-    if (Global::CommonTip* tip = Global::Context::tip.Get())
+    if (Global::CommonTip* tip = Global::Context::tip().Get())
         tip->Show(engine::Localization::Get().Text(key));
 }
 
@@ -44,8 +44,8 @@ GameBoard* Board() {
 void GameInventoryCell::Init(const GameInventoryCellData& data) {
     _isBuy = data.isBuy;
     if (engine::Image* bg = _imgBg.Get())
-        bg->SetSprite(Global::Context::uiAtlas.GetSprite(data.isBuy ? BagLook::LockedSprite
-                                                                    : BagLook::SlotSprite));
+        bg->SetSprite(Global::Context::uiAtlas().GetSprite(data.isBuy ? BagLook::LockedSprite
+                                                                      : BagLook::SlotSprite));
     if (engine::GameObject* buy = _buyInfo.Get()) buy->SetActive(data.isBuy);
     if (engine::GameObject* info = _btnInfo.Get()) info->SetActive(false);
     if (data.isBuy) {

@@ -279,7 +279,7 @@ void GameInventoryItemList::EndDrag(engine::Vec2 canvasPoint) {
         return;
     }
     if (tap)
-        if (Global::CommonTip* tip = Global::Context::tip.Get())
+        if (Global::CommonTip* tip = Global::Context::tip().Get())
             tip->Show(engine::Localization::Get().Text(NoEmptyCellTip));
     ReturnToCell(*item, *cell);
 }

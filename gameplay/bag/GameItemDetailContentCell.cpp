@@ -47,7 +47,8 @@ void GameItemDetailContentCell::InitUI(const ItemTemplate& prefab, int level, bo
     const char* sprite = !_unlocked                ? BagLook::LockedSprite
                          : level == _selectedLevel ? BagLook::SelectedSprite
                                                    : BagLook::SlotSprite;
-    if (engine::Image* bg = _imgBg.Get()) bg->SetSprite(Global::Context::uiAtlas.GetSprite(sprite));
+    if (engine::Image* bg = _imgBg.Get())
+        bg->SetSprite(Global::Context::uiAtlas().GetSprite(sprite));
     if (engine::GameObject* lock = _imgLock.Get()) {
         lock->SetActive(!_unlocked);
         lock->SetAsLastSibling();

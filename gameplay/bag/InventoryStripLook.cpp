@@ -96,7 +96,7 @@ GameItemQueueCell& GameInventoryItemList::BuildCell(GameObject& list,
     const auto& p = ZRKit::UI::Theme::Get().palette;
     GameObject& o = ui::Element(list, "Cell", {StripCell, StripCell});
     engine::Image& bg = o.AddComponent<engine::Image>();
-    bg.SetSprite(Global::Context::uiAtlas.GetSprite(SlotSprite));
+    bg.SetSprite(Global::Context::uiAtlas().GetSprite(SlotSprite));
     GameObject& place = ui::Element(o, "Place", {StripCell, StripCell});
     // The quest mark: a small tick badge at the top left corner.
     engine::Image& mark =

@@ -70,7 +70,7 @@ void GameBlockUpgradeableItem::ShowCoolingDown() {
     }
     // Whole seconds rounded up, as the ring counts them.
     const float left = std::ceil(_spawnCdFx ? _spawnCdFx->remaining() : 0);
-    if (auto* tip = Global::Context::tip.Get())
+    if (auto* tip = Global::Context::tip().Get())
         tip->Show(
             engine::Localization::Get().Format(CoolingTip, {{"time", GameSpawnCdFx::Label(left)}}));
 }
@@ -109,7 +109,7 @@ std::optional<SpawnInfo> GameBlockUpgradeableItem::Spawn() {
     if (d->spawnData.empty()) return std::nullopt;
     auto& player = Database::DB::player();
     if (d->isCostEnergy && !player.HasEnoughEnergy(1)) {
-        if (auto* tip = Global::Context::tip.Get())
+        if (auto* tip = Global::Context::tip().Get())
             tip->Show(engine::Localization::Get().Text(NoEnergyTip));
         return std::nullopt;
     }
@@ -118,7 +118,7 @@ std::optional<SpawnInfo> GameBlockUpgradeableItem::Spawn() {
     const ItemTemplate* product = nullptr;
     int productLevel = 1;
     auto& guide = Database::DB::guideDbo();
-    if (Global::Context::guide.StrongMachineRunning() && !guide.guideSpawns.empty()) {
+    if (Global::Context::tutorial().IsSectionRunning() && !guide.guideSpawns.empty()) {
         // The tutorial's scripted result: no choice, no cooldown, no disappearance.
         Guide::GuideSpawn scripted = guide.guideSpawns.front();
         guide.guideSpawns.erase(guide.guideSpawns.begin());

@@ -38,7 +38,7 @@ GameBoardBlock* OwnBlock(GameBlockUpgradeableItem& item) {
 bool GameBlockUpgradeableItem::TryGetDuplicateItem(GameBlockItem*& item) {
     item = nullptr;
     const GameUpgradeableData* d = GetCurrentData();
-    if (!d || !d->isOpenDuplicate || Global::Context::guide.StrongMachineRunning()) return false;
+    if (!d || !d->isOpenDuplicate || Global::Context::tutorial().IsSectionRunning()) return false;
     if (ZRKit::RandomUtils::Value() > d->triggerDuplicateChance) return false;
     const ItemTemplate* tmpl = _config && _config->prefab ? _config->prefab : _template;
     if (!tmpl) return false;

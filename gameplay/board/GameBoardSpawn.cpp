@@ -18,7 +18,7 @@ constexpr float PayFlightSeconds = 0.5f;
 
 // The status bar counter a currency item flies to.
 engine::Vec3 CounterOf(SpawnType type) {
-    const Global::StatusBarTargets* bar = Global::Context::statusBar.Get();
+    const Global::StatusBarTargets* bar = Global::Context::statusBar().Get();
     if (!bar) return {};
     switch (type) {
         case SpawnType::Gold:

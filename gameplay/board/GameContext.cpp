@@ -1,6 +1,7 @@
 #include "gameplay/board/GameContext.h"
 
 #include "config/ContentCheck.h"
+#include "global/Context.h"
 
 namespace Game::Logics::Gameplay {
 
@@ -35,7 +36,7 @@ void GameContext::Awake() {
 
 void GameContext::Start() {
     // The quest category is indexed when it is loaded; then the shop is set up.
-    if (Global::ShopViews* s = shop.Get()) s->Init();
+    if (Global::ShopViews* s = Global::Context::shop().Get()) s->Init();
 }
 
 }  // namespace Game::Logics::Gameplay

@@ -9,7 +9,6 @@
 #include "config/quest/GameQuestCategory.h"
 #include "config/role/GameRoles.h"
 #include "engine/Ref.h"
-#include "global/ShopViews.h"
 #include "kit/pattern/MonoSingleton.h"
 
 namespace Game::Logics::Gameplay {
@@ -41,8 +40,6 @@ class GameContext : public ZRKit::Pattern::MonoSingleton<GameContext> {
     engine::Ref<ItemDetailPanel> itemDetail;
     // The shop's configuration (part of the catalogue).
     const GameShopConfig* shopConfig = nullptr;
-    // The shop screen (set when the main scene is built); Start builds its cells.
-    engine::Ref<Global::ShopViews> shop;
     // The cat detail popup's object (set when it is built).
     engine::Ref<engine::GameObject> roleDetail;
 

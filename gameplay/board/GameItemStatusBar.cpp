@@ -33,7 +33,7 @@ std::string Term(const char* key) {
 }
 
 void Tip(const char* key) {
-    if (auto* tip = Global::Context::tip.Get()) tip->Show(Term(key));
+    if (auto* tip = Global::Context::tip().Get()) tip->Show(Term(key));
 }
 
 void SetShown(engine::GameObject* o, bool shown) {
@@ -243,7 +243,7 @@ void GameItemStatusBar::OnSale() {
     }
     if (TutorialNeeds(*block)) {
         auto& terms = engine::Localization::Get();
-        if (auto* tip = Global::Context::tip.Get())
+        if (auto* tip = Global::Context::tip().Get())
             tip->Show(terms.Format(GuideKeepsTerm, {{"name", item->ItemName()}}));
         return;
     }
@@ -277,7 +277,7 @@ bool GameItemStatusBar::AsksBeforeSale(const GameBoardBlock& block) {
 bool GameItemStatusBar::TutorialNeeds(const GameBoardBlock& block) {
     const GameBlockUpgradeableItem* item = block.leveledItem();
     const GameUpgradeableConfig* config = item ? item->Config() : nullptr;
-    return config && Global::Context::guide.NeedsItem(config->id, item->Level());
+    return config && Global::Context::tutorial().PointsAtItem(config->id, item->Level());
 }
 
 void GameItemStatusBar::Sell(GameBoardBlock& block) {

@@ -8,6 +8,8 @@
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameFog.h"
 #include "gameplay/board/GameItemClasses.h"
+#include "gameplay/board/ItemBuiltListener.h"
+#include "global/Context.h"
 #include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
@@ -62,7 +64,8 @@ GameBlockUpgradeableItem& ItemFactory::CloneItem(const ItemTemplate& tmpl,
     item._look = &look;
     item._levelBadge = &number;
     item._badge = &badge.gameObject();
-    if (onItemBuilt) onItemBuilt(item);
+    if (auto* listener = Global::Context::Of<ItemBuiltListener>().Get())
+        listener->OnItemBuilt(item);
     o.SetActive(true);
     return item;
 }

@@ -1,9 +1,9 @@
 // Builds item objects from their templates ("clone the template"): a leveled item with its
 // emoji look, level badge and skeletal animation, or a fog cover. The object is created as a
-// child of `parent` at its centre, and wakes once fully built.
+// child of `parent` at its centre, and wakes once fully built. Every leveled item built is
+// told, before it wakes, to the port Context::Of<ItemBuiltListener>() when one is connected
+// (the tutorial puts its item markers on them).
 #pragma once
-
-#include <functional>
 
 #include "config/BubbleLook.h"
 #include "config/ItemTemplate.h"
@@ -26,9 +26,6 @@ class ItemFactory {
     static GameBlockUpgradeableItem& CloneItem(const ItemTemplate& tmpl, int level,
                                                engine::GameObject& parent);
     static GameFog& CloneFog(engine::GameObject& parent);
-    // Called with every leveled item built, before it wakes (the tutorial puts its item
-    // markers on them); empty when nobody listens.
-    static inline std::function<void(GameBlockUpgradeableItem&)> onItemBuilt;
     // The bubble of a temporary duplicate ("P_ItemEffectBubble"), over the item `parent`.
     static engine::GameObject& CloneBubble(const BubbleLook& look, engine::GameObject& parent);
 };

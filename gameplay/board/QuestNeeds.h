@@ -1,17 +1,22 @@
 // Whether an open quest wants a board item: asked by the items for their quest mark. The map
-// (above the board) answers it once it is built; until then no item is wanted.
+// (above the board, gameplay/map/GameMapManager) answers it through the port
+// Context::Of<QuestNeeds>(), which the wiring connects; until then no item is wanted.
+//
+//   bool marked = QuestNeeds::IsWanted(item);
 #pragma once
-
-#include <functional>
 
 namespace Game::Logics::Gameplay {
 
 class GameBlockItem;
 
-struct QuestNeeds {
-    static inline std::function<bool(const GameBlockItem&)> wanted;
+class QuestNeeds {
+  public:
+    virtual ~QuestNeeds() = default;
+    // Whether an opened quest lists `item` among its conditions.
+    virtual bool Wants(const GameBlockItem& item) = 0;
 
-    static bool IsWanted(const GameBlockItem& item) { return wanted && wanted(item); }
+    // The connected answer for the current engine; false when nothing is connected.
+    static bool IsWanted(const GameBlockItem& item);
 };
 
 }  // namespace Game::Logics::Gameplay

@@ -12,6 +12,7 @@
 #include "gameplay/map/GameQuest.h"
 #include "gameplay/map/GameQuestGroup.h"
 #include "gameplay/map/GameRoleDetail.h"
+#include "global/Context.h"
 #include "kit/Log.h"
 #include "kit/event/EventManager.h"
 #include "kit/event/GameEvent.h"
@@ -114,7 +115,8 @@ void GameCharacter::CheckBehavior() {
         Idle();
         return;
     }
-    std::optional<CatSpot> spot = findRandomSpot ? findRandomSpot(*this) : std::nullopt;
+    CatSpots* spots = Global::Context::Of<CatSpots>().Get();
+    std::optional<CatSpot> spot = spots ? spots->RandomSpotFor(*this) : std::nullopt;
     engine::Vec2 goal;
     if (spot) {
         _moveToQuest = spot;

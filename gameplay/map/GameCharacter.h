@@ -3,7 +3,7 @@
 // plays there, idles again, celebrates wherever a quest is handed in, chatters in its bubble
 // and, while it has not been petted or combed today (or has a gift ready), says so.
 //
-// The map tells it where the spots are through `findRandomSpot` (a quest spot of its room with a
+// The map tells it where the spots are through the port CatSpots (a quest spot of its room with a
 // watch point, whatever its quests' state); a room without one leaves it a free point of its
 // floor, so a cat always has somewhere to go, finished rooms included. A hand-in at a spot of
 // its room (301) makes it celebrate there for the full 3 s (a play begun before does not cut
@@ -11,7 +11,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "config/role/GameRoleConfig.h"
@@ -19,6 +18,7 @@
 #include "engine/Vec.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/nav/NavAgent.h"
+#include "gameplay/map/CatSpots.h"
 #include "kit/ZRBehavior.h"
 #include "kit/timer/TimerHandle.h"
 
@@ -27,13 +27,6 @@ namespace Game::Logics::Gameplay {
 class GameCharacterBubble;
 class GameQuest;
 struct GameCharacterInfo;
-
-// Where a cat goes at a quest spot: the watch point (in the cat's parent's space) and the
-// marker it turns to.
-struct CatSpot {
-    engine::Vec2 watchPoint;
-    engine::Vec2 marker;
-};
 
 class GameCharacter : public ZRKit::ZRBehavior {
   public:
@@ -52,8 +45,6 @@ class GameCharacter : public ZRKit::ZRBehavior {
     static constexpr const char* GiftLine = "cats.bubble.gift";
     static constexpr const char* GreetingLine = "cats.bubble.greeting";
 
-    // A random quest spot of the cat's room that has a watch point; none when the room has none.
-    static inline std::function<std::optional<CatSpot>(const GameCharacter&)> findRandomSpot;
     // Where a cat standing beside `quest` (under the same parent) goes: its watch point and the
     // spot; none without a watch point or when the spot stands elsewhere.
     std::optional<CatSpot> SpotOf(const GameQuest& quest) const;

@@ -1,17 +1,18 @@
 // The registry of the cats on the map, in the order they were created, and the jump of the
-// map camera onto one of them (the cat manual's "go see").
+// map camera onto one of them (the cat manual's "go see", through the port MapCamera).
 //
 //   GameCharacterManager::AddCharacter("mimi", catObject);
 //   GameCharacterManager::LockAt(role);   // the map camera tracks that cat
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "config/role/GameRoleConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "gameplay/map/MapCamera.h"
+#include "global/Context.h"
 
 namespace Game::Logics::Gameplay {
 
@@ -23,8 +24,6 @@ class GameCharacterManager {
     };
     // Every cat registered so far; entries are never removed (a destroyed cat reads as null).
     static inline std::vector<Entry> _characters;
-    // Moves the map camera onto an object (set by the map view; empty without a map).
-    static inline std::function<void(engine::GameObject&)> trackTarget;
 
     static void AddCharacter(std::string roleId, engine::GameObject& cat) {
         _characters.push_back({std::move(roleId), &cat});
@@ -35,7 +34,8 @@ class GameCharacterManager {
         if (!roleConfig) return;
         for (auto& e : _characters)
             if (e.roleId == roleConfig->id && e.cat) {
-                if (trackTarget) trackTarget(*e.cat);
+                if (MapCamera* camera = Global::Context::Of<MapCamera>().Get())
+                    camera->TrackTarget(*e.cat);
                 return;
             }
     }

@@ -101,7 +101,7 @@ void GameDailyOrderCell::OnButton() {
         Global::AnimManager::PlayGettingProp(reward.prop->type,
                                              Global::AnimManager::Icon(reward.prop->type), from)
             .Start();
-    if (Global::CommonTip* tip = Global::Context::tip.Get())
+    if (Global::CommonTip* tip = Global::Context::tip().Get())
         tip->Show(LocalizationMaster::GetLocalization(DoneToast));
 }
 

@@ -52,32 +52,25 @@ void GameMapManager::Awake() {
     RefreshRooms();
     _reportId = engine::Engine::Current().Service<engine::StateReport>().Add(
         "map", [this] { return Report(); });
-    // The cats walk to the spots of their own room (a finished room's too), and the cat
-    // manual's "go see" moves the camera onto a cat.
-    GameCharacter::findRandomSpot = [](const GameCharacter& cat) -> std::optional<CatSpot> {
-        GameMapManager* manager = current.Get();
-        const engine::GameObject* room = cat.gameObject().parent();
-        GameQuest* spot = manager && room ? manager->FindRandomSpot(*room) : nullptr;
-        return spot ? cat.SpotOf(*spot) : std::nullopt;
-    };
-    GameCharacterManager::trackTarget = [](engine::GameObject& target) {
-        if (GameMapManager* manager = current.Get())
-            if (GameMapView* view = manager->mapView.Get())
-                view->TrackTarget(target.WorldPosition(), {});
-    };
-    QuestNeeds::wanted = [](const GameBlockItem& item) {
-        GameMapManager* manager = current.Get();
-        if (!manager) return false;
-        for (GameQuest* spot : manager->FindOpenedQuests())
-            if (spot->Contains(item)) return true;
-        return false;
-    };
+}
+
+bool GameMapManager::Wants(const GameBlockItem& item) {
+    for (GameQuest* spot : FindOpenedQuests())
+        if (spot->Contains(item)) return true;
+    return false;
+}
+
+std::optional<CatSpot> GameMapManager::RandomSpotFor(const GameCharacter& cat) {
+    const engine::GameObject* room = cat.gameObject().parent();
+    GameQuest* spot = room ? FindRandomSpot(*room) : nullptr;
+    return spot ? cat.SpotOf(*spot) : std::nullopt;
+}
+
+void GameMapManager::TrackTarget(engine::GameObject& target) {
+    if (GameMapView* view = mapView.Get()) view->TrackTarget(target.WorldPosition(), {});
 }
 
 void GameMapManager::OnDestroy() {
-    QuestNeeds::wanted = nullptr;
-    GameCharacter::findRandomSpot = nullptr;
-    GameCharacterManager::trackTarget = nullptr;
     if (auto* report = engine::Engine::Current().FindService<engine::StateReport>())
         report->Remove(_reportId);
     RemoveListenEvent(GameEvent::GameplayQuestOpen);
@@ -131,7 +124,7 @@ void GameMapManager::RevealRoom(const GameQuestGraph& area) {
         *reveal = AddInterval(RevealCheckSeconds, [this, reveal, id, title] {
             if (!MapInSight()) return;
             RemoveTimer(*reveal);
-            if (auto* tip = Global::Context::tip.Get())
+            if (auto* tip = Global::Context::tip().Get())
                 tip->Show(engine::Localization::Get().Format(
                     RoomOpenedTip, {{"room", Global::LocalizationMaster::GetLocalization(title)}}));
             GameMapView* view = mapView.Get();

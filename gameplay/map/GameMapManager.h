@@ -2,14 +2,19 @@
 // open, and opens the rooms one after another (when a room's every quest is handed in, the
 // next room in the graphs' order opens with its START quests; once the last room change has
 // played and the player sees the map again, the map glides onto the new room and a toast
-// names it).
+// names it). It answers the board's quest marks (QuestNeeds), the cats' walks (CatSpots) and
+// the cat manual's "go see" (MapCamera) through the ports the wiring connects.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Json.h"
 #include "engine/Ref.h"
+#include "gameplay/board/QuestNeeds.h"
+#include "gameplay/map/CatSpots.h"
+#include "gameplay/map/MapCamera.h"
 #include "kit/ZRBehavior.h"
 
 namespace Game::Logics::Gameplay {
@@ -19,7 +24,10 @@ struct GameQuestGraph;
 class GameQuest;
 class GameMapView;
 
-class GameMapManager : public ZRKit::ZRBehavior {
+class GameMapManager : public ZRKit::ZRBehavior,
+                       public QuestNeeds,
+                       public CatSpots,
+                       public MapCamera {
   public:
     // The toast of a room that opens: "{room}" is the room's title.
     static constexpr const char* RoomOpenedTip = "map.room.opened";
@@ -54,6 +62,13 @@ class GameMapManager : public ZRKit::ZRBehavior {
     // What the map shows (the "map" section of the state): the open quests, the opened rooms,
     // each spot's look and the decorated spots.
     engine::Json Report() const;
+
+    // Whether an opened quest's spot lists `item`.
+    bool Wants(const GameBlockItem& item) override;
+    // A random spot of the cat's own room (a finished room's too) with a watch point.
+    std::optional<CatSpot> RandomSpotFor(const GameCharacter& cat) override;
+    // The map view glides onto `target`.
+    void TrackTarget(engine::GameObject& target) override;
 
     void Awake() override;
     void Start() override;

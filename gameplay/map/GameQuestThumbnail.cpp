@@ -108,7 +108,7 @@ void GameQuestThumbnailCell::CheckStatus() {
             audio->StopMergeSound();
             audio->PlayGameSound(audio->inQuest);
         }
-    const auto& atlas = Global::Context::uiAtlas;
+    const auto& atlas = Global::Context::uiAtlas();
     bool done = _isAllCompleted;
     if (engine::Text* title = _textBtnTitle.Get()) {
         engine::LocalizedText::Attach(*title, done ? DoneTitle : ActTitle);

@@ -45,7 +45,7 @@ std::string Term(std::string_view key, const std::string& value) {
 }
 
 void Tip(const std::string& text) {
-    if (auto* tip = Global::Context::tip.Get()) tip->Show(text);
+    if (auto* tip = Global::Context::tip().Get()) tip->Show(text);
 }
 
 const char* GiftEmoji(GameRoleAbility ability) {

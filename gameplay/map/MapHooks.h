@@ -11,18 +11,18 @@
 namespace Game::Logics::Gameplay::MapHooks {
 
 inline void ShowHall(std::function<void()> onCompleted) {
-    if (Global::HallViews* hall = Global::Context::hallCtl.Get())
+    if (Global::HallViews* hall = Global::Context::hallCtl().Get())
         hall->ShowHall(std::move(onCompleted));
     else if (onCompleted)
         onCompleted();
 }
 
 inline void ShowBoard() {
-    if (Global::HallViews* hall = Global::Context::hallCtl.Get()) hall->OnShowBoard();
+    if (Global::HallViews* hall = Global::Context::hallCtl().Get()) hall->OnShowBoard();
 }
 
 inline void ShowClearAllTip() {
-    if (Global::HallViews* hall = Global::Context::hallCtl.Get()) hall->ShowClearAllTip();
+    if (Global::HallViews* hall = Global::Context::hallCtl().Get()) hall->ShowClearAllTip();
 }
 
 }  // namespace Game::Logics::Gameplay::MapHooks

@@ -28,7 +28,7 @@ constexpr Vec2 CardSize{124, 80};
 GameQuestThumbnailCell& BuildThumbnailCard(GameObject& content, int index) {
     const auto& theme = ZRKit::UI::Theme::Get();
     const auto& p = theme.palette;
-    const auto& atlas = Global::Context::uiAtlas;
+    const auto& atlas = Global::Context::uiAtlas();
     float x = -content.rect.size.x * 0.5f + ThumbnailCardPitch * (static_cast<float>(index) + 0.5f);
     GameObject& card = ui::Element(content, "Card" + std::to_string(index), CardSize, {x, 0});
     auto& bg = card.AddComponent<engine::Image>();

@@ -18,7 +18,7 @@ namespace {
 using Database::DB;
 
 void Tip(const std::string& text) {
-    if (Global::CommonTip* tip = Global::Context::tip.Get()) tip->Show(text);
+    if (Global::CommonTip* tip = Global::Context::tip().Get()) tip->Show(text);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A name-to-sprite table filled once at boot, through which every screen finds its UI sprites
-// by name (exact and case-sensitive). The game has one, Context::uiAtlas.
+// by name (exact and case-sensitive). The game has one, Context::uiAtlas().
 //
 //   ZrAtlas atlas;
 //   atlas.AddSprites(ZRKit::Asset::LoadSpriteList("ui_atlas"));

@@ -137,7 +137,7 @@ TEST_F(Spawner, ATapOnACoolingSpawnerShakesItAndSaysTheTimeLeft) {
     const std::string left = RingText(Seed());
     game->Wait(0.1);
     EXPECT_NE(look.transform.localPosition.x, x) << "it shakes";
-    auto* tip = Game::Logics::Global::Context::tip.Get();
+    auto* tip = Game::Logics::Global::Context::tip().Get();
     ASSERT_TRUE(tip && tip->visible());
     EXPECT_EQ(tip->_textMsg->text,
               engine::Localization::Get().Format("board.spawner.cooling", {{"time", left}}));

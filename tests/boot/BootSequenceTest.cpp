@@ -9,6 +9,7 @@
 #include "boot/App.h"
 #include "boot/LoginCtl.h"
 #include "boot/Main.h"
+#include "boot/RetryPrompt.h"
 #include "boot/Scenes.h"
 #include "boot/SplashCtl.h"
 #include "config/GameGeneralSettings.h"
@@ -16,6 +17,7 @@
 #include "engine/Assets.h"
 #include "engine/render/Bitmap.h"
 #include "engine/testing/Driver.h"
+#include "global/Context.h"
 #include "guide/GuideManager.h"
 #include "kit/event/EventManager.h"
 #include "kit/event/GameEvent.h"
@@ -110,15 +112,23 @@ TEST(BootSequence, FiveRetriesTwoSecondsApartThenTheAlertThenAFreshCount) {
     Booted game;
     int asked = 0;
     auto confirmed = std::make_shared<bool>(false);
-    LoginCtl::askRetry = [&](const std::string& content, const std::string& title) {
-        ++asked;
-        EXPECT_EQ(content, "网络不给力，请检查网络状况后重试！");
-        EXPECT_EQ(title, "重试");
-        return [](std::shared_ptr<bool> ok) -> engine::Routine {
-            auto pressed = [ok] { return *ok; };
-            co_await engine::WaitUntil(pressed);
-        }(confirmed);
+    // A prompt that counts the asks and waits until the test confirms.
+    struct CountingPrompt final : RetryPrompt {
+        int& asked;
+        std::shared_ptr<bool> confirmed;
+        CountingPrompt(int& a, std::shared_ptr<bool> c) : asked(a), confirmed(std::move(c)) {}
+        engine::Routine AskRetry(const std::string& content, const std::string& title) override {
+            ++asked;
+            EXPECT_EQ(content, "网络不给力，请检查网络状况后重试！");
+            EXPECT_EQ(title, "重试");
+            return [](std::shared_ptr<bool> ok) -> engine::Routine {
+                auto pressed = [ok] { return *ok; };
+                co_await engine::WaitUntil(pressed);
+            }(confirmed);
+        }
     };
+    Game::Logics::Global::Context::OptionalOf<RetryPrompt>().Connect(
+        std::make_unique<CountingPrompt>(asked, confirmed));
     game.driver.engine().scenes().FailNextLoads(MainSceneAddress, 7);
     game.driver.StepSeconds(2.1);  // splash done, first load failed
     EXPECT_EQ(game.driver.CountLogged("LoadScene - fail! \"main_scene\""), 1);
@@ -138,7 +148,6 @@ TEST(BootSequence, FiveRetriesTwoSecondsApartThenTheAlertThenAFreshCount) {
     EXPECT_EQ(game.driver.CountLogged("下载失败开始重试：1/5"), 2);
     game.driver.Step(5);
     EXPECT_EQ(game.scene(), MainSceneAddress);
-    LoginCtl::askRetry = nullptr;
 }
 
 TEST(BootSequence, ReturningFromTheBackgroundReportsTheElapsedSeconds) {

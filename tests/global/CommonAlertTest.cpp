@@ -8,6 +8,7 @@
 #include "global/CommonAlert.h"
 #include "global/CommonBuild.h"
 #include "global/CommonTip.h"
+#include "global/Context.h"
 #include "global/GameUiScene.h"
 
 using namespace Game::Logics::Global;
@@ -25,6 +26,7 @@ struct AlertScreen {
         : screen([this](engine::GameObject& popupRoot) {
               alert = BuildCommonAlert(popupRoot);
               tip = BuildCommonTip(popupRoot);
+              Context::alert().Connect(alert);  // as the wiring does
           }) {}
     engine::testkit::Driver& d() { return screen.driver; }
 };

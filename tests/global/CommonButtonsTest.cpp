@@ -51,7 +51,7 @@ TEST(CommonAdButton, OnlyTheAdAButtonStartedPaysItAndOnlyWhenWatched) {
     testsupport::GameUiScene s([](engine::GameObject& popupRoot) {
         BuildAdButton(popupRoot, "SpeedUp", "免费加速", {280, 96}, {0, 100});
         BuildAdButton(popupRoot, "Unlock", "免费解锁", {280, 96}, {0, -100});
-        Context::tip = BuildCommonTip(popupRoot);
+        Context::tip().Connect(BuildCommonTip(popupRoot));
     });
     int speedUps = 0, unlocks = 0;
     auto button = [&](const char* name) {
@@ -127,7 +127,7 @@ TEST(CommonAdButton, OnlyTheAdAButtonStartedPaysItAndOnlyWhenWatched) {
 
 TEST(AnimGettingProp, ThreeCopiesFlyToTheGoldCounterAndTheRewardComesOnceAt0_6s) {
     testsupport::GameUiScene s([](engine::GameObject& popupRoot) {
-        Context::statusBar = &popupRoot.AddComponent<FixedBar>();
+        Context::statusBar().Connect(popupRoot.AddComponent<FixedBar>());
     });
     int paid = 0;
     AnimManager::PlayGettingProp(PropType::Gold, AnimManager::Icon(PropType::Gold), {0, -300, 0})
@@ -146,7 +146,7 @@ TEST(AnimGettingProp, ThreeCopiesFlyToTheGoldCounterAndTheRewardComesOnceAt0_6s)
     ASSERT_EQ(flying().size(), 1u);
     // The last copy left 0.1 s late and is 90% of the way to the gold counter.
     engine::Vec3 at = flying()[0]->WorldPosition();
-    engine::Vec3 gold = Context::statusBar->GoldBarPos();
+    engine::Vec3 gold = Context::statusBar()->GoldBarPos();
     EXPECT_NEAR(at.x, 0.9f * gold.x, 4);
     EXPECT_NEAR(at.y, -300 + 0.9f * (gold.y + 300), 35);
     EXPECT_EQ(paid, 0);
@@ -221,10 +221,10 @@ TEST(CommonCurrencyButton, ShowsTheSpriteOfItsCurrency) {
     auto& o = engine::ui::Element(*UIManager::uiPopupRoot, "Buy", {200, 80});
     auto& button = o.AddComponent<CommonCurrencyButton>();
     button.icon = o.AddComponent<engine::Image>();
-    button._currencyTypeSprites = {Context::uiAtlas.GetSprite("icon_gold"),
-                                   Context::uiAtlas.GetSprite("icon_diamond")};
+    button._currencyTypeSprites = {Context::uiAtlas().GetSprite("icon_gold"),
+                                   Context::uiAtlas().GetSprite("icon_diamond")};
     button.ChangeType(CurrencyType::Diamond);
-    EXPECT_EQ(button.icon->sprite, Context::uiAtlas.GetSprite("icon_diamond"));
+    EXPECT_EQ(button.icon->sprite, Context::uiAtlas().GetSprite("icon_diamond"));
     EXPECT_EQ(button._currencyType, CurrencyType::Diamond);
     button._currencyTypeSprites.resize(1);
     button.ChangeType(CurrencyType::Diamond);  // no sprite for it: logged, left alone

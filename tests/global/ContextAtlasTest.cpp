@@ -9,7 +9,7 @@ TEST(ZrAtlas, TheShippedListFillsTheContextAtlasWithDrawnSprites) {
     engine::testkit::Driver d;
     Game::Logics::Global::Context::LoadAtlas();
     Game::Logics::Global::Context::LoadAtlas();  // a second run starts afresh: no warnings
-    const auto& atlas = Game::Logics::Global::Context::uiAtlas;
+    const auto& atlas = Game::Logics::Global::Context::uiAtlas();
     EXPECT_FALSE(d.Logged("Same sprite"));
     for (const char* name : {"icon_gold", "icon_diamond", "icon_energy", "icon_exp",
                              "common_btn_green", "common_panel"}) {

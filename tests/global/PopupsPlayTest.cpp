@@ -26,7 +26,6 @@ struct Session {
     Driver driver;
     explicit Session(int failingLoads = 0) {
         Database::DB::SetSaveFolder(saves.path());
-        Boot::LoginCtl::askRetry = nullptr;     // the login's own alert asks
         Guide::GuideManager::SetNoGuide(true);  // a new game, tutorial skipped
         Boot::RegisterScenes(driver.engine());
         if (failingLoads)
@@ -52,12 +51,15 @@ TEST(PopupsPlay, TheMainSceneShowsTheAlertAndAToastAboveTheBoard) {
     d.StepSeconds(0.5);
     ASSERT_TRUE(ZRKit::UI::UIManager::uiRoot);
     ASSERT_TRUE(ZRKit::UI::UIManager::uiPopupRoot);
-    ASSERT_TRUE(Global::Context::tip);
-    ASSERT_EQ(Global::CommonAlert::current, Global::Context::alert);
-    EXPECT_NE(Global::Context::uiAtlas.GetSprite("icon_gold"), nullptr);
+    ASSERT_TRUE(Global::Context::tip());
+    // The main scene's alert, not the login scene's, is the one every part pops up.
+    engine::GameObject* mainAlert = d.FindObject("Popup Root/CommonAlert");
+    ASSERT_NE(mainAlert, nullptr);
+    ASSERT_EQ(Global::Context::alert().Get(), mainAlert->GetComponent<Global::CommonAlert>());
+    EXPECT_NE(Global::Context::uiAtlas().GetSprite("icon_gold"), nullptr);
     EXPECT_NE(ZRKit::UI::UIManager::Pool().root(), nullptr);
     // The alert waits hidden and lets taps through to the board; so does the toast.
-    EXPECT_EQ(Global::Context::alert->transform().localScale.x, 0);
+    EXPECT_EQ(Global::Context::alert()->transform().localScale.x, 0);
     auto hit = d.engine().Service<engine::UiSystem>().Raycast({360, 640}).object;
     for (auto* o = hit.Get(); o; o = o->parent())
         EXPECT_NE(o, ZRKit::UI::UIManager::uiPopupRoot.Get()) << hit->Path();
@@ -67,7 +69,7 @@ TEST(PopupsPlay, TheMainSceneShowsTheAlertAndAToastAboveTheBoard) {
     Global::CommonAlert::Show(
         "今天的花园还没浇水哦 🌷\n连续浇水三天可获得神秘礼物！🎁", [&] { ++watered; }, "去浇水",
         "稍后");
-    Global::Context::tip->Show("获得金币 ×100 🪙");
+    Global::Context::tip()->Show("获得金币 ×100 🪙");
     d.StepSeconds(0.4);
     EXPECT_TRUE(d.ShowsText("今天的花园还没浇水哦"));
     EXPECT_TRUE(d.ShowsText("去浇水"));

@@ -28,6 +28,7 @@ class Guide : public ::testing::Test {
     void SetUp() override {
         _run = std::make_unique<Session>(_dir, Local(2026, 3, 1));
         _manager = GuideManager::Instance();
+        Game::Logics::Global::Context::guide().Connect(*_manager);  // as the wiring does
         // Only the test's own sections: the shipped ones would win by their names.
         GuideManager::StrongMachine().guideSections.clear();
         GuideContext::ListenEvent(this,
@@ -66,7 +67,7 @@ TEST_F(Guide, ASequenceSendsWaitsInGameTimeAndThenEndsTheSection) {
             R"(, {"Type": "Wait", "Time": 2}, )" + Send("B") + "]}]");
     ASSERT_TRUE(_manager->Run("S"));
     EXPECT_TRUE(Running());
-    EXPECT_TRUE(Game::Logics::Global::Context::guide.StrongMachineRunning());
+    EXPECT_TRUE(Game::Logics::Global::Context::tutorial().IsSectionRunning());
     EXPECT_EQ(_heard, (std::vector<std::string>{"A"}));
     EXPECT_FALSE(_manager->Run("S")) << "one section at a time";
     _run->driver().StepSeconds(1.5);
@@ -74,7 +75,7 @@ TEST_F(Guide, ASequenceSendsWaitsInGameTimeAndThenEndsTheSection) {
     _run->driver().StepSeconds(1.0);
     EXPECT_EQ(_heard, (std::vector<std::string>{"A", "B"}));
     EXPECT_FALSE(Running());
-    EXPECT_FALSE(Game::Logics::Global::Context::guide.StrongMachineRunning());
+    EXPECT_FALSE(Game::Logics::Global::Context::tutorial().IsSectionRunning());
     EXPECT_EQ(_nextGuide, 1);
     EXPECT_EQ(GuideManager::StrongMachine().Current()->Name(), "S");
     EXPECT_TRUE(_run->driver().Logged("运行S"));

@@ -48,7 +48,7 @@ constexpr const char* SignIn = "Popup Root/HallPopups/HallSignIn";
 constexpr const char* Sell = "UI Root/Board/ItemStatusBar/Card/BtnBuy/Face";
 
 bool AlertShown() {
-    auto* alert = Game::Logics::Global::CommonAlert::current.Get();
+    auto* alert = Game::Logics::Global::Context::alert().Get();
     return alert && alert->shown();
 }
 
@@ -345,7 +345,7 @@ TEST(Tutorial, TheSeedBagALessonStillToComeTapsIsNotSoldUntilThatLessonEnds) {
     EXPECT_FALSE(AlertShown());
     EXPECT_EQ(t.game->Cell(0, 0), "SeedBag:1");
     EXPECT_EQ(DB::player().gold, gold);
-    auto* tip = Game::Logics::Global::Context::tip.Get();
+    auto* tip = Game::Logics::Global::Context::tip().Get();
     ASSERT_TRUE(tip && tip->visible());
     EXPECT_EQ(tip->_textMsg->text,
               engine::Localization::Get().Format("board.sell.guideKeeps",

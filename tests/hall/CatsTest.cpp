@@ -69,7 +69,7 @@ struct Cats : ::testing::Test {
     const GameRoleConfig& Role(const char* id) { return *Roles().Find(id); }
     GameCharacterInfo& Info(const char* id) { return *DB::characterDbo().FindCharacterInfo(id); }
     GameRoleDetail& Popup() { return *GameRoleDetail::Find(); }
-    std::string Tip() { return Context::tip->_textMsg->text; }
+    std::string Tip() { return Context::tip()->_textMsg->text; }
     std::string Text(const std::string& path) {
         auto* o = d->FindObject(std::string(Detail) + path);
         return o ? o->GetComponent<engine::Text>()->text : "<missing " + path + ">";
@@ -168,11 +168,18 @@ TEST_F(Cats, TheManualsDetailTellsAboutTheCatAndJumpsToItAfterBothPopupsClose) {
     GameCharacterManager::AddCharacter("oreo", oreo);
     std::vector<std::string> tracked;
     bool popupsClosedFirst = false;
-    GameCharacterManager::trackTarget = [&](engine::GameObject& cat) {
-        tracked.push_back(cat.name);
-        popupsClosedFirst =
-            !HallCatManual::Find()->shown() && !HallCatDetail::Find()->gameObject().activeSelf();
+    struct RecordingCamera final : Game::Logics::Gameplay::MapCamera {
+        std::vector<std::string>& tracked;
+        bool& popupsClosedFirst;
+        RecordingCamera(std::vector<std::string>& t, bool& p) : tracked(t), popupsClosedFirst(p) {}
+        void TrackTarget(engine::GameObject& cat) override {
+            tracked.push_back(cat.name);
+            popupsClosedFirst = !HallCatManual::Find()->shown() &&
+                                !HallCatDetail::Find()->gameObject().activeSelf();
+        }
     };
+    Game::Logics::Global::Context::Of<Game::Logics::Gameplay::MapCamera>().Connect(
+        std::make_unique<RecordingCamera>(tracked, popupsClosedFirst));
     ASSERT_TRUE(d->TapObject("UI Root/Hall/HallButtons/BtnCatManual"));
     d->StepSeconds(0.5);
     ASSERT_TRUE(d->TapObject("Popup Root/HallCatManual/Panel/List/Cell1"));
@@ -188,7 +195,6 @@ TEST_F(Cats, TheManualsDetailTellsAboutTheCatAndJumpsToItAfterBothPopupsClose) {
     GameCharacterManager::LockAt(&Role("luna"));
     GameCharacterManager::LockAt(nullptr);
     EXPECT_EQ(tracked.size(), 1u);
-    GameCharacterManager::trackTarget = nullptr;
     GameCharacterManager::_characters.clear();
 }
 

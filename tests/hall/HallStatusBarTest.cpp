@@ -111,7 +111,7 @@ TEST_F(StatusBar, CountersFollowTheRecordAndABoardPaymentFliesToTheGoldCounter) 
     }
 
     // The fly-ins aim at the real counters, up in the bar on screen.
-    const engine::Vec3 gold = Context::statusBar->GoldBarPos();
+    const engine::Vec3 gold = Context::statusBar()->GoldBarPos();
     const engine::Vec3 text = At("Gold/Text_Gold").WorldPosition();
     EXPECT_EQ(gold.x, text.x);
     EXPECT_EQ(gold.y, text.y);

@@ -16,6 +16,7 @@
 #include "global/CommonAlert.h"
 #include "global/CommonTranslation.h"
 #include "global/Context.h"
+#include "guide/GuideManager.h"
 #include "hall/HallCtl.h"
 #include "kit/event/EventManager.h"
 #include "kit/event/GameEvent.h"
@@ -43,7 +44,7 @@ struct HallViews : ::testing::Test {
     }
     float Scale(const char* path) { return d.FindObject(path)->transform.localScale.x; }
     bool Covered() {
-        auto* t = Context::translation.Get();
+        auto* t = Context::translation().Get();
         return t && t->gameObject().activeSelf();
     }
     bool GameAudio() { return AudioManager::Instance()->playGameAudio; }
@@ -129,13 +130,13 @@ TEST_F(HallViews, TheBackButtonAndEscGoBackToTheMapAndEscClosesAPopupFirst) {
 
 TEST_F(HallViews, ShowHallOnTheMapRunsItsActionAtOnceAndOnTheBoardAfterTheSwitch) {
     int done = 0;
-    Context::hallCtl->ShowHall([&] { ++done; });
+    Context::hallCtl()->ShowHall([&] { ++done; });
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(Covered());
     EXPECT_FALSE(hall().switching());
 
     game.ShowBoard();
-    Context::hallCtl->ShowHall([&] {
+    Context::hallCtl()->ShowHall([&] {
         ++done;
         EXPECT_EQ(View(), "map");  // already switched, still covered
         EXPECT_TRUE(Covered());
@@ -159,10 +160,10 @@ TEST_F(HallViews, TheHallEventsHideTheBarsAndTheTutorialCheckShowsTheShopWhenNoS
 
     engine::GameObject& shop = *d.FindObject("UI Root/Hall/HallButtons/BtnShop");
     shop.SetActive(false);  // as a running hall section leaves it
-    Game::Logics::Global::Context::guide.SetStrongMachineRunning(true);
+    Game::Logics::Guide::GuideManager::SetStrongMachineRunning(true);
     EventManager::Notify(GameEvent::HallCheckNextGuide);
     EXPECT_FALSE(shop.activeSelf());
-    Game::Logics::Global::Context::guide.SetStrongMachineRunning(false);
+    Game::Logics::Guide::GuideManager::SetStrongMachineRunning(false);
     EventManager::Notify(GameEvent::HallCheckNextGuide);
     EXPECT_TRUE(shop.activeSelf());
 }

@@ -83,7 +83,7 @@ TEST(FinishedRoom, TheNextRoomIsNamedAndTheMapGlidesOntoIt) {
     const float kitchenX = kitchen->transform.localPosition.x;
     ASSERT_GT(kitchenX, livingRoomX + 100);
     // HandIn waited 3 s after the last hand-in: the glide is over and the toast told it.
-    auto* tip = Game::Logics::Global::Context::tip.Get();
+    auto* tip = Game::Logics::Global::Context::tip().Get();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->_textMsg->text, "新房间开放了：厨房！");
     EXPECT_NEAR(game.map().mapView->position().x, kitchenX, 1);

@@ -14,6 +14,7 @@
 #include "gameplay/map/GameCatBox.h"
 #include "gameplay/map/GameCharacter.h"
 #include "gameplay/map/GameCharacterBubble.h"
+#include "global/Context.h"
 #include "global/GameClips.h"
 #include "kit/event/EventManager.h"
 #include "kit/event/GameEvent.h"
@@ -55,11 +56,17 @@ struct Cat : ::testing::Test {
         std::string error;
         mesh = engine::NavMesh::Build(Floor(), error);
         ASSERT_TRUE(mesh) << error;
-        GameCharacter::findRandomSpot = [this](const GameCharacter&) {
-            return std::optional<CatSpot>(spot);
-        };
+        Spots(spot);
     }
-    void TearDown() override { GameCharacter::findRandomSpot = nullptr; }
+    // The spot every cat is sent to from now on (none: no spot in its room).
+    void Spots(std::optional<CatSpot> to) {
+        struct FixedSpot final : CatSpots {
+            std::optional<CatSpot> to;
+            explicit FixedSpot(std::optional<CatSpot> s) : to(s) {}
+            std::optional<CatSpot> RandomSpotFor(const GameCharacter&) override { return to; }
+        };
+        Game::Logics::Global::Context::Of<CatSpots>().Connect(std::make_unique<FixedSpot>(to));
+    }
 
     GameCharacterInfo& Record(bool shown) {
         DB::characterDbo().TryAddCharacterInfo(role.id);
@@ -149,7 +156,7 @@ TEST_F(Cat, AHandInMakesTheCatCelebrateAtThatSpotForThreeSeconds) {
 
 TEST_F(Cat, TheBubbleAsksForAttentionUntilPettedAndTellsOfAReadyGift) {
     GameCharacterInfo& info = Record(true);
-    GameCharacter::findRandomSpot = nullptr;
+    Game::Logics::Global::Context::Of<CatSpots>().Disconnect();
     Build();
     auto& terms = engine::Localization::Get();
     EXPECT_TRUE(bubble->IsShow);
@@ -207,7 +214,7 @@ TEST_F(Cat, OpeningTheBoxReleasesTheCatWhereTheBoxStoodForGood) {
 
 TEST_F(Cat, ACatWithNoSpotToGoToWalksToFreePointsOfItsFloor) {
     Record(true).isTouch = true;
-    GameCharacter::findRandomSpot = [](const GameCharacter&) { return std::optional<CatSpot>(); };
+    Spots(std::nullopt);
     Build();
     for (int walk = 0; walk < 2; ++walk) {
         SCOPED_TRACE(walk);

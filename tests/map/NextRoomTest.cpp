@@ -64,7 +64,7 @@ TEST(NextRoom, AGardenFinishedBeforeTheUpdateOpensTheNextRoomNamedAndPlayable) {
     game->ShowMap();
     // The day's sign-in is over the map: the new room waits for the player to close it.
     game->game().Wait(3);
-    auto* tip = Game::Logics::Global::Context::tip.Get();
+    auto* tip = Game::Logics::Global::Context::tip().Get();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->_textMsg->text, "");
     ASSERT_TRUE(game->driver().TapObject("Popup Root/HallPopups/HallSignIn/Panel/BtnClose"));

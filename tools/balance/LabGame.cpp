@@ -89,13 +89,13 @@ GameBoard* LabGame::board() const {
 }
 
 bool LabGame::BoardShown() const {
-    auto* hall = Game::Logics::Global::Context::hallCtl.Get();
+    auto* hall = Game::Logics::Global::Context::hallCtl().Get();
     return hall && hall->IsBoardShown();
 }
 
 bool LabGame::ViewSwitching() const {
     auto* hall =
-        dynamic_cast<Game::Logics::Hall::HallCtl*>(Game::Logics::Global::Context::hallCtl.Get());
+        dynamic_cast<Game::Logics::Hall::HallCtl*>(Game::Logics::Global::Context::hallCtl().Get());
     return hall && hall->switching();
 }
 
