@@ -22,6 +22,19 @@
 #include "kit/ui/UIManager.h"
 
 namespace Game::Logics::Guide {
+namespace {
+
+// The --no-guide choice of one run, kept with its engine.
+struct NoGuideChoice {
+    explicit NoGuideChoice(engine::Engine&) {}
+    bool noGuide = false;
+};
+
+}  // namespace
+
+void GuideManager::SetNoGuide(bool noGuide) {
+    engine::Engine::Current().Service<NoGuideChoice>().noGuide = noGuide;
+}
 
 void GuideManager::Awake() {
     ZRKit::Pattern::MonoSingleton<GuideManager>::Awake();
@@ -97,7 +110,8 @@ bool GuideManager::Run(const std::string& name) {
 
 void GuideManager::ApplyNoGuide() {
     _noGuideChecked = true;
-    if (!_noGuide) return;
+    const NoGuideChoice* choice = engine::Engine::Current().FindService<NoGuideChoice>();
+    if (!choice || !choice->noGuide) return;
     // A stored record means the tutorial has begun (or was skipped before): keep it.
     if (Database::DB::Settings().Has(GuideDbo::Key)) {
         ZRKit::Log::Info("--no-guide: the tutorial has begun in this save; its record stays");

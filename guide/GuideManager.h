@@ -39,8 +39,9 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager>,
     static void SetStrongMachineRunning(bool running);
 
     // With the flag set (the command line's --no-guide), a game without tutorial progress has
-    // every shipped section marked finished before the first section would start.
-    static void SetNoGuide(bool noGuide) { _noGuide = noGuide; }
+    // every shipped section marked finished before the first section would start. The flag
+    // belongs to the current engine's run: a later run (the next test) starts without it.
+    static void SetNoGuide(bool noGuide);
 
     // Starts section `name` unless a section is running; false when none started.
     bool Run(const std::string& name);
@@ -92,7 +93,6 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager>,
     void KeepTipClearOfDialogue();
     void ApplyNoGuide();
 
-    static inline bool _noGuide = false;
     GuideMachine _strong;
     engine::Ref<GuideMask> _mask;
     engine::Ref<GuideDialogue> _dialogue;

@@ -257,4 +257,22 @@ TEST_F(Guide, TheRegistryFindsLiveMarkersByKeyAndWarnsForMissingOnes) {
     EXPECT_TRUE(_manager->FindTargetMarkers("BtnBoard").empty()) << "not under the board";
 }
 
+// --no-guide is the choice of one run: the next game in the same process (the next test) plays
+// the tutorial unless it asks again.
+TEST(GuideNoGuide, TheChoiceEndsWithItsRun) {
+    {
+        testsupport::TempFolder skipped;
+        Session run(skipped, Local(2026, 3, 1));
+        GuideManager::SetNoGuide(true);
+    }
+    testsupport::TempFolder dir;
+    Session run(dir, Local(2026, 3, 1));
+    GuideManager* manager = GuideManager::Instance();
+    GuideManager::StrongMachine().guideSections.clear();
+    manager->AddSection("S", R"({"Id": "9", "Commands": [{"Type": "Wait", "Time": 1}]})",
+                        "test/S.json");
+    EXPECT_TRUE(manager->Run("S"));
+    EXPECT_FALSE(DB::guideDbo().IsCompleted(9));
+}
+
 }  // namespace
