@@ -13,7 +13,6 @@
 #include "global/GameContent.h"
 #include "global/LocalizationMaster.h"
 #include "guide/GuideManager.h"
-#include "guide/GuideTargets.h"
 #include "kit/Loom.h"
 #include "kit/widgets/ClickSound.h"
 
@@ -44,7 +43,6 @@ void BuildMain(engine::Scene& scene) {
     MainScreens screens = BuildMainLayout(scene);
     screens.guide = guide;
     main._hallCtl = screens.hall;
-    Guide::GuideTargets::MarkScene(scene);
     // Every port connected before anything wakes (the board's first items get their
     // tutorial markers); a port left unconnected stops the start with its name.
     WireMain(scene, screens);

@@ -5,6 +5,8 @@
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "guide/GuideJson.h"
+#include "guide/GuideManager.h"
+#include "kit/Log.h"
 
 namespace Game::Logics::Guide {
 
@@ -19,6 +21,16 @@ void SaveBoardWithGuide() {
     auto* context = Gameplay::GameContext::Existing();  // never makes one
     Gameplay::GameBoard* board = context ? context->gameBoard.Get() : nullptr;
     if (board && board->loaded()) board->SaveData();
+}
+
+Global::GuideMarker* GuideCommandBase::FindTarget(const std::string& key) {
+    Global::GuideMarker* marker = GuideManager::Instance()->FindTargetMarker(key);
+    if (!marker && _missingTold != key) {
+        _missingTold = key;
+        ZRKit::Log::Warning("引导 " + std::to_string(GuideId) + " 第 " + std::to_string(Idx) +
+                            " 步: no marker has the key \"" + key + "\" yet (looking each frame)");
+    }
+    return marker;
 }
 
 IGuideCommander& GuideCommandBase::Init(int guideId, int idx, const engine::JsonIn& jd) {

@@ -3,9 +3,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Json.h"
+
+namespace Game::Logics::Global {
+class GuideMarker;
+}  // namespace Game::Logics::Global
 
 namespace Game::Logics::Guide {
 
@@ -53,8 +58,15 @@ class GuideCommandBase : public IGuideCommander {
 
     bool IsRecord() const { return _isRecord; }
 
+  protected:
+    // The target marked with `key`, or null while no screen has marked one (a popup the step
+    // opens marks its buttons when it first shows). The first miss of a key names the section
+    // and step; the registry's warning follows every frame the target is missing.
+    Global::GuideMarker* FindTarget(const std::string& key);
+
   private:
     bool _isRecord = false;
+    std::string _missingTold;  // the key whose miss was told last
 };
 
 using GuideCommands = std::vector<std::unique_ptr<GuideCommandBase>>;

@@ -16,8 +16,8 @@ GuideCommandFinger::~GuideCommandFinger() {
 
 GuideCommandStatus GuideCommandFinger::Exec() {
     if (!target) {
-        if (GuideMarker* found = GuideManager::Instance()->FindTargetMarker(_targetId))
-            target = engine::Ref<GuideMarker>(*found);
+        if (Global::GuideMarker* found = FindTarget(_targetId))
+            target = engine::Ref<Global::GuideMarker>(*found);
         if (!target) return GuideCommandStatus::Running;
     }
     if (!_finger) BuildFinger();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "global/GuideMarker.h"
 #include "guide/GuideCommand.h"
-#include "guide/GuideMarker.h"
 
 namespace Game::Logics::Guide {
 
@@ -23,7 +23,7 @@ class GuideCommandFinger : public GuideCommandBase {
     void DestroyFinger();
 
     // Preset by a Click that shows this finger on its own target.
-    engine::Ref<GuideMarker> target;
+    engine::Ref<Global::GuideMarker> target;
     GuideFinger* Finger() const { return _finger.Get(); }
 
   private:

@@ -40,7 +40,7 @@ bool GuideCommandItemFinger::Search() {
         int x, y;
     };
     std::vector<Found> items;
-    for (GuideMarker* m : GuideManager::Instance()->FindTargetMarkers(_itemId)) {
+    for (Global::GuideMarker* m : GuideManager::Instance()->FindTargetMarkers(_itemId)) {
         auto* marker = dynamic_cast<GuideItemMarker*>(m);
         // Only items standing in a cell: not one flying in, in the bag strip or in the queue.
         if (!marker || !marker->gameObject().activeInHierarchy() ||

@@ -11,10 +11,9 @@
 #include "config/quest/GameQuestCategory.h"
 #include "engine/Assets.h"
 #include "engine/i18n/TermTable.h"
+#include "global/GuideTargetKeys.h"
 #include "guide/GuideContext.h"
 #include "guide/GuideJson.h"
-#include "guide/GuideSceneMarkers.h"
-#include "guide/GuideTargets.h"
 #include "guide/GuideUtils.h"
 
 namespace Game::Logics::Guide {
@@ -22,6 +21,7 @@ namespace Game::Logics::Guide {
 namespace {
 
 using Keys = std::set<std::string>;
+namespace TargetKeys = Global::GuideTargetKeys;
 
 const Keys DialogueKeys = {"Content", "IsShowMask"};
 const Keys FingerKeys = {"Style",    "Text",     "EventNames", "IsShowDisplay",
@@ -192,23 +192,23 @@ class ScriptCheck {
         bool tapsReady = Any(step, [](const engine::JsonIn& c) {
             auto target = c.Optional("TargetId");
             return c.Has("Type") && c["Type"].AsString() == "Click" && target &&
-                   target->AsString() == GuideReadyQuestMarker::Key;
+                   target->AsString() == TargetKeys::ReadyQuest;
         });
         if (!tapsReady) return;
         bool recorded = Any(
             step, [](const engine::JsonIn& c) { return GuideJson::Bool(c, "IsRecord", false); });
         if (!recorded)
-            Problem(step, "taps \"" + std::string(GuideReadyQuestMarker::Key) +
+            Problem(step, "taps \"" + std::string(TargetKeys::ReadyQuest) +
                               "\" in a step that is not recorded; after a restart behind the "
                               "hand-in it would wait for a quest that is no longer ready");
     }
 
     void Target(const engine::JsonIn& v) {
         std::string key = v.AsString();
-        for (const auto& t : GuideTargets::FixedTargets())
-            if (key == t.key) return;
-        if (key == GuideCatBoxMarker::Key || key == GuideReadyQuestMarker::Key) return;
-        std::string prefix = GuideQuestMarker::KeyPrefix;
+        for (std::string_view fixed : TargetKeys::Fixed)
+            if (key == fixed) return;
+        if (key == TargetKeys::CatBox || key == TargetKeys::ReadyQuest) return;
+        std::string prefix = TargetKeys::QuestPrefix;
         if (key.starts_with(prefix)) {
             if (_quests && _quests->FindQuest(key.substr(prefix.size()))) return;
             Problem(v, "\"" + key + "\" names no quest");

@@ -6,7 +6,7 @@
 namespace Game::Logics::Guide {
 
 void GuideItemMarker::Awake() {
-    GuideMarker::Awake();
+    Global::GuideMarker::Awake();
     _item = gameObject().GetComponent<Gameplay::GameBlockUpgradeableItem>();
 }
 

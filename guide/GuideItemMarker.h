@@ -6,11 +6,11 @@
 
 #include "engine/Ref.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
-#include "guide/GuideMarker.h"
+#include "global/GuideMarker.h"
 
 namespace Game::Logics::Guide {
 
-class GuideItemMarker : public GuideMarker {
+class GuideItemMarker : public Global::GuideMarker {
   public:
     // The catalogue id of the item's chain, or empty while the item or its chain is missing.
     std::string GetKey() const override;

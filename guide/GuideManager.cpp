@@ -1,7 +1,5 @@
 #include "guide/GuideManager.h"
 
-#include <algorithm>
-
 #include "database/DB.h"
 #include "database/guide/GuideDbo.h"
 #include "engine/Assets.h"
@@ -11,6 +9,7 @@
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/ItemFactory.h"
 #include "global/CommonTip.h"
+#include "global/GuideTargetRegistry.h"
 #include "guide/GuideCharacterDialogue.h"
 #include "guide/GuideContext.h"
 #include "guide/GuideDialogue.h"
@@ -186,40 +185,23 @@ GuideCharacterDialogue& GuideManager::CharacterDialogueOverlay() {
     return *_characterDialogue;
 }
 
-void GuideManager::RegisterTarget(GuideMarker& marker) {
-    _guideMarkers.emplace_back(marker);
-}
-
-void GuideManager::UnregisterTarget(GuideMarker& marker) {
-    auto it = std::find_if(_guideMarkers.begin(), _guideMarkers.end(),
-                           [&](const engine::Ref<GuideMarker>& m) { return m.Get() == &marker; });
-    if (it != _guideMarkers.end()) _guideMarkers.erase(it);
-    // Markers destroyed without unregistering (a scene torn down) leave dead handles behind.
-    std::erase_if(_guideMarkers, [](const engine::Ref<GuideMarker>& m) { return !m; });
-}
-
-GuideMarker* GuideManager::FindTargetMarker(const std::string& targetId) {
-    for (auto& m : _guideMarkers)
-        if (GuideMarker* marker = m.Get(); marker && marker->GetKey() == targetId) return marker;
+Global::GuideMarker* GuideManager::FindTargetMarker(const std::string& targetId) {
+    if (Global::GuideMarker* marker = Global::GuideTargetRegistry::Current().Find(targetId))
+        return marker;
     ZRKit::Log::Warning("没有找到对应的引导对象！ " + targetId);
     return nullptr;
 }
 
-std::vector<GuideMarker*> GuideManager::Markers() const {
-    std::vector<GuideMarker*> live;
-    for (const auto& m : _guideMarkers)
-        if (GuideMarker* marker = m.Get()) live.push_back(marker);
-    return live;
+std::vector<Global::GuideMarker*> GuideManager::Markers() const {
+    return Global::GuideTargetRegistry::Current().Markers();
 }
 
-std::vector<GuideMarker*> GuideManager::FindTargetMarkers(const std::string& targetId) {
-    std::vector<GuideMarker*> found;
-    for (auto& m : _guideMarkers) {
-        GuideMarker* marker = m.Get();
-        if (!marker || marker->GetKey() != targetId) continue;
-        if (marker->gameObject().GetComponentInParent<Gameplay::GameBoard>())
+std::vector<Global::GuideMarker*> GuideManager::FindTargetMarkers(const std::string& targetId) {
+    std::vector<Global::GuideMarker*> found;
+    for (Global::GuideMarker* marker : Markers())
+        if (marker->GetKey() == targetId &&
+            marker->gameObject().GetComponentInParent<Gameplay::GameBoard>())
             found.push_back(marker);
-    }
     return found;
 }
 

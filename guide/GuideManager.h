@@ -1,7 +1,7 @@
-// The tutorial's manager: owns the strong machine and its sections, keeps the registry of guide
-// targets, and hosts the routines of the machine. Sections are the JSON text assets
-// Guide/<section name>; a missing one is simply not played, a broken one is refused with its
-// file and path when it would start.
+// The tutorial's manager: owns the strong machine and its sections, finds the guide targets that
+// the screens marked (in the game's registry of targets), and hosts the routines of the machine.
+// Sections are the JSON text assets Guide/<section name>; a missing one is simply not played, a
+// broken one is refused with its file and path when it would start.
 #pragma once
 
 #include <optional>
@@ -11,9 +11,9 @@
 #include "engine/Ref.h"
 #include "gameplay/board/ItemBuiltListener.h"
 #include "global/Context.h"
+#include "global/GuideMarker.h"
 #include "global/GuideStatus.h"
 #include "guide/GuideMachine.h"
-#include "guide/GuideMarker.h"
 #include "kit/pattern/MonoSingleton.h"
 
 namespace Game::Logics::Guide {
@@ -70,14 +70,12 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager>,
     // Where the overlays live: the popup root, else the manager's own object.
     engine::GameObject& OverlayParent();
 
-    void RegisterTarget(GuideMarker& marker);
-    void UnregisterTarget(GuideMarker& marker);
     // The first live registered marker with key `targetId`, or null (with a warning).
-    GuideMarker* FindTargetMarker(const std::string& targetId);
+    Global::GuideMarker* FindTargetMarker(const std::string& targetId);
     // Every live registered marker, in registration order.
-    std::vector<GuideMarker*> Markers() const;
+    std::vector<Global::GuideMarker*> Markers() const;
     // Every live registered marker under the board with key `targetId`, in registration order.
-    std::vector<GuideMarker*> FindTargetMarkers(const std::string& targetId);
+    std::vector<Global::GuideMarker*> FindTargetMarkers(const std::string& targetId);
 
     void Awake() override;
     void Update() override;
@@ -100,7 +98,6 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager>,
     bool _noGuideChecked = false;
     bool _strongRunning = false;
     std::optional<engine::Vec3> _tipHome;  // the tip's own place
-    std::vector<engine::Ref<GuideMarker>> _guideMarkers;
 };
 
 }  // namespace Game::Logics::Guide

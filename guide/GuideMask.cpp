@@ -3,8 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuild.h"
+#include "global/GuideMarker.h"
 #include "guide/GuideClickArea.h"
-#include "guide/GuideMarker.h"
 #include "guide/GuideMaskShade.h"
 #include "kit/widgets/TabItem.h"
 #include "kit/widgets/TabMenu.h"
@@ -76,7 +76,7 @@ void GuideMask::OnClick() {
             if (!button) button = target->GetComponentInChildren<engine::Button>();
             if (button) {
                 button->onClick.Invoke();
-            } else if (auto* marker = target->GetComponent<GuideMarker>()) {
+            } else if (auto* marker = target->GetComponent<Global::GuideMarker>()) {
                 marker->OnGuideCall();
             }
         }

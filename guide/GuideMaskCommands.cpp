@@ -52,8 +52,8 @@ GuideCommandStatus GuideCommandClick::Exec() {
     }
     GuideMask* mask = _mask.Get();
     if (_status == GuideCommandStatus::Running && mask && !_marker) {
-        if (GuideMarker* marker = GuideManager::Instance()->FindTargetMarker(_targetId)) {
-            _marker = engine::Ref<GuideMarker>(*marker);
+        if (Global::GuideMarker* marker = FindTarget(_targetId)) {
+            _marker = engine::Ref<Global::GuideMarker>(*marker);
             mask->SetFitTarget(&marker->gameObject());
             if (_fingerJd) {
                 _finger = std::make_unique<GuideCommandFinger>();
@@ -90,8 +90,7 @@ GuideCommandStatus GuideCommandHighlight::Exec() {
     if (_status != GuideCommandStatus::Running) return _status;
     // One target a frame, in order; a missing one is looked for again next frame.
     if (_markers.size() < _targetIds.size()) {
-        if (GuideMarker* m =
-                GuideManager::Instance()->FindTargetMarker(_targetIds[_markers.size()]))
+        if (Global::GuideMarker* m = FindTarget(_targetIds[_markers.size()]))
             _markers.emplace_back(*m);
         if (_markers.size() < _targetIds.size()) return _status;
     }
@@ -101,7 +100,7 @@ GuideCommandStatus GuideCommandHighlight::Exec() {
         } else {
             std::vector<engine::GameObject*> targets;
             for (auto& m : _markers)
-                if (GuideMarker* marker = m.Get()) targets.push_back(&marker->gameObject());
+                if (Global::GuideMarker* marker = m.Get()) targets.push_back(&marker->gameObject());
             mask->AddHighlightUnmask(targets);
         }
     }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "global/GuideMarker.h"
 #include "guide/GuideCommand.h"
 #include "guide/GuideCommandFinger.h"
-#include "guide/GuideMarker.h"
 
 namespace Game::Logics::Guide {
 
@@ -45,7 +45,7 @@ class GuideCommandClick : public GuideCommandBase {
     bool _isTriggerButton = true;
     bool _isLoaded = false;
     engine::Ref<GuideMask> _mask;
-    engine::Ref<GuideMarker> _marker;
+    engine::Ref<Global::GuideMarker> _marker;
     std::optional<engine::Json> _fingerJd;
     std::unique_ptr<GuideCommandFinger> _finger;
     GuideCommandStatus _status = GuideCommandStatus::Running;
@@ -59,7 +59,7 @@ class GuideCommandHighlight : public GuideCommandBase {
 
   private:
     std::vector<std::string> _targetIds;
-    std::vector<engine::Ref<GuideMarker>> _markers;
+    std::vector<engine::Ref<Global::GuideMarker>> _markers;
     GuideCommandStatus _status = GuideCommandStatus::Running;
 };
 

@@ -6,6 +6,8 @@
 #include "engine/ui/UiBuild.h"
 #include "global/CommonAdButton.h"
 #include "global/CommonBuild.h"
+#include "global/GuideMarker.h"
+#include "global/GuideTargetKeys.h"
 #include "global/PopupFrame.h"
 #include "hall/HallCtl.h"
 #include "hall/HallPlayerLevelDetail.h"
@@ -117,6 +119,8 @@ HallSignIn& BuildHallSignIn(GameObject& popupRoot) {
     signIn._adButton = ad;
     OnClick(claim, signIn, &HallSignIn::OnSignIn);
     OnClick(*w.close, signIn, &HallSignIn::OnClose);
+    Global::MarkGuideTarget(*claim.gameObject().parent(), Global::GuideTargetKeys::SignInClaim);
+    Global::MarkGuideTarget(w.close->gameObject(), Global::GuideTargetKeys::SignInClose);
     return signIn;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "global/CommonBuild.h"
+#include "global/GuideMarker.h"
+#include "global/GuideTargetKeys.h"
 #include "hall/HallCtl.h"
 #include "hall/HallDailyOrderBoard.h"
 #include "hall/HallLook.h"
@@ -20,6 +22,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using namespace HallLook;
+namespace Keys = Global::GuideTargetKeys;
 
 std::string Term(std::string_view key) {
     return engine::Localization::Get().Text(key);
@@ -63,22 +66,23 @@ GameObject& SignInDot(GameObject& button) {
 
 void BuildHallButtons(GameObject& panel, HallCtl& hall) {
     const auto& p = ZRKit::UI::Theme::Get().palette;
-    engine::Button& board = IconPill(panel, "BtnBoard", "🧩", Term("hall.button.board"),
+    engine::Button& board = IconPill(panel, Keys::BtnBoard, "🧩", Term("hall.button.board"),
                                      PlayButtonSize, PlayButtonAt, 40, Global::OrangeButton());
     Localize(board.gameObject(), "Label", "hall.button.board");
     OnClick(board, hall, &HallCtl::OnShowBoard);
+    Global::MarkGuideTarget(*board.gameObject().parent(), Keys::BtnBoard);  // the whole pill
     struct Entry {
-        const char* name;
+        const char* name;  // also the tutorial's key of the button
         const char* emoji;
         const char* caption;
         Color face;
         void (HallCtl::*handler)();
     } entries[] = {
-        {"BtnShop", "🛒", "hall.button.shop", p.accentLight, &HallCtl::OnShop},
-        {"BtnInventory", "🎒", "hall.button.bag", p.gold, &HallCtl::OnInventory},
-        {"BtnTodo", "📋", "hall.button.todo", p.good, &HallCtl::OnTodo},
-        {"BtnCatManual", "🐱", "hall.button.catManual", p.diamond, &HallCtl::OnCatManual},
-        {"BtnSignIn", "📅", "hall.button.signIn", p.exp, &HallCtl::OnShowSignIn},
+        {Keys::BtnShop, "🛒", "hall.button.shop", p.accentLight, &HallCtl::OnShop},
+        {Keys::BtnInventory, "🎒", "hall.button.bag", p.gold, &HallCtl::OnInventory},
+        {Keys::BtnTodo, "📋", "hall.button.todo", p.good, &HallCtl::OnTodo},
+        {Keys::BtnCatManual, "🐱", "hall.button.catManual", p.diamond, &HallCtl::OnCatManual},
+        {Keys::BtnSignIn, "📅", "hall.button.signIn", p.exp, &HallCtl::OnShowSignIn},
     };
     float x = -2 * HallButtonPitch;
     for (const Entry& e : entries) {
@@ -86,6 +90,7 @@ void BuildHallButtons(GameObject& panel, HallCtl& hall) {
                                              HallButtonSize, {x, HallRowY}, e.face);
         Localize(button.gameObject(), "CaptionBg/Caption", e.caption);
         OnClick(button, hall, e.handler);
+        Global::MarkGuideTarget(button.gameObject(), e.name);
         x += HallButtonPitch;
     }
     // The settings gear sits in the room's top-right corner, under the status bar.
@@ -99,10 +104,11 @@ void BuildHallButtons(GameObject& panel, HallCtl& hall) {
 }
 
 void BuildGameButtons(GameObject& panel, HallCtl& hall) {
-    engine::Button& back = IconPill(panel, "BtnBack", "🏠", Term("hall.button.back"), BackButtonSize,
-                                    BackButtonAt, 28, Global::OrangeButton());
+    engine::Button& back = IconPill(panel, Keys::BtnBack, "🏠", Term("hall.button.back"),
+                                    BackButtonSize, BackButtonAt, 28, Global::OrangeButton());
     Localize(back.gameObject(), "Label", "hall.button.back");
     OnClick(back, hall, &HallCtl::OnBack);
+    Global::MarkGuideTarget(*back.gameObject().parent(), Keys::BtnBack);  // the whole pill
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/ui/UiBuild.h"
+#include "global/GuideMarker.h"
+#include "global/GuideTargetKeys.h"
 #include "hall/HallLook.h"
 #include "hall/HallScreen.h"
 #include "hall/HallStatusBar.h"
@@ -141,6 +143,7 @@ HallStatusBar& BuildHallStatusBar(GameObject& parent) {
     logic._textEnergy = &CurrencyChip(bar, logic, "Energy", 1, "⚡", p.energy, "Text_Energy",
                                       &HallStatusBar::OnOpenEnergyShop);
     logic._textEnergyTime = &Countdown(*bar.Find("Energy"));
+    Global::MarkGuideTarget(*bar.Find("Energy"), Global::GuideTargetKeys::Energy);
     logic._textGold = &CurrencyChip(bar, logic, "Gold", 2, "🪙", p.gold, "Text_Gold",
                                     &HallStatusBar::OnOpenGoldShop);
     logic._textDiamond = &CurrencyChip(bar, logic, "Diamond", 3, "💎", p.diamond, "Text_Diamond",

@@ -12,6 +12,8 @@
 #include "gameplay/bag/BagLook.h"
 #include "gameplay/bag/GameInventoryCell.h"
 #include "gameplay/board/GameContext.h"
+#include "global/GuideMarker.h"
+#include "global/GuideTargetKeys.h"
 #include "global/PopupFrame.h"
 #include "kit/event/EventManager.h"
 #include "kit/event/GameEvent.h"
@@ -109,6 +111,7 @@ GameInventory& GameInventory::Build(engine::GameObject& popupRoot) {
     w.close->onClick.AddListener([self] {
         if (self) self->OnClose();
     });
+    Global::MarkGuideTarget(w.close->gameObject(), Global::GuideTargetKeys::InventoryClose);
     popup._window = w;
     if (GameContext* context = GameContext::Instance()) context->inventory = w.root;
     return popup;

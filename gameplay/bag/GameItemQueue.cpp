@@ -12,6 +12,8 @@
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/ItemFactory.h"
+#include "global/GuideMarker.h"
+#include "global/GuideTargetKeys.h"
 #include "kit/Log.h"
 #include "kit/event/GameEvent.h"
 #include "kit/ui/Theme.h"
@@ -90,6 +92,7 @@ GameItemQueue& GameItemQueue::Build(engine::GameObject& boardObject, GameBoard& 
     button.onClick.AddListener([self] {
         if (GameItemQueue* q = self.Get()) q->OnPutItem();
     });
+    Global::MarkGuideTarget(o, Global::GuideTargetKeys::ItemQueue);
     return queue;
 }
 

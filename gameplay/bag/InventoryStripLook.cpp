@@ -10,6 +10,8 @@
 #include "gameplay/board/BoardLook.h"
 #include "gameplay/board/GameBoard.h"
 #include "global/Context.h"
+#include "global/GuideMarker.h"
+#include "global/GuideTargetKeys.h"
 #include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
@@ -88,6 +90,7 @@ GameInventoryItemList& GameInventoryItemList::Build(GameObject& boardObject, Gam
         });
     strip._board = &board;
     board.inventoryItemList = &strip;
+    Global::MarkGuideTarget(root, Global::GuideTargetKeys::InventoryItemList);
     return strip;
 }
 

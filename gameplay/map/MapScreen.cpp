@@ -19,6 +19,7 @@
 #include "gameplay/map/GameQuest.h"
 #include "gameplay/map/GameQuestGroup.h"
 #include "gameplay/map/GameQuestStatus.h"
+#include "gameplay/map/MapGuideMarkers.h"
 #include "gameplay/map/RoomCats.h"
 #include "gameplay/map/SpotDecoration.h"
 #include "gameplay/map/SpotLook.h"
@@ -117,6 +118,9 @@ void BuildMarker(GameObject& spot, const SpotDef& def, GameQuest& quest) {
     s._kindBadge = &badge.gameObject();
     s._kindIcon = kind;
     quest._questStatus = s;
+    // The tutorial points at it by its quest, and while that quest can be handed in.
+    status.AddComponent<GuideQuestMarker>();
+    status.AddComponent<GuideReadyQuestMarker>();
     marker.SetActive(false);
 }
 

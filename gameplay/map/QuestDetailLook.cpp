@@ -9,6 +9,8 @@
 #include "gameplay/map/QuestPopupLook.h"
 #include "global/CommonAdButton.h"
 #include "global/CommonBuild.h"
+#include "global/GuideMarker.h"
+#include "global/GuideTargetKeys.h"
 #include "global/LocalizationMaster.h"
 #include "kit/ui/Theme.h"
 #include "kit/ui/UIPopupAnim.h"
@@ -104,6 +106,9 @@ GameQuestDetail& BuildQuestDetail(GameObject& parent) {
     frame.close->onClick.AddListener([self] {
         if (self) self->OnClose();
     });
+    Global::MarkGuideTarget(*main.gameObject().parent(),
+                            Global::GuideTargetKeys::QuestDetailButton);
+    Global::MarkGuideTarget(frame.close->gameObject(), Global::GuideTargetKeys::QuestDetailClose);
     return detail;
 }
 

@@ -9,6 +9,7 @@
 #include "gameplay/map/GameCharacter.h"
 #include "gameplay/map/GameCharacterBubble.h"
 #include "gameplay/map/GameMapObject.h"
+#include "gameplay/map/MapGuideMarkers.h"
 #include "kit/ui/Theme.h"
 
 namespace Game::Logics::Gameplay {
@@ -84,6 +85,7 @@ void BuildRoomCats(GameObject& roomObject, GameObject& objects, const RoomDef& r
         cat._agent = agent;
         // A walking cat is drawn in front of what stands above it and behind what stands below.
         body.AddComponent<GameMapObject>()._orderUpdateType = SortingOrderUpdateType::Dynamic;
+        body.AddComponent<GuideCatMarker>();  // the tutorial's "CatBox" once every box is open
         body.SetActive(true);
 
         GameObject& box = ui::Element(objects, "CatBox_" + role.id, {BoxSize, BoxSize}, at);
@@ -95,6 +97,7 @@ void BuildRoomCats(GameObject& roomObject, GameObject& objects, const RoomDef& r
         catBox._gameCharacter = cat;
         catBox._skeletonAnimation = look.gameObject().AddComponent<engine::SkeletonAnimation>();
         box.AddComponent<GameMapObject>();
+        box.AddComponent<GuideCatBoxMarker>();  // the tutorial's "CatBox" while closed
     }
 }
 

@@ -9,9 +9,10 @@
 #include "board/BoardGame.h"
 #include "gameplay/map/GameCatBox.h"
 #include "gameplay/map/GameCharacter.h"
+#include "global/GuideMarker.h"
+#include "global/GuideTargetKeys.h"
 #include "guide/GuideContentCheck.h"
 #include "guide/GuideManager.h"
-#include "guide/GuideTargets.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -105,16 +106,47 @@ TEST(GuideContentCheck, ASectionIdIsOneTheGameKnows) {
 }
 
 TEST(GuideContentCheck, EveryFixedTargetKeyIsMarkedInTheSceneOnItsObject) {
+    // Where each key the scripts may name sits in the main scene.
+    struct Placed {
+        std::string_view key;
+        const char* path;
+    };
+    const Placed placed[] = {
+        {"BtnBoard", "UI Root/Hall/HallButtons/BtnBoard"},
+        {"BtnBack", "UI Root/Hall/GameButtons/BtnBack"},
+        {"BtnShop", "UI Root/Hall/HallButtons/BtnShop"},
+        {"BtnInventory", "UI Root/Hall/HallButtons/BtnInventory"},
+        {"BtnTodo", "UI Root/Hall/HallButtons/BtnTodo"},
+        {"BtnCatManual", "UI Root/Hall/HallButtons/BtnCatManual"},
+        {"BtnSignIn", "UI Root/Hall/HallButtons/BtnSignIn"},
+        {"Energy", "UI Root/Hall/BasicUi/StatusBar/Energy"},
+        {"ItemQueue", "UI Root/Board/ItemQueue"},
+        {"InventoryItemList", "UI Root/Board/InventoryItemList"},
+        {"QuestDetail_Button", "Popup Root/QuestDetail/Panel/Button"},
+        {"QuestDetail_Close", "Popup Root/QuestDetail/Panel/Close"},
+        {"Inventory_Close", "Popup Root/GameInventory/Panel/BtnClose"},
+        {"SignIn_Claim", "Popup Root/HallPopups/HallSignIn/Panel/BtnSignIn"},
+        {"SignIn_Close", "Popup Root/HallPopups/HallSignIn/Panel/BtnClose"},
+    };
+    const auto& fixed = Game::Logics::Global::GuideTargetKeys::Fixed;
+    ASSERT_EQ(std::size(placed), fixed.size());
     testsupport::TempFolder saves;
     boardtest::BoardGame game{saves.path(), {}, boardtest::BoardGame::View::Hall};
     auto* manager = Game::Logics::Guide::GuideManager::Instance();
-    // (A popup's marker joins the registry when the popup first opens.)
-    for (const auto& t : Game::Logics::Guide::GuideTargets::FixedTargets()) {
-        engine::GameObject* target = game.driver().FindObject(t.path);
-        ASSERT_NE(target, nullptr) << t.path;
-        auto* marker = target->GetComponent<Game::Logics::Guide::GuideIdMarker>();
-        ASSERT_NE(marker, nullptr) << t.path;
-        EXPECT_EQ(marker->GetKey(), t.key);
+    for (std::size_t i = 0; i < fixed.size(); ++i) {
+        EXPECT_EQ(placed[i].key, fixed[i]);
+        engine::GameObject* target = game.driver().FindObject(placed[i].path);
+        ASSERT_NE(target, nullptr) << placed[i].path;
+        std::vector<Game::Logics::Global::GuideIdMarker*> markers;  // on the object itself
+        for (const auto& c : target->components())
+            if (auto* m = dynamic_cast<Game::Logics::Global::GuideIdMarker*>(c.get()))
+                markers.push_back(m);
+        ASSERT_EQ(markers.size(), 1u) << placed[i].path;
+        EXPECT_EQ(markers[0]->GetKey(), placed[i].key);
+        // (A popup's marker joins the registry when the popup first opens.)
+        if (std::string_view(placed[i].path).starts_with("UI Root/")) {
+            EXPECT_EQ(manager->FindTargetMarker(std::string(placed[i].key)), markers[0]);
+        }
     }
     // The map's own targets: an open quest's marker and a closed cat box.
     EXPECT_NE(manager->FindTargetMarker("Quest_livingroom.water_plant"), nullptr);

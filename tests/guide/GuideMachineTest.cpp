@@ -9,14 +9,15 @@
 #include "database/guide/GuideDbo.h"
 #include "engine/save/SaveStore.h"
 #include "global/Context.h"
+#include "global/GuideMarker.h"
 #include "guide/GuideContext.h"
 #include "guide/GuideManager.h"
 #include "kit/event/GameEvent.h"
 #include "tests/database/Session.h"
 
 using namespace dbtest;
+using Game::Logics::Global::GuideIdMarker;
 using Game::Logics::Guide::GuideContext;
-using Game::Logics::Guide::GuideIdMarker;
 using Game::Logics::Guide::GuideManager;
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/StateReport.h"
 #include "engine/ui/UiBuild.h"
 #include "engine/ui/UiSystem.h"
+#include "global/GuideMarker.h"
 #include "guide/GuideCharacterDialogue.h"
 #include "guide/GuideClickArea.h"
 #include "guide/GuideContext.h"
@@ -111,6 +112,8 @@ TEST_F(GuideMaskOnTheHall, WithoutBlockTapsPassAndAnyTakesATapAnywhere) {
     EXPECT_TRUE(mask->Shade().gameObject().activeInHierarchy());
     EXPECT_EQ(mask->Shade().color.a, 0.0f);
     EXPECT_TRUE(d.Logged("没有找到对应的引导对象！ Missing"));
+    // The missing target is named once with its section and step.
+    EXPECT_EQ(d.CountLogged("引导 902 第 3 步: no marker has the key \"Missing\""), 1);
 }
 
 TEST_F(GuideMaskOnTheHall, AClickOnATabChoosesItThroughItsMenu) {
@@ -122,7 +125,7 @@ TEST_F(GuideMaskOnTheHall, AClickOnATabChoosesItThroughItsMenu) {
                                          {140, 80}, {-75.0f + 150 * i, 0}, {0.9f, 0.6f, 0.3f, 1});
         b.onClick.AddListener([&pressed] { ++pressed; });
         b.gameObject().AddComponent<ZRKit::TabItem>();
-        b.gameObject().AddComponent<Game::Logics::Guide::GuideIdMarker>().targetId =
+        b.gameObject().AddComponent<Game::Logics::Global::GuideIdMarker>().targetId =
             "Tab" + std::to_string(i);
     }
     d.Step();

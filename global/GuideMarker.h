@@ -1,5 +1,6 @@
-// A tutorial target: a component on a UI element or a board item that commands find by key.
-// It is in the tutorial's registry from its first activation to its destruction.
+// A tutorial target: a component on a UI element or a scene object that the tutorial's commands
+// find by key. The screens put it on what a lesson points at; from its first activation to its
+// destruction it is in the game's registry of targets (GuideTargetRegistry).
 #pragma once
 
 #include <functional>
@@ -7,7 +8,9 @@
 
 #include "kit/ZRBehavior.h"
 
-namespace Game::Logics::Guide {
+namespace Game::Logics::Global {
+
+class GuideTargetRegistry;
 
 class GuideMarker : public ZRKit::ZRBehavior {
   public:
@@ -20,7 +23,7 @@ class GuideMarker : public ZRKit::ZRBehavior {
     void OnDestroy() override;
 
   private:
-    bool _registered = false;
+    GuideTargetRegistry* _registry = nullptr;  // the registry it joined; outlives the scene
 };
 
 // A marker whose key is set in the scene or by code.
@@ -37,4 +40,7 @@ class GuideIdMarker : public GuideMarker {
     }
 };
 
-}  // namespace Game::Logics::Guide
+// Puts a marker with key `key` on `target`; returns it.
+GuideIdMarker& MarkGuideTarget(engine::GameObject& target, const char* key);
+
+}  // namespace Game::Logics::Global
