@@ -6,13 +6,18 @@
 # the layers right below it.
 # Folders on one line of the comment below are peers: they do not include each other.
 #
-#   engine <- kit <- config <- database <- sdk <- global <- gameplay/board <- gameplay/bag
-#   <- gameplay/map <- hall, shop, guide <- boot <- app
-set(MR_LAYERS engine kit config database sdk global gameplay/board gameplay/bag gameplay/map
-              hall shop guide boot app)
+#   engine, gameplay/board/model <- kit <- config <- database <- sdk <- global <- gameplay/board
+#   <- gameplay/bag <- gameplay/map <- hall, shop, guide <- boot <- app
+# gameplay/board/model holds the board's rules as plain C++: it includes nothing but the
+# standard library (no engine, no scene), and the configuration's content checks use it too.
+# A layer folder nested in another (gameplay/board/model in gameplay/board) is a library of its
+# own; the outer one leaves its sources out.
+set(MR_LAYERS engine gameplay/board/model kit config database sdk global gameplay/board
+              gameplay/bag gameplay/map hall shop guide boot app)
 set(MR_LAYER_DEPS_engine "")
+set(MR_LAYER_DEPS_gameplay/board/model "")
 set(MR_LAYER_DEPS_kit engine)
-set(MR_LAYER_DEPS_config kit)
+set(MR_LAYER_DEPS_config kit gameplay/board/model)
 set(MR_LAYER_DEPS_database config)
 set(MR_LAYER_DEPS_sdk database)
 set(MR_LAYER_DEPS_global sdk)
@@ -52,6 +57,7 @@ endfunction()
 # folder of tests/ is one more name on one of these lines.
 set(MR_TESTS_OF_engine support engine render ui input text tween anim audio pool i18n save nav)
 set(MR_TESTS_OF_kit kit kit_util kit_ui kit_widgets)
+set(MR_TESTS_OF_gameplay/board/model gameplay)
 set(MR_TESTS_OF_sdk sdk)
 set(MR_TESTS_OF_gameplay/board database)
 set(MR_TESTS_OF_guide catalogue)
