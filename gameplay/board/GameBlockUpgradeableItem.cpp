@@ -120,14 +120,25 @@ const GameUpgradeableData* GameBlockUpgradeableItem::GetCurrentData() const {
     return _config ? _config->DataOf(Level()) : nullptr;
 }
 
-bool GameBlockUpgradeableItem::Equals(const GameBlockItem* other) const {
-    if (!other || !CanUpgradeable() || !other->CanUpgradeable()) return false;
-    if (Level() >= _maxLevel) return false;
-    if (Config() != other->Config() || typeid(*this) != typeid(*other)) return false;
+Model::Item GameBlockUpgradeableItem::ModelItem() const {
+    Model::Item m;
+    if (_config) m.chain = _config->id;
     // Items of different classes share one C++ type: the template's class name tells them apart.
+    if (_template) m.kind = _template->className;
+    m.level = Level();
+    m.maxLevel = _maxLevel;
+    m.canUpgradeable = _canUpgradeable;
+    m.isOpen = _isOpen;
+    m.isReady = _isReady;
+    m.isTemp = _isTemp;
+    return m;
+}
+
+bool GameBlockUpgradeableItem::Equals(const GameBlockItem* other) const {
+    // The runtime class must match too (an item without a template has no class name).
+    if (!other || typeid(*this) != typeid(*other)) return false;
     const auto* o = static_cast<const GameBlockUpgradeableItem*>(other);
-    if (_template && o->_template && _template->className != o->_template->className) return false;
-    return Level() == other->Level();
+    return Model::IsPair(ModelItem(), o->ModelItem());
 }
 
 void GameBlockUpgradeableItem::SetLevel(int level) {

@@ -18,6 +18,7 @@
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/board/GameBlockItem.h"
+#include "gameplay/board/model/Item.h"
 #include "kit/timer/TimerHandle.h"
 
 namespace engine {
@@ -87,6 +88,8 @@ class GameBlockUpgradeableItem : public GameBlockItem {
     // The countdown ring, created (hidden) on first need.
     GameSpawnCdFx& SpawnCdFx();
 
+    // This item as the board's rules see it (chain, class, level and merge flags).
+    Model::Item ModelItem() const;
     // Same chain, same class, same level, both able to merge, below the chain's top level.
     bool Equals(const GameBlockItem* other) const override;
     // Stores the level and shows its skin.

@@ -30,7 +30,8 @@ void GameBoard::Awake() {
     _blocks.clear();
     for (std::size_t i = 0; i < found.size(); ++i) {
         found[i]->Init();
-        found[i]->Index = {static_cast<float>(i % MaxCol), static_cast<float>(i / MaxCol)};
+        Model::Place start = Model::StartPlace(i);
+        found[i]->Index = {static_cast<float>(start.col), static_cast<float>(start.row)};
         _blocks.emplace_back(found[i]);
     }
     _tipAll.reserve(_blocks.size());
@@ -159,10 +160,33 @@ void GameBoard::CheckStoredRecord(const engine::JsonIn& document) {
                                    ": missing; every saved game holds the discovered items");
 }
 
+const Model::Board& GameBoard::model() const {
+    auto& cells = _model.cells();
+    cells.resize(_blocks.size());
+    for (std::size_t i = 0; i < _blocks.size(); ++i) {
+        if (const GameBoardBlock* b = _blocks[i].Get()) {
+            b->FillModelCell(cells[i]);
+        } else {
+            cells[i] = Model::Cell{};
+            cells[i].present = false;
+        }
+    }
+    return _model;
+}
+
+std::optional<std::size_t> GameBoard::IndexOf(const GameBoardBlock* block) const {
+    if (!block) return std::nullopt;
+    for (std::size_t i = 0; i < _blocks.size(); ++i)
+        if (_blocks[i].Get() == block) return i;
+    return std::nullopt;
+}
+
+GameBoardBlock* GameBoard::BlockOf(std::optional<std::size_t> index) const {
+    return index && *index < _blocks.size() ? _blocks[*index].Get() : nullptr;
+}
+
 GameBoardBlock* GameBoard::FindEmptyBlock() const {
-    for (auto& ref : _blocks)
-        if (GameBoardBlock* b = ref.Get(); b && b->IsEmpty()) return b;
-    return nullptr;
+    return BlockOf(model().FirstEmpty());
 }
 
 GameBoardBlock* GameBoard::FindEmptyBlock(engine::Vec2 canvasPoint) {
@@ -172,11 +196,7 @@ GameBoardBlock* GameBoard::FindEmptyBlock(engine::Vec2 canvasPoint) {
 }
 
 GameBoardBlock* GameBoard::BlockAt(int col, int row) const {
-    for (auto& ref : _blocks)
-        if (GameBoardBlock* b = ref.Get();
-            b && b->Index == engine::Vec2{static_cast<float>(col), static_cast<float>(row)})
-            return b;
-    return nullptr;
+    return BlockOf(model().IndexAt({col, row}));
 }
 
 bool GameBoard::InventoryToBoard(GameBlockItem* item) {
@@ -254,10 +274,11 @@ engine::Vec2 GameBoard::CellCanvasPoint(int col, int row) {
 
 engine::Json GameBoard::Report() const {
     engine::Json cells = engine::Json::array();
+    const Model::Board& board = model();
     for (int row = 0; row < MaxRow; ++row)
         for (int col = 0; col < MaxCol; ++col) {
             engine::Json cell{{"col", col}, {"row", row}};
-            GameBoardBlock* b = BlockAt(col, row);
+            GameBoardBlock* b = BlockOf(board.IndexAt({col, row}));
             GameBlockItem* item = b ? b->item() : nullptr;
             if (item && item->Config()) {
                 cell["item"] = item->Config()->id;

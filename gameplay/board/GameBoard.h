@@ -21,6 +21,7 @@
 #include "gameplay/board/GameBlockSelectedIndicator.h"
 #include "gameplay/board/GameBoardBlock.h"
 #include "gameplay/board/InventoryStrip.h"
+#include "gameplay/board/model/Board.h"
 #include "kit/ZRBehavior.h"
 #include "kit/timer/TimerHandle.h"
 
@@ -38,8 +39,8 @@ class GameBoard : public ZRKit::ZRBehavior,
                   public engine::IEndDragHandler,
                   public engine::IPointerEnterHandler {
   public:
-    static constexpr int MaxCol = 7;
-    static constexpr int MaxRow = 9;
+    static constexpr int MaxCol = Model::Cols;
+    static constexpr int MaxRow = Model::Rows;
     static constexpr float DragThreshold = 50;  // for drags out of the bag strip
     static constexpr float SaveDelay = 1.0f;    // seconds after the last save request
     static constexpr float SaveInterval = 5.0f;
@@ -138,6 +139,9 @@ class GameBoard : public ZRKit::ZRBehavior,
     void CountDown();
     bool loaded() const { return _loaded; }
 
+    // The board as its rules see it, read from the blocks as they stand now (one member
+    // refilled in place, so reading it allocates nothing once warm). Cell i is block i.
+    const Model::Board& model() const;
     // Every block, in creation order (do not keep the pointers).
     const std::vector<engine::Ref<GameBoardBlock>>& blocks() const { return _blocks; }
     GameBoardBlock* heldBlock() const { return _dragTarget.Get(); }
@@ -179,6 +183,11 @@ class GameBoard : public ZRKit::ZRBehavior,
     // The name of the item an unplaceable entry held, for the player; empty for no item.
     static std::string LostItemName(const engine::Json& stored);
     GameBoardBlock* BlockUnder(const engine::PointerEvent& e) const;
+    // The creation index of `block`, or none.
+    std::optional<std::size_t> IndexOf(const GameBoardBlock* block) const;
+    GameBoardBlock* BlockOf(std::optional<std::size_t> index) const;
+    // The block's Index follows its cell's place in the model.
+    void TakePlaces(GameBoardBlock& a, GameBoardBlock& b);
     GameBoardBlock* FindSwapTarget(engine::Vec2 canvasPoint, const GameBoardBlock* held);
     bool Contains(const GameBoardBlock& block, engine::Vec2 canvasPoint);
     void ShowMergeFx(GameBoardBlock* over);
@@ -205,6 +214,10 @@ class GameBoard : public ZRKit::ZRBehavior,
     std::vector<Payout> _payouts;
     engine::Ref<GameBoardBlock> _dragTarget;
     engine::Vec3 _dragOriginPos;
+    // The farthest the finger got from where it pressed (canvas points): a release within the
+    // UI's drag distance on the pressed cell is a tap.
+    float _pressTravel = 0;
+    mutable Model::Board _model;
     bool _isSaveData = false;
     bool _savePending = false;     // a save was requested and has not been written yet
     double _firstPendingTime = 0;  // frame time of the oldest unwritten save request

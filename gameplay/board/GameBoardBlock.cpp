@@ -57,8 +57,8 @@ bool GameBoardBlock::IsFullLock() const {
 }
 
 bool GameBoardBlock::IsEmpty() const {
-    if (const GameBlockItem* it = _item.Get(); it && it->gameObject().activeSelf()) return false;
-    return !IsLock();
+    const GameBlockItem* it = _item.Get();
+    return Model::Cell::EmptyWith(it && it->gameObject().activeSelf(), IsLock());
 }
 
 bool GameBoardBlock::Exists(const GameBlockItem* other, int level) const {
@@ -73,6 +73,26 @@ bool GameBoardBlock::Exists(const GameBlockItem* other) const {
 
 bool GameBoardBlock::SameAs(const GameBoardBlock& other) const {
     return GameBlockItem::IsPair(_item.Get(), other._item.Get());
+}
+
+void GameBoardBlock::FillModelCell(Model::Cell& cell) const {
+    cell.present = true;
+    cell.place = {static_cast<int>(Index.x), static_cast<int>(Index.y)};
+    const GameFog* fog = _fogItem.Get();
+    cell.fog = !IsLock() ? Model::Fog::Clear : IsFullLock() ? Model::Fog::Full : Model::Fog::Half;
+    cell.unlockAll = fog && fog->UnlockAll();
+    cell.canDrag = CanDrag;
+    const GameBlockItem* it = _item.Get();
+    cell.itemShown = it && it->gameObject().activeSelf();
+    if (const auto* leveled = leveledItem()) {
+        cell.item = leveled->ModelItem();
+    } else if (it) {
+        // Not a leveled item: it stands in the cell but merges with nothing.
+        cell.item = Model::Item{};
+        cell.item->canUpgradeable = false;
+    } else {
+        cell.item.reset();
+    }
 }
 
 GameBlockUpgradeableItem* GameBoardBlock::leveledItem() const {
@@ -191,9 +211,11 @@ bool GameBoardBlock::UpgradeItem() {
         audio->PlayMergeSound(chain->id);
     Unlock();
     CheckItemStatus();
+    const Model::MergeResult merged =
+        Model::MergeOf(it->ModelItem(), chain && chain->convertItem != nullptr);
     it->Upgrade();
     int level = it->Level();
-    if (chain && level >= it->_maxLevel && chain->convertItem) {
+    if (merged.converted) {
         engine::Destroy(it->gameObject());
         GameBlockItem& converted = ItemFactory::Clone(*chain->convertItem, gameObject());
         _item = &converted;

@@ -12,6 +12,7 @@
 #include "engine/Vec.h"
 #include "gameplay/board/GameBlockItem.h"
 #include "gameplay/board/GameFog.h"
+#include "gameplay/board/model/Cell.h"
 #include "kit/ZRBehavior.h"
 
 namespace Game::Logics::Gameplay {
@@ -39,6 +40,9 @@ class GameBoardBlock : public ZRKit::ZRBehavior {
     bool SameAs(const GameBoardBlock& other) const;
 
     GameBlockItem* item() const { return _item.Get(); }
+    // Writes this block as the board's rules see it into `cell` (its place, item, fog and
+    // whether it can be dragged).
+    void FillModelCell(Model::Cell& cell) const;
     GameBlockUpgradeableItem* leveledItem() const;
 
     // Makes `item` this block's item and flies it in: from a drop on the board it pops in

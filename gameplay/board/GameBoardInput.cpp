@@ -1,11 +1,16 @@
 // The board's handling of the finger: press to hold a block, drag it under the finger, and on
-// release move it, merge it, swap it or fly it back; a tap on the selected block spawns.
+// release move it, merge it, swap it or fly it back; a tap on the selected block spawns. What a
+// release does is the board model's decision (gameplay/board/model); this file plays it out.
+#include <algorithm>
+#include <utility>
+
 #include "database/DB.h"
 #include "database/SaveScope.h"
 #include "database/bag/GameInventoryDbo.h"
 #include "engine/Engine.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/board/BoardGuide.h"
 #include "gameplay/board/BoardLook.h"
@@ -14,6 +19,7 @@
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameItemStatusBar.h"
 #include "gameplay/board/ItemFactory.h"
+#include "gameplay/board/model/MergeBonus.h"
 #include "kit/Log.h"
 
 namespace Game::Logics::Gameplay {
@@ -83,7 +89,19 @@ void GameBoard::SetLifted(GameBoardBlock& block, bool lifted) {
     }
 }
 
+void GameBoard::TakePlaces(GameBoardBlock& a, GameBoardBlock& b) {
+    auto ia = IndexOf(&a), ib = IndexOf(&b);
+    if (!ia || !ib) return;
+    model();
+    _model.Exchange(*ia, *ib);
+    for (auto [block, index] : {std::pair{&a, *ia}, std::pair{&b, *ib}}) {
+        Model::Place p = _model.cells()[index].place;
+        block->Index = {static_cast<float>(p.col), static_cast<float>(p.row)};
+    }
+}
+
 void GameBoard::OnPointerDown(const engine::PointerEvent& e) {
+    _pressTravel = 0;
     GameBoardBlock* block = BlockUnder(e);
     if (!block || block->IsEmpty() || block->IsFullLock() || !block->CanDrag) return;
     _dragTarget = block;
@@ -94,6 +112,7 @@ void GameBoard::OnPointerDown(const engine::PointerEvent& e) {
 }
 
 void GameBoard::OnDrag(const engine::PointerEvent& e) {
+    _pressTravel = std::max(_pressTravel, (e.position - e.pressPosition).Length());
     GameBoardBlock* held = _dragTarget.Get();
     if (!held || held->IsEmpty() || held->IsLock()) return;
     BoardGuide::Emit("Finger_Hide");
@@ -114,6 +133,7 @@ void GameBoard::OnDrag(const engine::PointerEvent& e) {
 void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
     GameBoardBlock* held = _dragTarget.Get();
     bool dragged = _isDragging;
+    _pressTravel = std::max(_pressTravel, (e.position - e.pressPosition).Length());
     if (held && dragged) SetLifted(*held, false);
     _isDragging = false;
     HideMergeFx();
@@ -127,23 +147,30 @@ void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
     bool hasMerge = false;
     int mergeLevel = 0;
     bool flyBack = false;
-    // A target still moving (a swap, a flight) has no place to trade yet: the held block goes
-    // home rather than land off the grid.
-    if (!target || held->IsLock() || target->IsFullLock() || !target->CanDrag) {
-        flyBack = true;
-    } else if (target->IsEmpty()) {
-        // Move: the two blocks trade places at once.
-        engine::Vec3 to = target->gameObject().WorldPosition();
-        held->gameObject().SetWorldPosition(to);
-        MoveIndicator(to);
-        target->gameObject().SetWorldPosition(_dragOriginPos);
-        std::swap(held->Index, target->Index);
-        RequestSave();
-        // Nothing flies back, yet the tutorial's finger must come back as after a drop.
-        BoardGuide::Emit("Finger_Reset");
-    } else {
-        bool curIsLock = target->IsLock();
-        if (GameBlockItem::IsPair(held->item(), target->item())) {
+    const std::optional<std::size_t> heldIndex = IndexOf(held);
+    const Model::Drop drop =
+        heldIndex ? model().DropOn(*heldIndex, IndexOf(target)) : Model::Drop::FlyBack;
+    // A tap: the finger stayed within the UI's drag distance and did not end over another cell.
+    const bool tap = Model::IsTap(_pressTravel, Ui().events().dragThreshold,
+                                  /*endedOverAnotherCell=*/target != nullptr);
+    switch (drop) {
+        case Model::Drop::FlyBack:
+            flyBack = true;
+            break;
+        case Model::Drop::Move: {
+            // The two blocks trade places at once.
+            engine::Vec3 to = target->gameObject().WorldPosition();
+            held->gameObject().SetWorldPosition(to);
+            MoveIndicator(to);
+            target->gameObject().SetWorldPosition(_dragOriginPos);
+            TakePlaces(*held, *target);
+            RequestSave();
+            // Nothing flies back, yet the tutorial's finger must come back as after a drop.
+            BoardGuide::Emit("Finger_Reset");
+            break;
+        }
+        case Model::Drop::Merge: {
+            bool curIsLock = target->IsLock();
             if (target->UpgradeItem()) {
                 MoveIndicator(target->gameObject().WorldPosition());
                 held->RemoveItem(true);
@@ -158,21 +185,20 @@ void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
                     bar->UpdateUI(nullptr);
             }
             flyBack = true;
-        } else if (!curIsLock) {
-            SwapBlock(*held, *target);
-        } else {
-            flyBack = true;
+            break;
         }
+        case Model::Drop::Swap:
+            SwapBlock(*held, *target);
+            break;
     }
 
-    // A tap without movement on the block that is already selected uses it. A drag that ends
-    // where it began is no tap: it flies back without spawning.
+    // A tap on the block that is already selected uses it. A drag that ends where it began is
+    // no tap: it flies back without spawning.
     // Only a block whose marker shows counts as selected: after a sale, a pay-out or an unlock
     // the marker is gone and the next tap selects again.
     bool spawned = false;
     auto* ind = _indicator.Get();
-    if (!dragged && held->gameObject().WorldPosition() == _dragOriginPos && !held->IsLock() &&
-        IsSelectedAndShown(*held)) {
+    if (tap && !held->IsLock() && IsSelectedAndShown(*held)) {
         SpawnItem();
         RequestSave();
         spawned = true;
@@ -195,7 +221,7 @@ void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
         };
         // A tap that selects never moved the block: there is no flight to wait for, so the
         // block takes the next tap at once instead of ignoring taps for the length of one.
-        if (!dragged && held->gameObject().WorldPosition() == _dragOriginPos)
+        if (tap)
             afterRelease();
         else
             PutBack(std::move(afterRelease));
@@ -234,7 +260,7 @@ void GameBoard::PutBack(std::function<void()> onCompleted) {
 }
 
 void GameBoard::SwapBlock(GameBoardBlock& lhs, GameBoardBlock& rhs) {
-    std::swap(lhs.Index, rhs.Index);
+    TakePlaces(lhs, rhs);
     lhs.CanDrag = false;
     rhs.CanDrag = false;
     engine::Vec3 rhsPos = rhs.gameObject().WorldPosition();
@@ -262,8 +288,9 @@ void GameBoard::GiveMergeBonus(GameBoardBlock& target, int mergeLevel) {
     GameBlockItem* result = target.item();
     const GameGeneralConfig* general = GameContext::Instance()->generalConfig;
     if (!result || !general) return;
-    if (mergeLevel >= general->mergeRewardCondition && general->mergeRewardItem &&
-        !general->IsExcludeMergeReward(result->Config()))
+    const Model::MergeBonusRule rule{general->mergeRewardCondition,
+                                     general->mergeRewardItem != nullptr};
+    if (Model::EarnsBonus(rule, mergeLevel, general->IsExcludeMergeReward(result->Config())))
         if (GameBoardBlock* empty = FindEmptyBlock()) {
             auto& bonus = ItemFactory::CloneItem(*general->mergeRewardItem,
                                                  general->mergeRewardLevel, target.gameObject());

@@ -12,6 +12,8 @@
 #include <any>
 
 #include "board/BoardGame.h"
+#include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "gameplay/board/BoardLook.h"
@@ -193,3 +195,23 @@ TEST_F(Moves, TheMergeEffectShowsOverAPartnerWhileDragging) {
 }
 
 }  // namespace
+
+TEST_F(Moves, AShortReleaseOverTheNextCellSwapsWithoutUsingTheSelectedSpawner) {
+    // The finger goes down by the right edge of the selected GardenToolBarrel and comes up a
+    // few points on, over the BroomCloset: too short for a drag, yet not a tap on its own cell.
+    game.Tap(5, 0);
+    game.Wait(0.2);
+    const int energy = Game::Logics::Database::DB::player().energy;
+    const float edge = BoardLook::CellSize / 2;
+    engine::Vec2 at = game.board().CellCanvasPoint(5, 0) + engine::Vec2{edge - 2, 0};
+    auto& input = game.driver().engine().Service<engine::Input>();
+    input.PushPointer(engine::PointerAction::Down, at);
+    game.driver().Step(1);
+    input.PushPointer(engine::PointerAction::Up, at + engine::Vec2{BoardLook::CellGap + 3, 0});
+    game.driver().Step(1);
+    game.Wait(0.5);
+    EXPECT_EQ(game.Cell(6, 0), "GardenToolBarrel:1");  // swapped
+    EXPECT_EQ(game.Cell(5, 0), "BroomCloset:1");
+    EXPECT_EQ(Game::Logics::Database::DB::player().energy, energy);  // nothing spawned
+    EXPECT_EQ(game.Cell(1, 0), "-");
+}

@@ -51,10 +51,11 @@ class Board {
     // half fogged before the merge. Appends to `opened` the creation index of every cell whose
     // fog opens one step, in the order they open, and applies the steps to these cells.
     void OpenFogAround(Place p, bool wasHalf, std::vector<std::size_t>& opened);
-
-  private:
+    // The same for the one cell created at `p`: only a fully fogged cell opens, an unlock-all
+    // one always (and passes the opening on), an ordinary one when `wasHalf`.
     void OpenFullFogAt(Place p, bool wasHalf, std::vector<std::size_t>& opened);
 
+  private:
     std::vector<Cell> _cells;
 };
 

@@ -24,7 +24,8 @@ struct Cell {
     bool IsLock() const { return fog != Fog::Clear; }
     bool IsFullLock() const { return fog == Fog::Full; }
     // No shown item and no fog: a fogged cell is never empty.
-    bool IsEmpty() const { return present && !(item && itemShown) && !IsLock(); }
+    static constexpr bool EmptyWith(bool itemShown, bool locked) { return !itemShown && !locked; }
+    bool IsEmpty() const { return present && EmptyWith(item && itemShown, IsLock()); }
     // One step of fog opens: full to half (to clear for an unlock-all fog), half to clear.
     void OpenFogStep() {
         if (fog == Fog::Full)
