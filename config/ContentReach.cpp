@@ -4,6 +4,8 @@
 #include <map>
 
 #include "config/GameCatalogue.h"
+#include "gameplay/board/model/Item.h"
+#include "gameplay/board/model/MergeBonus.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -65,6 +67,8 @@ ChainSupplies ReachableSupplies(const GameCatalogue& cat) {
     // Each round counts again what the last round's supplies make; the counts only grow, and
     // a cycle that keeps growing is cut off at MaxRounds (its items are had by then).
     const GameGeneralConfig& general = cat.generalConfig;
+    const Model::MergeBonusRule bonus{general.mergeRewardCondition,
+                                      general.mergeRewardItem != nullptr};
     Supplies now = start;
     for (int round = 0; round < MaxRounds; ++round) {
         Supplies next = start;
@@ -74,13 +78,18 @@ ChainSupplies ReachableSupplies(const GameCatalogue& cat) {
                 if (n == 0) continue;
                 if (const GameUpgradeableData* d = chain->DataOf(level)) Spawn(*d, n, next);
                 if (level == chain->openLevel) continue;
-                Supply merged = n >= Endless ? Endless : n / 2;
-                // Merging to the top level converts the item when the chain says so.
-                if (level + 1 == chain->openLevel && chain->convertItem)
+                // Merges by the board's own rules: two make one a level up, converted at the
+                // top of a converting chain, with the bonus from its level.
+                Supply merged = n >= Endless ? Endless : Model::MergedFrom(n);
+                Model::Item item;
+                item.level = level;
+                item.maxLevel = chain->openLevel;
+                const Model::MergeResult result =
+                    Model::MergeOf(item, chain->convertItem != nullptr);
+                if (result.converted)
                     Give(next, chain->convertItem, chain->convertItem->level, merged);
-                Give(next, chain->prefab, level + 1, merged);
-                if (level + 1 >= general.mergeRewardCondition && general.mergeRewardItem &&
-                    !general.IsExcludeMergeReward(chain))
+                Give(next, chain->prefab, result.level, merged);
+                if (Model::EarnsBonus(bonus, result.level, general.IsExcludeMergeReward(chain)))
                     Give(next, general.mergeRewardItem, general.mergeRewardLevel, merged);
             }
         }

@@ -9,6 +9,7 @@
 #include "config/GameCatalogue.h"
 #include "config/quest/GameQuestCategory.h"
 #include "config/quest/GameQuestGraph.h"
+#include "gameplay/board/model/Item.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using Chain = const GameUpgradeableConfig*;
 
 double LevelOnes(int level) {
-    return std::ldexp(1.0, std::max(0, level - 1));
+    return Model::FirstLevelItemsIn(level);
 }
 
 // The spawner chains' levels on the starting board (the highest of each).

@@ -184,21 +184,32 @@ void GameBlockUpgradeableItem::CheckSpawnCd() {
     if (ring.running()) HideTapHint();
 }
 
+Model::Chest GameBlockUpgradeableItem::ModelChest() const {
+    return Model::Chest{_isOpen, _isReady, Model::Countdown{_startSpawnTime}};
+}
+
+void GameBlockUpgradeableItem::TakeChest(const Model::Chest& chest) {
+    _isOpen = chest.isOpen;
+    _isReady = chest.isReady;
+    _startSpawnTime = chest.opening.start;
+}
+
 void GameBlockUpgradeableItem::CheckOpenCd() {
-    if (!_isOpen || _isReady) return;
+    Model::Chest chest = ModelChest();
+    if (!chest.Opening()) return;
     GameSpawnCdFx& ring = SpawnCdFx();
-    if (_startSpawnTime <= 0) {
-        _startSpawnTime = Now();
-        _curCdTime = 0;
-    }
+    // A new opening starts now; one resumed after a reload keeps its stamp and elapsed time.
+    if (!chest.opening.Running()) _curCdTime = chest.opening.StartOrResume(Now());
+    TakeChest(chest);
     HideTapHint();
     engine::Ref<GameBlockUpgradeableItem> self(this);
     ring.onCompleted = [self] {
         GameBlockUpgradeableItem* item = self.Get();
         if (!item) return;
-        item->_isReady = true;
         // The opening is over: its stamp must not pass for a cooldown started later.
-        item->_startSpawnTime = 0;
+        Model::Chest done = item->ModelChest();
+        done.BecomeReady();
+        item->TakeChest(done);
         item->_curCdTime = 0;
         item->CheckTapHint();
         item->Emit(ZRKit::GameEvent::GameplayMarkBoardSaveData);
@@ -263,10 +274,10 @@ void GameBlockUpgradeableItem::SpeedUp(bool isAd) {
 
 void GameBlockUpgradeableItem::Open() {
     // A fogged item stays closed until its cell is unlocked.
-    if (_isOpen || _isLock) return;
+    Model::Chest chest = ModelChest();
+    if (!chest.Open(Now(), _isLock)) return;
     if (auto* audio = Global::AudioManager::Instance()) audio->PlayUISound(audio->openBox);
-    _isOpen = true;
-    _isReady = false;
+    TakeChest(chest);
     _curCdTime = 0;
     CheckOpenCd();
 }

@@ -18,6 +18,7 @@
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/board/GameBlockItem.h"
+#include "gameplay/board/model/Countdown.h"
 #include "gameplay/board/model/Item.h"
 #include "kit/timer/TimerHandle.h"
 
@@ -114,6 +115,9 @@ class GameBlockUpgradeableItem : public GameBlockItem {
     void CheckSpawnCd();
     // Starts or resumes the opening countdown of an item that is open but not ready.
     void CheckOpenCd();
+    // This item's opening as the board's rules see it, and taking back what they decided.
+    Model::Chest ModelChest() const;
+    void TakeChest(const Model::Chest& chest);
     // The end of a countdown: `initSpawnCount` taps used, stamps cleared, board saved.
     void OnCdCompleted(int initSpawnCount);
     // Ends the countdown now (paid with diamonds by the caller, or by an ad: half the taps).

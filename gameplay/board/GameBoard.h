@@ -120,6 +120,8 @@ class GameBoard : public ZRKit::ZRBehavior,
     // opening on, an ordinary one turns to half fog when `curIsLock`. Places off the grid do
     // nothing.
     void UnlockFullBlock(float x, float y, bool curIsLock);
+    // Opens one step of fog on each block the model listed in _fogOpened.
+    void OpenFogSteps();
 
     // ---- the merge hint ----
     void CheckMatchTip();
@@ -218,6 +220,7 @@ class GameBoard : public ZRKit::ZRBehavior,
     // UI's drag distance on the pressed cell is a tap.
     float _pressTravel = 0;
     mutable Model::Board _model;
+    std::vector<std::size_t> _fogOpened;  // the cells a merge's fog opening reaches
     bool _isSaveData = false;
     bool _savePending = false;     // a save was requested and has not been written yet
     double _firstPendingTime = 0;  // frame time of the oldest unwritten save request

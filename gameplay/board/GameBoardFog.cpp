@@ -11,27 +11,30 @@
 namespace Game::Logics::Gameplay {
 
 void GameBoard::UnlockAroundItem(GameBoardBlock& block, bool curIsLock) {
-    float x = block.Index.x, y = block.Index.y;
-    UnlockFullBlock(x - 1, y, curIsLock);
-    UnlockFullBlock(x + 1, y, curIsLock);
-    UnlockFullBlock(x, y - 1, curIsLock);
-    UnlockFullBlock(x, y + 1, curIsLock);
+    // The model works out which cells open, in order; each block then opens one step.
+    _fogOpened.clear();
+    model();
+    _model.OpenFogAround({static_cast<int>(block.Index.x), static_cast<int>(block.Index.y)},
+                         curIsLock, _fogOpened);
+    OpenFogSteps();
 }
 
 void GameBoard::UnlockFullBlock(float x, float y, bool curIsLock) {
     if (y >= MaxRow || x < 0 || x >= MaxCol || y < 0) return;
-    // Fogged blocks never move, so creation order k is the block at grid place (x, y).
-    auto k = static_cast<int>(y * MaxCol + x);
-    if (k < 0 || k >= static_cast<int>(_blocks.size())) return;
-    GameBoardBlock* b = _blocks[static_cast<std::size_t>(k)].Get();
-    if (!b || !b->IsFullLock()) return;
-    if (b->_fogItem->UnlockAll()) {
-        // Clears in one step; it is no longer fully fogged, so the chain cannot come back.
-        b->Unlock();
-        UnlockAroundItem(*b, true);
-    } else if (curIsLock) {
-        b->Unlock();
-    }
+    _fogOpened.clear();
+    model();
+    _model.OpenFullFogAt({static_cast<int>(x), static_cast<int>(y)}, curIsLock, _fogOpened);
+    OpenFogSteps();
+}
+
+void GameBoard::OpenFogSteps() {
+    // An unlock tells its listeners, who may open fog in turn: walk a list of our own.
+    std::vector<std::size_t> steps;
+    steps.swap(_fogOpened);
+    for (std::size_t k : steps)
+        if (GameBoardBlock* b = BlockOf(k)) b->Unlock();
+    steps.clear();
+    if (steps.capacity() > _fogOpened.capacity()) _fogOpened.swap(steps);
 }
 
 void GameBoardBlock::UnlockTemp() {

@@ -92,9 +92,10 @@ void GameBoard::PayOnArrival(const engine::GameObject* item) {
 void GameBoard::SpawnItem() {
     GameBoardBlock* held = _dragTarget.Get();
     if (!held || !held->item()) return;
-    GameBoardBlock* empty = FindEmptyBlock();
-    // A spawner on a full board does nothing.
-    if (!empty && held->item()->SpawnType() == SpawnType::Item) return;
+    const Model::Board& board = model();
+    // A spawner on a full board does nothing; its product lands in the first empty cell.
+    if (!board.CanUse(held->item()->SpawnType() == SpawnType::Item)) return;
+    GameBoardBlock* empty = BlockOf(board.FirstEmpty());
     std::optional<SpawnInfo> info = held->TrySpawn();
     if (!info || !info->item || !info->itemData) return;
     GameBlockItem& item = *info->item;

@@ -55,9 +55,13 @@ struct Chest {
     // cooldown started later must not take it for its own). True when it became ready now.
     bool Finish(std::int64_t now, float openTime) {
         if (!Opening() || Left(now, openTime) > 0) return false;
+        BecomeReady();
+        return true;
+    }
+    // The opening has run its course (its ring ran out): ready, the stamp cleared.
+    void BecomeReady() {
         isReady = true;
         opening.Clear();
-        return true;
     }
 };
 

@@ -3,6 +3,8 @@
 // board), so an item is a small value that costs no allocation.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace Game::Logics::Gameplay::Model {
@@ -49,6 +51,11 @@ constexpr MergeResult MergeOf(const Item& target, bool chainConverts) {
 // How many items of the next level `n` items of one level make by merging.
 constexpr long long MergedFrom(long long n) {
     return n / 2;
+}
+
+// How many level-1 items of its chain merge into one item of `level` (two per level up).
+inline double FirstLevelItemsIn(int level) {
+    return std::ldexp(1.0, std::max(0, level - 1));
 }
 
 }  // namespace Game::Logics::Gameplay::Model

@@ -69,6 +69,8 @@ TEST(MergeRules, AMergeRisesALevelAndConvertsOnlyAtTheTopOfAConvertingChain) {
         EXPECT_EQ(r.converted, c.result.converted) << c.level;
     }
     EXPECT_EQ(MergedFrom(5), 2);  // two of a kind make one
+    EXPECT_EQ(FirstLevelItemsIn(1), 1);
+    EXPECT_EQ(FirstLevelItemsIn(4), 8);
 }
 
 TEST(MergeRules, TheBonusComesFromItsLevelOnUnexcludedChains) {
