@@ -15,6 +15,7 @@
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameSpawnCdFx.h"
 #include "gameplay/board/ItemFactory.h"
+#include "gameplay/board/model/Taps.h"
 #include "global/AudioManager.h"
 #include "global/CommonTip.h"
 #include "global/Context.h"
@@ -37,6 +38,10 @@ constexpr int ShakeSwings = 3;
 
 std::int64_t Now() {
     return ZRKit::Utils::GetTimeStamp();
+}
+
+Model::TapRule TapsOf(const GameUpgradeableData& d) {
+    return {d.spawnCount, d.minBasicCount, d.spawnCountRestoreTime};
 }
 
 }  // namespace
@@ -162,8 +167,8 @@ std::optional<SpawnInfo> GameBlockUpgradeableItem::Spawn() {
 void GameBlockUpgradeableItem::CheckSpawnCd() {
     const GameUpgradeableData* d = GetCurrentData();
     if (!d) return;
-    int left = d->spawnCount - _curSpawnCount;
-    if (left >= d->minBasicCount || left > 0) return;
+    const Model::TapRule taps = TapsOf(*d);
+    if (!Model::CoolsDown(taps, _curSpawnCount)) return;
     GameSpawnCdFx& ring = SpawnCdFx();
     float start = _curCdTime;
     if (_startSpawnTime <= 0) {
@@ -171,7 +176,7 @@ void GameBlockUpgradeableItem::CheckSpawnCd() {
         _curCdTime = 0;
         start = 0;
     }
-    int refill = d->spawnCount - d->minBasicCount;
+    const int refill = Model::UsedAfterCooldown(taps);
     engine::Ref<GameBlockUpgradeableItem> self(this);
     ring.onCompleted = [self, refill] {
         GameBlockUpgradeableItem* item = self.Get();
@@ -236,16 +241,10 @@ void GameBlockUpgradeableItem::OnTick() {
     if (!d || d->spawnBehavior != SpawnBehavior::Cd || IsCd() || !d->isAutoRestoreCount ||
         _curSpawnCount <= 0 || _startSpawnCountTime <= 0)
         return;
-    // A restore time of 0 or less gives every tap back at once.
-    double periods = d->spawnCountRestoreTime > 0
-                         ? std::floor(static_cast<double>(now - _startSpawnCountTime) /
-                                      static_cast<double>(d->spawnCountRestoreTime))
-                         : static_cast<double>(_curSpawnCount);
-    if (periods <= 0) return;
-    int k = static_cast<int>(std::min(periods, static_cast<double>(_curSpawnCount)));
-    _curSpawnCount = std::max(_curSpawnCount - k, 0);
-    // A partly elapsed period is dropped.
-    _startSpawnCountTime = _curSpawnCount == 0 ? 0 : now;
+    const Model::Recovery back =
+        Model::Recover(TapsOf(*d), _curSpawnCount, _startSpawnCountTime, now);
+    _curSpawnCount = back.used;
+    _startSpawnCountTime = back.since;
 }
 
 bool GameBlockUpgradeableItem::HoldStarts(std::int64_t now) {
@@ -265,9 +264,9 @@ void GameBlockUpgradeableItem::SpeedUp(bool isAd) {
     const GameUpgradeableData* d = GetCurrentData();
     int refill = 0;
     if (d) {
-        int paid = d->spawnCount - d->minBasicCount;
         // An ad gives half the taps, rounded up when minBasicCount is odd.
-        refill = isAd ? static_cast<int>(d->minBasicCount * 0.5 + paid) : paid;
+        const Model::TapRule taps = TapsOf(*d);
+        refill = isAd ? Model::UsedAfterAdSpeedUp(taps) : Model::UsedAfterCooldown(taps);
     }
     OnCdCompleted(refill);
 }
