@@ -19,6 +19,7 @@ Transform& Component::transform() const {
 void Component::SetEnabled(bool value) {
     if (_enabled == value) return;
     _enabled = value;
+    if (_owner) Engine::Current().Relist(*this);
     if (!_owner->activeInHierarchy() || !_awoken) return;
     if (value && !_enableNotified) {
         _enableNotified = true;

@@ -5,6 +5,7 @@
 // destroyed in.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 
 #include "engine/Ref.h"
@@ -38,7 +39,8 @@ class Component : public Tracked {
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
-    // Engine hooks. Overrides need not call the base versions (they are empty).
+    // Engine hooks. Overrides need not call the base versions (they are empty). Update goes
+    // only to components whose class overrides it (see DeclaresUpdate).
     virtual void Awake() {}
     virtual void Start() {}
     virtual void Update() {}
@@ -60,6 +62,8 @@ class Component : public Tracked {
     friend class Engine;
 
     GameObject* _owner = nullptr;
+    std::uint64_t _sequence = 0;  // creation order, set by the engine
+    bool _hasUpdate = true;       // set by AddComponent from DeclaresUpdate
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
@@ -67,5 +71,14 @@ class Component : public Tracked {
     bool _destroyRequested = false;
     std::size_t _registryIndex = 0;
 };
+
+// True when T (or a base between it and Component) overrides Update; the engine calls Update
+// only on those. An override it cannot see (private, or among overloads) counts as one.
+template <class T>
+constexpr bool DeclaresUpdate() {
+    return !requires {
+        { &T::Update } -> std::same_as<void (Component::*)()>;
+    };
+}
 
 }  // namespace engine

@@ -34,6 +34,7 @@ void Engine::Wake(GameObject& object) {
         if (c._destroyRequested) continue;
         if (!c._awoken) {
             c._awoken = true;
+            Current().Relist(c);
             Guarded([&] { c.Awake(); });
         }
         if (c._enabled && !c._enableNotified && object.activeInHierarchy()) {
@@ -88,15 +89,31 @@ std::uint64_t Engine::Generation() {
 
 void Engine::Register(Component& component) {
     component._registryIndex = _registry.size();
+    component._sequence = _nextSequence++;
     _registry.push_back(&component);
 }
 
 void Engine::Unregister(Component& component) {
+    _pendingStarts.Remove(component, component._sequence);
+    _updating.Remove(component, component._sequence);
     if (component._registryIndex < _registry.size() &&
         _registry[component._registryIndex] == &component) {
         _registry[component._registryIndex] = nullptr;
         ++_registryHoles;
     }
+}
+
+void Engine::Relist(Component& c) {
+    const bool live =
+        c._enabled && !c._destroyRequested && c._owner && c._owner->_activeInHierarchy;
+    if (live && c._awoken && !c._started)
+        _pendingStarts.Add(c, c._sequence);
+    else
+        _pendingStarts.Remove(c, c._sequence);
+    if (live && c._started && c._hasUpdate)
+        _updating.Add(c, c._sequence);
+    else
+        _updating.Remove(c, c._sequence);
 }
 
 void Engine::CompactRegistry() {
@@ -133,6 +150,7 @@ void Engine::Destroy(GameObject& object, float delay) {
 void Engine::Destroy(Component& component) {
     if (component._destroyRequested) return;
     component._destroyRequested = true;
+    Relist(component);
     _componentDestroyQueue.emplace_back(&component);
 }
 
@@ -143,6 +161,7 @@ void Engine::DestroyNow(Component& c) {
     }
     if (c._awoken) {
         c._awoken = false;
+        Relist(c);
         Guarded([&] { c.OnDestroy(); });
     }
 }
@@ -152,6 +171,7 @@ void Engine::DestroyNow(GameObject& object) {
     object._destroyRequested = true;
     for (std::size_t i = 0; i < object._components.size(); ++i) {
         object._components[i]->_destroyRequested = true;
+        Relist(*object._components[i]);
         DestroyNow(*object._components[i]);
     }
     for (std::size_t i = 0; i < object._children.size(); ++i)
@@ -291,23 +311,22 @@ void Engine::StepRoutines(bool endOfFrame) {
 }
 
 void Engine::StartPending() {
-    for (std::size_t i = 0; i < _registry.size(); ++i) {
-        Component* c = _registry[i];
-        if (!c || c->_started || !c->_awoken || !c->isActiveAndEnabled()) continue;
-        c->_started = true;
-        Guarded([&] { c->Start(); });
-    }
+    // Components that start others (or create them) see them started in this same pass
+    // when they come later in creation order.
+    _pendingStarts.ForEach([this](Component& c) {
+        c._started = true;
+        Relist(c);
+        Guarded([&] { c.Start(); });
+    });
 }
 
 void Engine::UpdateComponents() {
-    std::size_t n = _registry.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = _registry[i];
-        if (!c || !c->_started || !c->_enabled || c->_destroyRequested ||
-            !c->_owner->_activeInHierarchy)
-            continue;
-        Guarded([&] { c->Update(); });
-    }
+    std::size_t calls = 0;
+    _updating.ForEach([&calls](Component& c) {
+        ++calls;
+        Guarded([&] { c.Update(); });
+    });
+    _lastFrameUpdates = calls;
 }
 
 void Engine::FlushDestroys() {

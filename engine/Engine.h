@@ -3,8 +3,10 @@
 //
 // One Frame(dt) does, in order:
 //   1. Input phase hooks (pointer events, then the animations' poses are taken off).
-//   2. Pending Awake (objects activated late) and Start of components not yet started.
-//   3. Update of every active, enabled component, in creation order.
+//   2. Start of components not yet started (those awake, active and enabled).
+//   3. Update of every started, active, enabled component whose class has one, in creation
+//      order. Both go through lists kept as components change (ComponentList), so a frame
+//      visits no component with nothing to do.
 //   4. Routines.
 //   5. Animate phase hooks (tweens, animations, pools, sound).
 //   6. Render phase hooks.
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/ComponentList.h"
 #include "engine/GameObject.h"
 #include "engine/PhaseHook.h"
 #include "engine/Random.h"
@@ -122,9 +125,16 @@ class Engine {
     void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
     std::uint64_t frameCount() const { return _frameCount; }
 
+    // Components alive, and the Update calls the last frame made.
+    std::size_t componentCount() const { return _registry.size() - _registryHoles; }
+    std::size_t lastFrameUpdates() const { return _lastFrameUpdates; }
+
     // Called by GameObject/Component; not for game code.
     void Register(Component& component);
     void Unregister(Component& component);
+    // Puts `component` in or out of the Start and Update lists after its state changed
+    // (enabled, awake, started, active in hierarchy, destroy requested).
+    void Relist(Component& component);
     bool wakingSuspended() const { return _scenes._building != nullptr; }
 
   private:
@@ -176,6 +186,10 @@ class Engine {
 
     std::vector<Component*> _registry;  // creation order; null for removed
     std::size_t _registryHoles = 0;
+    std::uint64_t _nextSequence = 1;
+    ComponentList _pendingStarts;  // awake, active and enabled, not started
+    ComponentList _updating;       // started, active and enabled, with an Update
+    std::size_t _lastFrameUpdates = 0;
     std::vector<Ref<GameObject>> _destroyQueue;
     std::vector<Ref<Component>> _componentDestroyQueue;
     std::vector<DelayedDestroy> _delayedDestroys;

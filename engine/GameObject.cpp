@@ -39,6 +39,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Engine::Current().Register(c);
     if (_activeInHierarchy && !Engine::Current().wakingSuspended()) {
         c._awoken = true;
+        Engine::Current().Relist(c);
         Guarded([&] { c.Awake(); });
         if (c._enabled && !c._enableNotified && _activeInHierarchy && !c._destroyRequested) {
             c._enableNotified = true;
@@ -57,14 +58,17 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && _activeSelf;
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
-    bool wake = now && Engine::HasCurrent() && !Engine::Current().wakingSuspended();
+    Engine* engine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
+    bool wake = now && engine && !engine->wakingSuspended();
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component& c = *_components[i];
+        if (engine) engine->Relist(c);
         if (c._destroyRequested) continue;
         if (now) {
             if (!wake) continue;
             if (!c._awoken) {
                 c._awoken = true;
+                engine->Relist(c);
                 Guarded([&] { c.Awake(); });
             }
             if (c._enabled && !c._enableNotified && _activeInHierarchy) {

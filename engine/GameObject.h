@@ -99,6 +99,7 @@ class GameObject : public Tracked {
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        static_cast<Component&>(*owned)._hasUpdate = DeclaresUpdate<T>();
         T& ref = *owned;
         Attach(std::move(owned));
         return ref;
