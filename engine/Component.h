@@ -14,6 +14,7 @@
 namespace engine {
 
 class GameObject;
+class ILayoutController;
 struct Transform;
 
 class Component : public Tracked {
@@ -56,6 +57,9 @@ class Component : public Tracked {
     enum class UiRole : std::uint8_t { None, Canvas, CanvasGroup, Graphic, RectMask };
     static constexpr std::size_t kUiRoles = 5;
     virtual UiRole uiRole() const { return UiRole::None; }
+    // Likewise the layout pass, on every object of a branch that holds a layout component:
+    // the component's layout interface (LayoutComponent), else null.
+    virtual ILayoutController* layoutController() { return nullptr; }
 
   private:
     friend class GameObject;

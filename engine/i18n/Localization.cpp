@@ -1,5 +1,7 @@
 #include "engine/i18n/Localization.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -28,6 +30,27 @@ void Localization::SetLanguage(Language language) {
     if (language == _language) return;
     _language = language;
     ++_revision;
+    // By id, not by position: a listener may add or remove listeners.
+    for (int next = 0;;) {
+        auto it = std::upper_bound(_switchListeners.begin(), _switchListeners.end(), next,
+                                   [](int id, const auto& entry) { return id < entry.first; });
+        if (it == _switchListeners.end()) break;
+        next = it->first;
+        auto listener = it->second;
+        listener();
+    }
+}
+
+int Localization::AddSwitchListener(std::function<void()> listener) {
+    const int id = _nextListener++;
+    _switchListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Localization::RemoveSwitchListener(int id) {
+    auto it = std::lower_bound(_switchListeners.begin(), _switchListeners.end(), id,
+                               [](const auto& entry, int key) { return entry.first < key; });
+    if (it != _switchListeners.end() && it->first == id) _switchListeners.erase(it);
 }
 
 std::string Localization::Text(std::string_view key) {

@@ -8,6 +8,7 @@
 //   std::string line = terms.Format("tip.likability", {{"count", "3"}});
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <span>
@@ -33,8 +34,13 @@ class Localization {
     // The current engine's texts.
     static Localization& Get();
 
-    // Switches the texts; every LocalizedText re-reads its term at its next frame.
+    // Switches the texts: every listener is told at once (every LocalizedText shown re-reads
+    // its term; a hidden one does when it is shown again).
     void SetLanguage(Language language);
+    // Calls `listener` after every switch of language, in the order added, until removed by
+    // the returned id.
+    int AddSwitchListener(std::function<void()> listener);
+    void RemoveSwitchListener(int id);
     Language language() const { return _language; }
     // Counts the switches of language (starts at 0), so a shown text knows it is stale.
     int revision() const { return _revision; }
@@ -74,6 +80,8 @@ class Localization {
     Language _language = Language::Chinese;
     int _revision = 0;
     bool _pinned = false;
+    std::vector<std::pair<int, std::function<void()>>> _switchListeners;  // by id
+    int _nextListener = 1;
     std::set<std::string, std::less<>> _warned;
 };
 

@@ -23,6 +23,7 @@ class LayoutComponent : public Component, public ILayoutController {
   public:
     void Awake() override;
     void OnDestroy() override;
+    ILayoutController* layoutController() final { return this; }
 
   protected:
     UiSystem* _system = nullptr;

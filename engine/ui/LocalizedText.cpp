@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/i18n/Localization.h"
 
@@ -60,8 +61,22 @@ void LocalizedText::Apply() {
     text->text = Compose();
 }
 
-void LocalizedText::Update() {
-    if (_shownRevision != Localization::Get().revision()) Apply();
+LocalizedText::~LocalizedText() {
+    // Destroyed without being disabled first (a test's object going away on its own).
+    if (_listener && Engine::HasCurrent())
+        if (auto* terms = Engine::Current().FindService<Localization>())
+            terms->RemoveSwitchListener(_listener);
+}
+
+void LocalizedText::OnEnable() {
+    auto& terms = Localization::Get();
+    if (_shownRevision != terms.revision()) Apply();
+    if (!_listener) _listener = terms.AddSwitchListener([this] { Apply(); });
+}
+
+void LocalizedText::OnDisable() {
+    if (_listener) Localization::Get().RemoveSwitchListener(_listener);
+    _listener = 0;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // A text that shows a term: it writes the term's text of the current language into the Text on
-// its object when it starts and again whenever the language has been switched, so a caption
+// its object when it starts and again whenever the language is switched (at once while it is
+// shown, else when it is shown again; it has no Update to run every frame), so a caption
 // follows a live language switch without its owner doing anything. Every player-facing text
 // that comes from the term tables is shown this way; a screen that changes what a text says
 // attaches again with the new key or values.
@@ -42,6 +43,8 @@ class LocalizedText : public Component {
     // (a suffix such as " (locked)"); the names are not used.
     std::vector<TermArg> after;
 
+    ~LocalizedText() override;
+
     // Adds (or reuses) the component on the text's object, sets the key and shows the text now.
     static LocalizedText& Attach(Text& text, std::string key, std::vector<TermArg> values = {},
                                  std::vector<TermArg> after = {});
@@ -58,12 +61,13 @@ class LocalizedText : public Component {
 
     void Start() override { Apply(); }
     // A text shown again after the language was switched while it was hidden is current from
-    // its first frame.
-    void OnEnable() override { Update(); }
-    void Update() override;
+    // its first frame; while shown it hears the switches.
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     int _shownRevision = -1;
+    int _listener = 0;  // its id with Localization while shown
 };
 
 }  // namespace engine

@@ -91,12 +91,11 @@ void UiSystem::LayoutObject(GameObject& o) {
     // Branches without a layout component have nothing to lay out.
     if (!o.activeSelf() || o.layoutStamp != _layoutPass) return;
     for (auto& c : o.components())
-        if (auto* l = dynamic_cast<ILayoutController*>(c.get()); l && c->enabled()) l->LayoutSelf();
+        if (auto* l = c->layoutController(); l && c->enabled()) l->LayoutSelf();
     for (std::size_t i = 0; i < o.childCount(); ++i)
         LayoutObject(o.child(i));
     for (auto& c : o.components())
-        if (auto* l = dynamic_cast<ILayoutController*>(c.get()); l && c->enabled())
-            l->LayoutChildren();
+        if (auto* l = c->layoutController(); l && c->enabled()) l->LayoutChildren();
 }
 
 void UiSystem::Layout() {
