@@ -237,6 +237,11 @@ Pose SkeletonAnimation::Evaluate() const {
 void SkeletonAnimation::ApplyPose() {
     RestorePose();
     if (!applyToTransform) return;
+    // A pose that moves nothing (a look at rest) leaves the game's own transform alone, so
+    // neither this nor the next frame's restore touches it.
+    if (_pose.offset.x == 0 && _pose.offset.y == 0 && _pose.scale.x == 1 && _pose.scale.y == 1 &&
+        _pose.rotation == 0)
+        return;
     Transform& tr = gameObject().transform;
     _rest = tr;
     tr.localPosition = _rest.localPosition + Vec3{_pose.offset.x, _pose.offset.y, 0};
