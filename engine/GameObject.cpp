@@ -205,12 +205,30 @@ Vec2 GameObject::AnchorOffset() const {
     return {(ax - p.pivot.x) * ps.x, (ay - p.pivot.y) * ps.y};
 }
 
-Vec3 GameObject::WorldPosition() const {
-    if (!_parent) return transform.localPosition;
-    Vec3 ps = _parent->LossyScale();
+void GameObject::WorldPositionAndScale(Vec3& world, Vec3& scale) const {
+    const Vec3& s = transform.localScale;
+    if (!_parent) {
+        world = transform.localPosition;
+        scale = s;
+        return;
+    }
+    Vec3 pw, ps;
+    _parent->WorldPositionAndScale(pw, ps);
     Vec2 a = AnchorOffset();
     Vec3 lp = transform.localPosition + Vec3{a.x, a.y, 0};
-    return _parent->WorldPosition() + Vec3{lp.x * ps.x, lp.y * ps.y, lp.z * ps.z};
+    world = pw + Vec3{lp.x * ps.x, lp.y * ps.y, lp.z * ps.z};
+    scale = {s.x * ps.x, s.y * ps.y, s.z * ps.z};
+}
+
+Vec3 GameObject::WorldPosition() const {
+    // The parents' positions and scales in one climb (asking each parent for its scale on the
+    // way up climbed the rest of the chain again at every level).
+    if (!_parent) return transform.localPosition;
+    Vec3 pw, ps;
+    _parent->WorldPositionAndScale(pw, ps);
+    Vec2 a = AnchorOffset();
+    Vec3 lp = transform.localPosition + Vec3{a.x, a.y, 0};
+    return pw + Vec3{lp.x * ps.x, lp.y * ps.y, lp.z * ps.z};
 }
 
 void GameObject::SetWorldPosition(Vec3 world) {
@@ -218,8 +236,9 @@ void GameObject::SetWorldPosition(Vec3 world) {
         transform.localPosition = world;
         return;
     }
-    Vec3 ps = _parent->LossyScale();
-    Vec3 d = world - _parent->WorldPosition();
+    Vec3 pw, ps;
+    _parent->WorldPositionAndScale(pw, ps);
+    Vec3 d = world - pw;
     auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
     Vec2 a = AnchorOffset();
     transform.localPosition = {div(d.x, ps.x) - a.x, div(d.y, ps.y) - a.y, div(d.z, ps.z)};

@@ -160,6 +160,8 @@ class GameObject : public Tracked {
     void SetScene(Scene* scene);
     void RefreshActive(bool parentActive);
     std::unique_ptr<GameObject> DetachFromParent();
+    // WorldPosition() and LossyScale() together.
+    void WorldPositionAndScale(Vec3& world, Vec3& scale) const;
 
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
