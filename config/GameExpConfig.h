@@ -32,6 +32,13 @@ struct GameExpConfig {
         const ExpConfig* c = FindExpConfig(curLevel);
         return c ? c->exp : 0;
     }
+    // The player may leave `curLevel` with `exp`: the level has an entry, its experience is
+    // reached and a next level exists (the top level takes no more level-ups however much
+    // experience piles up).
+    bool CanLevelUp(int curLevel, int exp) const {
+        const ExpConfig* c = FindExpConfig(curLevel);
+        return c && exp >= c->exp && FindExpConfig(curLevel + 1);
+    }
 };
 
 }  // namespace Game::Logics::Gameplay

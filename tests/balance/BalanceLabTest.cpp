@@ -13,6 +13,9 @@
 
 #include <unistd.h>
 
+#include "config/GameExpConfig.h"
+#include "database/DB.h"
+#include "database/PlayerDbo.h"
 #include "engine/Json.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
@@ -262,6 +265,34 @@ TEST(LabFullBoard, TheBotParksWhatALaterQuestWantsInTheBag) {
     ASSERT_GT(filled, 0);
     EXPECT_TRUE(run.finished) << run.stopReason;
     EXPECT_GT(run.total.parked, 0);
+}
+
+TEST(LabTopLevel, WithExperienceToSpareAtTheTopLevelTheBotPlaysOn) {
+    // The last level takes no level-up: the bot went to the hall for one and back to the
+    // board, round and round, and never tapped a spawner again (every seed's bathroom).
+    ScratchFolder folder;
+    LabGameOptions g;
+    g.seed = 3;
+    g.saveDir = folder.path() / "top";
+    LabGame game(g);
+    BotOptions b;
+    b.seed = g.seed;
+    b.rooms = 1;
+    b.maxGameSeconds = 3 * 3600.0;
+    b.maxDecisions = 3000;
+    int top = 0;
+    b.onBooted = [&](LabGame&) {
+        using namespace Game::Logics;
+        for (const auto& entry : Gameplay::GameContext::Instance()->expConfig->expConfigs)
+            top = std::max(top, entry.level);
+        Database::DB::player().level = top;
+        Database::DB::player().exp = 100000;
+        Database::DB::player().Save();
+    };
+    const RunResult run = Bot(game, b).Play();
+    EXPECT_TRUE(run.finished) << run.stopReason;
+    EXPECT_EQ(run.end.level, top);
+    EXPECT_EQ(run.levelUps, 0);
 }
 
 TEST(LabTutorial, TheBotFollowsItToItsEndAndFinishesTheRoom) {

@@ -140,6 +140,10 @@ TEST(ConfigLookups, AnswerNothingForWhatIsNotThere) {
     EXPECT_EQ(exp.FindExpConfig(2)->exp, 25);
     EXPECT_EQ(exp.FindExpConfig(3), nullptr);
     EXPECT_EQ(exp.GetNextExp(3), 0);
+    EXPECT_TRUE(exp.CanLevelUp(1, 10));
+    EXPECT_FALSE(exp.CanLevelUp(1, 9));
+    EXPECT_FALSE(exp.CanLevelUp(2, 500));  // the top level: no level 3 to go to
+    EXPECT_FALSE(exp.CanLevelUp(3, 500));
     EXPECT_EQ(exp.expConfigs[1].ToString(), "2\t25");
 
     GameBagConfig bag;

@@ -115,8 +115,7 @@ bool Bot::ClosePopups() {
 bool Bot::CanLevelUp() const {
     const Gameplay::GameContext* context = Gameplay::GameContext::Instance();
     if (!context || !context->expConfig) return false;
-    const int next = context->expConfig->GetNextExp(DB::player().level);
-    return next > 0 && DB::player().exp >= next;
+    return context->expConfig->CanLevelUp(DB::player().level, DB::player().exp);
 }
 
 bool Bot::LevelUp() {
