@@ -35,7 +35,8 @@ void PrintEnergy() {
                       << " on hand, ";
             if (c.perTap > 0)
                 std::cout << std::setw(5) << std::llround(c.energy) << " energy (" << c.spawner
-                          << ": " << std::setprecision(3) << c.perTap << " a tap)\n";
+                          << ": " << std::setprecision(3) << c.perTap << " a tap"
+                          << (c.mergedFrom.empty() ? "" : ", merged from " + c.mergedFrom) << ")\n";
             else
                 std::cout << "no spawner: chests and rewards only\n";
         }

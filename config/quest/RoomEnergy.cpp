@@ -39,6 +39,14 @@ struct Spawner {
 struct Sources {
     std::vector<Spawner> spawners;
     std::map<Chain, std::size_t> best;  // each chain's best spawner, an index into spawners
+    // A chain no spawner makes but a merge of another chain's top level turns into (the seed
+    // bag from the top seed paper): the chain it comes from and the level-1 items of that
+    // chain one of it takes.
+    struct Conversion {
+        Chain from = nullptr;
+        double items = 0;
+    };
+    std::map<Chain, Conversion> converted;
 };
 
 Sources FindSources(const GameCatalogue& catalogue) {
@@ -63,6 +71,12 @@ Sources FindSources(const GameCatalogue& catalogue) {
                 s.best[made] = index;
         }
         s.spawners.push_back(std::move(spawner));
+    }
+    for (const auto& chain : catalogue.chains()) {
+        const ItemTemplate* into = chain->convertItem;
+        if (!into || !into->Config || s.best.count(into->Config) || !s.best.count(chain.get()))
+            continue;
+        s.converted[into->Config] = {chain.get(), LevelOnes(chain->openLevel)};
     }
     return s;
 }
@@ -103,7 +117,27 @@ std::vector<RoomEnergy> ExpectedRoomEnergy(const GameCatalogue& catalogue,
         // needs the most taps, and the others come along.
         std::vector<double> taps(sources.spawners.size(), 0);
         std::map<Chain, double> fromTaps;  // what each chain still needs after the items on hand
+        // A converted chain is made of its source chain's items: what it still needs after the
+        // items on hand is asked of the source chain, whose spawner pays for it.
+        for (const auto& [chain, conversion] : sources.converted) {
+            auto wanted = asked.find(chain);
+            if (wanted == asked.end()) continue;
+            ChainEnergy e;
+            e.chain = chain->prefab->name;
+            e.items = wanted->second;
+            e.onHand = std::min(e.items, onHand[chain]);
+            onHand[chain] -= e.onHand;
+            const Spawner& spawner = sources.spawners[sources.best.at(conversion.from)];
+            e.perTap = spawner.yield.at(conversion.from) / conversion.items;
+            e.spawner = spawner.name;
+            e.mergedFrom =
+                conversion.from->prefab->name + " " + std::to_string(conversion.from->openLevel);
+            e.energy = (e.items - e.onHand) / e.perTap;
+            asked[conversion.from] += (e.items - e.onHand) * conversion.items;
+            room.chains.push_back(std::move(e));
+        }
         for (const auto& [chain, items] : asked) {
+            if (sources.converted.count(chain)) continue;
             ChainEnergy e;
             e.chain = chain->prefab->name;
             e.items = items;

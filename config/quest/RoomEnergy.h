@@ -5,7 +5,9 @@
 // items join from the second room on and the fully fogged cells' from the third. A room takes what
 // it asks for from the items on hand first; the rest comes from the chain's best spawner that costs
 // energy, at the level the starting board has it (level 1 when it is only made later): one tap (one
-// energy) yields on average sum(weight * 2^(level-1)) level-1 items of the chain. A spawner's taps
+// energy) yields on average sum(weight * 2^(level-1)) level-1 items of the chain. A chain no
+// spawner makes that a merge turns another chain's top level into (the seed bag) costs that
+// chain's items: one seed bag is 2^(openLevel-1) level-1 seed papers. A spawner's taps
 // make all its chains at once, so the room costs, for each spawner, the taps of its most wanted
 // chain, and what those taps make beyond the room's needs is on hand for the rooms after it (a
 // player taps for the wanted item and keeps the rest). Chests, rewards, better spawners merged on
@@ -29,7 +31,10 @@ struct ChainEnergy {
     double onHand = 0;    // of them, on hand: the starting board's and earlier rooms' taps'
     double perTap = 0;    // level-1 items one tap of the best spawner yields (0: none)
     std::string spawner;  // that spawner's template name and level ("SeedBag 1")
-    double energy = 0;    // (items - fromStart) / perTap
+    // For a chain made by merging another chain's top level (the seed bag from seed paper):
+    // that chain and level ("SeedBagEmpty 6"); its items are asked of the spawner above.
+    std::string mergedFrom;
+    double energy = 0;  // (items - fromStart) / perTap
 };
 
 struct RoomEnergy {

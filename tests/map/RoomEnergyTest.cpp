@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -95,6 +96,32 @@ TEST_F(ShippedRooms, TheFirstRoomHasOnlyTheOpenCellsAndLaterRoomsKeepWhatTapsMad
             most = std::max(most, c.energy);
         EXPECT_GE(room.energy, most) << room.room;
     }
+}
+
+TEST_F(ShippedRooms, TheSeedBagIsMadeOfTheTopSeedPaperAndCostsItsTaps) {
+    // No spawner makes seed bags: a merge turns the top seed paper into one. They were listed
+    // as given by rewards only, and the rooms asking for them looked cheaper than they play.
+    const auto rooms = ExpectedRoomEnergy(*catalogue, *quests);
+    const GameUpgradeableConfig& paper = *catalogue->FindTemplate("SeedBagEmpty")->Config;
+    const double papers = std::ldexp(1.0, paper.openLevel - 1);  // level-1 papers in one bag
+    bool asked = false;
+    for (const RoomEnergy& room : rooms) {
+        EXPECT_EQ(std::count(room.withoutSpawner.begin(), room.withoutSpawner.end(), "SeedBag"), 0)
+            << room.room;
+        auto bag = std::find_if(room.chains.begin(), room.chains.end(),
+                                [](const ChainEnergy& c) { return c.chain == "SeedBag"; });
+        if (bag == room.chains.end()) continue;
+        asked = true;
+        const ChainEnergy& pieces = ChainOf(room, "SeedBagEmpty");
+        EXPECT_EQ(bag->spawner, pieces.spawner) << room.room;
+        EXPECT_EQ(bag->mergedFrom, "SeedBagEmpty " + std::to_string(paper.openLevel));
+        EXPECT_NEAR(bag->perTap, pieces.perTap / papers, 1e-9) << room.room;
+        EXPECT_NEAR(bag->energy, (bag->items - bag->onHand) / bag->perTap, 1e-6) << room.room;
+        // The bags' papers are asked of the paper's spawner besides the papers wanted as such.
+        EXPECT_GE(pieces.items, (bag->items - bag->onHand) * papers) << room.room;
+        EXPECT_GE(room.energy, bag->energy) << room.room;
+    }
+    EXPECT_TRUE(asked);  // a room asks for seed bags
 }
 
 TEST_F(ShippedRooms, ARoomAboveThirtyEnergyBarsIsReported) {
