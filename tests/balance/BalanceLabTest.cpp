@@ -13,9 +13,13 @@
 
 #include <unistd.h>
 
+#include "config/GameCatalogue.h"
 #include "config/GameExpConfig.h"
+#include "config/quest/GameQuestCategory.h"
+#include "config/quest/GameQuestConfig.h"
 #include "database/DB.h"
 #include "database/PlayerDbo.h"
+#include "database/quest/GameQuestDbo.h"
 #include "engine/Json.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameBoard.h"
@@ -293,6 +297,32 @@ TEST(LabTopLevel, WithExperienceToSpareAtTheTopLevelTheBotPlaysOn) {
     EXPECT_TRUE(run.finished) << run.stopReason;
     EXPECT_EQ(run.end.level, top);
     EXPECT_EQ(run.levelUps, 0);
+}
+
+TEST(LabNeeds, SeedPaperIsWantedToItsTopWhileAQuestWantsSeedBags) {
+    // Seed bags come only from the top seed paper: the bot did not tap the tool barrel for
+    // paper while the attic's finale waited on a seed bag, and every seed stopped there.
+    ScratchFolder folder;
+    LabGameOptions g;
+    g.saveDir = folder.path() / "needs";
+    LabGame game(g);
+    std::string why;
+    ASSERT_TRUE(game.Boot(why)) << why;
+    using namespace Game::Logics;
+    auto& quests = Database::DB::questDbo().questInfoDic;
+    for (const auto& q : Gameplay::GameContext::Instance()->questCategory->configs())
+        quests[q->id] = {
+            .questId = q->id, .isOpen = true, .isCompleted = q->id != "attic.cat_castle"};
+    const Gameplay::GameCatalogue& catalogue = *Gameplay::GameContext::Instance()->catalogue;
+    Chain paper = catalogue.FindTemplate("SeedBagEmpty")->Config;
+    const QuestNeeds needs = QuestNeeds::Now();
+    ASSERT_EQ(needs.open.size(), 1u);
+    for (int level = 1; level <= paper->openLevel; ++level) {
+        EXPECT_TRUE(needs.Wanted(paper, level)) << level;
+        EXPECT_TRUE(needs.Useful(paper, level)) << level;
+    }
+    EXPECT_FALSE(needs.Wanted(catalogue.FindTemplate("Detergent")->Config, 1));
+    game.End();
 }
 
 TEST(LabTutorial, TheBotFollowsItToItsEndAndFinishesTheRoom) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/GameCatalogue.h"
 #include "config/quest/GameQuestCategory.h"
 #include "config/quest/GameQuestConfig.h"
 #include "config/quest/GameQuestGraph.h"
@@ -10,6 +11,7 @@
 #include "database/quest/GameQuestDbo.h"
 #include "engine/Engine.h"
 #include "gameplay/board/GameBoard.h"
+#include "gameplay/board/GameContext.h"
 
 namespace balance {
 namespace {
@@ -49,6 +51,17 @@ QuestNeeds QuestNeeds::Now() {
         for (const auto& [level, quantity] : levels)
             if (!board || board->GetItemCount(chain, level) < quantity)
                 n.topOpen[chain] = std::max(n.topOpen[chain], level);
+    // A chain no spawner makes comes from merging another chain to its top (seed paper turns
+    // into a seed bag): that chain is wanted up to its top level while the other is.
+    if (const auto* context = Gameplay::GameContext::Instance(); context && context->catalogue)
+        for (const auto& chain : context->catalogue->chains()) {
+            const Gameplay::ItemTemplate* into = chain->convertItem;
+            Chain made = into ? into->Config : nullptr;
+            if (!made) continue;
+            if (n.topOpen.count(made)) n.topOpen[chain.get()] = chain->openLevel;
+            if (n.topLeft.count(made))
+                n.topLeft[chain.get()] = std::max(n.topLeft[chain.get()], chain->openLevel);
+        }
     return n;
 }
 
