@@ -29,8 +29,15 @@ std::map<Chain, int> StartLevels(const GameCatalogue& catalogue) {
     return levels;
 }
 
-// An energy spawner at the level the player starts with, and what one of its taps yields of
-// each chain, in level-1 items.
+// The level a spawner chain's items on hand merge up to (level L takes 2^(L-1) level-1
+// items), at least the level the starting board has and at most the chain's top.
+int MergedLevel(const GameUpgradeableConfig& chain, double units, int startLevel) {
+    const int merged = units >= 1 ? static_cast<int>(std::floor(std::log2(units))) + 1 : 1;
+    return std::max(startLevel, std::min(chain.openLevel, merged));
+}
+
+// An energy spawner at the level the player has it in a room, and what one of its taps yields
+// of each chain, in level-1 items.
 struct Spawner {
     std::string name;  // "SeedBag 1"
     std::map<Chain, double> yield;
@@ -49,12 +56,16 @@ struct Sources {
     std::map<Chain, Conversion> converted;
 };
 
-Sources FindSources(const GameCatalogue& catalogue) {
+// The spawners as a room finds them: each chain merged from its items on hand (the starting
+// board's and those earlier rooms' taps made).
+Sources FindSources(const GameCatalogue& catalogue, const std::map<Chain, double>& onHand) {
     const auto startLevels = StartLevels(catalogue);
     Sources s;
     for (const auto& chain : catalogue.chains()) {
         auto at = startLevels.find(chain.get());
-        const int level = at == startLevels.end() ? 1 : at->second;
+        auto held = onHand.find(chain.get());
+        const int level = MergedLevel(*chain, held == onHand.end() ? 0 : held->second,
+                                      at == startLevels.end() ? 1 : at->second);
         const GameUpgradeableData* d = chain->DataOf(level);
         if (!d || d->spawnType != SpawnType::Item || !d->isCostEnergy ||
             d->spawnMode != SpawnMode::Weight)
@@ -101,11 +112,11 @@ std::array<std::map<Chain, double>, 3> StartItems(const GameCatalogue& catalogue
 
 std::vector<RoomEnergy> ExpectedRoomEnergy(const GameCatalogue& catalogue,
                                            const GameQuestCategory& quests) {
-    const Sources sources = FindSources(catalogue);
     const auto start = StartItems(catalogue);
     std::map<Chain, double> onHand = start[0];
     std::vector<RoomEnergy> rooms;
     for (const auto& area : quests.graphs) {
+        const Sources sources = FindSources(catalogue, onHand);
         std::map<Chain, double> asked;
         for (const auto& node : area->nodes())
             if (auto* q = dynamic_cast<const GameQuestNode*>(node.get()); q && q->questConfig)

@@ -4,14 +4,16 @@
 // starting board's open cells; the fog opens as rooms are played, so the half-fogged cells'
 // items join from the second room on and the fully fogged cells' from the third. A room takes what
 // it asks for from the items on hand first; the rest comes from the chain's best spawner that costs
-// energy, at the level the starting board has it (level 1 when it is only made later): one tap (one
-// energy) yields on average sum(weight * 2^(level-1)) level-1 items of the chain. A chain no
+// energy, at the level its items on hand merge to (the starting board's, and those that earlier
+// rooms' taps made: the tool barrel and the broom closet make each other now and then; at least
+// the starting board's level): one tap (one energy) yields on average
+// sum(weight * 2^(level-1)) level-1 items of the chain. A chain no
 // spawner makes that a merge turns another chain's top level into (the seed bag) costs that
 // chain's items: one seed bag is 2^(openLevel-1) level-1 seed papers. A spawner's taps
 // make all its chains at once, so the room costs, for each spawner, the taps of its most wanted
 // chain, and what those taps make beyond the room's needs is on hand for the rooms after it (a
-// player taps for the wanted item and keeps the rest). Chests, rewards, better spawners merged on
-// the way and the merge bonus are left out.
+// player taps for the wanted item and keeps the rest). Chests, rewards and the merge bonus are
+// left out.
 //
 //   for (const RoomEnergy& room : ExpectedRoomEnergy(catalogue, quests))
 //       std::cout << room.room << " " << room.energy << "\n";

@@ -124,6 +124,29 @@ TEST_F(ShippedRooms, TheSeedBagIsMadeOfTheTopSeedPaperAndCostsItsTaps) {
     EXPECT_TRUE(asked);  // a room asks for seed bags
 }
 
+TEST_F(ShippedRooms, LaterRoomsTapTheClosetMergedFromTheClosetsTheBarrelMadeBefore) {
+    // The tool barrel makes a broom closet now and then: by the later rooms the player has
+    // merged them into a better closet, which makes more cleaning a tap (at level 1 the
+    // bathroom read 2129 beside the lab's 1508).
+    const auto rooms = ExpectedRoomEnergy(*catalogue, *quests);
+    const GameUpgradeableConfig& closet = *catalogue->FindTemplate("BroomCloset")->Config;
+    int last = 0;
+    for (const RoomEnergy& room : rooms) {
+        const ChainEnergy& cleaning = ChainOf(room, "Cleaning");
+        ASSERT_EQ(cleaning.spawner.rfind("BroomCloset ", 0), 0u) << cleaning.spawner;
+        const int level = std::stoi(cleaning.spawner.substr(12));
+        EXPECT_GE(level, last) << room.room;  // merged spawners are never lost
+        last = level;
+        double perTap = 0;
+        for (const auto& e : closet.DataOf(level)->spawnData)
+            if (e.spawnItem && e.spawnItem->name == "Cleaning")
+                perTap += e.weight * std::ldexp(1.0, e.level - 1);
+        EXPECT_NEAR(cleaning.perTap, perTap, 1e-6) << room.room;
+    }
+    EXPECT_EQ(ChainOf(rooms[0], "Cleaning").spawner, "BroomCloset 1");  // the starting board's
+    EXPECT_GT(last, 2);
+}
+
 TEST_F(ShippedRooms, ARoomAboveThirtyEnergyBarsIsReported) {
     for (const auto& q : quests->configs())
         if (q->id == "garden.party")
