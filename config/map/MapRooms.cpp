@@ -6,6 +6,7 @@
 #include "config/GameCatalogue.h"
 #include "config/map/RoomFloor.h"
 #include "config/quest/GameQuestCategory.h"
+#include "config/quest/QuestOrder.h"
 #include "engine/Assets.h"
 #include "kit/ui/Theme.h"
 
@@ -139,6 +140,14 @@ MapRooms MapRooms::Load(const GameQuestCategory& quests, std::vector<std::string
                         else if (auto [it, added] = questSpot.emplace(id, at); !added)
                             problems.push_back(at + ": quest \"" + id + "\" already stands at " +
                                                it->second);
+                        // The spot shows its quests one after the other: one that opens before
+                        // the quest ahead of it is handed in cannot be reached on the map.
+                        else if (const std::string& ahead =
+                                     q > 0 ? room.spots[s].quests[q - 1].quest : std::string();
+                                 graph && !ahead.empty() && CanOpenBefore(*graph, id, ahead))
+                            problems.push_back(
+                                at + ": quest \"" + id + "\" can open before \"" + ahead +
+                                "\", the quest ahead of it on the spot, is handed in");
                     }
                 map.rooms.push_back(std::move(room));
             } catch (const engine::ContentError& e) {

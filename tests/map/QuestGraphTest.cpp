@@ -471,6 +471,34 @@ TEST(MapContent, AWatchPointTheCatsCannotReachIsNamed) {
     engine::Assets::ClearCache();
 }
 
+// A spot shows its quests one after the other: a graph that opens a spot's second quest while
+// its first is still open leaves the second where the map cannot show it (the bot waited on
+// such a quest for good).
+TEST(MapContent, AQuestThatOpensBeforeTheOneAheadOfItOnItsSpotIsNamed) {
+    engine::testkit::Driver driver;
+    const contenttest::Damage cases[] = {
+        {"opened at the start beside it", "quests/Bathroom.json",
+         [](Json& j) {
+             j["connections"].push_back({{"from", "start.startTask"}, {"to", "soap.preQuest"}});
+         },
+         "assets/map/Bathroom.json: /spots/1/quests/1/quest: quest \"bathroom.soap\" can open "
+         "before \"bathroom.basin\", the quest ahead of it on the spot, is handed in"},
+        {"opened by another quest", "quests/Attic.json",
+         [](Json& j) {
+             j["connections"].push_back({{"from", "boxes.postQuest"}, {"to", "piggy.preQuest"}});
+         },
+         "assets/map/Attic.json: /spots/0/quests/1/quest: quest \"attic.piggy\" can open before "
+         "\"attic.dust_trunk\""},
+    };
+    contenttest::WithEachDamage(cases, [](const contenttest::Damage& c) {
+        engine::Assets::ClearCache();
+        const auto problems = CheckAllContent();
+        ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems.back());
+        EXPECT_NE(problems[0].find(c.expected), std::string::npos) << problems[0];
+    });
+    engine::Assets::ClearCache();
+}
+
 TEST(MapContent, EverySpotMotionIsAGameClip) {
     for (auto motion : SpotMotions) {
         bool found = false;
