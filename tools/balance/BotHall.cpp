@@ -167,11 +167,21 @@ bool Bot::HandIn(const Gameplay::GameQuestConfig& quest) {
                 if (auto* row = ref.Get(); row && row->_questConfig == &quest) {
                     // The row's pointer, not its middle: a row of three items has an item's
                     // info button there.
+                    // A row below the list's window takes no tap (the list clips it): the
+                    // list is dragged up until the tap opens the quest.
                     const std::string path = row->gameObject().Path();
-                    opened = Act(path + "/Go") || Act(path + "/Title") || Act(path);
+                    for (int drag = 0; drag <= 4 && !opened; ++drag) {
+                        if (drag > 0) {
+                            _game.DragPoints(360, 950, 360, 550);
+                            _game.Wait(0.5);
+                        }
+                        if (Act(path + "/Go") || Act(path + "/Title") || Act(path)) {
+                            _game.Wait(1.2);
+                            opened = _game.Shows(QuestPopup);
+                        }
+                    }
                     break;
                 }
-        if (opened) _game.Wait(1.2);
     }
     if (opened && Act(Child(QuestPopup, "Button/Face"))) _game.Wait(3);
     Charge(before, false);
