@@ -100,6 +100,40 @@ std::filesystem::path EmojiStore::FileOf(std::string_view cluster, int height) c
     return _fontFolder / (name + "-" + std::to_string(height) + ".px");
 }
 
+namespace {
+
+// Reads the header of the open file `f` and checks it against the file's length; the damage
+// found, or null.
+const char* ReadHeader(std::FILE* f, Header& h) {
+    if (std::fread(&h, sizeof h, 1, f) != 1) return "is shorter than its header";
+    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.format != kFormat)
+        return "is not an emoji cache file of this version";
+    if (h.width > kMaxSide || h.height > kMaxSide || (h.width == 0) != (h.height == 0))
+        return "names an impossible size";
+    const long want = static_cast<long>(sizeof h + std::size_t{4} * h.width * h.height);
+    if (std::fseek(f, 0, SEEK_END) != 0) return "cannot be read";
+    const long length = std::ftell(f);
+    if (length < want) return "is shorter than its pixels";
+    if (length > want) return "is longer than its pixels";
+    if (std::fseek(f, static_cast<long>(sizeof h), SEEK_SET) != 0) return "cannot be read";
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<EmojiStore::Size> EmojiStore::SizeOf(std::string_view cluster, int height) const {
+    if (!enabled()) return std::nullopt;
+    const std::filesystem::path path = FileOf(cluster, height);
+    File f(std::fopen(path.c_str(), "rb"));
+    if (!f) return std::nullopt;  // not stored yet
+    Header h{};
+    if (const char* damage = ReadHeader(f.get(), h)) {
+        log::Warning("emoji cache: " + path.string() + " " + damage + "; it is made again");
+        return std::nullopt;
+    }
+    return Size{static_cast<int>(h.width), static_cast<int>(h.height)};
+}
+
 std::optional<Bitmap> EmojiStore::Find(std::string_view cluster, int height) const {
     if (!enabled()) return std::nullopt;
     const std::filesystem::path path = FileOf(cluster, height);
@@ -110,16 +144,11 @@ std::optional<Bitmap> EmojiStore::Find(std::string_view cluster, int height) con
         return std::nullopt;
     };
     Header h{};
-    if (std::fread(&h, sizeof h, 1, f.get()) != 1) return damaged("is shorter than its header");
-    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.format != kFormat)
-        return damaged("is not an emoji cache file of this version");
-    if (h.width > kMaxSide || h.height > kMaxSide || (h.width == 0) != (h.height == 0))
-        return damaged("names an impossible size");
+    if (const char* damage = ReadHeader(f.get(), h)) return damaged(damage);
     Bitmap out(static_cast<int>(h.width), static_cast<int>(h.height));
     const std::size_t n = static_cast<std::size_t>(h.width) * h.height;
     if (n && std::fread(out.data(), sizeof(std::uint32_t), n, f.get()) != n)
         return damaged("is shorter than its pixels");
-    if (std::fgetc(f.get()) != EOF) return damaged("is longer than its pixels");
     if (Checksum(out.data(), n, h.width, h.height) != h.checksum)
         return damaged("does not match its checksum");
     return out;
