@@ -26,6 +26,7 @@
 #include "engine/Log.h"
 #include "engine/Runner.h"
 #include "engine/SceneManager.h"
+#include "engine/nav/NavMeshStore.h"
 #include "engine/render/Display.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/text/TextSystem.h"
@@ -62,6 +63,7 @@ Start OneStart() {
         runner.engine().Service<engine::Display>().SetRenderer(
             std::make_unique<engine::WindowRenderer>());
         runner.engine().Service<engine::TextSystem>().SetEmojiCache(Folder("cache"));
+        runner.engine().Service<engine::NavMeshStore>().SetFolder(Folder("cache"));
         Guide::GuideManager::SetNoGuide(true);  // a new game without the tutorial
         Boot::RegisterScenes(runner.engine());
         runner.engine().scenes().LoadScene(Boot::SplashSceneName);
