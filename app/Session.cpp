@@ -14,6 +14,7 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavMeshStore.h"
 #include "engine/net/Reachability.h"
 #include "engine/render/Display.h"
 #include "engine/render/WindowRenderer.h"
@@ -66,6 +67,7 @@ Session::Session(const Options& options, std::ostream& out, engine::RunnerOption
     // The save database belongs to the engine just made.
     Game::Logics::Database::DB::SetSaveFolder(_saveDir);
     engine().Service<engine::TextSystem>().SetEmojiCache(ResolveCacheDir());
+    engine().Service<engine::NavMeshStore>().SetFolder(ResolveCacheDir());
     // The ad network's answers reach a headless or recorded run at frames its own time fixes;
     // a replay hands them over where its record says.
     auto& answers = engine().Service<engine::WorkerAnswers>();

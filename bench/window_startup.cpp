@@ -3,21 +3,27 @@
 // record loaded), 15 runs in one process on a fresh save each. The splash fades in for its
 // designed 2 seconds of real time between the two, so what is measured is the wait the
 // player has beyond it: to the splash's first frame ("first_ms"), plus from the splash's
-// end to the first interactive frame ("load_ms"); "wait_ms" is their sum. Needs a display: run it
-// under a virtual one, e.g.
+// end to the first interactive frame ("load_ms"); "wait_ms" is their sum. A frame counts as
+// shown when its work is done (it is presented then), not after the rest of its 1/60 s that
+// the runner then sleeps. Needs a display: run it under a virtual one, e.g.
 //   SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a build/release/bench/bench_window_startup
-// Reports the min and the median in milliseconds. The resized emoji are kept in a cache folder of
-// the benchmark's own, as the game keeps them between runs: the first run makes them
-// ("cold_wait_ms"), the others read them.
+// Reports the min and the median in milliseconds. The resized emoji and the rooms' navigation
+// meshes are kept in a cache folder of the benchmark's own, as the game keeps them between
+// runs: the first run makes them ("cold_wait_ms"), the others read them.
 //
-// Target: wait_ms min and median <= 150 ms.
+// Goal: wait_ms median <= 100 ms (the label says whether it is met). Opening the window is
+// part of it: SDL's video start under X11 (the input method's compose table) takes 15-20 ms
+// of it on an idle machine.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "boot/Scenes.h"
@@ -26,6 +32,7 @@
 #include "engine/Log.h"
 #include "engine/Runner.h"
 #include "engine/SceneManager.h"
+#include "engine/nav/NavMeshStore.h"
 #include "engine/render/Display.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/text/TextSystem.h"
@@ -36,6 +43,8 @@
 namespace {
 
 using namespace Game::Logics;
+
+constexpr double GoalWaitMs = 100;
 
 struct Start {
     double first = 0, load = 0;
@@ -55,34 +64,45 @@ Start OneStart() {
         return std::chrono::duration<double, std::milli>(b - a).count();
     };
     Start out;
+    // When the frame being run finished its work: its first wait for the rest of its time.
+    std::optional<Clock::time_point> waitFrom;
+    engine::RunnerOptions options;
+    options.sleep = [&waitFrom](double seconds) {
+        if (!waitFrom) waitFrom = Clock::now();
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    };
+    auto frame = [&waitFrom](engine::Runner& runner) {
+        waitFrom.reset();
+        runner.Frame();
+        return waitFrom.value_or(Clock::now());  // when the frame was shown
+    };
     auto t0 = Clock::now();
     {
-        engine::Runner runner;
+        engine::Runner runner(std::move(options));
         Database::DB::SetSaveFolder(saves);
         runner.engine().Service<engine::Display>().SetRenderer(
             std::make_unique<engine::WindowRenderer>());
         runner.engine().Service<engine::TextSystem>().SetEmojiCache(Folder("cache"));
+        runner.engine().Service<engine::NavMeshStore>().SetFolder(Folder("cache"));
         Guide::GuideManager::SetNoGuide(true);  // a new game without the tutorial
         Boot::RegisterScenes(runner.engine());
         runner.engine().scenes().LoadScene(Boot::SplashSceneName);
-        runner.Frame();
-        runner.Frame();  // the splash's first frame is shown
-        out.first = ms(t0, Clock::now());
+        frame(runner);
+        out.first = ms(t0, frame(runner));  // the splash's first frame is shown
         auto splashShown = [&] {
             engine::Scene* s = runner.engine().scenes().activeScene();
             return s && s->name() == Boot::SplashSceneName;
         };
+        Clock::time_point t1 = Clock::now();
         for (int i = 0; i < 2000 && splashShown(); ++i)
-            runner.Frame();
-        auto t1 = Clock::now();
+            t1 = frame(runner);
         auto ready = [] {
             auto* board = engine::FindObjectOfType<Gameplay::GameBoard>();
             return board && board->loaded() && Global::Context::hallCtl().Get() != nullptr;
         };
         for (int i = 0; i < 2000 && !ready(); ++i)
-            runner.Frame();
-        runner.Frame();  // the first frame the player can tap
-        out.load = ms(t1, Clock::now());
+            frame(runner);
+        out.load = ms(t1, frame(runner));  // the first frame the player can tap
     }
     std::filesystem::remove_all(saves);
     return out;
@@ -114,6 +134,12 @@ void BM_WindowStartUp(benchmark::State& state) {
     put("first_ms", first);
     put("load_ms", load);
     put("wait_ms", wait);
+    const double median = wait[wait.size() / 2];
+    state.counters["goal_ms"] = GoalWaitMs;
+    char label[96];
+    std::snprintf(label, sizeof label, "wait past the splash %.1f ms, goal <= %.0f ms: %s", median,
+                  GoalWaitMs, median <= GoalWaitMs ? "met" : "NOT met");
+    state.SetLabel(label);
 }
 BENCHMARK(BM_WindowStartUp)->Iterations(15)->Unit(benchmark::kMillisecond);
 

@@ -3,15 +3,47 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 namespace {
 
 constexpr int kChannels = 32;
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+// SDL_mixer, loaded when a device opens rather than with the program: with the codecs it
+// links it is some 14 shared libraries that a headless run, a script or `--version` never
+// uses. The functions the backend calls; the library stays loaded while the table lives.
+struct Mixer {
+    SharedLibrary library{kMixerLibrary};
+    int (*OpenAudio)(int, Uint16, int, int) = nullptr;
+    int (*AllocateChannels)(int) = nullptr;
+    Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int) = nullptr;
+    void (*FreeChunk)(Mix_Chunk*) = nullptr;
+    int (*PlayChannel)(int, Mix_Chunk*, int) = nullptr;
+    int (*Volume)(int, int) = nullptr;
+    int (*HaltChannel)(int) = nullptr;
+    void (*CloseAudio)() = nullptr;
+
+    // The loaded library, or null with `error` saying why.
+    static std::unique_ptr<Mixer> Load(std::string& error) {
+        auto m = std::make_unique<Mixer>();
+        SharedLibrary& l = m->library;
+        if (l.Find(m->OpenAudio, "Mix_OpenAudio") &&
+            l.Find(m->AllocateChannels, "Mix_AllocateChannels") &&
+            l.Find(m->LoadWAV_RW, "Mix_LoadWAV_RW") && l.Find(m->FreeChunk, "Mix_FreeChunk") &&
+            l.Find(m->PlayChannel, "Mix_PlayChannel") && l.Find(m->Volume, "Mix_Volume") &&
+            l.Find(m->HaltChannel, "Mix_HaltChannel") && l.Find(m->CloseAudio, "Mix_CloseAudio"))
+            return m;
+        error = l.error();
+        return nullptr;
+    }
+};
 
 void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
     out.push_back(static_cast<std::uint8_t>(v & 0xff));
@@ -54,12 +86,12 @@ int MixVolume(float v) {
 
 class SdlAudioOutput final : public AudioOutput {
   public:
-    SdlAudioOutput() = default;
+    explicit SdlAudioOutput(std::unique_ptr<Mixer> mixer) : _mix(std::move(mixer)) {}
     ~SdlAudioOutput() override {
-        Mix_HaltChannel(-1);
+        _mix->HaltChannel(-1);
         for (Mix_Chunk* c : _chunks)
-            if (c) Mix_FreeChunk(c);
-        Mix_CloseAudio();
+            if (c) _mix->FreeChunk(c);
+        _mix->CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -67,13 +99,13 @@ class SdlAudioOutput final : public AudioOutput {
         if (clip < 0) return false;
         auto wav = Wav(samples, sampleRate);
         SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        Mix_Chunk* chunk = rw ? _mix->LoadWAV_RW(rw, 1) : nullptr;
         if (!chunk) {
             log::Warning(std::string("audio: a clip could not be prepared: ") + Mix_GetError());
             return false;
         }
         if (_chunks.size() <= static_cast<std::size_t>(clip)) _chunks.resize(clip + 1, nullptr);
-        if (_chunks[clip]) Mix_FreeChunk(_chunks[clip]);
+        if (_chunks[clip]) _mix->FreeChunk(_chunks[clip]);
         _chunks[clip] = chunk;
         return true;
     }
@@ -81,39 +113,46 @@ class SdlAudioOutput final : public AudioOutput {
     int Start(int clip, float volume, bool loop) override {
         if (clip < 0 || static_cast<std::size_t>(clip) >= _chunks.size() || !_chunks[clip])
             return -1;
-        int channel = Mix_PlayChannel(-1, _chunks[clip], loop ? -1 : 0);
-        if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+        int channel = _mix->PlayChannel(-1, _chunks[clip], loop ? -1 : 0);
+        if (channel >= 0) _mix->Volume(channel, MixVolume(volume));
         return channel;
     }
 
     void SetVolume(int channel, float volume) override {
-        if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+        if (channel >= 0) _mix->Volume(channel, MixVolume(volume));
     }
 
     void Stop(int channel) override {
-        if (channel >= 0) Mix_HaltChannel(channel);
+        if (channel >= 0) _mix->HaltChannel(channel);
     }
 
   private:
+    std::unique_ptr<Mixer> _mix;
     std::vector<Mix_Chunk*> _chunks;
 };
 
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSdlAudio() {
+    std::string error;
+    std::unique_ptr<Mixer> mix = Mixer::Load(error);
+    if (!mix) {
+        log::Warning("audio: SDL_mixer cannot be loaded, playing silently (" + error + ")");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::Warning(std::string("audio: no audio device, playing silently (") + SDL_GetError() +
                      ")");
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         log::Warning(std::string("audio: the audio device did not open, playing silently (") +
                      Mix_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
-    return std::make_unique<SdlAudioOutput>();
+    mix->AllocateChannels(kChannels);
+    return std::make_unique<SdlAudioOutput>(std::move(mix));
 }
 
 }  // namespace engine

@@ -35,10 +35,14 @@ void SoundManager::UseOutput(std::unique_ptr<AudioOutput> output) {
         Halt(v);
     _output = std::move(output);
     if (!_output) return;
-    for (std::size_t i = 0; i < _clips.size(); ++i) {
-        auto samples = Render(_clips[i].recipe);
-        _output->Load(static_cast<int>(i), samples, kSampleRate);
-    }
+    for (std::size_t i = 0; i < _clips.size(); ++i)
+        LoadClip(static_cast<int>(i));
+}
+
+void SoundManager::LoadClip(int index) {
+    Clip& clip = _clips[static_cast<std::size_t>(index)];
+    _output->Load(index, Render(clip.recipe), kSampleRate);
+    clip.loaded = true;
 }
 
 void SoundManager::Register(SoundRecipe recipe) {
@@ -55,8 +59,6 @@ void SoundManager::Register(SoundRecipe recipe) {
         });
         _clips[static_cast<std::size_t>(index)] = {std::move(recipe), duration};
     }
-    if (_output)
-        _output->Load(index, Render(_clips[static_cast<std::size_t>(index)].recipe), kSampleRate);
 }
 
 int SoundManager::FindClip(std::string_view name) const {
@@ -101,6 +103,7 @@ int SoundManager::Play(std::string_view name, float volume, bool loop) {
     v.volume = Clamp01(volume);
     v.loop = loop;
     if (_output) {
+        if (!_clips[static_cast<std::size_t>(clip)].loaded) LoadClip(clip);
         v.channel = _output->Start(clip, Effective(v), loop);
         // The backend reuses a channel once its sound has ended: the channel is now this one's.
         if (v.channel >= 0)

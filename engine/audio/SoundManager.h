@@ -52,7 +52,9 @@ class SoundManager {
     bool muted() const { return _muted; }
 
     // Adds the clip `recipe.name`, or replaces it (stopping its playing sounds). The engine
-    // knows no sounds of its own: the game registers its set at start-up.
+    // knows no sounds of its own: the game registers its set at start-up. With a device open,
+    // the clip's samples are rendered and loaded into it when it first plays (a start would
+    // otherwise synthesise every sound before its first frame).
     void Register(SoundRecipe recipe);
     bool HasClip(std::string_view name) const;
     // Seconds one play of `name` lasts (0 when unknown).
@@ -62,8 +64,8 @@ class SoundManager {
     bool audible() const { return _output != nullptr; }
     std::size_t playingCount() const { return _voices.size(); }
 
-    // Routes the sounds to `output` (a backend or a test double); null: silent. Every clip is
-    // rendered and loaded into it.
+    // Routes the sounds to `output` (a backend or a test double); null: silent. Every clip
+    // registered so far is rendered and loaded into it.
     void UseOutput(std::unique_ptr<AudioOutput> output);
 
     // Advances every sound by `seconds` (the engine calls this once a frame).
@@ -73,6 +75,7 @@ class SoundManager {
     struct Clip {
         SoundRecipe recipe;
         float duration = 0;
+        bool loaded = false;  // its samples are in the output
     };
     struct Voice {
         int id = 0;
@@ -90,6 +93,7 @@ class SoundManager {
     const Voice* Find(int id) const;
     float Effective(const Voice& v) const;
     void Halt(Voice& v);
+    void LoadClip(int index);
 
     Engine& _engine;
     PhaseHook _hook;

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <span>
+#include <vector>
 
 namespace engine {
 
@@ -39,6 +41,76 @@ using Contours = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeContour
 using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
 using Detail = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
+// Why `data` is not one whole tile as Build makes it, or null when it is. Detour trusts its
+// tile data (its counts and indices are followed unchecked), so bytes read back from disk are
+// checked here first: the sizes the header announces add up to the bytes there are, and every
+// index points inside its array.
+const char* TileDataProblem(std::span<const unsigned char> data) {
+    if (data.size() < sizeof(dtMeshHeader) || data.size() > (1u << 28))
+        return "is too short or too long for a navigation mesh";
+    dtMeshHeader h;
+    std::memcpy(&h, data.data(), sizeof h);
+    if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION)
+        return "is not a navigation mesh of this Detour version";
+    const int counts[] = {h.polyCount,       h.vertCount,      h.maxLinkCount, h.detailMeshCount,
+                          h.detailVertCount, h.detailTriCount, h.bvNodeCount,  h.offMeshConCount};
+    for (int c : counts)
+        if (c < 0 || c > (1 << 20)) return "announces an impossible count";
+    if (h.offMeshConCount != 0 || h.detailMeshCount != h.polyCount || h.polyCount == 0 ||
+        h.vertCount > 0xFFFF)
+        return "announces counts a floor's mesh never has";
+    auto align4 = [](std::size_t n) { return (n + 3) & ~std::size_t{3}; };
+    using U = std::size_t;
+    const std::size_t expected =
+        align4(sizeof(dtMeshHeader)) + align4(sizeof(float) * 3 * U(h.vertCount)) +
+        align4(sizeof(dtPoly) * U(h.polyCount)) + align4(sizeof(dtLink) * U(h.maxLinkCount)) +
+        align4(sizeof(dtPolyDetail) * U(h.detailMeshCount)) +
+        align4(sizeof(float) * 3 * U(h.detailVertCount)) + align4(4 * U(h.detailTriCount)) +
+        align4(sizeof(dtBVNode) * U(h.bvNodeCount));
+    if (expected != data.size()) return "does not hold the sizes its header announces";
+
+    const unsigned char* at =
+        data.data() + align4(sizeof(dtMeshHeader)) + align4(sizeof(float) * 3 * U(h.vertCount));
+    std::vector<dtPoly> polys(U(h.polyCount));
+    std::memcpy(polys.data(), at, sizeof(dtPoly) * polys.size());
+    at += align4(sizeof(dtPoly) * U(h.polyCount)) + align4(sizeof(dtLink) * U(h.maxLinkCount));
+    for (const dtPoly& p : polys) {
+        if (p.vertCount < 3 || p.vertCount > DT_VERTS_PER_POLYGON ||
+            p.getType() != DT_POLYTYPE_GROUND)
+            return "has a polygon of an impossible shape";
+        for (int k = 0; k < p.vertCount; ++k) {
+            if (p.verts[k] >= h.vertCount) return "has a polygon corner past its vertices";
+            const unsigned short n = p.neis[k];
+            if (n && !(n & DT_EXT_LINK) && n > h.polyCount)
+                return "has a polygon neighbour past its polygons";
+        }
+    }
+    std::vector<dtPolyDetail> details(U(h.detailMeshCount));
+    std::memcpy(details.data(), at, sizeof(dtPolyDetail) * details.size());
+    at += align4(sizeof(dtPolyDetail) * U(h.detailMeshCount)) +
+          align4(sizeof(float) * 3 * U(h.detailVertCount));
+    const unsigned char* tris = at;
+    for (std::size_t i = 0; i < details.size(); ++i) {
+        const dtPolyDetail& d = details[i];
+        if (U(d.vertBase) + d.vertCount > U(h.detailVertCount) ||
+            U(d.triBase) + d.triCount > U(h.detailTriCount))
+            return "has a detail mesh past its arrays";
+        for (unsigned t = 0; t < d.triCount; ++t)
+            for (int k = 0; k < 3; ++k)
+                if (tris[(U(d.triBase) + t) * 4 + U(k)] >= polys[i].vertCount + d.vertCount)
+                    return "has a detail triangle past its vertices";
+    }
+    at += align4(4 * U(h.detailTriCount));
+    std::vector<dtBVNode> nodes(U(h.bvNodeCount));
+    std::memcpy(nodes.data(), at, sizeof(dtBVNode) * nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const int n = nodes[i].i;
+        if (n >= 0 ? n >= h.polyCount : i + U(-static_cast<long long>(n)) > nodes.size())
+            return "has a bounding volume past its polygons";
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 struct NavMesh::Detour {
@@ -67,6 +139,7 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavFloor& floor, std::string& erro
         return nullptr;
     }
     rcContext ctx(false);
+    // A change to these settings changes the meshes: raise kBuildVersion with it.
     rcConfig cfg{};
     cfg.cs = floor.cellSize;
     cfg.ch = 1;
@@ -161,8 +234,14 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavFloor& floor, std::string& erro
         error = "Detour could not pack the floor's polygons";
         return nullptr;
     }
+    return Open(floor, data, size, error);
+}
+
+std::unique_ptr<NavMesh> NavMesh::Open(const NavFloor& floor, unsigned char* data, int size,
+                                       std::string& error) {
     std::unique_ptr<NavMesh> nav(new NavMesh());
     nav->_floor = floor;
+    nav->_data.assign(data, data + size);  // Detour writes its links into `data`
     nav->_detour = std::make_unique<Detour>();
     Detour& d = *nav->_detour;
     if (!d.mesh || dtStatusFailed(d.mesh->init(data, size, DT_TILE_FREE_DATA))) {
@@ -191,6 +270,22 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavFloor& floor, std::string& erro
         }
     }
     return nav;
+}
+
+std::unique_ptr<NavMesh> NavMesh::FromData(const NavFloor& floor,
+                                           std::span<const unsigned char> data,
+                                           std::string& error) {
+    if (const char* problem = TileDataProblem(data)) {
+        error = problem;
+        return nullptr;
+    }
+    auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
+    if (!copy) {
+        error = "out of memory for the navigation mesh";
+        return nullptr;
+    }
+    std::memcpy(copy, data.data(), data.size());
+    return Open(floor, copy, static_cast<int>(data.size()), error);
 }
 
 bool NavMesh::FindPath(Vec2 from, Vec2 to, std::vector<Vec2>& path) const {

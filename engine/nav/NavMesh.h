@@ -9,9 +9,14 @@
 //   auto mesh = NavMesh::Build(floor, error);        // null with `error` set on failure
 //   std::vector<Vec2> path;
 //   if (mesh->FindPath({-200, 0}, {200, 0}, path)) ... // corners from start to end
+//
+// A built mesh's bytes (Data) load back as the same mesh (FromData), so a mesh made once can
+// be kept on disk (NavMeshStore) instead of being built on every start.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,6 +51,17 @@ class NavMesh {
     // Builds the mesh of `floor`; null, with `error` naming the step that failed, when the
     // floor leaves nothing walkable or Recast/Detour refuse it.
     static std::unique_ptr<NavMesh> Build(const NavFloor& floor, std::string& error);
+    // Raised whenever Build's settings change what it makes from a floor, so meshes kept by an
+    // older build are not used.
+    static constexpr std::uint32_t kBuildVersion = 1;
+
+    // The mesh whose bytes are `data` (Data() of a mesh built from `floor`); null, with
+    // `error` saying what is wrong, when the bytes are not a whole, consistent mesh.
+    static std::unique_ptr<NavMesh> FromData(const NavFloor& floor,
+                                             std::span<const unsigned char> data,
+                                             std::string& error);
+    // The mesh as bytes (Detour's tile data as built, before Detour links it up).
+    std::span<const unsigned char> Data() const { return _data; }
 
     // The straight path (its corners, `from` first, the end last) from `from` to `to`; false,
     // with `path` empty, when either end is off the mesh or `to` cannot be reached from `from`.
@@ -60,7 +76,11 @@ class NavMesh {
   private:
     struct Detour;
     NavMesh();
+    // The mesh over `data` (allocated with dtAlloc; owned from here on, freed on failure).
+    static std::unique_ptr<NavMesh> Open(const NavFloor& floor, unsigned char* data, int size,
+                                         std::string& error);
     std::unique_ptr<Detour> _detour;
+    std::vector<unsigned char> _data;
     NavTriangulation _triangles;
     NavFloor _floor;
 };

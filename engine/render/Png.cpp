@@ -8,9 +8,17 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/platform/SharedLibrary.h"
 #include "engine/render/SdlSurface.h"
 
 namespace engine::png {
+namespace {
+
+// SDL_image, loaded when a picture is first read or written (a screenshot) rather than with
+// the program: with the formats it links it is some 11 shared libraries a start never uses.
+constexpr const char* kImageLibrary = "libSDL2_image-2.0.so.0";
+
+}  // namespace
 
 void Save(const Bitmap& bitmap, const std::filesystem::path& path) {
     if (bitmap.empty())
@@ -31,12 +39,20 @@ void Save(const Bitmap& bitmap, const std::filesystem::path& path) {
                                            bitmap.width() * 4, SDL_PIXELFORMAT_ABGR8888));
     if (!surface)
         throw std::runtime_error("cannot write \"" + path.string() + "\": " + SDL_GetError());
-    if (IMG_SavePNG(surface.get(), path.string().c_str()) != 0)
+    SharedLibrary image(kImageLibrary);
+    decltype(&IMG_SavePNG) save = nullptr;
+    if (!image.Find(save, "IMG_SavePNG"))
+        throw std::runtime_error("cannot write \"" + path.string() + "\": " + image.error());
+    if (save(surface.get(), path.string().c_str()) != 0)
         throw std::runtime_error("cannot write \"" + path.string() + "\": " + IMG_GetError());
 }
 
 Bitmap Load(const std::filesystem::path& path) {
-    sdl::SurfacePtr surface(IMG_Load(path.string().c_str()));
+    SharedLibrary image(kImageLibrary);
+    decltype(&IMG_Load) load = nullptr;
+    if (!image.Find(load, "IMG_Load"))
+        throw std::runtime_error("cannot read image \"" + path.string() + "\": " + image.error());
+    sdl::SurfacePtr surface(load(path.string().c_str()));
     if (!surface)
         throw std::runtime_error("cannot read image \"" + path.string() + "\": " + IMG_GetError());
     return sdl::ToBitmap(*surface);

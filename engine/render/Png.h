@@ -1,4 +1,4 @@
-// PNG files in and out of Bitmaps (SDL2_image underneath).
+// PNG files in and out of Bitmaps (SDL2_image underneath, loaded when first used).
 #pragma once
 
 #include <filesystem>

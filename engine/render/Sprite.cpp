@@ -7,7 +7,32 @@
 namespace engine {
 
 Sprite::Sprite(std::string name, Bitmap bitmap)
-    : _name(std::move(name)), _bitmap(std::move(bitmap)) {}
+    : _name(std::move(name)),
+      _width(bitmap.width()),
+      _height(bitmap.height()),
+      _bitmap(std::move(bitmap)) {}
+
+Sprite::Sprite(std::string name, int width, int height, std::function<Bitmap()> make)
+    : _name(std::move(name)),
+      _width(std::max(0, width)),
+      _height(std::max(0, height)),
+      _make(std::move(make)) {}
+
+const Bitmap& Sprite::bitmap() const {
+    if (_make)
+        std::call_once(_made, [this] {
+            Bitmap made = _make();
+            if (made.width() == _width && made.height() == _height) {
+                _bitmap = std::move(made);
+            } else if (_width > 0 && _height > 0 && !made.empty()) {
+                Resampler resampler;
+                resampler.Into(made, _width, _height, _bitmap);
+            } else {
+                _bitmap = Bitmap(_width, _height);
+            }
+        });
+    return _bitmap;
+}
 
 const Bitmap* Sprite::CachedAt(int width, int height, std::uint64_t frame,
                                Resampler& resampler) const {
@@ -46,7 +71,7 @@ const Bitmap* Sprite::CachedAt(int width, int height, std::uint64_t frame,
     slot->height = height;
     slot->lastUse = _uses;
     slot->lastFrame = frame;
-    resampler.Into(_bitmap, width, height, slot->bitmap);
+    resampler.Into(bitmap(), width, height, slot->bitmap);
     return &slot->bitmap;
 }
 

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,11 +18,15 @@ namespace engine {
 class Sprite {
   public:
     Sprite(std::string name, Bitmap bitmap);
+    // A sprite of `width` x `height` pixels whose pixels `make` makes when they are first asked
+    // for (drawn), for images a start may never show: a build lays them out by their size
+    // alone. Pixels of another size are resampled to the size announced.
+    Sprite(std::string name, int width, int height, std::function<Bitmap()> make);
 
     const std::string& name() const { return _name; }
-    const Bitmap& bitmap() const { return _bitmap; }
-    int width() const { return _bitmap.width(); }
-    int height() const { return _bitmap.height(); }
+    const Bitmap& bitmap() const;
+    int width() const { return _width; }
+    int height() const { return _height; }
 
     // The sprite resampled to `width` x `height` pixels once that size has been asked for in
     // kStableFrames frames in a row (an element at rest); null while it is not, as during an
@@ -51,7 +57,10 @@ class Sprite {
     static constexpr std::size_t kMaxScaled = 4;
 
     std::string _name;
-    Bitmap _bitmap;
+    int _width = 0, _height = 0;
+    std::function<Bitmap()> _make;  // empty when the pixels were given
+    mutable std::once_flag _made;
+    mutable Bitmap _bitmap;
     mutable std::vector<std::unique_ptr<Scaled>> _scaled;
     mutable std::array<Candidate, 4> _candidates{};
     mutable std::uint64_t _uses = 0;

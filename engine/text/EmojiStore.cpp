@@ -1,5 +1,7 @@
 #include "engine/text/EmojiStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -100,26 +102,79 @@ std::filesystem::path EmojiStore::FileOf(std::string_view cluster, int height) c
     return _fontFolder / (name + "-" + std::to_string(height) + ".px");
 }
 
+namespace {
+
+// A file opened for reading with the system's own calls: a start looks at some 240 headers,
+// and a stdio stream would allocate and fill a buffer for each.
+struct Descriptor {
+    int fd;
+    explicit Descriptor(const std::filesystem::path& path) : fd(::open(path.c_str(), O_RDONLY)) {}
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    // Reads `n` bytes at `offset` whole; false when the file ends first or cannot be read.
+    bool ReadAt(void* into, std::size_t n, off_t offset) const {
+        auto* at = static_cast<char*>(into);
+        while (n > 0) {
+            const ssize_t got = ::pread(fd, at, n, offset);
+            if (got <= 0) return false;
+            at += got;
+            n -= static_cast<std::size_t>(got);
+            offset += got;
+        }
+        return true;
+    }
+};
+
+// Reads the header of the open file and checks it against the file's length; the damage
+// found, or null.
+const char* ReadHeader(const Descriptor& file, Header& h) {
+    if (!file.ReadAt(&h, sizeof h, 0)) return "is shorter than its header";
+    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.format != kFormat)
+        return "is not an emoji cache file of this version";
+    if (h.width > kMaxSide || h.height > kMaxSide || (h.width == 0) != (h.height == 0))
+        return "names an impossible size";
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0) return "cannot be read";
+    const auto want = static_cast<off_t>(sizeof h + std::size_t{4} * h.width * h.height);
+    if (st.st_size < want) return "is shorter than its pixels";
+    if (st.st_size > want) return "is longer than its pixels";
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<EmojiStore::Size> EmojiStore::SizeOf(std::string_view cluster, int height) const {
+    if (!enabled()) return std::nullopt;
+    const std::filesystem::path path = FileOf(cluster, height);
+    Descriptor file(path);
+    if (file.fd < 0) return std::nullopt;  // not stored yet
+    Header h{};
+    if (const char* damage = ReadHeader(file, h)) {
+        log::Warning("emoji cache: " + path.string() + " " + damage + "; it is made again");
+        return std::nullopt;
+    }
+    return Size{static_cast<int>(h.width), static_cast<int>(h.height)};
+}
+
 std::optional<Bitmap> EmojiStore::Find(std::string_view cluster, int height) const {
     if (!enabled()) return std::nullopt;
     const std::filesystem::path path = FileOf(cluster, height);
-    File f(std::fopen(path.c_str(), "rb"));
-    if (!f) return std::nullopt;  // not stored yet
+    Descriptor file(path);
+    if (file.fd < 0) return std::nullopt;  // not stored yet
     auto damaged = [&](const char* what) -> std::optional<Bitmap> {
         log::Warning("emoji cache: " + path.string() + " " + what + "; it is made again");
         return std::nullopt;
     };
     Header h{};
-    if (std::fread(&h, sizeof h, 1, f.get()) != 1) return damaged("is shorter than its header");
-    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.format != kFormat)
-        return damaged("is not an emoji cache file of this version");
-    if (h.width > kMaxSide || h.height > kMaxSide || (h.width == 0) != (h.height == 0))
-        return damaged("names an impossible size");
+    if (const char* damage = ReadHeader(file, h)) return damaged(damage);
     Bitmap out(static_cast<int>(h.width), static_cast<int>(h.height));
     const std::size_t n = static_cast<std::size_t>(h.width) * h.height;
-    if (n && std::fread(out.data(), sizeof(std::uint32_t), n, f.get()) != n)
+    if (n && !file.ReadAt(out.data(), n * sizeof(std::uint32_t), sizeof h))
         return damaged("is shorter than its pixels");
-    if (std::fgetc(f.get()) != EOF) return damaged("is longer than its pixels");
     if (Checksum(out.data(), n, h.width, h.height) != h.checksum)
         return damaged("does not match its checksum");
     return out;

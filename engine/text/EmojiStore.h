@@ -4,7 +4,8 @@
 // served from the files of the old one. Each file carries its size and a checksum of its
 // pixels; a short, damaged or foreign file is logged, ignored and written anew. Files are
 // written whole under a temporary name and renamed, so processes sharing the folder never read
-// half a file.
+// half a file. A start may ask only for a stored emoji's size (Size), reading its pixels when it
+// is first drawn.
 #pragma once
 
 #include <filesystem>
@@ -25,6 +26,13 @@ class EmojiStore {
     bool enabled() const { return !_fontFolder.empty(); }
     // The emoji `cluster` at `height` pixels as stored, or nothing (not stored, or damaged).
     std::optional<Bitmap> Find(std::string_view cluster, int height) const;
+    // The size of the stored emoji `cluster` at `height` pixels, from its header alone (the
+    // file's length checked against it), or nothing (not stored, or damaged). A damage only
+    // the pixels show is found by Find.
+    struct Size {
+        int width = 0, height = 0;
+    };
+    std::optional<Size> SizeOf(std::string_view cluster, int height) const;
     // Stores `bitmap` (may be empty: the font has no such emoji). A failure is logged once.
     void Put(std::string_view cluster, int height, const Bitmap& bitmap) const;
 

@@ -95,6 +95,9 @@ struct TextSystem::Impl {
     std::optional<EmojiStore> emojiStore;  // made once the emoji font is found
     std::uint64_t uses = 0;
     std::uint64_t rasterized = 0;
+    // Held while the text system lives: an emoji whose pixels are read on first draw makes
+    // them from the font through it when its stored file proves damaged.
+    std::shared_ptr<Impl*> self = std::make_shared<Impl*>(this);
 
     ~Impl() { CloseFonts(); }
 
@@ -184,16 +187,8 @@ struct TextSystem::Impl {
         return emojiGlyphs.emplace(cluster, std::move(glyph)).first->second;
     }
 
-    // The emoji at `pixelHeight`, resampled once per size for every text and image.
-    const SpritePtr& ScaledEmoji(const std::string& cluster, int pixelHeight) {
-        auto key = std::make_pair(cluster, pixelHeight);
-        auto it = emojiSprites.find(key);
-        if (it != emojiSprites.end()) return it->second;
-        if (!emojiStore) emojiStore.emplace(emojiCacheFolder, EmojiPath());
-        if (std::optional<Bitmap> kept = emojiStore->Find(cluster, pixelHeight)) {
-            auto sprite = std::make_shared<const Sprite>(cluster, std::move(*kept));
-            return emojiSprites.emplace(std::move(key), std::move(sprite)).first->second;
-        }
+    // The emoji drawn from the font at `pixelHeight` (and stored for the next start).
+    Bitmap MakeScaled(const std::string& cluster, int pixelHeight) {
         const Bitmap& glyph = EmojiGlyph(cluster);
         Bitmap scaled;
         if (!glyph.empty()) {
@@ -202,8 +197,32 @@ struct TextSystem::Impl {
                                                 glyph.height())));
             scaled = Resample(glyph, w, pixelHeight);
         }
+        if (!emojiStore) emojiStore.emplace(emojiCacheFolder, EmojiPath());
         emojiStore->Put(cluster, pixelHeight, scaled);
-        auto sprite = std::make_shared<const Sprite>(cluster, std::move(scaled));
+        return scaled;
+    }
+
+    // The emoji at `pixelHeight`, resampled once per size for every text and image.
+    const SpritePtr& ScaledEmoji(const std::string& cluster, int pixelHeight) {
+        auto key = std::make_pair(cluster, pixelHeight);
+        auto it = emojiSprites.find(key);
+        if (it != emojiSprites.end()) return it->second;
+        if (!emojiStore) emojiStore.emplace(emojiCacheFolder, EmojiPath());
+        SpritePtr sprite;
+        if (std::optional<EmojiStore::Size> size = emojiStore->SizeOf(cluster, pixelHeight)) {
+            // Stored: its pixels are read when it is first drawn (a start builds many emoji
+            // it does not show yet); pixels found damaged then are drawn from the font again.
+            sprite = std::make_shared<const Sprite>(
+                cluster, size->width, size->height,
+                [store = *emojiStore, cluster, pixelHeight, owner = std::weak_ptr<Impl*>(self)] {
+                    if (std::optional<Bitmap> kept = store.Find(cluster, pixelHeight))
+                        return std::move(*kept);
+                    std::shared_ptr<Impl*> impl = owner.lock();
+                    return impl ? (*impl)->MakeScaled(cluster, pixelHeight) : Bitmap();
+                });
+        } else {
+            sprite = std::make_shared<const Sprite>(cluster, MakeScaled(cluster, pixelHeight));
+        }
         return emojiSprites.emplace(std::move(key), std::move(sprite)).first->second;
     }
 

@@ -1,6 +1,5 @@
 #include "gameplay/map/MapScreen.h"
 
-#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "config/quest/GameQuestCategory.h"
 #include "engine/Engine.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/nav/NavMeshStore.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "gameplay/board/GameContext.h"
@@ -241,14 +241,10 @@ GameMapManager& BuildMapScreen(GameObject& parent) {
     auto& hit = root.AddComponent<engine::Image>();
     hit.color = engine::Color::Clear();  // catches drags, wheel turns and taps on the map
     GameObject& content = ui::Element(root, "Content", {RoomWidth, RoomHeight});
-    // The rooms' floors are meshed at once, each on a thread of its own: Recast is the longest
-    // step of the start, and the rooms do not depend on one another.
-    std::vector<std::future<std::shared_ptr<const engine::NavMesh>>> meshes;
+    std::vector<std::shared_ptr<const engine::NavMesh>> meshes;
     if (context->roles)
-        for (const RoomDef& r : map.rooms)
-            meshes.push_back(std::async(std::launch::async, [&r] {
-                return BuildRoomMesh(r, {RoomWidth, RoomHeight}, WallHeight);
-            }));
+        meshes = RoomMeshes(map.rooms, {RoomWidth, RoomHeight}, WallHeight,
+                            engine::Engine::Current().Service<engine::NavMeshStore>());
     for (std::size_t i = 0; i < quests.graphs.size(); ++i) {
         const GameQuestGraph& graph = *quests.graphs[i];
         const RoomDef* def = nullptr;
@@ -268,7 +264,7 @@ GameMapManager& BuildMapScreen(GameObject& parent) {
             BuildSpot(objects, spot, quests, def->id, map);
         if (context->roles)
             BuildRoomCats(room, objects, *def, *context->roles,
-                          meshes[static_cast<std::size_t>(def - map.rooms.data())].get());
+                          meshes[static_cast<std::size_t>(def - map.rooms.data())]);
         room.SetAsLastSibling();
     }
     auto& view = root.AddComponent<GameMapView>();

@@ -1,5 +1,9 @@
 #include "gameplay/map/RoomCats.h"
 
+#include <future>
+#include <string>
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/nav/NavAgent.h"
@@ -49,15 +53,32 @@ GameCharacterBubble& BuildBubble(GameObject& room, const std::string& roleId) {
 
 }  // namespace
 
-std::shared_ptr<const engine::NavMesh> BuildRoomMesh(const RoomDef& room, Vec2 size,
-                                                     float wallHeight) {
-    std::string error;
-    std::shared_ptr<const engine::NavMesh> mesh =
-        engine::NavMesh::Build(RoomFloor(room, size, wallHeight), error);
-    if (!mesh)
-        throw engine::ContentError("map/" + room.file + ": the floor of room \"" + room.id +
-                                   "\" makes no walkable area: " + error);
-    return mesh;
+std::vector<std::shared_ptr<const engine::NavMesh>> RoomMeshes(const std::vector<RoomDef>& rooms,
+                                                               Vec2 size, float wallHeight,
+                                                               const engine::NavMeshStore& store) {
+    std::vector<std::shared_ptr<const engine::NavMesh>> meshes(rooms.size());
+    std::vector<std::string> errors(rooms.size());
+    // Declared after `errors`: a throw below waits for every build before `errors` goes.
+    std::vector<std::pair<std::size_t, std::future<std::unique_ptr<engine::NavMesh>>>> building;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        engine::NavFloor floor = RoomFloor(rooms[i], size, wallHeight);
+        meshes[i] = store.Find(rooms[i].id, floor);
+        if (meshes[i]) continue;
+        building.emplace_back(
+            i, std::async(std::launch::async,
+                          [&store, &room = rooms[i], &error = errors[i], floor = std::move(floor)] {
+                              auto mesh = engine::NavMesh::Build(floor, error);
+                              if (mesh) store.Put(room.id, *mesh);
+                              return mesh;
+                          }));
+    }
+    for (auto& [i, mesh] : building) {
+        meshes[i] = mesh.get();
+        if (!meshes[i])
+            throw engine::ContentError(rooms[i].file + ": the floor of room \"" + rooms[i].id +
+                                       "\" makes no walkable area: " + errors[i]);
+    }
+    return meshes;
 }
 
 void BuildRoomCats(GameObject& roomObject, GameObject& objects, const RoomDef& room,

@@ -33,9 +33,10 @@ engine::SpritePtr BakeEmoji(const engine::JsonIn& entry, const std::string& name
     if (text.empty()) glyph.Fail("an emoji");
     int size = ReadSide(entry["size"]);
     auto sprite = engine::Engine::Current().Service<engine::TextSystem>().Emoji(text, size);
-    if (!sprite || sprite->bitmap().empty()) glyph.Fail("an emoji the emoji font can draw");
-    // Keep the emoji's pixels under the atlas name.
-    return std::make_shared<engine::Sprite>(name, sprite->bitmap());
+    if (!sprite || sprite->width() <= 0) glyph.Fail("an emoji the emoji font can draw");
+    // The emoji's pixels under the atlas name, taken when first drawn.
+    return std::make_shared<engine::Sprite>(name, sprite->width(), sprite->height(),
+                                            [sprite] { return sprite->bitmap(); });
 }
 
 engine::SpritePtr BakeShape(const engine::JsonIn& entry, const std::string& name) {

@@ -146,6 +146,30 @@ TEST_F(Sounds, ADeviceFollowsTheSoundsAndAReusedChannelIsNotStoppedByItsOldSound
     sound.UseOutput(nullptr);
 }
 
+// The game registers its sounds after the device opened: each is synthesised when it first
+// plays, not all of them before the first frame; a clip registered again plays its new samples.
+TEST(SoundsOnADevice, AClipRegisteredLaterIsRenderedWhenItFirstPlays) {
+    testkit::Driver driver{Tenth()};
+    SoundManager& sound = driver.engine().Service<SoundManager>();
+    std::vector<FakeOutput::Call> calls;
+    auto out = std::make_unique<FakeOutput>(&calls);
+    FakeOutput* fake = out.get();
+    sound.UseOutput(std::move(out));
+    sound.Register(Beep("chime", 0.6f, 880));
+    sound.Register(Beep("click", 0.05f, 1200));
+    EXPECT_EQ(fake->loaded, 0);
+    sound.Play("chime");
+    EXPECT_EQ(fake->loaded, 1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].what, '+');
+    sound.Play("chime");
+    EXPECT_EQ(fake->loaded, 1);  // once
+    sound.Register(Beep("chime", 2.0f, 440));
+    sound.Play("chime");
+    EXPECT_EQ(fake->loaded, 2);
+    sound.UseOutput(nullptr);
+}
+
 TEST(SdlAudio, TheMixerBackendPlaysAndStopsOnTheDummyDevice) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     auto out = OpenSdlAudio();

@@ -1,6 +1,6 @@
-// Resized emoji kept between runs: a second run reads exactly the pixels the first one made, a
-// damaged file is logged and made again (never drawn), and a changed emoji font is never served
-// from the files of the old one.
+// Resized emoji kept between runs: a second run reads exactly the pixels the first one made (a
+// stored emoji's size at once, its pixels when first drawn), a damaged file is logged and made
+// again (never drawn), and a changed emoji font is never served from the files of the old one.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -99,6 +99,53 @@ TEST(EmojiCache, ADamagedFileIsLoggedAndMadeAgain) {
         EXPECT_TRUE(SamePixels(Cached(cache.path()), fresh));
         EXPECT_EQ(warnings.lines.size(), 1u);
     }
+}
+
+// A start builds far more emoji than it shows: a stored one has its size at once and its pixels
+// are read when it is drawn, so damage found only then is still made good from the font.
+TEST(EmojiCache, AStoredEmojiIsReadWhenFirstDrawn) {
+    testsupport::TempFolder cache;
+    const Bitmap fresh = Fresh();
+    Cached(cache.path());
+    {
+        TextSystem texts;
+        texts.SetEmojiCache(cache.path());
+        texts.Emoji("🌵", kHeight);
+    }
+    const auto file = EmojiStore(cache.path(), EmojiFont()).FileOf(kTree, kHeight);
+    auto flipPixel = [&] {
+        std::string bytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        bytes[bytes.size() - 9] ^= 0x20;
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    };
+
+    Warnings warnings;
+    SpritePtr sprite;
+    {
+        TextSystem texts;
+        texts.SetEmojiCache(cache.path());
+        sprite = texts.Emoji(kTree, kHeight);
+        EXPECT_EQ(sprite->width(), fresh.width());
+        EXPECT_EQ(sprite->height(), fresh.height());
+        flipPixel();  // after the build, before the first draw
+        EXPECT_TRUE(SamePixels(sprite->bitmap(), fresh));
+        ASSERT_EQ(warnings.lines.size(), 1u);
+        EXPECT_NE(warnings.lines[0].find("does not match its checksum"), std::string::npos)
+            << warnings.lines[0];
+        EXPECT_TRUE(SamePixels(Cached(cache.path()), fresh));  // stored again, whole
+        EXPECT_EQ(warnings.lines.size(), 1u);
+
+        sprite = texts.Emoji("🌵", kHeight);
+    }
+    // Drawn after its text system went (a scene object outliving it): a damaged file leaves it
+    // clear, at its size.
+    std::filesystem::remove(EmojiStore(cache.path(), EmojiFont()).FileOf("🌵", kHeight));
+    EXPECT_EQ(sprite->bitmap().width(), sprite->width());
+    EXPECT_EQ(sprite->bitmap().height(), sprite->height());
 }
 
 TEST(EmojiCache, AChangedFontIsNotServedFromTheOldFiles) {
