@@ -16,6 +16,7 @@
 #include "gameplay/bag/GameInventoryItemList.h"
 #include "gameplay/bag/GameItemQueueCell.h"
 #include "gameplay/board/GameBoard.h"
+#include "global/Context.h"
 
 namespace App {
 namespace {
@@ -46,29 +47,34 @@ void CheckFromBag(const ScriptLine& l) {
 }  // namespace
 
 void AddBagCommands(ScriptCommands& c) {
-    c.Add("drag-to-bag", {"drag-to-bag COL ROW", CheckToBag, [](Session& s, const ScriptLine& l) {
-                              CheckToBag(l);
-                              auto [col, row] = Cell(l, 0);
-                              GameBoard& board = ShownBoard();
-                              auto* strip = board.inventoryItemList.Get();
-                              if (!strip) throw std::runtime_error("the board has no bag strip");
-                              engine::Vec2 a = board.CellCanvasPoint(col, row);
-                              engine::Vec2 b = Centre(strip->gameObject());
-                              s.Drag(a.x, a.y, b.x, b.y);
-                          }});
-    c.Add("drag-from-bag",
-          {"drag-from-bag INDEX COL ROW", CheckFromBag, [](Session& s, const ScriptLine& l) {
-               CheckFromBag(l);
-               auto index = static_cast<std::size_t>(BoardCell(l.args[0], "INDEX", 1000));
-               auto [col, row] = Cell(l, 1);
-               GameBoard& board = ShownBoard();
-               auto* strip = dynamic_cast<GameInventoryItemList*>(board.inventoryItemList.Get());
-               auto* cell = strip ? strip->Cell(index) : nullptr;
-               if (!cell) throw std::runtime_error("the bag strip has no item " + l.args[0]);
-               engine::Vec2 a = Centre(cell->gameObject());
-               engine::Vec2 b = board.CellCanvasPoint(col, row);
-               s.Drag(a.x, a.y, b.x, b.y);
-           }});
+    c.Add(
+        "drag-to-bag",
+        {"drag-to-bag COL ROW", CheckToBag, [](Session& s, const ScriptLine& l) {
+             CheckToBag(l);
+             auto [col, row] = Cell(l, 0);
+             GameBoard& board = ShownBoard();
+             auto* strip =
+                 Game::Logics::Global::Context::Of<Game::Logics::Gameplay::InventoryStrip>().Get();
+             if (!strip) throw std::runtime_error("the board has no bag strip");
+             engine::Vec2 a = board.CellCanvasPoint(col, row);
+             engine::Vec2 b = Centre(strip->gameObject());
+             s.Drag(a.x, a.y, b.x, b.y);
+         }});
+    c.Add(
+        "drag-from-bag",
+        {"drag-from-bag INDEX COL ROW", CheckFromBag, [](Session& s, const ScriptLine& l) {
+             CheckFromBag(l);
+             auto index = static_cast<std::size_t>(BoardCell(l.args[0], "INDEX", 1000));
+             auto [col, row] = Cell(l, 1);
+             GameBoard& board = ShownBoard();
+             auto* strip = dynamic_cast<GameInventoryItemList*>(
+                 Game::Logics::Global::Context::Of<Game::Logics::Gameplay::InventoryStrip>().Get());
+             auto* cell = strip ? strip->Cell(index) : nullptr;
+             if (!cell) throw std::runtime_error("the bag strip has no item " + l.args[0]);
+             engine::Vec2 a = Centre(cell->gameObject());
+             engine::Vec2 b = board.CellCanvasPoint(col, row);
+             s.Drag(a.x, a.y, b.x, b.y);
+         }});
 }
 
 }  // namespace App

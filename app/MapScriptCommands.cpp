@@ -19,7 +19,7 @@ using Game::Logics::Gameplay::GameMapManager;
 using Game::Logics::Gameplay::GameQuest;
 
 std::string QuestMarkerPath(const std::string& questId) {
-    GameMapManager* map = GameMapManager::current.Get();
+    GameMapManager* map = GameMapManager::current().Get();
     if (!map) throw std::runtime_error("the screen shows no map");
     for (auto& ref : map->_allQuests)
         if (GameQuest* spot = ref.Get();

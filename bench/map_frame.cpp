@@ -37,7 +37,7 @@ namespace {
 using namespace Game::Logics;
 
 struct MapRun : mr_bench::MainSceneRun {
-    Gameplay::GameMapManager* map = Gameplay::GameMapManager::current.Get();
+    Gameplay::GameMapManager* map = Gameplay::GameMapManager::current().Get();
     int markers = 0;
 
     // The day's sign-in, offered over the hall at start, closed first.
@@ -72,7 +72,7 @@ struct MapRun : mr_bench::MainSceneRun {
     // every cat, box and bubble gone.
     std::vector<Gameplay::GameCharacter*> SetUpCats(bool withCats) {
         std::vector<Gameplay::GameCharacter*> cats;
-        for (auto& entry : Gameplay::GameCharacterManager::_characters)
+        for (auto& entry : Gameplay::GameCharacterManager::_characters())
             if (engine::GameObject* object = entry.cat.Get())
                 if (auto* cat = object->GetComponent<Gameplay::GameCharacter>())
                     cats.push_back(cat);
@@ -213,7 +213,7 @@ BENCHMARK(BM_MapFrameCatsRendered)
 
 void BM_HandInOnAFullBoard(benchmark::State& state) {
     MapRun game;
-    auto* detail = Gameplay::GameQuestDetail::current.Get();
+    auto* detail = Gameplay::GameQuestDetail::current().Get();
     auto* context = Gameplay::GameContext::Instance();
     if (!game.board || !game.map || !detail) {
         state.SkipWithError("the main scene has no map");

@@ -8,7 +8,10 @@
 #include "gameplay/board/BoardScreen.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
+#include "gameplay/board/GameItemStatusBar.h"
+#include "gameplay/map/GameDailyOrders.h"
 #include "gameplay/map/GameMapManager.h"
+#include "gameplay/map/GameQuestDetail.h"
 #include "gameplay/map/GameQuestThumbnail.h"
 #include "gameplay/map/GameQuestTodoList.h"
 #include "gameplay/map/GameRoleDetail.h"
@@ -54,7 +57,7 @@ MainScreens BuildMainLayout(engine::Scene& scene) {
     // are added here.
     Gameplay::GameItemQueue::Build(board.gameObject(), board);
     auto& strip = Gameplay::GameInventoryItemList::Build(board.gameObject(), board);
-    Gameplay::BuildQuestThumbnail(board.gameObject());
+    auto& thumbnail = Gameplay::BuildQuestThumbnail(board.gameObject());
 
     engine::Canvas& popupCanvas = ui::AddCanvas("Popup Root", PopupRootSortingOrder);
     engine::GameObject& popupRoot = popupCanvas.gameObject();
@@ -62,17 +65,18 @@ MainScreens BuildMainLayout(engine::Scene& scene) {
     // Drawn in this order: the bag popup, the quest list, the quest detail, the item detail
     // panel above them (it opens from the bag's slots and the quest's items), the transition
     // covering the screens, the alert and the toast readable above it.
-    Gameplay::GameInventory::Build(popupRoot);
-    Gameplay::BuildQuestTodoList(popupRoot);
-    Gameplay::BuildQuestDetail(popupRoot);
-    Gameplay::GameItemDetail::Build(popupRoot);
-    Shop::BuildShopAdFreeMore(popupRoot);  // the shop's choice after a free-ad offer's ad
+    auto& bag = Gameplay::GameInventory::Build(popupRoot);
+    auto& todoList = Gameplay::BuildQuestTodoList(popupRoot);
+    auto& questDetail = Gameplay::BuildQuestDetail(popupRoot);
+    auto& itemDetail = Gameplay::GameItemDetail::Build(popupRoot);
+    // The shop's choice after a free-ad offer's ad.
+    auto& adFreeMore = Shop::BuildShopAdFreeMore(popupRoot);
     // The cat manual with its detail, and the cat detail popup above them (it opens from the
     // map and from the manual's detail).
     Gameplay::GameContext::Instance()->EnsureLoaded();
     Hall::HallCatManual& catManual =
         Hall::HallCatManual::Build(popupRoot, *Gameplay::GameContext::Instance()->roles);
-    Gameplay::GameRoleDetail::Build(popupRoot);
+    auto& roleDetail = Gameplay::GameRoleDetail::Build(popupRoot);
     auto& translation = Global::BuildCommonTranslation(popupRoot);
     engine::GameObject& hallPopups = ui::Stretched(popupRoot, "HallPopups");
     auto& alert = Global::BuildCommonAlert(popupRoot);
@@ -102,7 +106,19 @@ MainScreens BuildMainLayout(engine::Scene& scene) {
     built.hall = hall;
     built.catManual = catManual;
     built.shop = shop;
+    built.adFreeMore = adFreeMore;
+    built.board = board;
+    built.itemStatusBar =
+        board.gameObject().GetComponentInChildren<Gameplay::GameItemStatusBar>(true);
+    built.bag = bag;
+    built.bagStrip = strip;
+    built.itemDetail = itemDetail;
+    built.roleDetail = roleDetail;
     built.map = map;
+    built.dailyOrders = map.gameObject().GetComponent<Gameplay::GameDailyOrders>();
+    built.questThumbnail = thumbnail;
+    built.questTodoList = todoList;
+    built.questDetail = questDetail;
     return built;
 }
 

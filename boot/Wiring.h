@@ -18,15 +18,26 @@ class CommonTip;
 class CommonTranslation;
 }  // namespace Game::Logics::Global
 namespace Game::Logics::Gameplay {
+class GameBoard;
+class GameInventory;
+class GameInventoryItemList;
+class GameItemDetail;
+class GameItemStatusBar;
+class GameDailyOrders;
 class GameMapManager;
-}
+class GameQuestDetail;
+class GameQuestThumbnail;
+class GameQuestTodoList;
+class GameRoleDetail;
+}  // namespace Game::Logics::Gameplay
 namespace Game::Logics::Hall {
 class HallCatManual;
 class HallCtl;
 }  // namespace Game::Logics::Hall
 namespace Game::Logics::Shop {
 class GameShop;
-}
+class GameShopAdFreeMore;
+}  // namespace Game::Logics::Shop
 namespace Game::Logics::Guide {
 class GuideManager;
 }
@@ -42,7 +53,18 @@ struct MainScreens {
     engine::Ref<Hall::HallCtl> hall;             // the hall's views and its status bar
     engine::Ref<Hall::HallCatManual> catManual;  // with its detail and the all-clear notice
     engine::Ref<Shop::GameShop> shop;
+    engine::Ref<Shop::GameShopAdFreeMore> adFreeMore;  // the shop's choice after a free-ad offer
+    engine::Ref<Gameplay::GameBoard> board;
+    engine::Ref<Gameplay::GameItemStatusBar> itemStatusBar;
+    engine::Ref<Gameplay::GameInventory> bag;               // the bag popup
+    engine::Ref<Gameplay::GameInventoryItemList> bagStrip;  // the bag strip under the board
+    engine::Ref<Gameplay::GameItemDetail> itemDetail;
+    engine::Ref<Gameplay::GameRoleDetail> roleDetail;
     engine::Ref<Gameplay::GameMapManager> map;
+    engine::Ref<Gameplay::GameDailyOrders> dailyOrders;
+    engine::Ref<Gameplay::GameQuestThumbnail> questThumbnail;  // the quest strip over the board
+    engine::Ref<Gameplay::GameQuestTodoList> questTodoList;
+    engine::Ref<Gameplay::GameQuestDetail> questDetail;
     engine::Ref<Guide::GuideManager> guide;
 };
 

@@ -42,7 +42,7 @@ engine::Vec3 AnimGettingProp::TargetOf(PropType type) {
 }
 
 void AnimGettingProp::Start() {
-    engine::GameObject* root = ZRKit::UI::UIManager::uiPopupRoot.Get();
+    engine::GameObject* root = ZRKit::UI::UIManager::uiPopupRoot().Get();
     if (_count < 1 || !root || !_prefab) {
         if (!root)
             ZRKit::Log::Warning("AnimGettingProp: no popup root, the reward is paid at once");

@@ -8,8 +8,8 @@
 namespace Game::Logics::Global {
 
 Context::Context(engine::Engine&)
-    : _all{&_tip,       &_alert,     &_translation, &_statusBar, &_hallCtl,
-           &_catManual, &_catDetail, &_clearAllTip, &_shop,      &_guide} {}
+    : _all{&_tip,       &_alert,       &_translation, &_statusBar, &_hallCtl,    &_catManual,
+           &_catDetail, &_clearAllTip, &_shop,        &_inventory, &_roleDetail, &_guide} {}
 
 Context& Context::Current() {
     return engine::Engine::Current().Service<Context>();

@@ -62,6 +62,10 @@ class Context {
     static ZRKit::Port<engine::GameObject>& clearAllTip() { return Current()._clearAllTip; }
     // The shop screen: the hall's shop button and the status bar's "+" buttons open its pages.
     static ZRKit::Port<ShopViews>& shop() { return Current()._shop; }
+    // The bag popup's object (its GameInventory belongs to the bag).
+    static ZRKit::Port<engine::GameObject>& inventory() { return Current()._inventory; }
+    // The cat detail popup's object (its GameRoleDetail belongs to the map).
+    static ZRKit::Port<engine::GameObject>& roleDetail() { return Current()._roleDetail; }
     // The tutorial as the board and the hall see it.
     static ZRKit::Port<GuideStatus>& guide() { return Current()._guide; }
     // The connected tutorial, or one that never runs (no tutorial in the scene).
@@ -127,6 +131,8 @@ class Context {
     ZRKit::Port<engine::GameObject> _catDetail{"catDetail"};
     ZRKit::Port<engine::GameObject> _clearAllTip{"clearAllTip"};
     ZRKit::Port<ShopViews> _shop{"shop"};
+    ZRKit::Port<engine::GameObject> _inventory{"inventory"};
+    ZRKit::Port<engine::GameObject> _roleDetail{"roleDetail"};
     ZRKit::Port<GuideStatus> _guide{"guide"};
     NoTutorial _noTutorial;
     std::vector<Keyed> _keyed;

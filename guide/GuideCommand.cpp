@@ -4,6 +4,7 @@
 #include "database/guide/GuideDbo.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
+#include "global/Context.h"
 #include "guide/GuideJson.h"
 #include "guide/GuideManager.h"
 #include "kit/Log.h"
@@ -18,8 +19,7 @@ void GuideCommandBase::TryRecord() {
 }
 
 void SaveBoardWithGuide() {
-    auto* context = Gameplay::GameContext::Existing();  // never makes one
-    Gameplay::GameBoard* board = context ? context->gameBoard.Get() : nullptr;
+    Gameplay::GameBoard* board = Global::Context::Of<Gameplay::GameBoard>().Get();
     if (board && board->loaded()) board->SaveData();
 }
 

@@ -8,6 +8,7 @@
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameBoardBlock.h"
 #include "gameplay/board/GameContext.h"
+#include "global/Context.h"
 #include "guide/GuideCommandModifier.h"
 #include "guide/GuideContext.h"
 #include "guide/GuideDialogue.h"
@@ -103,8 +104,7 @@ void GuideCommandItemFinger::ShowDialogue() {
 }
 
 bool GuideCommandItemFinger::HeldIsFrom() const {
-    auto* context = Gameplay::GameContext::Instance();
-    Gameplay::GameBoard* board = context ? context->gameBoard.Get() : nullptr;
+    Gameplay::GameBoard* board = Global::Context::Of<Gameplay::GameBoard>().Get();
     Gameplay::GameBoardBlock* held = board ? board->heldBlock() : nullptr;
     GuideItemMarker* from = _from.Get();
     return held && from && held->item() && &held->item()->gameObject() == &from->gameObject();
@@ -113,8 +113,7 @@ bool GuideCommandItemFinger::HeldIsFrom() const {
 bool GuideCommandItemFinger::Teaches(const std::string& name) const {
     if (name == GuideContext::MergeItem) {
         // The merge it shows makes the next level of its items (whichever two the player took).
-        auto* context = Gameplay::GameContext::Instance();
-        Gameplay::GameBoard* board = context ? context->gameBoard.Get() : nullptr;
+        Gameplay::GameBoard* board = Global::Context::Of<Gameplay::GameBoard>().Get();
         if (!board) return false;
         const Gameplay::GameBoard::MergeResult& made = board->lastMerge();
         return made.chain && made.chain->id == _itemId && made.level == _itemLevel + 1;

@@ -9,6 +9,7 @@
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/ItemFactory.h"
 #include "global/CommonTip.h"
+#include "global/Context.h"
 #include "global/GuideTargetRegistry.h"
 #include "guide/GuideCharacterDialogue.h"
 #include "guide/GuideContext.h"
@@ -164,7 +165,7 @@ void GuideManager::LoadSections() {
 }
 
 engine::GameObject& GuideManager::OverlayParent() {
-    engine::GameObject* parent = ZRKit::UI::UIManager::uiPopupRoot.Get();
+    engine::GameObject* parent = ZRKit::UI::UIManager::uiPopupRoot().Get();
     return parent ? *parent : gameObject();
 }
 

@@ -64,6 +64,8 @@ class GuideManager : public ZRKit::Pattern::MonoSingleton<GuideManager>,
 
     // The tutorial's mask over the popups, built on first use.
     GuideMask& MaskOverlay();
+    // That mask once a Mask command has set it up (GuideCommandMask::Mask()).
+    engine::Ref<GuideMask> maskInUse;
     GuideDialogue& DialogueOverlay();
     GuideCharacterDialogue& CharacterDialogueOverlay();
 

@@ -9,10 +9,16 @@
 
 namespace Game::Logics::Guide {
 
+engine::Ref<GuideMask> GuideCommandMask::Mask() {
+    GuideManager* manager = GuideManager::Existing();
+    return manager ? manager->maskInUse : engine::Ref<GuideMask>();
+}
+
 GuideCommandStatus GuideCommandMask::Exec() {
-    GuideMask& mask = GuideManager::Instance()->MaskOverlay();
+    GuideManager& manager = *GuideManager::Instance();
+    GuideMask& mask = manager.MaskOverlay();
     mask.gameObject().SetActive(_isShow);
-    Mask = engine::Ref<GuideMask>(mask);
+    manager.maskInUse = engine::Ref<GuideMask>(mask);
     mask.SetBlock(_isBlock, _isTransparent);
     return GuideCommandStatus::Success;
 }
@@ -35,7 +41,7 @@ GuideCommandClick::~GuideCommandClick() {
 GuideCommandStatus GuideCommandClick::Exec() {
     if (!_isLoaded) {
         _isLoaded = true;
-        _mask = GuideCommandMask::Mask;
+        _mask = GuideCommandMask::Mask();
         GuideMask* mask = _mask.Get();
         if (!mask) {
             // Sections start with a Mask; without one there is nothing to tap.
@@ -94,7 +100,7 @@ GuideCommandStatus GuideCommandHighlight::Exec() {
             _markers.emplace_back(*m);
         if (_markers.size() < _targetIds.size()) return _status;
     }
-    if (GuideMask* mask = GuideCommandMask::Mask.Get()) {
+    if (GuideMask* mask = GuideCommandMask::Mask().Get()) {
         if (_markers.empty()) {
             mask->ClearHighlightUnmask();
         } else {

@@ -18,8 +18,9 @@ class GuideMask;
 
 class GuideCommandMask : public GuideCommandBase {
   public:
-    // The mask as the last Mask command set it up (kept across sections).
-    static inline engine::Ref<GuideMask> Mask;
+    // The mask as the last Mask command set it up (kept across sections); empty before one
+    // ran. Held by the scene's tutorial manager, so each game has its own.
+    static engine::Ref<GuideMask> Mask();
 
     GuideCommandType Type() const override { return GuideCommandType::Mask; }
     GuideCommandStatus Exec() override;

@@ -54,10 +54,7 @@ void HallCtl::OnDestroy() {
 }
 
 void HallCtl::Init() {
-    if (HallStatusBar* bar = statusBar.Get()) {
-        bar->levelDetail = levelDetail;
-        bar->Init();
-    }
+    if (HallStatusBar* bar = statusBar.Get()) bar->Init();
 
     CheckGuide();
     ShowPopupUI();
@@ -192,7 +189,7 @@ void HallCtl::OnShop() {
 }
 
 void HallCtl::OnTodo() {
-    if (auto* todo = Gameplay::GameQuestTodoList::current.Get()) todo->Show();
+    if (auto* todo = Gameplay::GameQuestTodoList::current().Get()) todo->Show();
 }
 
 void HallCtl::OnInventory() {

@@ -23,7 +23,7 @@ constexpr engine::Vec2 BoardAt{-195, 500};  // mirrors the settings gear
 }  // namespace
 
 void HallDailyOrderBoard::Start() {
-    if (Gameplay::GameDailyOrders* orders = Gameplay::GameDailyOrders::current.Get()) {
+    if (Gameplay::GameDailyOrders* orders = Gameplay::GameDailyOrders::current().Get()) {
         engine::Ref<HallDailyOrderBoard> self(this);
         orders->onChanged.AddListener([self] {
             if (self) self->Refresh();
@@ -33,7 +33,7 @@ void HallDailyOrderBoard::Start() {
 }
 
 void HallDailyOrderBoard::Refresh() {
-    Gameplay::GameDailyOrders* orders = Gameplay::GameDailyOrders::current.Get();
+    Gameplay::GameDailyOrders* orders = Gameplay::GameDailyOrders::current().Get();
     const bool on = orders && orders->active();
     if (engine::GameObject* board = _board.Get()) board->SetActive(on);
     if (!on) return;
@@ -48,7 +48,7 @@ void HallDailyOrderBoard::Refresh() {
 }
 
 void HallDailyOrderBoard::OnOpen() {
-    if (auto* todo = Gameplay::GameQuestTodoList::current.Get()) todo->Show();
+    if (auto* todo = Gameplay::GameQuestTodoList::current().Get()) todo->Show();
 }
 
 HallDailyOrderBoard& BuildHallDailyOrderBoard(engine::GameObject& panel) {

@@ -176,7 +176,7 @@ void HallStatusBar::OnOpenGoldShop() {
 }
 
 void HallStatusBar::OnOpenLevelDetail() {
-    if (HallPlayerLevelDetail* detail = levelDetail.Get()) detail->Show();
+    if (auto* detail = Global::Context::Of<HallPlayerLevelDetail>().Get()) detail->Show();
 }
 
 }  // namespace Game::Logics::Hall

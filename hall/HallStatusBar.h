@@ -19,16 +19,11 @@
 
 namespace Game::Logics::Hall {
 
-class HallPlayerLevelDetail;
-
 class HallStatusBar : public Global::StatusBarTargets {
   public:
     static constexpr float TickSeconds = 1.0f;          // the countdown's interval
     static constexpr float RewardRise = 25;             // units the reward icon bounces up
     static constexpr float RewardBounceSeconds = 0.5f;  // each way
-
-    // The level popup the level badge opens (set by the hall's Init).
-    engine::Ref<HallPlayerLevelDetail> levelDetail;
 
     engine::Ref<engine::Text> _textGold;
     engine::Ref<engine::Text> _textEnergy;

@@ -8,7 +8,6 @@
 namespace Game::Logics::Shop {
 
 void GameShopAdFreeMore::Awake() {
-    instance = engine::Ref<GameShopAdFreeMore>(this);
     // Esc takes the plain reward: the ad was watched, so closing must not lose it.
     _escapeListener = engine::Engine::Current().Service<engine::Input>().AddEscapeListener(
         [self = engine::Ref<GameShopAdFreeMore>(this)] {
@@ -21,7 +20,6 @@ void GameShopAdFreeMore::Awake() {
 void GameShopAdFreeMore::OnDestroy() {
     if (auto* input = engine::Engine::Current().FindService<engine::Input>())
         input->RemoveEscapeListener(_escapeListener);
-    if (instance.Get() == this) instance.Reset();
     ZRBehavior::OnDestroy();
 }
 

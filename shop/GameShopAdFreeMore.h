@@ -1,5 +1,6 @@
 // The choice after a free-ad offer's ad: take the plain reward, or watch one more ad for the
-// larger one. Reached as GameShopAdFreeMore::instance (the gameplay context's shopAdFreeMore).
+// larger one. Reached as GameShopAdFreeMore::instance(), a port the wiring
+// connects (the gameplay context's shopAdFreeMore).
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "global/CommonAdButton.h"
+#include "global/Context.h"
 #include "kit/ZRBehavior.h"
 #include "kit/ui/UIPopupAnim.h"
 
@@ -16,7 +18,10 @@ namespace Game::Logics::Shop {
 
 class GameShopAdFreeMore : public ZRKit::ZRBehavior {
   public:
-    static inline engine::Ref<GameShopAdFreeMore> instance;
+    // The current engine's popup: the port the wiring connects (empty without one).
+    static ZRKit::Port<GameShopAdFreeMore>& instance() {
+        return Global::Context::Of<GameShopAdFreeMore>();
+    }
 
     engine::Ref<engine::Text> _textCur;
     engine::Ref<engine::Text> _textMore;

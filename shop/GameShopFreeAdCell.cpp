@@ -114,7 +114,7 @@ void GameShopFreeAdCell::OnAdCompleted() {
     auto chosen = [self](const Gameplay::GameShopGoodsConfig& line) {
         if (self) self->OnReceived(line);
     };
-    if (GameShopAdFreeMore* popup = GameShopAdFreeMore::instance.Get())
+    if (GameShopAdFreeMore* popup = GameShopAdFreeMore::instance().Get())
         popup->Init(_config->goodsList[0], _config->goodsList[1], chosen);
     else
         OnReceived(_config->goodsList[0]);

@@ -13,6 +13,7 @@
 #include "gameplay/board/ItemDetailPanel.h"
 #include "gameplay/board/ItemFactory.h"
 #include "global/CommonBuild.h"
+#include "global/Context.h"
 #include "kit/ui/Theme.h"
 #include "shop/GameShopAdPurchase.h"
 #include "shop/GameShopPurchase.h"
@@ -161,11 +162,10 @@ void GameShopGoodsCell::OnAdWatched() {
 
 void GameShopGoodsCell::OnShowItemDetail() {
     if (!_goodsConfig || !_goodsConfig->item || !_goodsConfig->item->Config) return;
-    if (auto* context = Gameplay::GameContext::Instance())
-        if (Gameplay::ItemDetailPanel* detail = context->itemDetail.Get()) {
-            detail->Show(_goodsConfig->level, *_goodsConfig->item->Config);
-            return;
-        }
+    if (auto* detail = Global::Context::Of<Gameplay::ItemDetailPanel>().Get()) {
+        detail->Show(_goodsConfig->level, *_goodsConfig->item->Config);
+        return;
+    }
     // Without the detail panel, the toast names the item.
     const auto* data = _goodsConfig->item->Config->DataOf(_goodsConfig->level);
     if (!data) return;

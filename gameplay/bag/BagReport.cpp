@@ -8,6 +8,7 @@
 #include "gameplay/bag/GameItemDetail.h"
 #include "gameplay/board/GameBlockUpgradeableItem.h"
 #include "gameplay/board/GameContext.h"
+#include "global/Context.h"
 
 namespace Game::Logics::Gameplay {
 namespace {
@@ -40,9 +41,8 @@ engine::Json BagReport(const GameInventoryItemList& strip) {
     }
 
     engine::Json detail{{"shown", false}};
-    GameContext* context = GameContext::Instance();
     const auto* panel =
-        context ? dynamic_cast<const GameItemDetail*>(context->itemDetail.Get()) : nullptr;
+        dynamic_cast<const GameItemDetail*>(Global::Context::Of<ItemDetailPanel>().Get());
     if (panel && panel->shown() && panel->config())
         detail = engine::Json{{"shown", true},
                               {"chain", panel->config()->id},

@@ -12,6 +12,7 @@
 #include "gameplay/bag/BagLook.h"
 #include "gameplay/bag/GameInventoryCell.h"
 #include "gameplay/board/GameContext.h"
+#include "global/Context.h"
 #include "global/GuideMarker.h"
 #include "global/GuideTargetKeys.h"
 #include "global/PopupFrame.h"
@@ -113,13 +114,11 @@ GameInventory& GameInventory::Build(engine::GameObject& popupRoot) {
     });
     Global::MarkGuideTarget(w.close->gameObject(), Global::GuideTargetKeys::InventoryClose);
     popup._window = w;
-    if (GameContext* context = GameContext::Instance()) context->inventory = w.root;
     return popup;
 }
 
 GameInventory* GameInventory::Find() {
-    GameContext* context = GameContext::Instance();
-    engine::GameObject* o = context ? context->inventory.Get() : nullptr;
+    engine::GameObject* o = Global::Context::inventory().Get();
     return o ? o->GetComponent<GameInventory>() : nullptr;
 }
 

@@ -1,7 +1,7 @@
 // The bag popup, opened from the hall: every owned slot with its stored item (in the order
 // they were stored), the next slot for sale while the bag table has more, the slots in use and
 // a close button. It rebuilds itself on every GameplayInventoryRefresh (an item went back to
-// the board, a slot was bought). Reached as GameContext::inventory.
+// the board, a slot was bought). Reached as Context::inventory() (its object).
 //
 //   if (auto* bag = GameInventory::Find()) bag->Show();
 #pragma once
@@ -31,7 +31,7 @@ class GameInventory : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosabl
     std::vector<engine::Ref<GameInventoryCell>> _cells;
     Global::PopupFrame _window;
 
-    // Builds the popup (inactive) under `popupRoot` and sets GameContext::inventory.
+    // Builds the popup (inactive) under `popupRoot`; the wiring connects Context::inventory().
     static GameInventory& Build(engine::GameObject& popupRoot);
     // The scene's bag popup, or null.
     static GameInventory* Find();

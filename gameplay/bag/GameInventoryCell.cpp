@@ -35,8 +35,7 @@ void Tip(const char* key) {
 }
 
 GameBoard* Board() {
-    GameContext* context = GameContext::Instance();
-    return context && context->gameBoard ? context->gameBoard.Get() : nullptr;
+    return Global::Context::Of<GameBoard>().Get();
 }
 
 }  // namespace
@@ -95,15 +94,14 @@ void GameInventoryCell::OnPutBack() {
     // The item leaves the slot at once, so a second tap cannot send it twice.
     _item.Reset();
     if (engine::GameObject* info = _btnInfo.Get()) info->SetActive(false);
-    GameContext* context = GameContext::Instance();
-    engine::GameObject* popup = context ? context->inventory.Get() : nullptr;
+    engine::GameObject* popup = Global::Context::inventory().Get();
     engine::GameObject& o = item->gameObject();
     engine::Vec3 from = o.WorldPosition();
     if (popup) o.SetParent(popup);
     o.SetWorldPosition(from);
     o.SetAsLastSibling();
     engine::Vec3 to = from;
-    if (InventoryStrip* strip = board->inventoryItemList.Get())
+    if (InventoryStrip* strip = Global::Context::Of<InventoryStrip>().Get())
         to = strip->gameObject().WorldPosition();
     engine::Ref<GameBlockUpgradeableItem> flying(item);
     engine::Ref<GameBoard> target(board);
@@ -130,8 +128,7 @@ void GameInventoryCell::OnPutBack() {
 
 void GameInventoryCell::OnOpenItemInfo() {
     GameBlockUpgradeableItem* item = _item.Get();
-    GameContext* context = GameContext::Instance();
-    ItemDetailPanel* panel = context ? context->itemDetail.Get() : nullptr;
+    ItemDetailPanel* panel = Global::Context::Of<ItemDetailPanel>().Get();
     if (item && item->Config() && panel) panel->Show(item->Level(), *item->Config());
 }
 

@@ -49,8 +49,8 @@ class GameInventoryItemList : public InventoryStrip {
     engine::Ref<GameItemQueueCell> _dragItemOldParent;
     engine::Vec2 _dragStartPos;  // canvas point where the press began
 
-    // Builds the strip under the board (as a child of the board's object) and makes it the
-    // board's inventoryItemList.
+    // Builds the strip under the board (as a child of the board's object); the wiring makes it
+    // the board's InventoryStrip port.
     static GameInventoryItemList& Build(engine::GameObject& boardObject, GameBoard& board);
     // One strip cell (empty) under `list`, its finger handed to `owner`.
     static GameItemQueueCell& BuildCell(engine::GameObject& list, GameInventoryItemList& owner);

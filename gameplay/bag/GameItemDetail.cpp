@@ -59,7 +59,6 @@ GameItemDetail& GameItemDetail::Build(engine::GameObject& popupRoot) {
     w.close->onClick.AddListener([self] {
         if (self) self->OnClose();
     });
-    if (GameContext* context = GameContext::Instance()) context->itemDetail = &detail;
     return detail;
 }
 

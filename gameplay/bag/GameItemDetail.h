@@ -2,7 +2,7 @@
 // whole chain (levels not yet discovered locked, the shown level highlighted), what this level
 // produces when tapped, and which spawners produce it. Product and source cells open the panel
 // again for their item, so the player walks through the catalogue. Reached as
-// GameContext::itemDetail from the status bar's info button and the bag popup's slots.
+// Context::Of<ItemDetailPanel>() from the status bar's info button and the bag popup's slots.
 //
 //   detail.Show(3, flowerChain);
 #pragma once
@@ -31,7 +31,7 @@ class GameItemDetail : public ItemDetailPanel, public ZRKit::UI::IEscapeClosable
     engine::Ref<GameItemDetailSourceContent> _sourceContent;
     Global::PopupFrame _window;
 
-    // Builds the panel (inactive) under `popupRoot` and sets GameContext::itemDetail.
+    // Builds the panel (inactive) under `popupRoot`; the wiring makes it the ItemDetailPanel port.
     static GameItemDetail& Build(engine::GameObject& popupRoot);
 
     void Show(int level, const GameUpgradeableConfig& config) override;

@@ -89,7 +89,6 @@ GameInventoryItemList& GameInventoryItemList::Build(GameObject& boardObject, Gam
             if (self) self->OnBuySlot();
         });
     strip._board = &board;
-    board.inventoryItemList = &strip;
     Global::MarkGuideTarget(root, Global::GuideTargetKeys::InventoryItemList);
     return strip;
 }

@@ -126,7 +126,6 @@ GameBoard& BuildBoardScreen(engine::GameObject& uiRoot) {
     board.SetActive(false);
     BuildPanel(board, theme);
     auto& logic = board.AddComponent<GameBoard>();
-    context->gameBoard = &logic;
     BuildCells(board, logic, theme);
     logic._indicator = &BuildIndicator(board, theme);
     GameObject& grid = engine::ui::Element(board, "Grid", {GridWidth, GridHeight});

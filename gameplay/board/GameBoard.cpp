@@ -254,7 +254,7 @@ void GameBoard::RemoveItem(const GameUpgradeableConfig* chain, int level, int co
         taken = true;
     if (!taken) return;
     Database::DB::inventoryDbo().Save();
-    if (InventoryStrip* strip = inventoryItemList.Get()) strip->InitItems();
+    if (InventoryStrip* strip = Global::Context::Of<InventoryStrip>().Get()) strip->InitItems();
 }
 
 bool GameBoard::HasOpeningItem() const {

@@ -61,8 +61,6 @@ class GameBoard : public ZRKit::ZRBehavior,
     engine::Ref<engine::SkeletonAnimation> _mergeSG;
     // The static cells drawn under the blocks, row-major (where each grid place is).
     std::vector<engine::Ref<engine::GameObject>> _cells;
-    // The bag strip under the board (set by the strip when the bag builds it).
-    engine::Ref<InventoryStrip> inventoryItemList;
 
     // ---- pointer input ----
     void OnPointerDown(const engine::PointerEvent& e) override;

@@ -9,6 +9,7 @@
 #include "gameplay/board/GameItemStatusBar.h"
 #include "gameplay/board/ItemFactory.h"
 #include "global/AudioManager.h"
+#include "global/Context.h"
 #include "kit/event/EventManager.h"
 #include "kit/event/GameEvent.h"
 #include "kit/ui/Theme.h"
@@ -156,7 +157,7 @@ void GameBoardBlock::RemoveItem(bool cleanup) {
 void GameBoardBlock::Selected() {
     if (!IsEmpty())
         if (GameBlockItem* it = _item.Get()) it->Selected();
-    if (auto* bar = GameContext::Instance()->itemStatusBar.Get()) bar->UpdateUI(this);
+    if (auto* bar = Global::Context::Of<GameItemStatusBar>().Get()) bar->UpdateUI(this);
     if (auto* audio = Global::AudioManager::Instance()) audio->PlayUISound(audio->itemClick);
 }
 

@@ -20,6 +20,7 @@
 #include "gameplay/board/GameItemStatusBar.h"
 #include "gameplay/board/ItemFactory.h"
 #include "gameplay/board/model/MergeBonus.h"
+#include "global/Context.h"
 #include "kit/Log.h"
 
 namespace Game::Logics::Gameplay {
@@ -181,7 +182,7 @@ void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
                 BoardGuide::Emit("Merge_Item");
                 UnlockAroundItem(*target, curIsLock);
                 RequestSave();
-                if (auto* bar = GameContext::Instance()->itemStatusBar.Get())
+                if (auto* bar = Global::Context::Of<GameItemStatusBar>().Get())
                     bar->UpdateUI(nullptr);
             }
             flyBack = true;
@@ -213,7 +214,8 @@ void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
 
     if (flyBack && !spawned) {
         // Over the bag strip the item first tries to go into the bag.
-        if (InventoryStrip* strip = inventoryItemList.Get(); strip && strip->InBox(e.position))
+        if (InventoryStrip* strip = Global::Context::Of<InventoryStrip>().Get();
+            strip && strip->InBox(e.position))
             PutInventory();
         engine::Ref<GameBoardBlock> mergedOn(target);
         auto afterRelease = [this, hasMerge, mergeLevel, mergedOn] {
@@ -231,7 +233,7 @@ void GameBoard::OnPointerUp(const engine::PointerEvent& e) {
 
 bool GameBoard::PutInventory() {
     GameBoardBlock* held = _dragTarget.Get();
-    InventoryStrip* strip = inventoryItemList.Get();
+    InventoryStrip* strip = Global::Context::Of<InventoryStrip>().Get();
     if (!held || !strip || Database::DB::inventoryDbo().IsFull()) return false;
     GameBlockItem* item = held->IsEmpty() || held->IsLock() ? nullptr : held->item();
     if (!item || (item->IsOpen() && !item->IsReady())) return false;
@@ -239,7 +241,7 @@ bool GameBoard::PutInventory() {
     strip->Add(*item);
     held->RemoveItem(true);
     // The empty block stays selected: the bar shows its default and the marker hides.
-    if (auto* bar = GameContext::Instance()->itemStatusBar.Get()) bar->UpdateUI(held);
+    if (auto* bar = Global::Context::Of<GameItemStatusBar>().Get()) bar->UpdateUI(held);
     SetIndicatorShown(false);
     RequestSave();
     return true;

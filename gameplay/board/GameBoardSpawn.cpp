@@ -65,7 +65,7 @@ std::optional<SpawnInfo> GameBoardBlock::TrySpawn() {
 void GameBoard::FlyToCounter(GameBlockItem& item, const GameUpgradeableData& data) {
     // The tapped item itself is the payout: it flies to its counter and pays there.
     engine::GameObject& o = item.gameObject();
-    if (engine::GameObject* bar = ZRKit::UI::UIManager::uiPopupRoot.Get()) {
+    if (engine::GameObject* bar = ZRKit::UI::UIManager::uiPopupRoot().Get()) {
         engine::Vec3 from = o.WorldPosition();
         o.SetParent(bar);
         o.SetWorldPosition(from);

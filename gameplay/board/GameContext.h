@@ -8,14 +8,9 @@
 #include "config/GameCatalogue.h"
 #include "config/quest/GameQuestCategory.h"
 #include "config/role/GameRoles.h"
-#include "engine/Ref.h"
 #include "kit/pattern/MonoSingleton.h"
 
 namespace Game::Logics::Gameplay {
-
-class GameBoard;
-class GameItemStatusBar;
-class ItemDetailPanel;
 
 class GameContext : public ZRKit::Pattern::MonoSingleton<GameContext> {
   public:
@@ -31,17 +26,8 @@ class GameContext : public ZRKit::Pattern::MonoSingleton<GameContext> {
     // The rooms' quest graphs (loaded and indexed with the catalogue).
     std::shared_ptr<GameQuestCategory> questCategory;
 
-    // The board and the item status bar under it (set when the board screen is built).
-    engine::Ref<GameBoard> gameBoard;
-    engine::Ref<GameItemStatusBar> itemStatusBar;
-    // The bag popup's object (its GameInventory belongs to the bag) and the item detail panel,
-    // set when they are built.
-    engine::Ref<engine::GameObject> inventory;
-    engine::Ref<ItemDetailPanel> itemDetail;
     // The shop's configuration (part of the catalogue).
     const GameShopConfig* shopConfig = nullptr;
-    // The cat detail popup's object (set when it is built).
-    engine::Ref<engine::GameObject> roleDetail;
 
     // Set by the tutorial: while true the hall shows its tip over the board (default false).
     bool noAllowMerge = false;

@@ -352,7 +352,7 @@ void GameItemStatusBar::OnShowToolbox() {
     if (!block || block->IsEmpty() || !block->item()) return;
     const GameBlockItem* item = block->item();
     const auto* chain = item->Config();
-    auto* panel = GameContext::Instance()->itemDetail.Get();
+    auto* panel = Global::Context::Of<ItemDetailPanel>().Get();
     if (chain && panel) panel->Show(item->Level(), *chain);
 }
 

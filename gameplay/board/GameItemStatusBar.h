@@ -2,7 +2,8 @@
 // what can be done with it: sell it for gold, unlock it with diamonds (a half-fogged cell or a
 // temporary duplicate), end its countdown with diamonds or a rewarded ad, or open it (a chest
 // that opens over time). Every diamond payment needs a network connection. Reached as
-// GameContext::Instance()->itemStatusBar; the board calls UpdateUI on every selection.
+// Context::Of<GameItemStatusBar>() (wired in boot/Wiring.cpp); the board calls UpdateUI on every
+// selection.
 //
 //   bar.UpdateUI(block);    // shows the block's item and its buttons
 //   bar.UpdateUI(nullptr);  // back to the hint text

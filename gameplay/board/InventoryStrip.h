@@ -1,6 +1,6 @@
 // The bag strip under the board, as the board reaches it. The strip itself
-// (GameInventoryItemList) belongs to the bag, a layer above the board; it sets itself as
-// GameBoard::inventoryItemList when it is built, and the board calls it through this base: a
+// (GameInventoryItemList) belongs to the bag, a layer above the board; the wiring connects it
+// to the port Context::Of<InventoryStrip>(), and the board calls it through this base: a
 // block released over the strip goes into the bag, and the strip is rebuilt after quests took
 // items out of the bag.
 #pragma once

@@ -1,8 +1,8 @@
 // The item detail panel, as the board and the screens below the bag reach it: the panel
-// itself (GameItemDetail) belongs to the bag, a layer above the board, and registers itself as
-// GameContext::itemDetail when it is built.
+// itself (GameItemDetail) belongs to the bag, a layer above the board; the wiring connects it to
+// the port Context::Of<ItemDetailPanel>().
 //
-//   if (auto* panel = GameContext::Instance()->itemDetail.Get()) panel->Show(level, chain);
+//   if (auto* panel = Context::Of<ItemDetailPanel>().Get()) panel->Show(level, chain);
 #pragma once
 
 #include "kit/ZRBehavior.h"

@@ -190,7 +190,6 @@ GameItemStatusBar& BuildItemStatusBar(GameObject& parent, Vec2 position) {
     OnClick(open, bar, &GameItemStatusBar::OnOpenItem);
     OnClick(infoBg, bar, &GameItemStatusBar::OnShowToolbox);
     root.SetActive(true);
-    GameContext::Instance()->itemStatusBar = &bar;
     return bar;
 }
 

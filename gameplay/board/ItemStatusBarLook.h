@@ -12,7 +12,7 @@ namespace Game::Logics::Gameplay {
 
 class GameItemStatusBar;
 
-// Builds the bar under `parent` at `position` and registers it as GameContext's itemStatusBar.
+// Builds the bar under `parent` at `position` (the wiring makes it the item status bar port).
 GameItemStatusBar& BuildItemStatusBar(engine::GameObject& parent, engine::Vec2 position);
 
 }  // namespace Game::Logics::Gameplay

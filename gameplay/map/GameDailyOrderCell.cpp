@@ -70,7 +70,7 @@ void GameDailyOrderCell::Init(std::size_t index) {
     if (engine::Text* r = _textRewards.Get()) r->text = rewards;
 
     _isCompleted = order.isCompleted;
-    GameDailyOrders* live = GameDailyOrders::current.Get();
+    GameDailyOrders* live = GameDailyOrders::current().Get();
     _isMet = !_isCompleted && live && live->IsMet(index);
     Global::ButtonLook look = _isCompleted ? Global::GreyButton()
                               : _isMet     ? Global::GreenButton()
@@ -87,9 +87,9 @@ void GameDailyOrderCell::Init(std::size_t index) {
 
 void GameDailyOrderCell::OnButton() {
     if (_isCompleted || _index >= DB::dailyOrderDbo().orders.size()) return;
-    GameDailyOrders* orders = GameDailyOrders::current.Get();
+    GameDailyOrders* orders = GameDailyOrders::current().Get();
     if (!_isMet || !orders) {
-        if (GameQuestTodoList* list = GameQuestTodoList::current.Get()) list->Hide();
+        if (GameQuestTodoList* list = GameQuestTodoList::current().Get()) list->Hide();
         MapHooks::ShowBoard();
         return;
     }

@@ -31,7 +31,6 @@ const GameUpgradeableConfig* ChainOf(const Database::DailyOrderItemDbo& item) {
 }  // namespace
 
 void GameDailyOrders::Awake() {
-    current = this;
     // After the map and the spots have taken the event.
     ListenEvent(
         ZRKit::GameEvent::SystemDayChanged, [this](const std::any&) { Renew(); }, 2);
@@ -44,7 +43,6 @@ void GameDailyOrders::Start() {
 }
 
 void GameDailyOrders::OnDestroy() {
-    if (current.Get() == this) current = {};
     ZRBehavior::OnDestroy();
 }
 

@@ -3,7 +3,7 @@
 // player holds of each order's items and hands an order in (the board first, then the bag;
 // rewards paid at once, the record written at once). Screens listen to onChanged.
 //
-//   if (auto* orders = GameDailyOrders::current.Get(); orders && orders->active())
+//   if (auto* orders = GameDailyOrders::current().Get(); orders && orders->active())
 //       orders->HandIn(0);
 #pragma once
 
@@ -12,14 +12,17 @@
 #include "database/orders/DailyOrderDbo.h"
 #include "engine/Ref.h"
 #include "engine/ui/Signal.h"
+#include "global/Context.h"
 #include "kit/ZRBehavior.h"
 
 namespace Game::Logics::Gameplay {
 
 class GameDailyOrders : public ZRKit::ZRBehavior {
   public:
-    // The scene's orders (set when they wake).
-    static inline engine::Ref<GameDailyOrders> current;
+    // The current engine's orders: the port the wiring connects (empty without one).
+    static ZRKit::Port<GameDailyOrders>& current() {
+        return Global::Context::Of<GameDailyOrders>();
+    }
 
     engine::Signal<> onChanged;  // new orders were drawn, or one was handed in
 

@@ -37,7 +37,6 @@ using Database::DB;
 using ZRKit::GameEvent;
 
 void GameMapManager::Awake() {
-    current = this;
     std::vector<GameQuest*> found;
     gameObject().GetComponentsInChildren<GameQuest>(found, true);
     _allQuests.assign(found.begin(), found.end());
@@ -75,7 +74,6 @@ void GameMapManager::OnDestroy() {
         report->Remove(_reportId);
     RemoveListenEvent(GameEvent::GameplayQuestOpen);
     RemoveListenEvent(GameEvent::GameplayQuestCompleted);
-    if (current.Get() == this) current = {};
     ZRBehavior::OnDestroy();
 }
 

@@ -15,6 +15,7 @@
 #include "gameplay/board/QuestNeeds.h"
 #include "gameplay/map/CatSpots.h"
 #include "gameplay/map/MapCamera.h"
+#include "global/Context.h"
 #include "kit/ZRBehavior.h"
 
 namespace Game::Logics::Gameplay {
@@ -34,8 +35,8 @@ class GameMapManager : public ZRKit::ZRBehavior,
     // A room opened by a hand-in is shown after this long (the spot's change plays first).
     static constexpr float RoomRevealDelay = 1.5f;
     static constexpr float RevealCheckSeconds = 0.25f;  // how often it looks for the map
-    // The scene's map (set when it wakes).
-    static inline engine::Ref<GameMapManager> current;
+    // The current engine's map: the port the wiring connects (empty without one).
+    static ZRKit::Port<GameMapManager>& current() { return Global::Context::Of<GameMapManager>(); }
 
     engine::Ref<GameMapView> mapView;
     std::vector<engine::Ref<GameQuest>> _allQuests;  // every spot under the map, in scene order

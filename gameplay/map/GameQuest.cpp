@@ -193,7 +193,7 @@ engine::Routine GameQuest::PlayStars() {
 }
 
 void GameQuest::OnQuestDetail() {
-    if (GameQuestDetail* detail = GameQuestDetail::current.Get()) {
+    if (GameQuestDetail* detail = GameQuestDetail::current().Get()) {
         detail->Show(*this);
         engine::Ref<GameQuest> self(this);
         detail->OnCompleted([self] {
@@ -209,7 +209,7 @@ void GameQuest::LockAt(std::function<void()> onCompleted) {
     engine::Ref<GameQuest> self(this);
     MapHooks::ShowHall([self, onCompleted = std::move(onCompleted)] {
         GameQuest* spot = self.Get();
-        GameMapManager* manager = GameMapManager::current.Get();
+        GameMapManager* manager = GameMapManager::current().Get();
         GameMapView* view = manager ? manager->mapView.Get() : nullptr;
         if (!spot || !view) {
             if (onCompleted) onCompleted();

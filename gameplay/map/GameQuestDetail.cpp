@@ -57,7 +57,6 @@ GameBlockItem* ShowItem(const ItemTemplate* tmpl, int level, GameObject& parent,
 }  // namespace
 
 void GameQuestDetail::Awake() {
-    current = this;
     if (Global::CommonAdButton* ad = _adButton.Get()) {
         engine::Ref<GameQuestDetail> self(this);
         ad->onAdCompleted.AddListener([self] {
@@ -67,7 +66,6 @@ void GameQuestDetail::Awake() {
 }
 
 void GameQuestDetail::OnDestroy() {
-    if (current.Get() == this) current = {};
     UIPopup::OnDestroy();
 }
 

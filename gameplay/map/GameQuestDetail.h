@@ -14,6 +14,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "global/Context.h"
 #include "kit/ui/UIPopup.h"
 
 namespace Game::Logics::Global {
@@ -43,8 +44,10 @@ class GameQuestDetail : public ZRKit::UI::UIPopup {
         const GameQuestMergeCondition* conf = nullptr;
     };
 
-    // The scene's popup (set when it wakes).
-    static inline engine::Ref<GameQuestDetail> current;
+    // The current engine's popup: the port the wiring connects (empty without one).
+    static ZRKit::Port<GameQuestDetail>& current() {
+        return Global::Context::Of<GameQuestDetail>();
+    }
 
     engine::Ref<engine::Text> _textQuestTitle;
     engine::Ref<engine::Text> _textQuestDesc;

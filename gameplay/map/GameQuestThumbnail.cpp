@@ -135,10 +135,6 @@ void GameQuestThumbnailCell::OnShow() {
 
 // ---- the strip ----
 
-void GameQuestThumbnail::Awake() {
-    current = this;
-}
-
 void GameQuestThumbnail::Start() {
     UpdateList();
     _wasShown = BoardShown();
@@ -154,7 +150,7 @@ void GameQuestThumbnail::UpdateList() {
         engine::Destroy(*child);
     }
     std::vector<GameQuest*> quests;
-    if (GameMapManager* map = GameMapManager::current.Get()) quests = map->FindOpenedQuests();
+    if (GameMapManager* map = GameMapManager::current().Get()) quests = map->FindOpenedQuests();
     std::size_t n = std::max(quests.size(), static_cast<std::size_t>(MinCards));
     content->rect.size.x = static_cast<float>(n) * ThumbnailCardPitch;
     for (std::size_t i = 0; i < n; ++i) {
@@ -178,7 +174,6 @@ void GameQuestThumbnail::Update() {
 
 void GameQuestThumbnail::OnDestroy() {
     RemoveListenEvent(GameEvent::GameplayQuestOpen);
-    if (current.Get() == this) current = {};
     ZRBehavior::OnDestroy();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
+#include "global/Context.h"
 #include "kit/ZRBehavior.h"
 
 namespace Game::Logics::Gameplay {
@@ -53,15 +54,16 @@ class GameQuestThumbnail : public ZRKit::ZRBehavior {
   public:
     static constexpr int MinCards = 4;
 
-    // The strip (set when it wakes).
-    static inline engine::Ref<GameQuestThumbnail> current;
+    // The current engine's strip: the port the wiring connects (empty without one).
+    static ZRKit::Port<GameQuestThumbnail>& current() {
+        return Global::Context::Of<GameQuestThumbnail>();
+    }
 
     engine::Ref<engine::GameObject> _questContent;
     engine::Ref<engine::ScrollList> _scroll;
 
     void UpdateList();
 
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

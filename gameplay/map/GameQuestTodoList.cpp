@@ -68,7 +68,7 @@ void GameQuestTodoCell::OnShow() {
     quest->LockAt([spot] {
         if (GameQuest* s = spot.Get()) s->OnQuestDetail();
     });
-    if (GameQuestTodoList* list = GameQuestTodoList::current.Get()) list->Hide();
+    if (GameQuestTodoList* list = GameQuestTodoList::current().Get()) list->Hide();
 }
 
 void GameQuestTodoList::Show() {
@@ -76,7 +76,7 @@ void GameQuestTodoList::Show() {
     gameObject().SetActive(true);
     _shown = true;
     if (auto* anim = _popupAnim.Get()) anim->Show(ZRKit::UI::UIPopupAnim::ShowSeconds);
-    GameDailyOrders* orders = GameDailyOrders::current.Get();
+    GameDailyOrders* orders = GameDailyOrders::current().Get();
     if (orders && !_listening) {
         _listening = true;
         engine::Ref<GameQuestTodoList> self(this);
@@ -97,7 +97,7 @@ void GameQuestTodoList::Refresh() {
     }
     _cells.clear();
     int row = 0;
-    GameDailyOrders* orders = GameDailyOrders::current.Get();
+    GameDailyOrders* orders = GameDailyOrders::current().Get();
     if (orders && orders->active()) {
         BuildDailyOrdersNotice(*content, row++);
         for (std::size_t i = 0; i < Database::DB::dailyOrderDbo().orders.size(); ++i) {
@@ -106,7 +106,7 @@ void GameQuestTodoList::Refresh() {
             cell.Init(i);
         }
     }
-    GameMapManager* map = GameMapManager::current.Get();
+    GameMapManager* map = GameMapManager::current().Get();
     if (!map) return;
     for (GameQuest* quest : map->FindOpenedQuests()) {
         GameQuestTodoCell& cell = BuildTodoRow(*content, row++);

@@ -11,6 +11,7 @@
 
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
+#include "global/Context.h"
 #include "kit/ZRBehavior.h"
 #include "kit/ui/IEscapeClosable.h"
 #include "kit/ui/UIPopupAnim.h"
@@ -36,8 +37,10 @@ class GameQuestTodoCell : public ZRKit::ZRBehavior {
 
 class GameQuestTodoList : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosable {
   public:
-    // The scene's list (set when it is built).
-    static inline engine::Ref<GameQuestTodoList> current;
+    // The current engine's list: the port the wiring connects (empty without one).
+    static ZRKit::Port<GameQuestTodoList>& current() {
+        return Global::Context::Of<GameQuestTodoList>();
+    }
 
     engine::Ref<engine::GameObject> _content;
     std::vector<engine::Ref<GameQuestTodoCell>> _cells;

@@ -206,13 +206,11 @@ GameRoleDetail& GameRoleDetail::Build(engine::GameObject& popupRoot) {
         else
             self->OnShowRewardInfoPanel();
     });
-    if (GameContext* context = GameContext::Instance()) context->roleDetail = w.root;
     return popup;
 }
 
 GameRoleDetail* GameRoleDetail::Find() {
-    GameContext* context = GameContext::Instance();
-    engine::GameObject* o = context ? context->roleDetail.Get() : nullptr;
+    engine::GameObject* o = Global::Context::roleDetail().Get();
     return o ? o->GetComponent<GameRoleDetail>() : nullptr;
 }
 

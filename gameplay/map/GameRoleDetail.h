@@ -1,7 +1,8 @@
 // The cat's detail popup, opened by tapping a cat (on the map or from the manual): its
 // portrait and a random line, its likability level and bar, and three buttons: pet (free,
 // once a day), comb (a rewarded ad, once a day) and the gift (once a day, or every
-// productTime minutes), whose amount grows with the level. Reached as GameContext::roleDetail.
+// productTime minutes), whose amount grows with the level. Reached as Context::roleDetail()
+// (its object).
 //
 //   GameRoleDetail::Find()->Show(*role);
 #pragma once
@@ -48,7 +49,7 @@ class GameRoleDetail : public ZRKit::ZRBehavior, public ZRKit::UI::IEscapeClosab
     int _curDialogueIdx = -1;
     int _maxDialogueCount = 0;
 
-    // Builds the popup (inactive) under `popupRoot` and sets GameContext::roleDetail.
+    // Builds the popup (inactive) under `popupRoot`; the wiring connects Context::roleDetail().
     static GameRoleDetail& Build(engine::GameObject& popupRoot);
     // The scene's popup, or null.
     static GameRoleDetail* Find();

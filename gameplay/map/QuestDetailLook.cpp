@@ -59,7 +59,6 @@ GameQuestDetail& BuildQuestDetail(GameObject& parent) {
     Global::PopupFrame frame =
         Global::BuildPopupFrame(parent, "QuestDetail", QuestPopupLook(WindowSize, 20, {380, 80}));
     auto& detail = frame.root->AddComponent<GameQuestDetail>();
-    GameQuestDetail::current = detail;  // it wakes only when first shown
     GameObject& panel = *frame.panel;
     detail.popupAnim = panel.GetComponent<ZRKit::UI::UIPopupAnim>();
     detail._textQuestTitle = frame.title;

@@ -5,6 +5,7 @@
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/ItemDetailPanel.h"
+#include "global/Context.h"
 
 namespace Game::Logics::Gameplay {
 
@@ -26,8 +27,7 @@ void QuestItems::Take(const GameQuestMergeCondition& cond) {
 
 void QuestItems::ShowInfo(const GameQuestMergeCondition& cond) {
     const GameUpgradeableConfig* chain = cond.prefab ? cond.prefab->Config : nullptr;
-    auto* context = GameContext::Instance();
-    if (ItemDetailPanel* detail = context ? context->itemDetail.Get() : nullptr; detail && chain)
+    if (ItemDetailPanel* detail = Global::Context::Of<ItemDetailPanel>().Get(); detail && chain)
         detail->Show(cond.level, *chain);
 }
 

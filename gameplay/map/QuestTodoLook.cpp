@@ -79,7 +79,6 @@ GameQuestTodoList& BuildQuestTodoList(GameObject& parent) {
     Global::PopupFrame frame =
         Global::BuildPopupFrame(parent, "QuestTodoList", QuestPopupLook(WindowSize, 10, {340, 80}));
     auto& list = frame.root->AddComponent<GameQuestTodoList>();
-    GameQuestTodoList::current = list;
     GameObject& panel = *frame.panel;
     list._popupAnim = panel.GetComponent<ZRKit::UI::UIPopupAnim>();
     engine::LocalizedText::Attach(*frame.title, "quest.todo.title");

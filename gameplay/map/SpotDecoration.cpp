@@ -72,7 +72,7 @@ bool SpotDecoration::Buy() {
         DB::decorationDbo().Save();
     }
     // The other finished spots' buttons show the next price.
-    if (GameMapManager* map = GameMapManager::current.Get())
+    if (GameMapManager* map = GameMapManager::current().Get())
         for (const auto& ref : map->_allQuests)
             if (GameQuest* q = ref.Get())
                 if (SpotDecoration* d = q->decoration.Get()) d->Refresh();

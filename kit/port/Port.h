@@ -51,6 +51,7 @@ class Port final : public PortBase {
         return _token && _token->alive ? _impl : nullptr;
     }
     I* operator->() const { return Get(); }
+    I& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool connected() const override { return Get() != nullptr; }
 

@@ -34,7 +34,7 @@ engine::Camera2D* MainCamera() {
 
 const engine::GameObject* RectOrRoot(const engine::GameObject* rect) {
     if (rect) return rect;
-    return UIManager::canvasRoot ? &UIManager::canvasRoot->gameObject() : nullptr;
+    return UIManager::canvasRoot() ? &UIManager::canvasRoot()->gameObject() : nullptr;
 }
 
 engine::Vec2 WorldToLocalOf(const engine::GameObject& rect, engine::Vec2 world) {
@@ -46,6 +46,31 @@ engine::Vec2 WorldToLocalOf(const engine::GameObject& rect, engine::Vec2 world) 
 
 }  // namespace
 
+// The roots of one engine's UI (an engine service).
+struct UIManager::Roots {
+    explicit Roots(engine::Engine&) {}
+    engine::Ref<engine::GameObject> uiRoot;
+    engine::Ref<engine::GameObject> uiPopupRoot;
+    engine::Ref<engine::Canvas> canvasRoot;
+    engine::Ref<engine::Camera2D> uiCamera;
+};
+
+UIManager::Roots& UIManager::CurrentRoots() {
+    return engine::Engine::Current().Service<Roots>();
+}
+const engine::Ref<engine::GameObject>& UIManager::uiRoot() {
+    return CurrentRoots().uiRoot;
+}
+const engine::Ref<engine::GameObject>& UIManager::uiPopupRoot() {
+    return CurrentRoots().uiPopupRoot;
+}
+const engine::Ref<engine::Canvas>& UIManager::canvasRoot() {
+    return CurrentRoots().canvasRoot;
+}
+const engine::Ref<engine::Camera2D>& UIManager::uiCamera() {
+    return CurrentRoots().uiCamera;
+}
+
 engine::GameObject* UIManager::FindWithTag(std::string_view tag) {
     for (engine::Scene* scene : engine::Engine::Current().scenes().loadedScenes())
         for (auto& root : scene->roots())
@@ -54,13 +79,14 @@ engine::GameObject* UIManager::FindWithTag(std::string_view tag) {
 }
 
 void UIManager::Awake() {
-    uiRoot = FindWithTag(TagUIRoot);
-    uiPopupRoot = FindWithTag(TagPopupCanvas);
-    if (!uiRoot) Log::Error(std::string("UIManager: no object tagged \"") + TagUIRoot + "\"");
-    if (!uiPopupRoot)
+    Roots& roots = CurrentRoots();
+    roots.uiRoot = FindWithTag(TagUIRoot);
+    roots.uiPopupRoot = FindWithTag(TagPopupCanvas);
+    if (!roots.uiRoot) Log::Error(std::string("UIManager: no object tagged \"") + TagUIRoot + "\"");
+    if (!roots.uiPopupRoot)
         Log::Error(std::string("UIManager: no object tagged \"") + TagPopupCanvas + "\"");
-    canvasRoot = uiRoot ? uiRoot->GetComponent<engine::Canvas>() : nullptr;
-    uiCamera = canvasRoot ? canvasRoot->camera : engine::Ref<engine::Camera2D>();
+    roots.canvasRoot = roots.uiRoot ? roots.uiRoot->GetComponent<engine::Canvas>() : nullptr;
+    roots.uiCamera = roots.canvasRoot ? roots.canvasRoot->camera : engine::Ref<engine::Camera2D>();
     _escapeListener = engine::Engine::Current().Service<engine::Input>().AddEscapeListener(
         [self = engine::Ref<UIManager>(this)] { return self && self->OnEscape(); });
 }
@@ -72,9 +98,9 @@ void UIManager::OnDestroy() {
 }
 
 bool UIManager::OnEscape() {
-    if (!uiPopupRoot) return false;
+    if (!uiPopupRoot()) return false;
     std::vector<IEscapeClosable*> windows;
-    uiPopupRoot->GetComponentsInChildren(windows);
+    uiPopupRoot()->GetComponentsInChildren(windows);
     // Later in the hierarchy is drawn above: look from the top down.
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         if ((*it)->IsOpenForEscape()) {
@@ -99,7 +125,7 @@ void UIManager::Despawn(engine::GameObject& object, float delay) {
 }
 
 engine::Vec2 UIManager::WorldToScreen(engine::Vec3 position) {
-    engine::View2D view = uiCamera ? uiCamera->view() : engine::View2D{};
+    engine::View2D view = uiCamera() ? uiCamera()->view() : engine::View2D{};
     return Screen().CanvasToScreen(view.WorldToCanvas({position.x, position.y}));
 }
 
@@ -133,22 +159,22 @@ engine::Vec2 UIManager::WorldToLocal(const engine::GameObject* rect, engine::Vec
 }
 
 engine::GameObject* UIManager::FindCanvas(std::string_view name) {
-    if (!canvasRoot) return nullptr;
-    for (auto& child : canvasRoot->gameObject().children())
+    if (!canvasRoot()) return nullptr;
+    for (auto& child : canvasRoot()->gameObject().children())
         if (child->name == name) return child.get();
     return nullptr;
 }
 
 void UIManager::DestroyAllPopups() {
-    if (!uiPopupRoot) return;
+    if (!uiPopupRoot()) return;
     std::vector<UIPopup*> popups;
-    uiPopupRoot->GetComponentsInChildren(popups, true);
+    uiPopupRoot()->GetComponentsInChildren(popups, true);
     for (UIPopup* popup : popups)
         popup->Destroy();
 }
 
 engine::GameObject* UIManager::AddUI(std::string_view assetName) {
-    engine::GameObject* parent = uiPopupRoot.Get();
+    engine::GameObject* parent = uiPopupRoot().Get();
     if (!parent) {
         Log::Error("AddUI " + std::string(assetName) + ": there is no popup root");
         return nullptr;
@@ -162,7 +188,7 @@ engine::GameObject* UIManager::AddUI(std::string_view assetName) {
 
 void UIManager::AddUIAsync(std::string_view assetName, engine::GameObject* parent,
                            const std::function<void(engine::GameObject*)>& done) {
-    engine::GameObject* under = parent ? parent : uiPopupRoot.Get();
+    engine::GameObject* under = parent ? parent : uiPopupRoot().Get();
     engine::GameObject* object = nullptr;
     if (!under)
         Log::Error("AddUIAsync " + std::string(assetName) + ": there is no popup root");

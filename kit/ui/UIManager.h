@@ -32,11 +32,14 @@ class UIManager : public Pattern::MonoSingleton<UIManager> {
     static constexpr const char* TagMainCamera = "MainCamera";
     static constexpr const char* PoolName = "UI";
 
-    static inline engine::Ref<engine::GameObject> uiRoot;
-    static inline engine::Ref<engine::GameObject> uiPopupRoot;
-    static inline engine::Ref<engine::Canvas> canvasRoot;
-    // The root canvas's camera; empty for an overlay canvas (the identity view).
-    static inline engine::Ref<engine::Camera2D> uiCamera;
+    // The roots the current engine's manager found when it was created (empty before; each
+    // engine has its own): the object tagged "UI Root", the one tagged "Popup Root", the
+    // canvas on the UI root and that canvas's camera (empty for an overlay canvas: the
+    // identity view).
+    static const engine::Ref<engine::GameObject>& uiRoot();
+    static const engine::Ref<engine::GameObject>& uiPopupRoot();
+    static const engine::Ref<engine::Canvas>& canvasRoot();
+    static const engine::Ref<engine::Camera2D>& uiCamera();
 
     void Awake() override;
     void OnDestroy() override;
@@ -76,6 +79,8 @@ class UIManager : public Pattern::MonoSingleton<UIManager> {
     static engine::GameObject* FindWithTag(std::string_view tag);
 
   private:
+    struct Roots;
+    static Roots& CurrentRoots();
     bool OnEscape();
     int _escapeListener = 0;
 };

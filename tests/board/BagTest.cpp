@@ -24,6 +24,7 @@
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameSpawnCdFx.h"
 #include "gameplay/board/ItemFactory.h"
+#include "global/Context.h"
 #include "support/TempFolder.h"
 #include "support/TunedAssets.h"
 
@@ -52,7 +53,8 @@ struct Bag : ::testing::Test {
     std::unique_ptr<BoardGame> game = std::make_unique<BoardGame>(saves.path());
 
     GameInventoryItemList& Strip() {
-        return *static_cast<GameInventoryItemList*>(game->board().inventoryItemList.Get());
+        return *static_cast<GameInventoryItemList*>(
+            Game::Logics::Global::Context::Of<Game::Logics::Gameplay::InventoryStrip>().Get());
     }
     engine::Vec2 Centre(const engine::GameObject& o) {
         return engine::Engine::Current().Service<engine::UiSystem>().CanvasRectOf(o).center();
@@ -360,7 +362,8 @@ TEST_F(Bag, ThePopupSendsAnItemBackToTheBoardAndTheStripFollows) {
 
     // The info button opens the detail panel for the slot's item.
     ASSERT_TRUE(TapSlot(0, "BtnInfo"));
-    auto* detail = static_cast<GameItemDetail*>(GameContext::Instance()->itemDetail.Get());
+    auto* detail = static_cast<GameItemDetail*>(
+        Game::Logics::Global::Context::Of<Game::Logics::Gameplay::ItemDetailPanel>().Get());
     EXPECT_TRUE(detail->shown());
     EXPECT_EQ(detail->config(), game->Item(3, 0)->Config());
     EXPECT_EQ(detail->level(), 1);

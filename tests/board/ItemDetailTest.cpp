@@ -19,6 +19,7 @@
 #include "gameplay/bag/GameItemDetailContent.h"
 #include "gameplay/bag/GameItemDetailContentCell.h"
 #include "gameplay/board/GameContext.h"
+#include "global/Context.h"
 #include "support/TempFolder.h"
 
 using namespace boardtest;
@@ -37,7 +38,8 @@ struct ItemDetail : ::testing::Test {
     std::unique_ptr<BoardGame> game = std::make_unique<BoardGame>(saves.path());
 
     GameItemDetail& Panel() {
-        return *static_cast<GameItemDetail*>(GameContext::Instance()->itemDetail.Get());
+        return *static_cast<GameItemDetail*>(
+            Game::Logics::Global::Context::Of<Game::Logics::Gameplay::ItemDetailPanel>().Get());
     }
     const GameUpgradeableConfig& Chain(const char* templateName) {
         return *GameContext::Instance()->catalogue->FindTemplate(templateName)->Config;

@@ -150,7 +150,7 @@ TEST_F(PartialRedraw, TheBagPopupsAndTheMapWithItsCatsEqualTheWholeRedraw) {
     ASSERT_NE(cat, nullptr);
     EXPECT_TRUE(d.StepUntil([&] { return cat->_state == GameCharacter::State::Walk; }, 60));
     game.Wait(1.5);  // on its way
-    auto* map = GameMapManager::current.Get();
+    auto* map = GameMapManager::current().Get();
     ASSERT_NE(map, nullptr);
     GameQuest* marker = nullptr;
     for (auto& ref : map->_allQuests)

@@ -20,6 +20,7 @@
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameItemStatusBar.h"
 #include "gameplay/board/ItemFactory.h"
+#include "global/Context.h"
 #include "kit/event/EventManager.h"
 #include "kit/event/GameEvent.h"
 #include "sdk/testads/TestAdOverlay.h"
@@ -44,7 +45,8 @@ const std::string OpenButton = std::string(Card) + "BtnOpen/Face";
 struct StatusBar : ::testing::Test {
     testsupport::TempFolder saves;
     BoardGame game{saves.path()};
-    GameItemStatusBar& bar = *GameContext::Instance()->itemStatusBar;
+    GameItemStatusBar& bar =
+        *Game::Logics::Global::Context::Of<Game::Logics::Gameplay::GameItemStatusBar>();
 
     // Whether the bar's part at `path` (below the card) is shown.
     bool Shown(const std::string& path) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameItemStatusBar.h"
+#include "global/Context.h"
 #include "support/TempFolder.h"
 
 using namespace boardtest;
@@ -79,7 +80,7 @@ std::string Problems(engine::Text& t, const std::string& text, TrueWidths& truth
 TEST(StatusBarText, EveryItemsNameAndDescriptionFitsInBothLanguagesWithoutSplitWords) {
     testsupport::TempFolder saves;
     BoardGame game(saves.path());
-    auto& bar = *GameContext::Instance()->itemStatusBar;
+    auto& bar = *Game::Logics::Global::Context::Of<Game::Logics::Gameplay::GameItemStatusBar>();
     auto& terms = engine::Localization::Get();
     TrueWidths truth;
     int checked = 0;

@@ -2,6 +2,7 @@
 // a screen missing from the layouts stops the start with the name of each port it leaves empty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,7 +13,17 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/testing/Driver.h"
+#include "gameplay/bag/GameInventory.h"
+#include "gameplay/bag/GameInventoryItemList.h"
+#include "gameplay/bag/GameItemDetail.h"
+#include "gameplay/board/GameBoard.h"
+#include "gameplay/board/GameItemStatusBar.h"
+#include "gameplay/map/GameDailyOrders.h"
 #include "gameplay/map/GameMapManager.h"
+#include "gameplay/map/GameQuestDetail.h"
+#include "gameplay/map/GameQuestThumbnail.h"
+#include "gameplay/map/GameQuestTodoList.h"
+#include "gameplay/map/GameRoleDetail.h"
 #include "global/CommonAlert.h"
 #include "global/CommonTip.h"
 #include "global/CommonTranslation.h"
@@ -21,6 +32,7 @@
 #include "hall/HallCatManual.h"
 #include "hall/HallCtl.h"
 #include "shop/GameShop.h"
+#include "shop/GameShopAdFreeMore.h"
 #include "support/TempFolder.h"
 
 namespace Game::Logics::Boot {
@@ -50,7 +62,18 @@ struct MainScene {
         s.hall = engine::FindObjectOfType<Hall::HallCtl>(true);
         s.catManual = engine::FindObjectOfType<Hall::HallCatManual>(true);
         s.shop = engine::FindObjectOfType<Shop::GameShop>(true);
+        s.adFreeMore = engine::FindObjectOfType<Shop::GameShopAdFreeMore>(true);
+        s.board = engine::FindObjectOfType<Gameplay::GameBoard>(true);
+        s.itemStatusBar = engine::FindObjectOfType<Gameplay::GameItemStatusBar>(true);
+        s.bag = engine::FindObjectOfType<Gameplay::GameInventory>(true);
+        s.bagStrip = engine::FindObjectOfType<Gameplay::GameInventoryItemList>(true);
+        s.itemDetail = engine::FindObjectOfType<Gameplay::GameItemDetail>(true);
+        s.roleDetail = engine::FindObjectOfType<Gameplay::GameRoleDetail>(true);
         s.map = engine::FindObjectOfType<Gameplay::GameMapManager>(true);
+        s.dailyOrders = engine::FindObjectOfType<Gameplay::GameDailyOrders>(true);
+        s.questThumbnail = engine::FindObjectOfType<Gameplay::GameQuestThumbnail>(true);
+        s.questTodoList = engine::FindObjectOfType<Gameplay::GameQuestTodoList>(true);
+        s.questDetail = engine::FindObjectOfType<Gameplay::GameQuestDetail>(true);
         s.guide = engine::FindObjectOfType<Guide::GuideManager>(true);
         return s;
     }
@@ -81,11 +104,18 @@ TEST(Wiring, AScreenLeftOutNamesEveryPortItLeavesUnconnected) {
     const Case cases[] = {
         {[](MainScreens& s) { s.shop.Reset(); }, {"shop"}},
         {[](MainScreens& s) { s.tip.Reset(); }, {"tip"}},
-        {[](MainScreens& s) { s.hall.Reset(); }, {"statusBar", "hallCtl"}},
+        {[](MainScreens& s) { s.hall.Reset(); },
+         {"statusBar", "hallCtl", "Game.Logics.Hall.HallPlayerLevelDetail"}},
         {[](MainScreens& s) { s.catManual.Reset(); }, {"catManual", "catDetail", "clearAllTip"}},
         {[](MainScreens& s) { s.map.Reset(); },
          {"Game.Logics.Gameplay.QuestNeeds", "Game.Logics.Gameplay.CatSpots",
-          "Game.Logics.Gameplay.MapCamera"}},
+          "Game.Logics.Gameplay.MapCamera", "Game.Logics.Gameplay.GameMapManager"}},
+        {[](MainScreens& s) { s.bag.Reset(); }, {"inventory"}},
+        {[](MainScreens& s) { s.bagStrip.Reset(); }, {"Game.Logics.Gameplay.InventoryStrip"}},
+        {[](MainScreens& s) { s.itemDetail.Reset(); }, {"Game.Logics.Gameplay.ItemDetailPanel"}},
+        {[](MainScreens& s) { s.board.Reset(); }, {"Game.Logics.Gameplay.GameBoard"}},
+        {[](MainScreens& s) { s.questDetail.Reset(); }, {"Game.Logics.Gameplay.GameQuestDetail"}},
+        {[](MainScreens& s) { s.adFreeMore.Reset(); }, {"Game.Logics.Shop.GameShopAdFreeMore"}},
         {[](MainScreens& s) { s.guide.Reset(); },
          {"guide", "Game.Logics.Gameplay.ItemBuiltListener"}},
     };
@@ -99,7 +129,11 @@ TEST(Wiring, AScreenLeftOutNamesEveryPortItLeavesUnconnected) {
         for (const std::string& port : c.ports)
             EXPECT_NE(message.find("the port \"" + port + "\" is not connected"), std::string::npos)
                 << port;
-        EXPECT_EQ(Global::Context::Current().Unconnected(), c.ports);
+        std::vector<std::string> unconnected = Global::Context::Current().Unconnected();
+        std::vector<std::string> expected = c.ports;
+        std::sort(unconnected.begin(), unconnected.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(unconnected, expected);
         EXPECT_EQ(WireMessage(MainScene::Screens()), "") << "wired whole again";
     }
 }

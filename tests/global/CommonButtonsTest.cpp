@@ -136,7 +136,7 @@ TEST(AnimGettingProp, ThreeCopiesFlyToTheGoldCounterAndTheRewardComesOnceAt0_6s)
         .Start();
     auto flying = [&] {
         std::vector<engine::GameObject*> icons;
-        for (auto& child : UIManager::uiPopupRoot->children())
+        for (auto& child : UIManager::uiPopupRoot()->children())
             if (child->name == "FlyingIcon" && !child->destroyRequested())
                 icons.push_back(child.get());
         return icons;
@@ -218,7 +218,7 @@ TEST(CommonSPButton, AppearsEachTimeItIsShownThenStaysVisibleAndBouncesOnATap) {
 TEST(CommonCurrencyButton, ShowsTheSpriteOfItsCurrency) {
     testsupport::GameUiScene s(nullptr);
     Context::LoadAtlas();
-    auto& o = engine::ui::Element(*UIManager::uiPopupRoot, "Buy", {200, 80});
+    auto& o = engine::ui::Element(*UIManager::uiPopupRoot(), "Buy", {200, 80});
     auto& button = o.AddComponent<CommonCurrencyButton>();
     button.icon = o.AddComponent<engine::Image>();
     button._currencyTypeSprites = {Context::uiAtlas().GetSprite("icon_gold"),

@@ -49,8 +49,8 @@ TEST(PopupsPlay, TheMainSceneShowsTheAlertAndAToastAboveTheBoard) {
     d.StepSeconds(0.4);
     ASSERT_TRUE(d.TapObject("Popup Root/HallPopups/HallSignIn/Panel/BtnClose"));
     d.StepSeconds(0.5);
-    ASSERT_TRUE(ZRKit::UI::UIManager::uiRoot);
-    ASSERT_TRUE(ZRKit::UI::UIManager::uiPopupRoot);
+    ASSERT_TRUE(ZRKit::UI::UIManager::uiRoot());
+    ASSERT_TRUE(ZRKit::UI::UIManager::uiPopupRoot());
     ASSERT_TRUE(Global::Context::tip());
     // The main scene's alert, not the login scene's, is the one every part pops up.
     engine::GameObject* mainAlert = d.FindObject("Popup Root/CommonAlert");
@@ -62,7 +62,7 @@ TEST(PopupsPlay, TheMainSceneShowsTheAlertAndAToastAboveTheBoard) {
     EXPECT_EQ(Global::Context::alert()->transform().localScale.x, 0);
     auto hit = d.engine().Service<engine::UiSystem>().Raycast({360, 640}).object;
     for (auto* o = hit.Get(); o; o = o->parent())
-        EXPECT_NE(o, ZRKit::UI::UIManager::uiPopupRoot.Get()) << hit->Path();
+        EXPECT_NE(o, ZRKit::UI::UIManager::uiPopupRoot().Get()) << hit->Path();
     std::uint32_t corner = d.Capture().row(40)[40];
 
     int watered = 0;

@@ -64,7 +64,7 @@ TEST_F(GuideMaskOnTheHall, OnlyATapOnTheHolePressesTheTargetAndEndsTheStep) {
     ASSERT_TRUE(GuideManager::Instance()->Run("T"));
     d.Step(5);
     ASSERT_TRUE(Running());
-    auto* mask = GuideCommandMask::Mask.Get();
+    auto* mask = GuideCommandMask::Mask().Get();
     ASSERT_NE(mask, nullptr);
     EXPECT_TRUE(mask->gameObject().activeInHierarchy());
     EXPECT_EQ(mask->Target(), d.FindObject(BoardButton));
@@ -101,7 +101,7 @@ TEST_F(GuideMaskOnTheHall, WithoutBlockTapsPassAndAnyTakesATapAnywhere) {
                                          "test/A.json");
     ASSERT_TRUE(GuideManager::Instance()->Run("A"));
     d.Step(3);
-    auto* mask = GuideCommandMask::Mask.Get();
+    auto* mask = GuideCommandMask::Mask().Get();
     ASSERT_NE(mask, nullptr);
     EXPECT_FALSE(mask->Shade().gameObject().activeInHierarchy());
     // "Any": the click area is the whole mask; the target's own action does not run.
@@ -184,7 +184,7 @@ TEST_F(GuideMaskOnTheHall, TheCharacterSpeaksUntilThePlayerTapsNextAndTheSection
     ASSERT_TRUE(tap) << tap.error << " (the character's box is above the mask)";
     EXPECT_FALSE(Running());
     EXPECT_FALSE(d.ShowsText("欢迎来到温馨小屋"));
-    EXPECT_FALSE(GuideCommandMask::Mask->gameObject().activeInHierarchy());
+    EXPECT_FALSE(GuideCommandMask::Mask()->gameObject().activeInHierarchy());
 }
 
 }  // namespace

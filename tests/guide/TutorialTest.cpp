@@ -161,7 +161,7 @@ TEST(Tutorial, ANewGameStartsTheWelcomeAndOnlyTheHolePassesATap) {
     EXPECT_EQ(t.Section(), "Welcome_Guide");
     EXPECT_FALSE(t.d().FindObject(SignIn)->activeSelf()) << "the sign-in waits for the tutorial";
     t.Press(Next, 0.5);
-    auto* mask = Game::Logics::Guide::GuideCommandMask::Mask.Get();
+    auto* mask = Game::Logics::Guide::GuideCommandMask::Mask().Get();
     ASSERT_NE(mask, nullptr);
     EXPECT_EQ(mask->Target(), t.d().FindObject(BoardButton));
     // Elsewhere the dark layer takes the tap: the bag's button does nothing.
@@ -380,7 +380,8 @@ TEST(Tutorial, AGameEndedMidSectionResumesAtItsFirstUnrecordedStepWithSpentSpawn
     // back, the first spawn is recorded and skipped, the second one waits.
     EXPECT_EQ(t.Section(), "Play_Guide2");
     EXPECT_EQ(DB::guideDbo().guideSpawns.size(), 2u);
-    EXPECT_EQ(Game::Logics::Guide::GuideCommandMask::Mask->Target(), t.d().FindObject(BoardButton));
+    EXPECT_EQ(Game::Logics::Guide::GuideCommandMask::Mask()->Target(),
+              t.d().FindObject(BoardButton));
     t.Press(Hole, 2);
     EXPECT_EQ(t.Dialogue(), engine::Localization::Get().Text("guide.spawnAgain"));
     t.game->Tap(0, 0);
@@ -420,7 +421,7 @@ TEST(Tutorial, TheBackButtonLeavesThePopupAStepWaitsInOpen) {
     t.game->Wait(1);
     t.Press(Hole, 1.5);  // back to the room
     t.Press(Hole, 0.8);  // the plant stand's marker: its detail waits for "Done"
-    auto* detail = Game::Logics::Gameplay::GameQuestDetail::current.Get();
+    auto* detail = Game::Logics::Gameplay::GameQuestDetail::current().Get();
     ASSERT_TRUE(detail && detail->isOpen());
     t.Back(0.8);
     EXPECT_TRUE(detail->isOpen()) << "the hole would be left over nothing";

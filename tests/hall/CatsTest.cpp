@@ -164,7 +164,7 @@ TEST_F(Cats, TheManualShowsCatsNotYetFoundAsSilhouettes) {
 TEST_F(Cats, TheManualsDetailTellsAboutTheCatAndJumpsToItAfterBothPopupsClose) {
     // A stand-in cat on the map and a camera that records what it tracks.
     engine::GameObject& oreo = d->engine().CreateObject("Oreo");
-    GameCharacterManager::_characters.clear();
+    GameCharacterManager::_characters().clear();
     GameCharacterManager::AddCharacter("oreo", oreo);
     std::vector<std::string> tracked;
     bool popupsClosedFirst = false;
@@ -195,7 +195,7 @@ TEST_F(Cats, TheManualsDetailTellsAboutTheCatAndJumpsToItAfterBothPopupsClose) {
     GameCharacterManager::LockAt(&Role("luna"));
     GameCharacterManager::LockAt(nullptr);
     EXPECT_EQ(tracked.size(), 1u);
-    GameCharacterManager::_characters.clear();
+    GameCharacterManager::_characters().clear();
 }
 
 TEST_F(Cats, FourteenRolesShowOnlyTheFirstTwelve) {

@@ -33,12 +33,12 @@ TEST(UIManager, FindsItsRootsAndConvertsBetweenWorldScreenAndLocalPoints) {
         card = &engine::ui::Element(popupRoot, "Card", {200, 100}, {100, 200});
         card->transform.localScale = {2, 2, 1};
     });
-    ASSERT_TRUE(UIManager::uiRoot);
-    EXPECT_EQ(UIManager::uiRoot->name, "UI Root");
-    EXPECT_EQ(UIManager::uiPopupRoot->name, "Popup Root");
-    EXPECT_EQ(UIManager::canvasRoot.Get(), UIManager::uiRoot->GetComponent<engine::Canvas>());
-    EXPECT_FALSE(UIManager::uiCamera);  // an overlay canvas: the identity view
-    EXPECT_EQ(UIManager::FindCanvas("Background"), UIManager::uiRoot->Find("Background"));
+    ASSERT_TRUE(UIManager::uiRoot());
+    EXPECT_EQ(UIManager::uiRoot()->name, "UI Root");
+    EXPECT_EQ(UIManager::uiPopupRoot()->name, "Popup Root");
+    EXPECT_EQ(UIManager::canvasRoot().Get(), UIManager::uiRoot()->GetComponent<engine::Canvas>());
+    EXPECT_FALSE(UIManager::uiCamera());  // an overlay canvas: the identity view
+    EXPECT_EQ(UIManager::FindCanvas("Background"), UIManager::uiRoot()->Find("Background"));
     EXPECT_EQ(UIManager::FindCanvas("Card"), nullptr);
 
     // World (0, 0) is the screen's centre; y goes up in the world and down on the screen.
@@ -59,11 +59,11 @@ TEST(UIManager, PooledObjectsGoBackToThePoolAndOthersAreDestroyed) {
     RegisterBadge();
     engine::GameObject* pooled = UIManager::AddUI("Badge");
     ASSERT_NE(pooled, nullptr);
-    EXPECT_EQ(pooled->parent(), UIManager::uiPopupRoot.Get());
+    EXPECT_EQ(pooled->parent(), UIManager::uiPopupRoot().Get());
     EXPECT_TRUE(UIManager::IsSpawned(*pooled));
     EXPECT_EQ(UIManager::AddUI("Missing"), nullptr);
     EXPECT_TRUE(screen.driver.Logged("AddUI Missing: no UI template of that name"));
-    auto& plain = engine::ui::Element(*UIManager::uiPopupRoot, "Plain", {40, 40});
+    auto& plain = engine::ui::Element(*UIManager::uiPopupRoot(), "Plain", {40, 40});
     engine::Ref<UIPopup> plainPopup(plain.AddComponent<UIPopup>());
 
     UIManager::DestroyAllPopups();

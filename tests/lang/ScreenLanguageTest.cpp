@@ -25,6 +25,7 @@
 #include "gameplay/map/GameCharacter.h"
 #include "gameplay/map/GameCharacterBubble.h"
 #include "gameplay/map/GameRoleDetail.h"
+#include "global/Context.h"
 #include "hall/HallCatManual.h"
 #include "hall/HallCtl.h"
 #include "lang/ShownTextCheck.h"
@@ -110,7 +111,7 @@ const std::vector<Screen>& Screens() {
              for (const auto& category : GameContext::Instance()->shopConfig->gameShopCategories)
                  if (category.goodsList.size() >= 2 &&
                      category.category == Game::Logics::Gameplay::GameShopCategory::AdFreeGold) {
-                     auto* popup = Game::Logics::Shop::GameShopAdFreeMore::instance.Get();
+                     auto* popup = Game::Logics::Shop::GameShopAdFreeMore::instance().Get();
                      ASSERT_NE(popup, nullptr);
                      popup->Init(category.goodsList[0], category.goodsList[1], [](const auto&) {});
                      v.d.StepSeconds(0.5);
@@ -170,7 +171,8 @@ const std::vector<Screen>& Screens() {
         {"the item panel of every chain",
          [](Visit& v) {
              auto* detail = dynamic_cast<Game::Logics::Gameplay::GameItemDetail*>(
-                 GameContext::Instance()->itemDetail.Get());
+                 Game::Logics::Global::Context::Of<Game::Logics::Gameplay::ItemDetailPanel>()
+                     .Get());
              ASSERT_NE(detail, nullptr);
              for (const auto& chain : GameContext::Instance()->catalogue->chains()) {
                  DB::itemUnlockDbo().AddNewUnlockItem(chain->id,

@@ -6,6 +6,7 @@
 #include "engine/ui/UiSystem.h"
 #include "gameplay/bag/GameInventoryItemList.h"
 #include "gameplay/bag/GameItemQueueCell.h"
+#include "global/Context.h"
 #include "map/MapGame.h"
 #include "support/TempFolder.h"
 
@@ -22,17 +23,21 @@ struct BagStripMarks : ::testing::Test {
     // Drags the item at (col, row) onto the bag strip.
     void Store(int col, int row) {
         auto& board = game.game().board();
-        engine::Vec2 bag = game.driver()
-                               .engine()
-                               .Service<engine::UiSystem>()
-                               .CanvasRectOf(board.inventoryItemList->gameObject())
-                               .center();
+        engine::Vec2 bag =
+            game.driver()
+                .engine()
+                .Service<engine::UiSystem>()
+                .CanvasRectOf(
+                    Game::Logics::Global::Context::Of<Game::Logics::Gameplay::InventoryStrip>()
+                        ->gameObject())
+                .center();
         engine::Vec2 from = board.CellCanvasPoint(col, row);
         game.driver().Drag(from.x, from.y, bag.x, bag.y);
         game.game().Wait(0.5);
     }
     GameInventoryItemList& Strip() {
-        return static_cast<GameInventoryItemList&>(*game.game().board().inventoryItemList);
+        return static_cast<GameInventoryItemList&>(
+            *Game::Logics::Global::Context::Of<Game::Logics::Gameplay::InventoryStrip>());
     }
     // Whether strip cell `i` shows its quest mark.
     bool Marked(std::size_t i) {

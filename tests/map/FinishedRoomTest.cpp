@@ -136,7 +136,7 @@ TEST(FinishedRoom, ACatTakesATapNearItBeforeTheMarkerBehindIt) {
     game.driver().Tap(marker.x, marker.y);
     game.game().Wait(0.5);
     EXPECT_TRUE(GameRoleDetail::Find()->shown());
-    EXPECT_FALSE(GameQuestDetail::current->isOpen());
+    EXPECT_FALSE(GameQuestDetail::current()->isOpen());
 }
 
 TEST(FinishedRoom, ACatsBubbleLeavesTheTapToTheMarkerUnderIt) {
@@ -161,6 +161,6 @@ TEST(FinishedRoom, ACatsBubbleLeavesTheTapToTheMarkerUnderIt) {
     ui.Layout();
     ASSERT_TRUE(ui.CanvasRectOf(mimi._bubble->gameObject()).Contains(marker));
     game.TapQuest(Q("sweep"));
-    EXPECT_TRUE(GameQuestDetail::current->isOpen());
+    EXPECT_TRUE(GameQuestDetail::current()->isOpen());
     EXPECT_FALSE(GameRoleDetail::Find()->shown());
 }

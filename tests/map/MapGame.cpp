@@ -21,7 +21,7 @@ MapGame::MapGame(const std::filesystem::path& saveDir, engine::testkit::DriverOp
     : _game(std::make_unique<boardtest::BoardGame>(saveDir, options)) {}
 
 GameMapManager& MapGame::map() {
-    GameMapManager* m = GameMapManager::current.Get();
+    GameMapManager* m = GameMapManager::current().Get();
     if (!m) throw std::runtime_error("the main scene has no map");
     return *m;
 }

@@ -56,7 +56,7 @@ struct MapMarkers : ::testing::Test {
             const std::string id = m["quest"].get<std::string>();
             SCOPED_TRACE(id);
             game.TapQuest(id);
-            GameQuestDetail* detail = GameQuestDetail::current.Get();
+            GameQuestDetail* detail = GameQuestDetail::current().Get();
             ASSERT_TRUE(detail && detail->isOpen());
             const GameQuestConfig* quest = detail->_quest->QuestConfig();
             ASSERT_NE(quest, nullptr);
@@ -120,7 +120,7 @@ TEST_F(MapMarkers, AQuestThatOpensCompletableSaysSoOnItsMarkerAsOnItsCard) {
     EXPECT_TRUE(Ready(Q("flowerpot")));
     EXPECT_EQ(game.Pointer(Q("flowerpot")), "PointerCanComplete");
     game.game().ShowBoard();
-    GameQuestThumbnail* strip = GameQuestThumbnail::current.Get();
+    GameQuestThumbnail* strip = GameQuestThumbnail::current().Get();
     ASSERT_NE(strip, nullptr);
     bool cardReady = false;
     for (const auto& card : strip->_questContent->children())

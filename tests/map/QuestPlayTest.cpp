@@ -17,6 +17,7 @@
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameQuestDetail.h"
+#include "global/Context.h"
 #include "kit/event/EventManager.h"
 #include "kit/event/GameEvent.h"
 #include "map/MapGame.h"
@@ -198,7 +199,7 @@ TEST_F(QuestPlay, ASecondPressWhileThePopupClosesDoesNothing) {
     game->TapQuest(Q("water_plant"));
     game->PressDetailButton();
     game->driver().Step(2);
-    GameQuestDetail::current->OnCompletedTask();  // the finger again, as the popup shrinks
+    GameQuestDetail::current()->OnCompletedTask();  // the finger again, as the popup shrinks
     game->game().Wait(2);
     EXPECT_EQ(game->game().Cell(4, 0), "Flower:2");  // one herb handed in, not two
     EXPECT_FALSE(game->BoardShown());                // and no trip to the board
@@ -255,11 +256,14 @@ TEST_F(QuestPlay, HandInTakesTheBoardFirstThenTheBag) {
     game->Place(4, 0, "GardenTools", 2);
     game->Place(0, 1, "GardenTools", 2);
     auto& board = game->game().board();
-    engine::Vec2 bag = game->driver()
-                           .engine()
-                           .Service<engine::UiSystem>()
-                           .CanvasRectOf(board.inventoryItemList->gameObject())
-                           .center();
+    engine::Vec2 bag =
+        game->driver()
+            .engine()
+            .Service<engine::UiSystem>()
+            .CanvasRectOf(
+                Game::Logics::Global::Context::Of<Game::Logics::Gameplay::InventoryStrip>()
+                    ->gameObject())
+            .center();
     game->game().Wait(1);
     for (auto [col, row] : {std::pair{4, 0}, std::pair{0, 1}}) {
         engine::Vec2 from = board.CellCanvasPoint(col, row);

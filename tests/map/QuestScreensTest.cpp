@@ -14,6 +14,7 @@
 #include "gameplay/map/GameQuestStatus.h"
 #include "gameplay/map/GameQuestThumbnail.h"
 #include "gameplay/map/GameQuestTodoList.h"
+#include "global/Context.h"
 #include "map/MapGame.h"
 #include "support/TempFolder.h"
 
@@ -29,7 +30,7 @@ struct QuestScreens : ::testing::Test {
 
     std::vector<GameQuestThumbnailCell*> Cards() {
         std::vector<GameQuestThumbnailCell*> cards;
-        auto* strip = GameQuestThumbnail::current.Get();
+        auto* strip = GameQuestThumbnail::current().Get();
         if (!strip) return cards;
         for (const auto& child : strip->_questContent->children())
             if (child->activeSelf())
@@ -101,7 +102,7 @@ TEST_F(QuestScreens, DetailMarksFollowEarlierSlotsWhileTheCardMarksEach) {
     game.PlaceAnywhere("Cleaning", 2);
     game.ShowMap();
     game.TapQuest(Q("bookshelf"));
-    auto* detail = GameQuestDetail::current.Get();
+    auto* detail = GameQuestDetail::current().Get();
     ASSERT_EQ(detail->_list.size(), 2u);
     EXPECT_FALSE(detail->_itemUIList[0]->Find("Image_Completed")->activeSelf());
     EXPECT_FALSE(detail->_itemUIList[1]->Find("Image_Completed")->activeSelf());
@@ -123,7 +124,7 @@ TEST_F(QuestScreens, TheToDoListListsOpenQuestsAndARowOpensItsQuest) {
     auto tapped = game.driver().TapObject("UI Root/Hall/HallButtons/BtnTodo");
     ASSERT_TRUE(tapped) << tapped.error;
     game.game().Wait(0.5);
-    auto* list = GameQuestTodoList::current.Get();
+    auto* list = GameQuestTodoList::current().Get();
     ASSERT_EQ(list->_cells.size(), 2u);
     EXPECT_TRUE(game.driver().ShowsText("打扫墙角"));
     EXPECT_TRUE(game.driver().ShowsText("等级 2"));
@@ -141,7 +142,7 @@ TEST_F(QuestScreens, ACounterMetWithItemsToSpareReadsNeedOfNeedWithACheck) {
     game.PlaceWanted(Q("sweep"));  // twice what it wants
     game.ShowMap();
     game.TapQuest(Q("sweep"));
-    auto* detail = GameQuestDetail::current.Get();
+    auto* detail = GameQuestDetail::current().Get();
     ASSERT_FALSE(detail->_list.empty());
     const int need = detail->_list[0].conf->quantity;
     const std::string met = std::to_string(need) + "/" + std::to_string(need) + " ✓";
@@ -171,11 +172,12 @@ TEST_F(QuestScreens, ACardsItemOpensTheItemUntilTheQuestIsReadyThenTheCardsQuest
         ASSERT_EQ(plant->_isAllCompleted, c.ready);
         game.TapOn(*plant->_imgCellBgs[0]->gameObject().parent());
         game.game().Wait(2.5);
-        auto* panel = dynamic_cast<GameItemDetail*>(GameContext::Instance()->itemDetail.Get());
+        auto* panel = dynamic_cast<GameItemDetail*>(
+            Game::Logics::Global::Context::Of<Game::Logics::Gameplay::ItemDetailPanel>().Get());
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->shown(), c.itemDetail);
         EXPECT_EQ(!game.BoardShown(), c.questDetail);
-        EXPECT_EQ(GameQuestDetail::current->isOpen(), c.questDetail);
+        EXPECT_EQ(GameQuestDetail::current()->isOpen(), c.questDetail);
         if (c.itemDetail) {
             ASSERT_TRUE(game.driver().TapObject("Popup Root/GameItemDetail/Panel/BtnClose"));
         }
@@ -189,7 +191,7 @@ TEST_F(QuestScreens, AToDoRowIsGreenWhenItsQuestIsReadyAndEscClosesTheList) {
     game.game().CloseSignIn();
     ASSERT_TRUE(game.driver().TapObject("UI Root/Hall/HallButtons/BtnTodo"));
     game.game().Wait(0.5);
-    auto* list = GameQuestTodoList::current.Get();
+    auto* list = GameQuestTodoList::current().Get();
     ASSERT_TRUE(list->isShown());
     ASSERT_EQ(list->_cells.size(), 2u);
     for (auto& ref : list->_cells) {

@@ -219,7 +219,7 @@ TEST(RoomCats, TheManualsJumpBringsTheMapCameraOntoTheCat) {
     OpenBox(game, "oreo");
     GameCharacter& cat = *Cat(game, "livingroom", "oreo");
     // A cat of a map built before, destroyed since, registered first.
-    auto& registry = Game::Logics::Gameplay::GameCharacterManager::_characters;
+    auto& registry = Game::Logics::Gameplay::GameCharacterManager::_characters();
     engine::GameObject& gone = game.driver().engine().CreateObject("Cat_oreo");
     registry.insert(registry.begin(), {"oreo", &gone});
     game.driver().engine().Destroy(gone);

@@ -11,6 +11,7 @@
 #include "database/PlayerDbo.h"
 #include "database/bag/GameItemQueueDbo.h"
 #include "database/shop/GameShopDbo.h"
+#include "global/Context.h"
 #include "tests/shop/ShopGame.h"
 
 namespace {
@@ -226,7 +227,8 @@ TEST_F(ShopGame, AnAdLineSellsForAnAdOnItsOwnBackgroundAndTheFirstUnitOfAnAdFirs
     // The item's info button opens the item detail panel over the shop.
     ASSERT_TRUE(Tap(first + "/MergeItemInfo/BtnInfo"));
     d().StepSeconds(0.5);
-    auto* detail = Game::Logics::Gameplay::GameContext::Instance()->itemDetail.Get();
+    auto* detail =
+        Game::Logics::Global::Context::Of<Game::Logics::Gameplay::ItemDetailPanel>().Get();
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(detail->gameObject().activeInHierarchy());
 }

@@ -17,6 +17,7 @@
 #include "gameplay/board/GameContext.h"
 #include "gameplay/board/GameItemStatusBar.h"
 #include "gameplay/board/GameSpawnCdFx.h"
+#include "global/Context.h"
 #include "tools/balance/Bot.h"
 
 namespace balance {
@@ -194,7 +195,7 @@ bool Bot::Merge() {
 bool Bot::OpenChest() {
     GameBoard& board = *_game.board();
     if (board.HasOpeningItem()) return false;
-    auto* bar = Gameplay::GameContext::Instance()->itemStatusBar.Get();
+    auto* bar = Global::Context::Of<Gameplay::GameItemStatusBar>().Get();
     if (!bar) return false;
     for (const auto& ref : board.blocks()) {
         GameBoardBlock* b = ref.Get();
@@ -289,7 +290,7 @@ bool Bot::MakeRoom() {
         _boardWasFull = false;
         return false;
     }
-    auto* bar = Gameplay::GameContext::Instance()->itemStatusBar.Get();
+    auto* bar = Global::Context::Of<Gameplay::GameItemStatusBar>().Get();
     // Sell what no quest to come asks for, the cheapest first.
     GameBoardBlock* sell = nullptr;
     GameBoardBlock* park = nullptr;
@@ -342,7 +343,7 @@ bool Bot::MakeRoom() {
 bool Bot::SpeedUpWithAd() {
     if (!WatchAds()) return false;
     GameBoard& board = *_game.board();
-    auto* bar = Gameplay::GameContext::Instance()->itemStatusBar.Get();
+    auto* bar = Global::Context::Of<Gameplay::GameItemStatusBar>().Get();
     auto* button = bar ? bar->_btnAdSpeedUp.Get() : nullptr;
     if (!button) return false;
     // The useful spawner or chest with the longest wait left, if it is worth an ad (a minute).

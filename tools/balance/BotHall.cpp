@@ -162,7 +162,7 @@ bool Bot::HandIn(const Gameplay::GameQuestConfig& quest) {
     }
     if (!opened && Act(TodoButton)) {
         _game.Wait(0.6);
-        if (auto* list = Gameplay::GameQuestTodoList::current.Get())
+        if (auto* list = Gameplay::GameQuestTodoList::current().Get())
             for (auto& ref : list->_cells)
                 if (auto* row = ref.Get(); row && row->_questConfig == &quest) {
                     // The row's pointer, not its middle: a row of three items has an item's

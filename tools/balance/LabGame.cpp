@@ -121,7 +121,7 @@ void LabGame::DragPoints(float x1, float y1, float x2, float y2) {
 
 void LabGame::DragCellToBag(int col, int row) {
     GameBoard& b = *board();
-    auto* strip = b.inventoryItemList.Get();
+    auto* strip = Game::Logics::Global::Context::Of<Game::Logics::Gameplay::InventoryStrip>().Get();
     if (!strip) return;
     engine::Vec2 a = b.CellCanvasPoint(col, row);
     engine::Vec2 c =
