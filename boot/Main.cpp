@@ -30,7 +30,7 @@ const Gameplay::GameContext& Configured() {
 
 void Main::Awake() {
     // The boot order is fixed.
-    ZRKit::ZRGlobal::UIGrayMaterial = _grayMat;  // 1. the grey material
+    ZRKit::ZRGlobal::UIGrayMaterial() = _grayMat;  // 1. the grey material
     const Gameplay::GameContext& context = Configured();
     // The save database walks the quest graphs and creates the opened rooms' cats at start-up.
     Database::DB::SetQuestCategory(context.questCategory.get());

@@ -291,7 +291,7 @@ void GameRoleDetail::UpdateLevelInfo() {
     }
     _btnTouchLock->SetActive(c.isTouch);
     _btnCombLock->SetActive(c.isComb);
-    _btnReward->material = RewardAvailable() ? nullptr : ZRKit::ZRGlobal::UIGrayMaterial;
+    _btnReward->material = RewardAvailable() ? nullptr : ZRKit::ZRGlobal::UIGrayMaterial();
     UpdateRewardTime();
     const GameRoleLikability* cur = role.FindNextLevelConf(c.level);
     engine::LocalizedText::Attach(*_textCurRewardNum, "cats.detail.current", {},
@@ -338,7 +338,7 @@ void GameRoleDetail::UpdateRewardTime() {
         engine::LocalizedText::ShowPlain(
             time, ZRKit::Utils::FormatTime(static_cast<float>(remain),
                                            remain > 3600 ? "hh:mm:ss" : "mm:ss"));
-    _btnReward->material = RewardAvailable() ? nullptr : ZRKit::ZRGlobal::UIGrayMaterial;
+    _btnReward->material = RewardAvailable() ? nullptr : ZRKit::ZRGlobal::UIGrayMaterial();
 }
 
 void GameRoleDetail::OnReward() {

@@ -5,7 +5,7 @@
 namespace ZRKit::Ext {
 
 std::shared_ptr<const engine::Material> ImageExt::GrayMaterial() {
-    if (ZRGlobal::UIGrayMaterial) return ZRGlobal::UIGrayMaterial;
+    if (ZRGlobal::UIGrayMaterial()) return ZRGlobal::UIGrayMaterial();
     static const auto fallback =
         std::make_shared<const engine::Material>(engine::Material{"UIGray", true});
     return fallback;

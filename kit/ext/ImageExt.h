@@ -10,11 +10,11 @@ namespace ZRKit::Ext {
 
 class ImageExt {
   public:
-    // The graphic gets ZRGlobal::UIGrayMaterial.
+    // The graphic gets ZRGlobal::UIGrayMaterial().
     static void SetGrayMaterial(engine::Graphic& image);
     // The graphic's material is cleared (the default look).
     static void SetDefaultMaterial(engine::Graphic& image);
-    // ZRGlobal::UIGrayMaterial, or a desaturating material of the kit's own when boot has not
+    // ZRGlobal::UIGrayMaterial(), or a desaturating material of the kit's own when boot has not
     // set one, so greying never silently does nothing.
     static std::shared_ptr<const engine::Material> GrayMaterial();
 };
