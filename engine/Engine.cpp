@@ -9,8 +9,9 @@
 namespace engine {
 namespace {
 
-Engine* g_current = nullptr;
-std::uint64_t g_generation = 0;
+// Each thread has its own current engine: two engines on two threads are two games, and the
+// game's per-engine state (services) never crosses between them.
+thread_local Engine* g_current = nullptr;
 
 template <class F>
 void Guarded(F&& f) {
@@ -50,7 +51,7 @@ Engine::Engine(EngineOptions options)
     : _headless(options.headless),
       _clock(std::move(options.clock)),
       _random(options.seed),
-      _workers(std::make_unique<WorkerPool>(options.workerThreads)) {
+      _workers(std::make_unique<WorkerPool>(options.workerThreads, [this] { g_current = this; })) {
     if (!_clock) {
         if (_headless)
             _clock = std::make_unique<ManualClock>(SystemClock().Now());
@@ -60,7 +61,6 @@ Engine::Engine(EngineOptions options)
     _startMonotonic = _clock->Monotonic();
     _previous = g_current;
     g_current = this;
-    ++g_generation;
 }
 
 Engine::~Engine() {
@@ -69,10 +69,15 @@ Engine::~Engine() {
     if (_scenes._active) TearDownScene(*_scenes._active);
     TearDownScene(_scenes._persistent);
     _scenes._active.reset();
-    while (!_services.empty())
-        _services.pop_back();  // newest first
-    _hooks.clear();
+    // The workers finish what is queued while the services it may reach still live.
     _workers.reset();
+    // Newest first; each leaves the list before it is destroyed, so one that asks for another
+    // on its way out finds only the older ones.
+    while (!_services.empty()) {
+        ServiceSlot last = std::move(_services.back());
+        _services.pop_back();
+    }
+    _hooks.clear();
     g_current = _previous;
 }
 
@@ -83,8 +88,12 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() {
     return g_current != nullptr;
 }
-std::uint64_t Engine::Generation() {
-    return g_generation;
+
+Engine::ThreadScope::ThreadScope(Engine& engine) : _previous(g_current) {
+    g_current = &engine;
+}
+Engine::ThreadScope::~ThreadScope() {
+    g_current = _previous;
 }
 
 void Engine::Register(Component& component) {

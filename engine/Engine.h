@@ -1,5 +1,7 @@
 // The engine: owns the scenes, the frame loop, time, the device clock, the random generator,
-// the routines and the worker pool. One Engine is current at a time (Engine::Current()).
+// the routines and the worker pool. One Engine is current at a time on a thread
+// (Engine::Current()): the newest alive one made there, or, on its worker threads, the engine
+// that owns them.
 //
 // One Frame(dt) does, in order:
 //   1. Input phase hooks (pointer events, then the animations' poses are taken off).
@@ -18,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -49,10 +52,21 @@ class Engine {
     // Destroys every scene object (OnDisable, OnDestroy), then the services.
     ~Engine();
 
+    // This thread's engine (see above); Current() throws std::logic_error when there is none.
     static Engine& Current();
     static bool HasCurrent();
-    // Counts engines created in this process; statics keyed to a run compare it.
-    static std::uint64_t Generation();
+    // Makes `engine` current on this thread for the scope's life: a thread the engine did not
+    // start (an SDK's callback thread) that hands work to the engine's game.
+    class ThreadScope {
+      public:
+        explicit ThreadScope(Engine& engine);
+        ~ThreadScope();
+        ThreadScope(const ThreadScope&) = delete;
+        ThreadScope& operator=(const ThreadScope&) = delete;
+
+      private:
+        Engine* _previous;
+    };
 
     // Runs one frame of `dt` unscaled seconds (see the order above).
     void Frame(float dt);
@@ -91,11 +105,12 @@ class Engine {
 
     // The engine's one instance of the service T (tween runner, input, text cache, ...),
     // created on first use as T(Engine&) and destroyed with the engine, after the scenes.
-    // A service may add phase hooks in its constructor.
+    // A service may add phase hooks in its constructor. Finding one is safe from the engine's
+    // worker threads too (what the service itself allows is the service's affair).
     template <class T>
     T& Service() {
-        for (auto& s : _services)
-            if (s.type == std::type_index(typeid(T))) return *static_cast<T*>(s.ptr.get());
+        std::lock_guard lock(_servicesLock);
+        if (T* found = FindLocked<T>()) return *found;
         auto owned = std::make_unique<T>(*this);
         T& ref = *owned;
         _services.push_back({std::type_index(typeid(T)),
@@ -105,9 +120,8 @@ class Engine {
     }
     template <class T>
     T* FindService() {
-        for (auto& s : _services)
-            if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.ptr.get());
-        return nullptr;
+        std::lock_guard lock(_servicesLock);
+        return FindLocked<T>();
     }
 
     RoutineHandle StartRoutine(Component& host, Routine routine);
@@ -162,6 +176,12 @@ class Engine {
         double due;
     };
 
+    template <class T>
+    T* FindLocked() {
+        for (auto& s : _services)
+            if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.ptr.get());
+        return nullptr;
+    }
     static void Wake(GameObject& object);
     friend class PhaseHook;
     void RemovePhaseHook(int id);
@@ -199,6 +219,8 @@ class Engine {
     std::vector<std::unique_ptr<Hook>> _pendingHooks;  // added while hooks run
     bool _runningHooks = false;
     std::vector<ServiceSlot> _services;
+    // Held while a service is found or made (recursively: a constructor may ask for another).
+    std::recursive_mutex _servicesLock;
     int _nextHookId = 1;
 
     float _dt = 0, _unscaledDt = 0, _timeScale = 1;

@@ -4,10 +4,13 @@
 
 namespace engine {
 
-WorkerPool::WorkerPool(unsigned threads) {
+WorkerPool::WorkerPool(unsigned threads, std::function<void()> threadStart) {
     if (threads == 0) threads = 1;
     for (unsigned i = 0; i < threads; ++i)
-        _threads.emplace_back([this] { Run(); });
+        _threads.emplace_back([this, threadStart] {
+            if (threadStart) threadStart();
+            Run();
+        });
 }
 
 WorkerPool::~WorkerPool() {

@@ -13,7 +13,9 @@ namespace engine {
 
 class WorkerPool {
   public:
-    explicit WorkerPool(unsigned threads = 2);
+    // `threadStart`, when given, runs first on each worker thread (the engine makes itself
+    // current there, so work it submits reaches its own services).
+    explicit WorkerPool(unsigned threads = 2, std::function<void()> threadStart = {});
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
     // Finishes the queued work, then joins the threads.

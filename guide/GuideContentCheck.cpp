@@ -10,6 +10,7 @@
 #include "config/GameUpgradeableConfig.h"
 #include "config/quest/GameQuestCategory.h"
 #include "engine/Assets.h"
+#include "engine/Engine.h"
 #include "engine/i18n/TermTable.h"
 #include "global/GuideTargetKeys.h"
 #include "guide/GuideContext.h"
@@ -262,6 +263,11 @@ class ScriptCheck {
 }  // namespace
 
 std::vector<std::string> CheckGuideScripts(const std::vector<GuideScript>& scripts) {
+    // A command that waits for an event listens once parsed; outside a game (the content
+    // check's program) it listens on an engine of the check's own, gone with the check.
+    std::optional<engine::Engine> outsideAGame;
+    if (!engine::Engine::HasCurrent())
+        outsideAGame.emplace(engine::EngineOptions{.workerThreads = 1});
     std::vector<std::string> problems;
     std::shared_ptr<Gameplay::GameCatalogue> catalogue;
     std::shared_ptr<Gameplay::GameQuestCategory> quests;

@@ -7,46 +7,41 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "kit/Log.h"
+#include "kit/pattern/PerEngine.h"
 
 namespace ZRKit {
 namespace {
 
+// The queue's state in one engine (a new engine starts without a queue). Workers reach it
+// through their engine, which is current on them.
 struct LoomState {
-    std::mutex lock;  // guards current and generation
+    std::mutex lock;  // guards current and initialized
     Loom* current = nullptr;
     bool initialized = false;
-    std::uint64_t generation = 0;
     std::atomic<double> scaledTime{0};  // the main thread's time, readable from workers
     std::atomic<int> numThreads{0};
 };
 
 LoomState& state() {
-    static LoomState s;
-    return s;
-}
-
-// Resets the state for a new run; call with the lock held.
-void Refresh(LoomState& s) {
-    if (s.generation == engine::Engine::Generation()) return;
-    s.generation = engine::Engine::Generation();
-    s.current = nullptr;
-    s.initialized = false;
+    return PerEngine<LoomState>();
 }
 
 }  // namespace
 
 Loom* Loom::Current() {
     Initialize();
-    std::lock_guard lock(state().lock);
-    return state().current;
+    if (!engine::Engine::HasCurrent()) return nullptr;
+    LoomState& s = state();
+    std::lock_guard lock(s.lock);
+    return s.current;
 }
 
 void Loom::Initialize() {
+    if (!engine::Engine::HasCurrent()) return;
     auto& s = state();
     {
         std::lock_guard lock(s.lock);
-        Refresh(s);
-        if (s.initialized || !engine::Engine::HasCurrent()) return;
+        if (s.initialized) return;
         s.initialized = true;
     }
     auto& object = engine::Engine::Current().CreateObject("Loom");
@@ -57,7 +52,6 @@ void Loom::Initialize() {
 void Loom::Awake() {
     auto& s = state();
     std::lock_guard lock(s.lock);
-    Refresh(s);
     s.current = this;
     s.initialized = true;
     s.scaledTime = engine::Time::time();
@@ -70,9 +64,14 @@ void Loom::OnDisable() {
 }
 
 void Loom::QueueOnMainThread(std::function<void()> action, float time) {
-    auto& s = state();
+    LoomState* found = engine::Engine::HasCurrent() ? FindPerEngine<LoomState>() : nullptr;
+    if (!found) {
+        Log::Error("Loom: no main-thread queue is running; an action was dropped");
+        return;
+    }
+    LoomState& s = *found;
     std::lock_guard lock(s.lock);
-    Loom* loom = s.generation == engine::Engine::Generation() ? s.current : nullptr;
+    Loom* loom = s.current;
     if (!loom) {
         // Work queued before the queue exists would be lost without a trace.
         Log::Error("Loom: no main-thread queue is running; an action was dropped");
@@ -90,18 +89,22 @@ void Loom::QueueOnMainThread(std::function<void()> action, float time) {
 void Loom::RunAsync(std::function<void()> action) {
     Initialize();
     auto& s = state();
-    while (s.numThreads.load() >= maxThreads) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (s.numThreads.load() >= maxThreads)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ++s.numThreads;
-    engine::Engine::Current().workers().Submit([action = std::move(action)] {
+    engine::Engine::Current().workers().Submit([action = std::move(action), &s] {
         try {
             action();
         } catch (...) {
         }
-        --state().numThreads;
+        --s.numThreads;
     });
 }
 
-int Loom::NumThreads() { return state().numThreads.load(); }
+int Loom::NumThreads() {
+    LoomState* s = FindPerEngine<LoomState>();
+    return s ? s->numThreads.load() : 0;
+}
 
 void Loom::Update() {
     double now = engine::Time::time();
@@ -111,7 +114,8 @@ void Loom::Update() {
         _currentActions.clear();
         std::swap(_currentActions, _actions);
     }
-    for (auto& a : _currentActions) a();
+    for (auto& a : _currentActions)
+        a();
     _currentActions.clear();
     {
         std::lock_guard l(_delayedLock);
@@ -125,7 +129,8 @@ void Loom::Update() {
             }
         }
     }
-    for (auto& d : _currentDelayed) d.action();
+    for (auto& d : _currentDelayed)
+        d.action();
     _currentDelayed.clear();
 }
 

@@ -1,8 +1,9 @@
-// The main-thread queue: worker threads hand actions to the main thread, which runs them on the
-// next frame (or on the first frame at least `time` scaled seconds later). Queue calls are safe
-// from any thread; actions run outside the locks, so an action may queue more (next frame).
-// The Loom object is created on the main thread at start-up (Initialize) before any worker
-// queues work.
+// The main-thread queue, one per engine: worker threads hand actions to the main thread, which
+// runs them on the next frame (or on the first frame at least `time` scaled seconds later).
+// Queue calls are safe from any thread the engine is current on (its main thread, its workers,
+// a thread under an Engine::ThreadScope); from another, the action is dropped with an error;
+// actions run outside the locks, so an action may queue more (next frame). The Loom object is
+// created on the main thread at start-up (Initialize) before any worker queues work.
 #pragma once
 
 #include <atomic>
@@ -16,7 +17,7 @@
 namespace ZRKit {
 
 class Loom : public engine::Component {
-public:
+  public:
     static constexpr int maxThreads = 8;
 
     // The live instance (Initialize first; main thread).
@@ -39,7 +40,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     struct Delayed {
         double due;
         std::function<void()> action;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Engine.h"
+#include "kit/pattern/PerEngine.h"
 
 namespace ZRKit {
 namespace {
@@ -14,18 +14,18 @@ namespace {
 // holds the list it started with. A snapshot therefore costs one reference count.
 using ObserverList = std::vector<Observer>;
 
+// The current engine's bus: a new engine starts with no listeners.
 struct Bus {
-    std::uint64_t generation = 0;
     std::map<GameEvent, std::shared_ptr<const ObserverList>> events;
 };
 
 Bus& bus() {
-    static Bus b;
-    if (b.generation != engine::Engine::Generation()) {
-        b.events.clear();
-        b.generation = engine::Engine::Generation();
-    }
-    return b;
+    return PerEngine<Bus>();
+}
+// The bus if one was made: with no engine, or before any registration, nobody listens (a
+// command parsed outside a game, say by the content check, removes what it never added).
+Bus* existing() {
+    return FindPerEngine<Bus>();
 }
 
 }  // namespace
@@ -41,7 +41,9 @@ void EventManager::AddListener(GameEvent gameEvent, const void* target, EventHan
 }
 
 void EventManager::RemoveListener(GameEvent gameEvent, const void* target) {
-    auto& events = bus().events;
+    Bus* b = existing();
+    if (!b) return;
+    auto& events = b->events;
     auto it = events.find(gameEvent);
     if (it == events.end() || !it->second) return;
     const ObserverList& current = *it->second;
@@ -56,19 +58,26 @@ void EventManager::RemoveListener(GameEvent gameEvent, const void* target) {
 }
 
 void EventManager::Notify(GameEvent gameEvent, const std::any& eventParams) {
-    auto& events = bus().events;
+    Bus* b = existing();
+    if (!b) return;
+    auto& events = b->events;
     auto it = events.find(gameEvent);
     if (it == events.end() || !it->second) return;
     std::shared_ptr<const ObserverList> snapshot = it->second;
-    for (const Observer& o : *snapshot) o.Call(eventParams);
+    for (const Observer& o : *snapshot)
+        o.Call(eventParams);
 }
 
 int EventManager::ListenerCount(GameEvent gameEvent) {
-    auto& events = bus().events;
+    Bus* b = existing();
+    if (!b) return 0;
+    auto& events = b->events;
     auto it = events.find(gameEvent);
     return it == events.end() || !it->second ? 0 : static_cast<int>(it->second->size());
 }
 
-void EventManager::Clear() { bus().events.clear(); }
+void EventManager::Clear() {
+    if (Bus* b = existing()) b->events.clear();
+}
 
 }  // namespace ZRKit

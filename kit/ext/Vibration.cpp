@@ -1,23 +1,20 @@
 #include "kit/ext/Vibration.h"
 
-#include <cstdint>
-
 #include "engine/Engine.h"
 #include "engine/platform/Device.h"
 #include "kit/Log.h"
+#include "kit/pattern/PerEngine.h"
 
 namespace ZRKit::Vibration {
 namespace {
 
+// The requests of the current engine's game.
 struct RunCount {
-    std::uint64_t generation = 0;
     int requests = 0;
 };
 
 RunCount& Count() {
-    static RunCount count;
-    if (count.generation != engine::Engine::Generation()) count = {engine::Engine::Generation(), 0};
-    return count;
+    return PerEngine<RunCount>();
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // (inactive ones included); else a new object "<full type name> (Singleton)" that survives
 // scene loads. Once the application quits or the instance is destroyed, Instance() returns null
 // with a warning for the rest of the run: a destroyed manager is never recreated.
-// Main thread only. Subclasses that override OnDestroy or OnApplicationQuit call the base.
+// The thread of its engine only. Subclasses that override OnDestroy or OnApplicationQuit call the
+// base.
 #pragma once
 
 #include <string>
@@ -32,13 +33,17 @@ class MonoSingleton : public ZRBehavior {
         return s.mInstance.Get();
     }
 
-    // The instance if one is known and alive, without searching, creating or logging.
+    // The instance if one is known and alive, without searching, creating or logging (null
+    // with no engine running).
     static T* Existing() {
-        State& s = state();
-        return s._mShuttingDown ? nullptr : s.mInstance.Get();
+        State* s = State::Find();
+        return !s || s->_mShuttingDown ? nullptr : s->mInstance.Get();
     }
 
-    static bool IsShuttingDown() { return state()._mShuttingDown; }
+    static bool IsShuttingDown() {
+        State* s = State::Find();
+        return s && s->_mShuttingDown;
+    }
 
     void OnDestroy() override {
         ZRBehavior::OnDestroy();

@@ -1,8 +1,8 @@
-// The static state of one singleton type for one run: a new engine starts with a fresh one,
-// so a manager destroyed in an earlier run (or test) does not shadow the next.
+// The state of one singleton type in one engine: a service of the current engine, so every
+// engine (a run, a test, a thread of the balance lab) starts with a fresh one, and a manager
+// destroyed in an earlier run does not shadow the next.
 #pragma once
 
-#include <cstdint>
 #include <mutex>
 #include <string>
 
@@ -15,19 +15,19 @@ namespace ZRKit::Pattern {
 
 template <class T>
 struct SingletonState {
-    std::uint64_t generation = 0;
+    explicit SingletonState(engine::Engine&) {}
+
     bool _mShuttingDown = false;
     std::mutex m_Lock;
     engine::Ref<T> mInstance;
 
-    static SingletonState& Get() {
-        static SingletonState s;
-        if (s.generation != engine::Engine::Generation()) {
-            s.generation = engine::Engine::Generation();
-            s._mShuttingDown = false;
-            s.mInstance.Reset();
-        }
-        return s;
+    // The current engine's state (made on first use); throws std::logic_error with no engine.
+    static SingletonState& Get() { return engine::Engine::Current().Service<SingletonState>(); }
+    // The current engine's state if it has one yet, else null (no engine, or none made).
+    static SingletonState* Find() {
+        return engine::Engine::HasCurrent()
+                   ? engine::Engine::Current().FindService<SingletonState>()
+                   : nullptr;
     }
 
     // True, with a warning, once the singleton has shut down: Instance() then gives nothing.

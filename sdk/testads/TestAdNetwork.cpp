@@ -4,25 +4,23 @@
 #include "engine/WorkerAnswers.h"
 #include "kit/Log.h"
 #include "kit/Loom.h"
+#include "kit/pattern/PerEngine.h"
 #include "sdk/PlatformSettings.h"
 #include "sdk/testads/TestAdOverlay.h"
 
 namespace Game::Logics::SDK {
 namespace {
 
+// The current engine's network, made on first use.
 struct PerRun {
-    std::uint64_t generation = 0;
     std::unique_ptr<TestAdNetwork> network;
 };
 
 }  // namespace
 
 TestAdNetwork& TestAdNetwork::Get() {
-    static PerRun run;
-    if (!run.network || run.generation != engine::Engine::Generation()) {
-        run.network = std::make_unique<TestAdNetwork>();
-        run.generation = engine::Engine::Generation();
-    }
+    PerRun& run = ZRKit::PerEngine<PerRun>();
+    if (!run.network) run.network = std::make_unique<TestAdNetwork>();
     return *run.network;
 }
 

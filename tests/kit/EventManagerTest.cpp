@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "kit/event/EventManager.h"
 #include "kit/event/GameEvent.h"
 
@@ -13,6 +14,7 @@ using namespace ZRKit;
 namespace {
 class EventBus : public ::testing::Test {
   protected:
+    engine::Engine game;  // the bus is the engine's
     void SetUp() override { EventManager::Clear(); }
     void TearDown() override { EventManager::Clear(); }
     std::vector<std::string> calls;

@@ -78,6 +78,7 @@ TEST(LoomTest, WorkerActionsRunOnTheMainThreadNextFrameAndDelayedOnTime) {
     std::atomic<int> ran{0};
     int onMain = 0, delayed = 0;
     std::thread worker([&] {
+        engine::Engine::ThreadScope game(driver.engine());  // a thread the engine did not start
         Loom::QueueOnMainThread([&] { ++onMain; });
         Loom::QueueOnMainThread([&] { ++delayed; }, 2.0f);
         ran = 1;
