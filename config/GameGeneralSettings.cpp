@@ -1,14 +1,21 @@
 #include "config/GameGeneralSettings.h"
 
 #include <memory>
+#include <mutex>
 
 #include "engine/Assets.h"
 
 namespace ZRKit::Profiles::General {
 namespace {
-std::unique_ptr<GameGeneralSettings>& cached() {
-    static std::unique_ptr<GameGeneralSettings> instance;
-    return instance;
+// The build profile, read on first use and the same for every game in the process (it only
+// changes with the build); the lock lets games on several threads ask for it at once.
+struct Cache {
+    std::mutex lock;
+    std::unique_ptr<GameGeneralSettings> settings;
+};
+Cache& cache() {
+    static Cache c;
+    return c;
 }
 
 GameChannelType ReadChannel(const engine::JsonIn& in) {
@@ -37,13 +44,16 @@ GameGeneralSettings GameGeneralSettings::Load() {
 }
 
 const GameGeneralSettings& GameGeneralSettings::Instance() {
-    auto& c = cached();
-    if (!c) c = std::make_unique<GameGeneralSettings>(Load());
-    return *c;
+    Cache& c = cache();
+    std::lock_guard guard(c.lock);
+    if (!c.settings) c.settings = std::make_unique<GameGeneralSettings>(Load());
+    return *c.settings;
 }
 
 void GameGeneralSettings::Reset() {
-    cached().reset();
+    Cache& c = cache();
+    std::lock_guard guard(c.lock);
+    c.settings.reset();
 }
 
 }  // namespace ZRKit::Profiles::General

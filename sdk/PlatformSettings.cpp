@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Assets.h"
+#include "kit/pattern/PerEngine.h"
 
 namespace Game::Logics::SDK {
 namespace {
@@ -14,9 +15,9 @@ constexpr std::pair<const char*, TestAdMode> kModes[] = {
     {"skipped", TestAdMode::Skipped},
 };
 
+// Read once per engine (a game), on first use.
 std::unique_ptr<PlatformSettings>& cached() {
-    static std::unique_ptr<PlatformSettings> s;
-    return s;
+    return ZRKit::PerEngine<std::unique_ptr<PlatformSettings>>();
 }
 
 // A string of exactly `count` characters each accepted by `ok`.

@@ -2,6 +2,7 @@
 
 #include "config/GameGeneralSettings.h"
 #include "kit/Log.h"
+#include "kit/pattern/PerEngine.h"
 #include "sdk/PlatformSettings.h"
 #include "sdk/ad/AdManager.h"
 #include "sdk/ad/four399/Four399Channel.h"
@@ -37,11 +38,11 @@ void SDK::Init() {
     GameChannelType channel = GameGeneralSettings::Instance().channelType;
     ZRKit::Log::Info(std::string("当前渠道") + Name(channel));
     AdManager::Reset();
-    Channel.reset();
+    Channel().reset();
     if (channel == GameChannelType::Ohayoo) return;
     if (channel == GameChannelType::Four399) {
-        Channel = std::make_shared<Four399Channel>(MakeTestFour399Operate());
-        Channel->Init({});
+        Channel() = std::make_shared<Four399Channel>(MakeTestFour399Operate());
+        Channel()->Init({});
         return;
     }
     AdManager::Init();
@@ -62,6 +63,10 @@ void SDK::InitGameAnalytics() {
             Umeng::StartWithAppKeyAndChannelId(keys.umengDefaultAppKey, "Umeng");
             break;
     }
+}
+
+std::shared_ptr<IChannel>& SDK::Channel() {
+    return ZRKit::PerEngine<std::shared_ptr<IChannel>>();
 }
 
 }  // namespace Game::Logics::SDK

@@ -11,7 +11,7 @@ namespace Game::Logics::SDK {
 class SDK {
   public:
     // The distribution channel object; null unless the channel has one (4399).
-    static inline std::shared_ptr<IChannel> Channel;
+    static std::shared_ptr<IChannel>& Channel();  // the current engine's
 
     // Logs the channel; Ohayoo builds start nothing, 4399 builds set up their channel (which
     // starts the ad manager), every other channel starts the ad manager.

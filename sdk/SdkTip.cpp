@@ -1,12 +1,14 @@
 #include "sdk/SdkTip.h"
 
 #include "kit/Log.h"
+#include "kit/pattern/PerEngine.h"
 
 namespace Game::Logics::SDK {
 namespace {
+// The current engine's handler.
+struct HandlerSlot {};
 SdkTip::Handler& handler() {
-    static SdkTip::Handler h;
-    return h;
+    return ZRKit::PerEngine<SdkTip::Handler, HandlerSlot>();
 }
 }  // namespace
 

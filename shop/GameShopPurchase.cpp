@@ -57,7 +57,7 @@ bool GameShopPurchase::CanBuy(ShopBuyWay buyWay, int price) {
                 Tip(Term("shop.tip.noDiamond"));
                 return false;
             }
-            if (!ZRKit::Net::NetState::HasNetwork) {
+            if (!ZRKit::Net::NetState::HasNetwork()) {
                 Tip(Term("shop.tip.noNetwork"));
                 return false;
             }

@@ -17,7 +17,7 @@ struct GameBoardDbo {
     std::vector<GameBlockDbo> blocks;  // empty in a new record
 
     // The record the board loaded (none before the board's first load).
-    static std::optional<GameBoardDbo> current;
+    static std::optional<GameBoardDbo>& current();  // the current engine's
 
     // The stored record, or a new empty one.
     static GameBoardDbo Load();

@@ -24,7 +24,7 @@ namespace Game::Logics::Gameplay {
 
 void GameBoard::Awake() {
     // A record held from an earlier board (an earlier run in the same process) is not ours.
-    GameBoardDbo::current.reset();
+    GameBoardDbo::current().reset();
     std::vector<GameBoardBlock*> found;
     gameObject().GetComponentsInChildren<GameBoardBlock>(found, true);
     _blocks.clear();
@@ -81,13 +81,13 @@ void GameBoard::Show() {
 void GameBoard::Update() {
     // A steady stream of changes keeps putting the delayed save off; the oldest change still
     // gets its record in time.
-    if (_savePending && _loaded && GameBoardDbo::current &&
+    if (_savePending && _loaded && GameBoardDbo::current() &&
         engine::Time::time() - _firstPendingTime >= MaxSaveWait) {
         _isSaveData = false;
         SaveData();
         return;
     }
-    if (_isSaveData && _loaded && GameBoardDbo::current) {
+    if (_isSaveData && _loaded && GameBoardDbo::current()) {
         _saveArmed = true;
         _saveCountdown = SaveDelay;
         _isSaveData = false;
@@ -121,13 +121,13 @@ void GameBoard::OnApplicationQuit() {
 }
 
 void GameBoard::SaveData() {
-    if (!GameBoardDbo::current) return;
+    if (!GameBoardDbo::current()) return;
     _savePending = false;
     _saveArmed = false;
     _isSaveData = false;
     // The record is filled in place, cell by cell, so a steady board's save reuses its strings
     // and lists and allocates nothing.
-    auto& record = *GameBoardDbo::current;
+    auto& record = *GameBoardDbo::current();
     std::size_t count = 0;
     for (auto& ref : _blocks)
         if (const GameBoardBlock* b = ref.Get()) {

@@ -24,7 +24,7 @@
 namespace Game::Logics::Gameplay {
 engine::Routine GameBoard::Load() {
     co_await engine::EndOfFrame{};
-    GameBoardDbo::current = GameBoardDbo::Load();
+    GameBoardDbo::current() = GameBoardDbo::Load();
     _loaded = true;
     const engine::Json* stored = Database::DB::Settings().Find(GameBoardDbo::Key);
     const engine::Json* list = stored && stored->is_object() && stored->contains("blocks")

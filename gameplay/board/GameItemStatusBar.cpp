@@ -224,7 +224,7 @@ void GameItemStatusBar::OnSale() {
     if (!block || !item) return;
     auto& player = Database::DB::player();
     if (IsUnlockMode(*block)) {
-        if (!ZRKit::Net::NetState::HasNetwork) {
+        if (!ZRKit::Net::NetState::HasNetwork()) {
             Tip(NoNetworkTip);
             return;
         }
@@ -302,7 +302,7 @@ void GameItemStatusBar::DoSpeedUp(bool isAd) {
     GameBoardBlock* block = _block.Get();
     GameBlockItem* item = block ? block->item() : nullptr;
     if (!item) return;
-    if (!ZRKit::Net::NetState::HasNetwork) {
+    if (!ZRKit::Net::NetState::HasNetwork()) {
         Tip(NoNetworkTip);
         return;
     }

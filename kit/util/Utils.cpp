@@ -5,14 +5,16 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "kit/pattern/PerEngine.h"
 
 namespace ZRKit {
 
 namespace {
 
+// The current engine's network time source.
+struct NetworkSourceSlot {};
 Utils::NetworkTimeSource& NetworkSource() {
-    static Utils::NetworkTimeSource source;
-    return source;
+    return PerEngine<Utils::NetworkTimeSource, NetworkSourceSlot>();
 }
 
 double DeviceSeconds() {

@@ -5,6 +5,7 @@
 #include "kit/Log.h"
 #include "kit/event/GameEvent.h"
 #include "kit/net/NetState.h"
+#include "kit/pattern/PerEngine.h"
 #include "sdk/SdkTip.h"
 #include "sdk/ad/MainThread.h"
 #include "sdk/ad/four399/Four399Impl.h"
@@ -41,28 +42,28 @@ void AdManager::Init() {
     // Every network's SDK is answered by the local test ad network on the desktop.
     switch (channel) {
         case GameAdChannel::Four399:
-            _adChanel = std::make_shared<Four399Impl>(MakeTestFour399AdUnion());
+            installed() = std::make_shared<Four399Impl>(MakeTestFour399AdUnion());
             break;
         case GameAdChannel::Two33:
-            _adChanel = std::make_shared<Two33Impl>(MakeTestTwo33());
+            installed() = std::make_shared<Two33Impl>(MakeTestTwo33());
             break;
         case GameAdChannel::Pangle:
-            _adChanel = std::make_shared<PangleAdImpl>(MakeTestPangle());
+            installed() = std::make_shared<PangleAdImpl>(MakeTestPangle());
             break;
         default:
-            _adChanel = std::make_shared<UnityAdImpl>(MakeTestUnityAds());
+            installed() = std::make_shared<UnityAdImpl>(MakeTestUnityAds());
             break;
     }
-    _adChanel->Init();
+    installed()->Init();
 }
 
 bool AdManager::IsReady(const std::string& adPlacementId) {
-    return _adChanel && _adChanel->IsReady(adPlacementId);
+    return installed() && installed()->IsReady(adPlacementId);
 }
 
 AdShowResult AdManager::ShowAd(const std::string& placementId, AdShows::Payee payee) {
     AdShows::Get().Asked();
-    if (!ZRKit::Net::NetState::HasNetwork) {
+    if (!ZRKit::Net::NetState::HasNetwork()) {
         SdkTip::Show(engine::Localization::Get().Text(NoNetworkTip));
         return AdShowResult::NoNetwork;
     }
@@ -71,7 +72,7 @@ AdShowResult AdManager::ShowAd(const std::string& placementId, AdShows::Payee pa
         return AdShowResult::NotReady;
     }
     AdShows::Get().Begin(std::move(payee));
-    _adChanel->Show(placementId);
+    installed()->Show(placementId);
     return AdShowResult::Shown;
 }
 
@@ -85,6 +86,10 @@ void AdManager::EndShow(AdOutcome outcome, const std::string& placementId, bool 
     }
     if (outcome == AdOutcome::Watched)
         NotifyAdEvent(ZRKit::GameEvent::AdSomeoneCompleted, placementId);
+}
+
+std::shared_ptr<IAdChanel>& AdManager::installed() {
+    return ZRKit::PerEngine<std::shared_ptr<IAdChanel>>();
 }
 
 }  // namespace Game::Logics::SDK

@@ -47,14 +47,14 @@ class AdManager {
     static void EndShow(AdOutcome outcome, const std::string& placementId, bool playerTold = false);
 
     // The adapter (null before Init and in the Ohayoo distribution).
-    static IAdChanel* adapter() { return _adChanel.get(); }
+    static IAdChanel* adapter() { return installed().get(); }
     // Drops the adapter (a new run in the same process).
-    static void Reset() { _adChanel.reset(); }
+    static void Reset() { installed().reset(); }
     // Uses `adapter` as it is (a test's own network).
-    static void Use(std::shared_ptr<IAdChanel> adapter) { _adChanel = std::move(adapter); }
+    static void Use(std::shared_ptr<IAdChanel> adapter) { installed() = std::move(adapter); }
 
   private:
-    static inline std::shared_ptr<IAdChanel> _adChanel;
+    static std::shared_ptr<IAdChanel>& installed();  // the current engine's
 };
 
 }  // namespace Game::Logics::SDK

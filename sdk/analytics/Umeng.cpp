@@ -2,6 +2,7 @@
 
 #include "engine/platform/AnalyticsLog.h"
 #include "kit/Log.h"
+#include "kit/pattern/PerEngine.h"
 #include "kit/util/Utils.h"
 
 namespace Game::Logics::SDK {
@@ -10,9 +11,9 @@ struct UmengState {
     bool logEnabled = true;
     std::string channelId;
 };
+// The current engine's.
 UmengState& state() {
-    static UmengState s;
-    return s;
+    return ZRKit::PerEngine<UmengState>();
 }
 }  // namespace
 

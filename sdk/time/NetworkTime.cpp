@@ -10,25 +10,27 @@
 #include "kit/Loom.h"
 #include "kit/event/EventManager.h"
 #include "kit/event/GameEvent.h"
+#include "kit/pattern/PerEngine.h"
 #include "kit/util/Utils.h"
 #include "sdk/PlatformSettings.h"
 
 namespace ZRKit {
 namespace {
 
+// The current engine's clock service and its --time-server choice.
+struct ForcedOpen {};
+struct ForcedServer {};
+
 std::unique_ptr<NetworkTime>& instance() {
-    static std::unique_ptr<NetworkTime> p;
-    return p;
+    return PerEngine<std::unique_ptr<NetworkTime>>();
 }
 
 std::atomic<bool>& forcedOpen() {
-    static std::atomic<bool> b{false};
-    return b;
+    return PerEngine<std::atomic<bool>, ForcedOpen>();
 }
 
 std::string& forcedServer() {
-    static std::string s;
-    return s;
+    return PerEngine<std::string, ForcedServer>();
 }
 
 std::uint32_t BigEndian(std::span<const std::uint8_t> b, std::size_t at) {

@@ -21,5 +21,5 @@ TEST(Offline, TheNetworkFlagStaysDownForTheWholeRun) {
     EXPECT_EQ(session.engine().scenes().activeScene()->name(), "main_scene");
     EXPECT_EQ(session.engine().Service<engine::Reachability>().Query(),
               engine::NetworkReachability::NotReachable);
-    EXPECT_FALSE(ZRKit::Net::NetState::HasNetwork);
+    EXPECT_FALSE(ZRKit::Net::NetState::HasNetwork());
 }

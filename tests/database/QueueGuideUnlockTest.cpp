@@ -126,8 +126,8 @@ TEST(NetStateTest, FollowsTheEngineReachability) {
     auto& reach = d.engine().Service<engine::Reachability>();
     reach.Force(false);
     ZRKit::Net::NetState::Check();
-    EXPECT_FALSE(ZRKit::Net::NetState::HasNetwork);
+    EXPECT_FALSE(ZRKit::Net::NetState::HasNetwork());
     reach.Force(true);
     ZRKit::Net::NetState::Check();
-    EXPECT_TRUE(ZRKit::Net::NetState::HasNetwork);
+    EXPECT_TRUE(ZRKit::Net::NetState::HasNetwork());
 }

@@ -67,7 +67,7 @@ TEST(CommonAdButton, OnlyTheAdAButtonStartedPaysItAndOnlyWhenWatched) {
     ASSERT_TRUE(s.driver.TapObject("Popup Root/SpeedUp"));
     s.driver.StepSeconds(0.3);
     EXPECT_TRUE(s.driver.ShowsText("当前无网络，请连接网络！"));
-    ZRKit::Net::NetState::HasNetwork = true;
+    ZRKit::Net::NetState::HasNetwork() = true;
     ASSERT_TRUE(s.driver.TapObject("Popup Root/SpeedUp"));
     s.driver.StepSeconds(0.3);
     EXPECT_TRUE(s.driver.ShowsText("广告尚未就绪"));  // no ad network in this scene yet
@@ -122,7 +122,7 @@ TEST(CommonAdButton, OnlyTheAdAButtonStartedPaysItAndOnlyWhenWatched) {
     EXPECT_EQ(unlocks, 0);
 
     AdManager::Reset();
-    ZRKit::Net::NetState::HasNetwork = false;
+    ZRKit::Net::NetState::HasNetwork() = false;
 }
 
 TEST(AnimGettingProp, ThreeCopiesFlyToTheGoldCounterAndTheRewardComesOnceAt0_6s) {

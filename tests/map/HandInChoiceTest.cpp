@@ -122,17 +122,13 @@ TEST_F(HandInChoice, TheAdButtonPaysTheCurrenciesTwiceOnceWatchedAndNothingWhenS
         {"skipped", Ad::Skipped, "未获得奖励"},
         {"failed", Ad::Failed, "广告播放失败"},
     };
-    auto& settings = Game::Logics::SDK::PlatformSettings::Instance();
-    struct Restore {
-        Game::Logics::SDK::PlatformSettings& s;
-        Game::Logics::SDK::TestAdMode mode = s.testAdMode;
-        ~Restore() { s.testAdMode = mode; }
-    } restore{settings};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::TempFolder caseDir;
         game.reset();  // one game at a time
         game = std::make_unique<MapGame>(caseDir.path());
+        // The settings are the game's (its engine's): a new game starts from the shipped ones.
+        auto& settings = Game::Logics::SDK::PlatformSettings::Instance();
         const std::string sofa = ReadySofa();
         Wallet before = Now();
         settings.testAdMode = c.ad == Ad::Failed ? Game::Logics::SDK::TestAdMode::Error

@@ -19,7 +19,7 @@ TEST(AdManager, WithoutANetworkItSaysSoEvenWhenAnAdIsLoaded) {
     AdManager::Init();
     s.Settle();
     ASSERT_TRUE(AdManager::IsReady(AdManager::AdDefaultID));
-    ZRKit::Net::NetState::HasNetwork = false;
+    ZRKit::Net::NetState::HasNetwork() = false;
     EXPECT_EQ(AdManager::ShowAd(AdManager::AdDefaultID), AdShowResult::NoNetwork);
     EXPECT_EQ(s.tips, std::vector<std::string>{"当前无网络，请连接网络！"});
     s.Settle();

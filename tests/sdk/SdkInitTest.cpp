@@ -82,14 +82,14 @@ TEST(SdkInit, EachDistributionGetsItsChannelAndAdNetwork) {
         s.Settle();
         EXPECT_TRUE(s.driver.Logged(c.channelLog)) << c.channelLog;
         EXPECT_TRUE(c.adapter(AdManager::adapter())) << c.channelLog;
-        EXPECT_EQ(SDK::Channel != nullptr, c.hasChannel) << c.channelLog;
+        EXPECT_EQ(SDK::Channel() != nullptr, c.hasChannel) << c.channelLog;
         if (AdManager::adapter()) {
             EXPECT_TRUE(AdManager::IsReady(AdManager::AdDefaultID)) << c.channelLog;
         } else {
             EXPECT_EQ(AdManager::ShowAd(AdManager::AdDefaultID), AdShowResult::NotReady);
             EXPECT_EQ(s.tips, std::vector<std::string>{"广告尚未就绪"});
         }
-        SDK::Channel.reset();
+        SDK::Channel().reset();
         engine::AnalyticsLog::SetFile({});
         Game::Logics::Database::DB::SetSaveFolder({});
     }

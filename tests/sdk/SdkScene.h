@@ -40,13 +40,13 @@ struct SdkScene {
         Count(ZRKit::GameEvent::AdSomeoneCompleted, &completed);
         Count(ZRKit::GameEvent::AdSomeoneSkipped, &skipped);
         Count(ZRKit::GameEvent::AdSomeoneShow, &shown);
-        ZRKit::Net::NetState::HasNetwork = true;
+        ZRKit::Net::NetState::HasNetwork() = true;
     }
     ~SdkScene() {
         SdkTip::SetHandler({});
         AdManager::Reset();
         PlatformSettings::Reset();
-        ZRKit::Net::NetState::HasNetwork = false;
+        ZRKit::Net::NetState::HasNetwork() = false;
     }
 
     void Count(ZRKit::GameEvent e, int* counter) {

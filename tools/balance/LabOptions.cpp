@@ -35,6 +35,8 @@ LabOptions ParseLabOptions(const std::vector<std::string>& args) {
             o.firstSeed = Whole<std::uint64_t>(value(), a, 0, 1ULL << 62);
         } else if (a == "--jobs") {
             o.jobs = Whole<int>(value(), a, 1, 1024);
+        } else if (a == "--threads") {
+            o.threads = true;
         } else if (a == "--rooms") {
             o.rooms = Whole<int>(value(), a, 1, 100);
         } else if (a == "--test-ads") {
@@ -81,7 +83,8 @@ LabOptions ParseLabOptions(const std::vector<std::string>& args) {
 }
 
 const char* LabUsageText() {
-    return "usage: balance-lab [--seeds N] [--seed FIRST] [--jobs J] [--rooms R] [--test-ads M]\n"
+    return "usage: balance-lab [--seeds N] [--seed FIRST] [--jobs J] [--threads] [--rooms R]\n"
+           "                   [--test-ads M]\n"
            "                   [--guide skip|follow] [--sessions N --session-minutes M]\n"
            "                   [--clock UNIX_SECONDS] [--out DIR] [--work-dir DIR] [--keep-saves]\n"
            "A bot plays new games headless through the real game, one per seed, and writes\n"
@@ -90,6 +93,8 @@ const char* LabUsageText() {
            "  --seeds N      play-throughs (default 1), seeds FIRST .. FIRST + N - 1\n"
            "  --seed FIRST   the first seed (default 1)\n"
            "  --jobs J       play-throughs at once, each in its own process (default: cores)\n"
+           "  --threads      the play-throughs at once are threads of this process, each with\n"
+           "                 a game of its own, instead of processes (the same report)\n"
            "  --rooms R      rooms to play through (default: every room)\n"
            "  --test-ads M   how the test ad network answers: notReady (default) or fill\n"
            "  --guide skip   the tutorial is finished at the start (default); follow: the bot\n"

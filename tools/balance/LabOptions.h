@@ -1,5 +1,5 @@
 // The command line of balance-lab:
-//   balance-lab [--seeds N] [--seed FIRST] [--jobs J] [--rooms R] [--guide skip|follow]
+//   balance-lab [--seeds N] [--seed FIRST] [--jobs J] [--threads] [--rooms R] [--guide skip|follow]
 //               [--sessions N --session-minutes M] [--clock UNIX_SECONDS] [--out DIR]
 //               [--work-dir DIR] [--keep-saves] [--help]
 // and, for the processes it starts itself, --worker SEED --result FILE.
@@ -25,10 +25,13 @@ class LabUsageError : public std::runtime_error {
 struct LabOptions {
     int seeds = 1;                // play-throughs, one per seed
     std::uint64_t firstSeed = 1;  // seeds firstSeed .. firstSeed + seeds - 1
-    int jobs = 0;                 // processes at once; 0: the machine's cores
-    int rooms = 0;                // rooms each run plays through; 0: every room
-    bool followGuide = false;     // false: the tutorial is skipped
-    double clock = 1767225600;    // the device clock at the start (2026-01-01 UTC)
+    int jobs = 0;                 // play-throughs at once; 0: the machine's cores
+    // The play-throughs run as threads of this process, each with an engine (a game) of its
+    // own, instead of in worker processes.
+    bool threads = false;
+    int rooms = 0;              // rooms each run plays through; 0: every room
+    bool followGuide = false;   // false: the tutorial is skipped
+    double clock = 1767225600;  // the device clock at the start (2026-01-01 UTC)
     // Sessions a day, the game closed between them; 0: one continuous session (the default).
     int sessions = 0;
     double sessionMinutes = 20;             // game minutes of one session (with `sessions`)

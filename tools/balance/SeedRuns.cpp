@@ -4,10 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "tools/balance/Bot.h"
 #include "tools/balance/LabGame.h"
@@ -144,6 +147,36 @@ std::vector<RunResult> PlaySeeds(const LabOptions& options, const std::string& s
         done[it->second] = ReadResult(options, it->second, status);
         running.erase(it);
     }
+    std::vector<RunResult> runs;
+    for (auto& [seed, run] : done)
+        runs.push_back(std::move(run));
+    return runs;
+}
+
+std::vector<RunResult> PlaySeedsInThreads(const LabOptions& options) {
+    const std::uint64_t end = options.firstSeed + static_cast<std::uint64_t>(options.seeds);
+    std::atomic<std::uint64_t> next{options.firstSeed};
+    std::mutex doneLock;
+    std::map<std::uint64_t, RunResult> done;
+    auto play = [&] {
+        for (std::uint64_t seed = next++; seed < end; seed = next++) {
+            RunResult run;
+            try {
+                run = PlaySeed(options, seed);
+                WriteRun(run, RunFile(options, seed));
+            } catch (const std::exception& e) {
+                run = Failed(seed, "the play-through failed: " + std::string(e.what()));
+            }
+            std::lock_guard lock(doneLock);
+            done[seed] = std::move(run);
+        }
+    };
+    std::vector<std::thread> threads;
+    const int count = std::max(1, std::min(options.jobs, options.seeds));
+    for (int i = 0; i < count; ++i)
+        threads.emplace_back(play);
+    for (auto& t : threads)
+        t.join();
     std::vector<RunResult> runs;
     for (auto& [seed, run] : done)
         runs.push_back(std::move(run));

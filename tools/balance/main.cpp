@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
         if (options.seeds == 1) {
             runs.push_back(PlaySeed(options, options.firstSeed));
             WriteRun(runs.back(), RunFile(options, options.firstSeed));
+        } else if (options.threads) {
+            runs = PlaySeedsInThreads(options);
         } else {
             runs = PlaySeeds(options, Self(argv[0]));
         }
@@ -79,7 +81,7 @@ int main(int argc, char** argv) {
                   << runs.size() << " play-through" << (runs.size() == 1 ? "" : "s") << " in "
                   << std::fixed << std::setprecision(1) << wall << " s of wall time ("
                   << (options.seeds == 1 ? 1 : std::min(options.jobs, options.seeds))
-                  << " at once), " << frames << " frames\n";
+                  << (options.threads ? " threads" : "") << " at once), " << frames << " frames\n";
         std::cout << "report: " << (options.out / "summary.txt").string() << ", quests.csv, "
                   << "rooms.csv, report.json";
         if (chart.empty())
