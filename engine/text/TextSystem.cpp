@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -73,6 +74,19 @@ Bitmap WithOutline(const Bitmap& fill, int width, Rgba8 colour) {
 
 }  // namespace
 
+namespace {
+
+// SDL_ttf keeps one FreeType library for the process (counted by TTF_Init and TTF_Quit), and
+// FreeType allows no two threads to open or close faces of one library at once: every engine's
+// text system (a balance-lab thread each) takes this lock to start, stop, open and close fonts.
+// A font's own drawing needs no lock (each engine draws only with its own fonts).
+std::mutex& FontLibraryLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+}  // namespace
+
 struct TextSystem::Impl {
     FontPaths configured;
     FontPaths paths;
@@ -102,6 +116,7 @@ struct TextSystem::Impl {
     ~Impl() { CloseFonts(); }
 
     void CloseFonts() {
+        std::lock_guard lock(FontLibraryLock());
         for (auto& [key, f] : fonts)
             TTF_CloseFont(f);
         fonts.clear();
@@ -117,6 +132,7 @@ struct TextSystem::Impl {
         if (resolved) return;
         paths = configured.Resolved();
         if (!ttfStarted) {
+            std::lock_guard lock(FontLibraryLock());
             if (TTF_Init() != 0)
                 throw FontError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
             ttfStarted = true;
@@ -148,11 +164,13 @@ struct TextSystem::Impl {
         auto it = fonts.find({size, bold});
         if (it != fonts.end()) return it->second;
         const std::vector<char>& bytes = TextFontBytes();
+        std::unique_lock lock(FontLibraryLock());
         TTF_Font* f = TTF_OpenFontRW(
             SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
         if (!f)
             throw FontError("cannot open the text font \"" + paths.text.string() +
                             "\": " + TTF_GetError());
+        lock.unlock();
         TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
         if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
         fonts[{size, bold}] = f;
@@ -162,6 +180,7 @@ struct TextSystem::Impl {
     TTF_Font* EmojiFont() {
         Start();
         if (!emoji) {
+            std::lock_guard lock(FontLibraryLock());
             emoji = TTF_OpenFont(paths.emoji.string().c_str(), kEmojiStrike);
             if (!emoji)
                 throw FontError("cannot open the emoji font \"" + paths.emoji.string() +

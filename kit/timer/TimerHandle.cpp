@@ -1,12 +1,23 @@
 #include "kit/timer/TimerHandle.h"
 
+#include "kit/pattern/PerEngine.h"
+
 namespace ZRKit {
 namespace {
-std::uint32_t g_nextId = 1;
+
+// The next id of the current engine's timers (each game counts its own).
+struct NextId {
+    std::uint32_t value = 1;
+};
+
+std::uint32_t& nextId() {
+    return PerEngine<NextId>().value;
 }
 
+}  // namespace
+
 TimerHandle TimerHandle::Create() {
-    return FromId(g_nextId++);
+    return FromId(nextId()++);
 }
 
 TimerHandle TimerHandle::Create(engine::RoutineHandle co) {
@@ -23,7 +34,7 @@ TimerHandle TimerHandle::FromId(std::uint32_t id) {
 }
 
 void TimerHandle::ResetCounter() {
-    g_nextId = 1;
+    nextId() = 1;
 }
 
 }  // namespace ZRKit

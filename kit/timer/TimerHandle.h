@@ -1,6 +1,7 @@
-// Names a timer of the Scheduler. Ids come from one process-wide counter starting at 1 for a
-// run, shared by timeouts, intervals and delays. A default-constructed handle is "missing"
-// (false); Dispose() keeps the handle present but makes it stand for no timer.
+// Names a timer of the Scheduler. Ids come from the current engine's counter, starting at 1 for
+// a run and shared by its timeouts, intervals and delays (another engine counts its own). A
+// default-constructed handle is "missing" (false); Dispose() keeps the handle present but makes it
+// stand for no timer.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,7 @@ class TimerHandle {
     static TimerHandle Create(engine::RoutineHandle co);
     // A present handle with `id`; the counter is not touched.
     static TimerHandle FromId(std::uint32_t id);
-    // Restarts the id counter at 1 (a new run).
+    // Restarts the current engine's id counter at 1 (a new run).
     static void ResetCounter();
 
     std::uint32_t id() const { return _id; }

@@ -1,6 +1,7 @@
 // The balance lab: the bot plays the first room of a new game for a fixed seed through the
 // real main scene, its report agrees with the save file it leaves, the same seed plays the same
-// again, and the report over the seeds names a quest that no run finished.
+// again (also as threads or processes at once), and the report over the seeds names a quest
+// that no run finished.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -30,6 +32,8 @@
 #include "tools/balance/LabOptions.h"
 #include "tools/balance/LabReport.h"
 #include "tools/balance/LabTargets.h"
+#include "tools/balance/RoomEstimates.h"
+#include "tools/balance/SeedRuns.h"
 
 namespace {
 
@@ -486,3 +490,34 @@ TEST(LabReport, NamesTheQuestsNoRunFinishedAndSpreadsTheRest) {
 }
 
 }  // namespace
+
+// The same seeds give the same report.json played one at a time, each in a process of its own
+// (the lab's default, --jobs 1), and three at once as threads of one process (--jobs 3
+// --threads), each game on an engine of its own.
+TEST(LabJobs, SeedsPlayedAsThreadsGiveTheReportOfSeparateProcesses) {
+    ::setenv("TZ", "CST-8", 1);  // the lab's zone
+    ::tzset();
+    ScratchFolder folder;
+    auto report = [&](const std::string& name, int jobs, bool threads) {
+        LabOptions o;
+        o.seeds = 3;
+        o.rooms = 1;
+        o.jobs = jobs;
+        o.threads = threads;
+        o.out = folder.path() / name;
+        o.workDir = folder.path() / (name + "-saves");
+        std::filesystem::create_directories(*o.workDir);
+        ClearRuns(o);
+        const std::vector<RunResult> runs =
+            threads ? PlaySeedsInThreads(o)
+                    : PlaySeeds(o, std::string(MR_BINARY_DIR) + "/tools/balance/balance-lab");
+        EXPECT_EQ(runs.size(), 3u) << name;
+        std::string noEstimates;
+        WriteReport(o, runs, Summarise(runs, RoomEstimates(noEstimates)));
+        std::ifstream in(o.out / "report.json", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string processes = report("processes", 1, false);
+    ASSERT_NE(processes.find("\"seeds\": 3"), std::string::npos) << processes;
+    EXPECT_EQ(report("threads", 3, true), processes);
+}
