@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/alloc_counter.h"
+#include "engine/Engine.h"
 #include "kit/event/EventManager.h"
 #include "kit/event/GameEvent.h"
 
@@ -34,6 +35,7 @@ void Listen(ZRKit::GameEvent gameEvent, std::vector<Listener>& listeners) {
 
 // An event without payload (as HallGoldChanged is sent).
 void BM_Dispatch_100Listeners_NoPayload(benchmark::State& state) {
+    engine::Engine game;  // the bus is the engine's
     std::vector<Listener> listeners(kListeners);
     Listen(ZRKit::GameEvent::HallGoldChanged, listeners);
     ZRKit::EventManager::Notify(ZRKit::GameEvent::HallGoldChanged);  // warm
@@ -49,6 +51,7 @@ BENCHMARK(BM_Dispatch_100Listeners_NoPayload);
 // An event with a float payload (as SystemEnterForeground is sent); the payload is built by
 // the sender for each dispatch, as game code does.
 void BM_Dispatch_100Listeners_FloatPayload(benchmark::State& state) {
+    engine::Engine game;  // the bus is the engine's
     std::vector<Listener> listeners(kListeners);
     Listen(ZRKit::GameEvent::SystemEnterForeground, listeners);
     float seconds = 90.0f;
