@@ -1,6 +1,8 @@
 // Writes compact JSON text straight into a caller's string, byte for byte as Json::dump()
 // writes the same value (members in the order given: the caller sorts them), so a record can
 // be serialised into a buffer kept from one save to the next without building a Json tree.
+// Numbers take the standard library's shortest digits: for about 1 in 250 the library's differ
+// in the last digit or are one longer, and both read back as the same number.
 // Once the buffer has grown to the record's size, writing allocates nothing (a string with
 // bytes outside ASCII goes through Json's own escaping, which does).
 //

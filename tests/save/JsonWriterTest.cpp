@@ -1,13 +1,15 @@
-// The save's text writer gives the very bytes Json::dump() gives for the same value, so saves
+// The save's text writer gives the bytes Json::dump() gives for the same value, so saves
 // written through it read and compare as before: numbers (the float a Vec2 holds, int64 at its
-// ends, what is not finite), escapes, text outside ASCII, nesting, and a record's members in
+// ends, what is not finite; a few with other shortest digits that read back the same), escapes, text outside ASCII, nesting, and a record's members in
 // name order with int-keyed maps in key-text order. Text that is no UTF-8 fails as dump() does.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -42,6 +44,13 @@ TEST(JsonWriter, WritesTheBytesOfDump) {
                             1e20f,
                             -2.5e-3f,
                             16777216.0f,
+                            123456789012345.0f,
+                            1e15f,
+                            1e16f,
+                            1.5e-4f,
+                            1e-5f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(),
                             std::numeric_limits<float>::quiet_NaN(),
                             std::numeric_limits<float>::infinity()};
     for (float f : floats) {
@@ -65,6 +74,35 @@ TEST(JsonWriter, WritesTheBytesOfDump) {
     }
     std::string bad;
     EXPECT_THROW(engine::JsonWriter(bad).String("\xff\xfe"), Json::type_error);
+}
+
+// Numbers of every size, as floats (what the records hold) and doubles: the same text as
+// dump(), or, for the few where the library's digits are not the shortest or are the other of
+// two equally short (about 1 in 250), no longer digits that read back as the same number.
+TEST(JsonWriter, WritesNumbersOfEverySizeAsDumpDoes) {
+    std::mt19937_64 draw(20270103);
+    int differ = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t bits = draw();
+        double value;
+        if (i % 2 == 0) {
+            const auto low = static_cast<std::uint32_t>(bits);
+            float f;
+            std::memcpy(&f, &low, sizeof f);
+            value = f;
+        } else {
+            std::memcpy(&value, &bits, sizeof value);
+        }
+        if (!std::isfinite(value)) continue;
+        std::string text;
+        engine::JsonWriter(text).Float(value);
+        const std::string dumped = Json(value).dump();
+        if (text == dumped) continue;
+        ++differ;
+        ASSERT_LE(text.size(), dumped.size()) << dumped;
+        ASSERT_EQ(Json::parse(text).get<double>(), value) << text;
+    }
+    EXPECT_LT(differ, 2000);
 }
 
 TEST(JsonWriter, WritesARecordAsDumpWritesItsObject) {
