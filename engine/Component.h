@@ -51,11 +51,18 @@ class Component : public Tracked {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-    // What the UI looks for on every object it draws or hit-tests, every frame: a component
-    // of these kinds says so itself (see GameObject::UiParts) instead of being found by a
-    // dynamic_cast per component and kind.
-    enum class UiRole : std::uint8_t { None, Canvas, CanvasGroup, Graphic, RectMask };
-    static constexpr std::size_t kUiRoles = 5;
+    // What the UI looks for on every object it draws, hit-tests or lays out, every frame: a
+    // component of these kinds says so itself (see GameObject::UiParts) instead of being found
+    // by a dynamic_cast per component and kind.
+    enum class UiRole : std::uint8_t {
+        None,
+        Canvas,
+        CanvasGroup,
+        Graphic,
+        RectMask,
+        LayoutElement
+    };
+    static constexpr std::size_t kUiRoles = 6;
     virtual UiRole uiRole() const { return UiRole::None; }
     // Likewise the layout pass, on every object of a branch that holds a layout component:
     // the component's layout interface (LayoutComponent), else null.

@@ -9,6 +9,7 @@
 #include "gameplay/board/BoardGuide.h"
 #include "gameplay/board/GameBoard.h"
 #include "gameplay/board/GameContext.h"
+#include "gameplay/map/GameCharacterBubble.h"
 #include "gameplay/map/GameQuestTodoList.h"
 #include "global/AudioManager.h"
 #include "global/Context.h"
@@ -81,6 +82,9 @@ void HallCtl::SetView(bool board) {
     SetScale(_boardPanel, board ? 1.0f : 0.0f);
     SetScale(_hallButtonsPanel, board ? 0.0f : 1.0f);
     SetScale(_mapView, board ? 0.0f : 1.0f);
+    // The cats' bubbles behind the board rest until the map shows again.
+    if (engine::GameObject* map = _mapView.Get())
+        Gameplay::GameCharacterBubble::SetMapShown(*map, !board);
     SetScale(_gameButtonsPanel, board ? 1.0f : 0.0f);
 }
 

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Renderer;
+class Text;
 
 // Everything a Graphic needs to draw itself this frame.
 struct GraphicDraw {
@@ -46,6 +47,8 @@ class Graphic : public Component {
     Color FinalColor(Color tint) const;
 
     virtual void Draw(const GraphicDraw& draw) = 0;
+    // This graphic as a Text (the layout groups size a Text to its words), else null.
+    virtual Text* AsText() { return nullptr; }
 
     // Set by a Button whose target this graphic is (null: none).
     void SetTintSource(const ITintSource* source) { _tintSource = source; }

@@ -8,6 +8,7 @@ namespace engine {
 
 class LayoutElement : public Component {
   public:
+    UiRole uiRole() const override { return UiRole::LayoutElement; }
     bool ignoreLayout = false;
     float preferredWidth = -1;
     float preferredHeight = -1;

@@ -4,15 +4,16 @@
 
 namespace engine {
 
-Vec2 LayoutGroup::ChildSize(GameObject& child, bool preferredWidth, bool preferredHeight) {
-    Vec2 size = child.rect.size;
+Vec2 LayoutGroup::ChildSize(std::size_t index, bool preferredWidth, bool preferredHeight) const {
+    const ChildParts& parts = _parts[index];
+    Vec2 size = _children[index]->rect.size;
     if ((preferredWidth || preferredHeight))
-        if (auto* t = child.GetComponent<Text>(); t && t->enabled()) {
+        if (Text* t = parts.text; t && t->enabled()) {
             Vec2 p = t->PreferredSize();
             if (preferredWidth) size.x = p.x;
             if (preferredHeight) size.y = p.y;
         }
-    if (auto* e = child.GetComponent<LayoutElement>(); e && e->enabled()) {
+    if (const LayoutElement* e = parts.element; e && e->enabled()) {
         if (e->preferredWidth >= 0) size.x = e->preferredWidth;
         if (e->preferredHeight >= 0) size.y = e->preferredHeight;
     }
@@ -39,13 +40,21 @@ void LayoutGroup::Place(GameObject& child, float x, float y, Vec2 size, bool res
 
 void LayoutGroup::LayoutChildren() {
     _children.clear();
+    _parts.clear();
     GameObject& self = gameObject();
+    using Role = Component::UiRole;
     for (std::size_t i = 0; i < self.childCount(); ++i) {
         GameObject& c = self.child(i);
         if (!c.activeSelf()) continue;
-        if (auto* e = c.GetComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout)
-            continue;
+        const auto found = c.UiParts();
+        ChildParts parts;
+        parts.element =
+            static_cast<const LayoutElement*>(found[static_cast<std::size_t>(Role::LayoutElement)]);
+        if (parts.element && parts.element->enabled() && parts.element->ignoreLayout) continue;
+        if (auto* g = static_cast<Graphic*>(found[static_cast<std::size_t>(Role::Graphic)]))
+            parts.text = g->AsText();
         _children.push_back(&c);
+        _parts.push_back(parts);
     }
     if (fitWidth || fitHeight) {
         Vec2 need = Arrange(_children, self.RectSize(), false);

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ui/LayoutController.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -30,9 +31,9 @@ class LayoutGroup : public LayoutComponent {
     // Places `children` in a rect of `size` (this object's); returns the size they need.
     virtual Vec2 Arrange(const std::vector<GameObject*>& children, Vec2 size, bool apply) = 0;
 
-    // The size a child takes: its LayoutElement's preferred size, else (when `preferred`) its
-    // Text's own size, else its rect's size.
-    static Vec2 ChildSize(GameObject& child, bool preferredWidth, bool preferredHeight);
+    // The size the `index`-th child of Arrange's takes: its LayoutElement's preferred size,
+    // else (when `preferred`) its Text's own size, else its rect's size.
+    Vec2 ChildSize(std::size_t index, bool preferredWidth, bool preferredHeight) const;
     // Moves `child` so that its rect's top-left corner is at (x, y) from this rect's top-left
     // corner (y down), and gives it `size` when `resize`.
     void Place(GameObject& child, float x, float y, Vec2 size, bool resize) const;
@@ -41,7 +42,13 @@ class LayoutGroup : public LayoutComponent {
     float AlignY() const { return (static_cast<int>(childAlignment) / 3) * 0.5f; }
 
   private:
+    // What sizes a child, found once per layout in one pass over its components.
+    struct ChildParts {
+        Text* text = nullptr;
+        const LayoutElement* element = nullptr;
+    };
     std::vector<GameObject*> _children;  // scratch, kept to avoid allocations
+    std::vector<ChildParts> _parts;      // _children's, likewise
 };
 
 }  // namespace engine

@@ -17,8 +17,8 @@ Vec2 LinearLayout::Arrange(const std::vector<GameObject*>& children, Vec2 size, 
     const float innerCross = _vertical ? innerW : innerH;
 
     float total = 0, widest = 0;
-    for (GameObject* c : children) {
-        Vec2 s = ChildSize(*c, childControlWidth, childControlHeight);
+    for (std::size_t i = 0; i < n; ++i) {
+        Vec2 s = ChildSize(i, childControlWidth, childControlHeight);
         total += _vertical ? s.y : s.x;
         widest = std::max(widest, _vertical ? s.x : s.y);
     }
@@ -37,8 +37,9 @@ Vec2 LinearLayout::Arrange(const std::vector<GameObject*>& children, Vec2 size, 
         freeMain = 0;
     }
     float at = std::max(0.0f, freeMain) * (_vertical ? AlignY() : AlignX());
-    for (GameObject* c : children) {
-        Vec2 s = ChildSize(*c, childControlWidth, childControlHeight);
+    for (std::size_t i = 0; i < n; ++i) {
+        GameObject* c = children[i];
+        Vec2 s = ChildSize(i, childControlWidth, childControlHeight);
         float main = (_vertical ? s.y : s.x) + extra;
         float cross = _vertical ? s.x : s.y;
         if (controlCross && expandCross) cross = innerCross;

@@ -48,9 +48,12 @@ void ScrollList::Awake() {
 }
 
 void ScrollList::EnsureMask() {
-    // The viewport may be assigned after the list is added, so this runs again later.
-    if (viewport && !viewport->GetComponent<RectMask>()) viewport->AddComponent<RectMask>();
-    if (!viewport && !gameObject().GetComponent<RectMask>()) gameObject().AddComponent<RectMask>();
+    // The viewport may be assigned after the list is added, so this runs again later (every
+    // frame: the mask is looked up by its role, without a dynamic_cast).
+    GameObject* view = viewport.Get();
+    GameObject& masked = view ? *view : gameObject();
+    if (!masked.UiParts()[static_cast<std::size_t>(UiRole::RectMask)])
+        masked.AddComponent<RectMask>();
 }
 
 void ScrollList::UpdateBounds() {

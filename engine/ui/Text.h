@@ -30,6 +30,7 @@ enum class TextAnchor {
 
 class Text : public Graphic {
   public:
+    Text* AsText() override { return this; }
     std::string text;
     float fontSize = 32;  // em size in canvas points
     TextAnchor alignment = TextAnchor::MiddleCenter;

@@ -31,12 +31,32 @@ void GameCharacterBubble::Appear() {
     tween::KillTarget(gameObject());
     tween::Scale(gameObject(), 1.0f, ScaleSeconds).Ease(tween::Ease::InBack);
     RemoveAllTimers();
+    Refresh();
 }
 
 void GameCharacterBubble::Hide() {
     IsShow = false;
     tween::KillTarget(gameObject());
     tween::Scale(gameObject(), 0.0f, ScaleSeconds).Ease(tween::Ease::Linear);
+    Refresh();
+}
+
+void GameCharacterBubble::Refresh() {
+    const bool seen = _mapShown && (IsShow || gameObject().transform.localScale.x != 0);
+    if (seen == enabled()) return;
+    SetEnabled(seen);
+    // Where it would have gone had it been updated all along.
+    if (seen && target.Get()) gameObject().SetWorldPosition(Place());
+}
+
+void GameCharacterBubble::SetMapShown(engine::GameObject& root, bool shown) {
+    for (const auto& c : root.components())
+        if (auto* bubble = dynamic_cast<GameCharacterBubble*>(c.get())) {
+            bubble->_mapShown = shown;
+            bubble->Refresh();
+        }
+    for (const auto& child : root.children())
+        SetMapShown(*child, shown);
 }
 
 engine::Vec3 GameCharacterBubble::FollowPoint() const {
@@ -103,6 +123,8 @@ engine::Vec3 GameCharacterBubble::Place() const {
 
 void GameCharacterBubble::Update() {
     if (target.Get()) gameObject().SetWorldPosition(Place());
+    // Shrunk away: nothing to follow until the next line.
+    if (!IsShow && gameObject().transform.localScale.x == 0) Refresh();
 }
 
 }  // namespace Game::Logics::Gameplay

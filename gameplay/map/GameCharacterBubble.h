@@ -4,6 +4,10 @@
 // not cover each other: a showing bubble that would cover one before it (in sibling order)
 // goes up above it.
 //
+// It works out where it goes only while it can be seen: while it shows a line or shrinks away,
+// and while its map is shown (the hall scales the map to nothing behind the board and says so
+// with SetMapShown). Otherwise it is disabled and costs no update.
+//
 //   bubble.target = cat.Find("BubblePos");
 //   bubble.Show("喵～");
 //   bubble.Hide();
@@ -36,6 +40,9 @@ class GameCharacterBubble : public ZRKit::ZRBehavior {
     // Scales to 0 (linear).
     void Hide();
 
+    // The map under `root` is shown or hidden: its bubbles follow their points again or rest.
+    static void SetMapShown(engine::GameObject& root, bool shown);
+
     void Awake() override;
     void Update() override;
 
@@ -44,6 +51,8 @@ class GameCharacterBubble : public ZRKit::ZRBehavior {
 
   private:
     void Appear();
+    // Enables the bubble when it can be seen, placing it at once, else disables it.
+    void Refresh();
     engine::Vec3 FollowPoint() const;
 
     // The bubbles before this one under its parent, found at the first layout (the map builds
@@ -51,6 +60,7 @@ class GameCharacterBubble : public ZRKit::ZRBehavior {
     mutable std::vector<engine::Ref<GameCharacterBubble>> _earlier;
     mutable bool _earlierFound = false;
     mutable std::vector<engine::Vec3> _placed;  // scratch of Place(), kept to spare allocations
+    bool _mapShown = true;
 };
 
 }  // namespace Game::Logics::Gameplay

@@ -84,6 +84,8 @@ void GameMapObject::Start() {
 
 void GameMapObject::Update() {
     if (_orderUpdateType == SortingOrderUpdateType::Dynamic || !_isCalcOnce) Calc();
+    // A static object sorted once keeps its order: it needs no more updates.
+    if (_orderUpdateType == SortingOrderUpdateType::Static && _isCalcOnce) SetEnabled(false);
 }
 
 void GameMapObject::Calc() {

@@ -2,7 +2,8 @@
 // The sorting order is -(reference y x 100) (less half the height unless _dontCareSize), from
 // a reference point of the renderer's bounds; objects under the same parent are drawn in
 // ascending order. Computed at the first frame and, for Dynamic objects, every frame; a Static
-// object whose renderer has no size yet tries again each frame until it has one.
+// object whose renderer has no size yet tries again each frame until it has one; sorted, it is
+// disabled (it costs no update at rest).
 #pragma once
 
 #include "engine/Ref.h"

@@ -7,14 +7,19 @@ namespace ZRKit {
 namespace {
 
 // Marks the delay finished however its routine ends: run to completion, stopped, or thrown.
+// and counts it among the delays the next pass drops.
 struct FinishFlag {
     std::shared_ptr<bool> finished;
-    ~FinishFlag() { *finished = true; }
+    std::shared_ptr<std::size_t> ended;
+    ~FinishFlag() {
+        *finished = true;
+        ++*ended;
+    }
 };
 
 engine::Routine DelayThen(double seconds, std::function<void()> action,
-                          std::shared_ptr<bool> finished) {
-    FinishFlag flag{std::move(finished)};
+                          std::shared_ptr<bool> finished, std::shared_ptr<std::size_t> ended) {
+    FinishFlag flag{std::move(finished), std::move(ended)};
     co_await engine::WaitSeconds{seconds};
     if (action) action();
 }
@@ -27,30 +32,33 @@ void Scheduler::Awake() {
     timers.reserve(1024);
 }
 
-TimerHandle Scheduler::Enter(std::unique_ptr<ITimer> timer) {
+TimerHandle Scheduler::Enter(std::unique_ptr<ITimer> timer, bool routine) {
     TimerHandle handle = timer->Handle();
     auto slot = std::make_unique<Slot>();
     slot->timer = std::move(timer);
+    slot->routine = routine;
     timers[handle.id()] = std::move(slot);
+    _snapshotStale = true;
     return handle;
 }
 
 TimerHandle Scheduler::AddTimeout(float timeout, std::function<void()> action) {
-    return Enter(std::make_unique<Timer>(timeout, std::move(action), 1));
+    return Enter(std::make_unique<Timer>(timeout, std::move(action), 1), false);
 }
 
 TimerHandle Scheduler::AddInterval(float interval, std::function<void()> action) {
-    return Enter(std::make_unique<Timer>(interval, std::move(action), Timer::RepeatForever));
+    return Enter(std::make_unique<Timer>(interval, std::move(action), Timer::RepeatForever), false);
 }
 
 TimerHandle Scheduler::AddCoroutineTimeout(float t, std::function<void()> action) {
     auto finished = std::make_shared<bool>(false);
     auto co = std::make_unique<TimerCo>(finished);
     TimerCo* raw = co.get();
-    engine::RoutineHandle routine = StartRoutine(DelayThen(t, std::move(action), finished));
+    engine::RoutineHandle routine =
+        StartRoutine(DelayThen(t, std::move(action), finished, _routinesEnded));
     TimerHandle handle = TimerHandle::Create(routine);
     raw->SetHandle(handle);
-    return Enter(std::move(co));
+    return Enter(std::move(co), true);
 }
 
 ITimer* Scheduler::GetTimer(TimerHandle handle) const {
@@ -64,6 +72,7 @@ void Scheduler::RemoveTimer(TimerHandle handle) {
     if (handle.IsCoroutine()) StopRoutine(handle.Co());
     auto it = timers.find(handle.id());
     if (it == timers.end()) return;
+    _snapshotStale = true;
     if (_inPass) {
         it->second->removed = true;
         _removed.push_back(std::move(it->second));
@@ -72,13 +81,21 @@ void Scheduler::RemoveTimer(TimerHandle handle) {
 }
 
 void Scheduler::Tick() {
-    _snapshot.clear();
-    for (auto& [id, slot] : timers) _snapshot.push_back(slot.get());
+    // The routine delays join a pass only to be dropped once one of them ended.
+    const bool sweepRoutines = *_routinesEnded > 0;
+    if (_snapshotStale || sweepRoutines) {
+        _snapshot.clear();
+        for (auto& [id, slot] : timers)
+            if (!slot->routine || sweepRoutines) _snapshot.push_back(slot.get());
+        // The delays still running leave the list again on the next pass.
+        _snapshotStale = sweepRoutines;
+        *_routinesEnded = 0;
+    }
     _inPass = true;
     for (Slot* slot : _snapshot) {
         if (slot->removed) continue;
         ITimer& timer = *slot->timer;
-        timer.Update();
+        if (!slot->routine) timer.Update();
         if (!slot->removed && timer.IsDestroy()) RemoveTimer(timer.Handle());
     }
     _inPass = false;

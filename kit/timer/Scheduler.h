@@ -3,7 +3,9 @@
 //
 // Each frame the Scheduler updates a snapshot of its timers; timers created during the pass are
 // first updated on the next frame, timers removed during the pass are not updated again, and
-// ended timers are dropped. The order within a frame is unspecified.
+// ended timers are dropped. The order within a frame is unspecified. Routine delays run as
+// engine routines and are not visited in the pass: they are dropped on the first pass after
+// one of them ended. The pass walks a list of its frame timers kept until a timer comes or goes.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +20,7 @@
 namespace ZRKit {
 
 class Scheduler : public Pattern::MonoSingleton<Scheduler> {
-public:
+  public:
     // A timer that fires once after `timeout` seconds.
     TimerHandle AddTimeout(float timeout, std::function<void()> action);
     // A timer that fires every `interval` seconds.
@@ -37,16 +39,20 @@ public:
     void Awake() override;
     void Update() override { Tick(); }
 
-private:
+  private:
     struct Slot {
         std::unique_ptr<ITimer> timer;
         bool removed = false;
+        bool routine = false;  // a routine delay: nothing to do in the pass
     };
-    TimerHandle Enter(std::unique_ptr<ITimer> timer);
+    TimerHandle Enter(std::unique_ptr<ITimer> timer, bool routine);
 
     std::unordered_map<std::uint32_t, std::unique_ptr<Slot>> timers;
-    std::vector<Slot*> _snapshot;                  // reused every frame
-    std::vector<std::unique_ptr<Slot>> _removed;   // removed during a pass, freed after it
+    std::vector<Slot*> _snapshot;  // the timers the pass visits
+    bool _snapshotStale = true;    // a timer came or went since it was taken
+    // Routine delays ended since the last pass (their routines count them).
+    std::shared_ptr<std::size_t> _routinesEnded = std::make_shared<std::size_t>(0);
+    std::vector<std::unique_ptr<Slot>> _removed;  // removed during a pass, freed after it
     bool _inPass = false;
 };
 

@@ -1,5 +1,6 @@
 // A delay run as an engine routine on the Scheduler's object: waits, runs its action once and
-// finishes. Its Update does nothing; the Scheduler drops it on the first frame after it ended.
+// finishes. The Scheduler does not visit it in its pass (Update is never called) and drops it on
+// the first frame after it ended.
 #pragma once
 
 #include <memory>

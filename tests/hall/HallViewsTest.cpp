@@ -4,6 +4,7 @@
 // reaches the hall's buttons by name and reads the view in its state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/Session.h"
@@ -12,6 +13,7 @@
 #include "engine/StateReport.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"
+#include "gameplay/map/GameCharacterBubble.h"
 #include "global/AudioManager.h"
 #include "global/CommonAlert.h"
 #include "global/CommonTranslation.h"
@@ -126,6 +128,28 @@ TEST_F(HallViews, TheBackButtonAndEscGoBackToTheMapAndEscClosesAPopupFirst) {
     EXPECT_FALSE(hall().switching());
     EXPECT_FALSE(Covered());
     ZRKit::EventManager::RemoveListener(ZRKit::GameEvent::GuideEventChecker, &listener);
+}
+
+// Behind the board the cats' bubbles cost no update, whatever the cats say; back on the map a
+// bubble with a line follows its cat again.
+TEST_F(HallViews, TheCatsBubblesRestBehindTheBoard) {
+    std::vector<Game::Logics::Gameplay::GameCharacterBubble*> bubbles;
+    d.FindObject("UI Root/Hall/MapView")->GetComponentsInChildren(bubbles, true);
+    ASSERT_FALSE(bubbles.empty());
+    auto updating = [&] {
+        return std::count_if(bubbles.begin(), bubbles.end(), [](auto* b) { return b->enabled(); });
+    };
+    game.ShowBoard();
+    for (int second = 0; second < 12; ++second) {
+        d.StepSeconds(1);
+        EXPECT_EQ(updating(), 0) << "after " << second + 1 << " s on the board";
+    }
+    bubbles.front()->Show("喵～");
+    EXPECT_EQ(updating(), 0);
+    ASSERT_TRUE(d.TapObject(BackButton));
+    SwitchOver();
+    EXPECT_GE(updating(), 1);
+    EXPECT_TRUE(bubbles.front()->enabled());
 }
 
 TEST_F(HallViews, ShowHallOnTheMapRunsItsActionAtOnceAndOnTheBoardAfterTheSwitch) {

@@ -70,3 +70,41 @@ TEST(GameCharacterBubble, TwoShowingBubblesStackInsteadOfCoveringEachOther) {
     d.Step();
     EXPECT_EQ(at(second).y, 90);  // back above its cat
 }
+
+// A bubble that cannot be seen (nothing to say, or its map hidden behind the board) is not
+// updated; shown again, it stands where it would have followed its cat to.
+TEST(GameCharacterBubble, RestsWhileItCannotBeSeenAndFollowsAgainWhenShown) {
+    engine::testkit::Driver d;
+    engine::GameObject& canvas = engine::ui::AddCanvas("Canvas").gameObject();
+    engine::GameObject& map = engine::ui::Element(canvas, "Map", {720, 1280});
+    engine::GameObject& cat = engine::ui::Element(map, "Cat", {80, 80}, {100, 50});
+    engine::GameObject& point = engine::ui::Element(cat, "BubblePos", {1, 1}, {0, 60});
+    engine::GameObject& bubbleObject = engine::ui::Element(map, "Bubble", {240, 80});
+    auto& bubble = bubbleObject.AddComponent<GameCharacterBubble>();
+    bubble.target = &point;
+    d.Step();  // it finds it has nothing to say
+    EXPECT_FALSE(bubble.enabled());
+    d.Step();
+    const std::size_t resting = d.engine().lastFrameUpdates();
+
+    bubble.Show("喵～");
+    d.Step();
+    EXPECT_EQ(d.engine().lastFrameUpdates(), resting + 1);
+
+    map.transform.localScale = {0, 0, 1};  // the board covers the map
+    GameCharacterBubble::SetMapShown(map, false);
+    cat.transform.localPosition.x = -150;  // the cat walks on behind the board
+    d.StepSeconds(1);
+    EXPECT_EQ(d.engine().lastFrameUpdates(), resting);
+    EXPECT_FALSE(bubble.enabled());
+
+    map.transform.localScale = {1, 1, 1};
+    GameCharacterBubble::SetMapShown(map, true);
+    EXPECT_EQ(bubbleObject.WorldPosition(), point.WorldPosition());  // at once, before a frame
+    d.Step();
+    EXPECT_EQ(d.engine().lastFrameUpdates(), resting + 1);
+
+    bubble.Hide();
+    d.StepSeconds(GameCharacterBubble::ScaleSeconds + 0.05);
+    EXPECT_EQ(d.engine().lastFrameUpdates(), resting);  // shrunk away: rests again
+}

@@ -104,7 +104,9 @@ TEST_F(MapView, AStaticObjectWithNoSizeIsSortedOnceItHasOne) {
     auto* sorting = shelf->gameObject().GetComponent<GameMapObject>();
     ASSERT_NE(sorting, nullptr);
     EXPECT_TRUE(sorting->_isCalcOnce);
-    sorting->_isCalcOnce = false;
+    EXPECT_FALSE(sorting->enabled());  // sorted once: it costs no update at rest
+    sorting->_isCalcOnce = false;      // as a spot not sorted yet
+    sorting->SetEnabled(true);
     auto& body = sorting->_renderer->gameObject();
     engine::Vec2 size = body.rect.size;
     body.rect.size = {0, 0};
@@ -113,6 +115,7 @@ TEST_F(MapView, AStaticObjectWithNoSizeIsSortedOnceItHasOne) {
     body.rect.size = size;
     game.driver().Step(1);
     EXPECT_TRUE(sorting->_isCalcOnce);
+    EXPECT_FALSE(sorting->enabled());
     // Spots lower in the room are later among their siblings (drawn in front).
     auto index = [](engine::GameObject& o) {
         const auto& siblings = o.parent()->children();

@@ -5,6 +5,7 @@
 
 #include "engine/testing/Driver.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayout.h"
 #include "engine/ui/UiBuild.h"
 #include "engine/ui/UiSystem.h"
@@ -36,6 +37,38 @@ TEST(Layout, ARowPlacesChildrenLeftToRightWithSpacingAndPaddingAndSkipsHiddenOne
     EXPECT_NEAR(ra.y, r.y + 5, 0.5f);
     EXPECT_NEAR(rb.x, ra.x + 100 + 10, 0.5f);  // the hidden child takes no place
     EXPECT_NEAR(rb.w, 80, 0.5f);
+}
+
+// What sizes a child in a row that controls its children's widths, frame after frame as the
+// child's components come and change: its LayoutElement, else its Text's words, else its rect.
+TEST(Layout, AChildIsSizedByItsLayoutElementElseItsTextElseItsRect) {
+    Screen s;
+    GameObject& row = ui::Element(*s.root, "Row", {700, 100});
+    row.AddComponent<HorizontalLayout>().childControlWidth = true;
+    GameObject& plain = ui::Element(row, "Plain", {100, 50});
+    GameObject& label = ui::Element(row, "Label", {300, 50});
+    Text& text = label.AddComponent<Text>();
+    text.text = "喵喵";
+    text.wrap = false;
+    GameObject& later = ui::Element(row, "Later", {100, 50});
+    GameObject& last = ui::Element(row, "Last", {60, 50});
+    s.d.Step();
+    EXPECT_NEAR(s.At(plain).w, 100, 0.5f);
+    EXPECT_NEAR(s.At(label).w, text.PreferredSize().x, 0.5f);
+    EXPECT_NEAR(s.At(later).w, 100, 0.5f);
+
+    auto& element = later.AddComponent<LayoutElement>();  // comes after the first layout
+    element.preferredWidth = 150;
+    s.d.Step();
+    EXPECT_NEAR(s.At(later).w, 150, 0.5f);
+    EXPECT_NEAR(s.At(last).x, s.At(later).x + 150, 0.5f);
+
+    element.ignoreLayout = true;  // left out: the next child takes its place
+    s.d.Step();
+    EXPECT_NEAR(s.At(last).x, s.At(label).x + s.At(label).w, 0.5f);
+    element.SetEnabled(false);  // a disabled element counts for nothing: back in, as its rect
+    s.d.Step();
+    EXPECT_NEAR(s.At(last).x, s.At(later).x + s.At(later).w, 0.5f);
 }
 
 TEST(Layout, AColumnThatFitsItsContentGrowsToIt) {
