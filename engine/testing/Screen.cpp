@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/Png.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::testkit {
@@ -56,6 +57,16 @@ Screen::TapResult Screen::TapObject(std::string_view path) {
     ui->Layout();
     RectF r = ui->CanvasRectOf(*target);
     if (r.empty()) return fail("it has no size on screen");
+    // A mask above it (a scroll list's window) shows only part of it: a finger taps what is
+    // shown, and nothing where the object is scrolled out of the window.
+    for (const GameObject* p = target->parent(); p; p = p->parent()) {
+        const auto* mask = p->GetComponent<RectMask>();
+        if (!mask || !mask->enabled()) continue;
+        r = RectF::Intersect(r, ui->CanvasRectOf(*p));
+        if (r.empty())
+            return fail("it is outside its visible area, the window of \"" + p->Path() +
+                        "\" (scroll it into view first)");
+    }
     Vec2 c = r.center();
     if (c.x < 0 || c.y < 0 || c.x >= kCanvasSize.x || c.y >= kCanvasSize.y)
         return fail("its centre is off the screen");

@@ -34,8 +34,9 @@ class Screen {
         std::string error;
         explicit operator bool() const { return ok; }
     };
-    // Taps the centre of the object at `path` (root name first, "Canvas/Popup/Ok") when it is
-    // active, on the canvas and not covered by another element.
+    // Taps the object at `path` (root name first, "Canvas/Popup/Ok") when it is active, on the
+    // canvas, inside the masks above it and not covered by another element: at the centre of
+    // the part its masks show (a row half scrolled out of its list is tapped on its shown half).
     TapResult TapObject(std::string_view path);
     // The object at `path` in the loaded scenes (active scene first), or null.
     GameObject* FindObject(std::string_view path);

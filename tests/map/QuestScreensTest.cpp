@@ -3,7 +3,9 @@
 // (green rows for ready quests, as their markers; Esc closes it).
 #include <gtest/gtest.h>
 
+#include "config/quest/GameQuestCategory.h"
 #include "config/quest/GameQuestConfig.h"
+#include "config/quest/GameQuestGraph.h"
 #include "database/DB.h"
 #include "database/quest/GameQuestDbo.h"
 #include "engine/Engine.h"
@@ -209,4 +211,39 @@ TEST_F(QuestScreens, AToDoRowIsGreenWhenItsQuestIsReadyAndEscClosesTheList) {
     EXPECT_FALSE(list->isShown());
     EXPECT_FALSE(list->gameObject().activeSelf());
     EXPECT_FALSE(game.BoardShown());  // the Esc closed the list only
+}
+
+// A row scrolled out of the list's window takes no finger: a tap on it says so, and once the
+// list is dragged up as a player would, the same tap opens its quest.
+TEST_F(QuestScreens, AToDoRowOutOfTheListsWindowTakesNoTapUntilItIsScrolledIn) {
+    const auto& category = *GameContext::Instance()->questCategory;
+    for (const auto& graph : category.graphs)
+        if (graph->id == "bedroom") game.map().OpenNewRoom(*graph);  // six quests at its start
+    game.ShowMap();
+    game.game().Wait(2);
+    game.game().CloseSignIn();
+    ASSERT_TRUE(game.driver().TapObject("UI Root/Hall/HallButtons/BtnTodo"));
+    game.game().Wait(0.5);
+    auto* list = GameQuestTodoList::current().Get();
+    ASSERT_GE(list->_cells.size(), 7u);
+    // The sixth row is on the screen, below the list's window (five rows show, the fifth in
+    // part).
+    const std::string last = "Popup Root/QuestTodoList/Panel/List/Content/Row5";
+    auto tapped = game.driver().TapObject(last);
+    EXPECT_FALSE(tapped);
+    EXPECT_EQ(tapped.error, "cannot tap \"" + last +
+                                "\": it is outside its visible area, the window of \"Popup "
+                                "Root/QuestTodoList/Panel/List\" (scroll it into view first)");
+    game.game().Wait(0.5);
+    EXPECT_TRUE(list->isShown());  // nothing was tapped
+
+    for (int drag = 0; drag < 3; ++drag) {
+        game.driver().Drag(360, 1000, 360, 400);
+        game.game().Wait(0.5);
+    }
+    tapped = game.driver().TapObject(last);
+    ASSERT_TRUE(tapped) << tapped.error;
+    game.game().Wait(1.5);
+    EXPECT_FALSE(list->isShown());
+    EXPECT_TRUE(GameQuestDetail::current()->isOpen());
 }
