@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/GameExpConfig.h"
 #include "database/DB.h"
 #include "database/PlayerDbo.h"
 #include "engine/GameObject.h"
@@ -129,11 +130,19 @@ void HallStatusBar::UpdateExp(int val) {
     player.ChangeExp(val, /*notify=*/false);
     const Gameplay::GameContext* config = Config();
     if (!config) return;
-    const int next = config->expConfig->GetNextExp(player.level);
-    const float fill = next == 0 ? 1.0f : static_cast<float>(player.exp) / static_cast<float>(next);
+    const Gameplay::GameExpConfig& table = *config->expConfig;
+    // The top level takes no more level-ups: the bar reads full with "MAX" and the gift,
+    // which would promise a level-up, is put away.
+    const bool top = !table.FindExpConfig(player.level + 1);
+    const int next = table.GetNextExp(player.level);
+    const float fill =
+        top || next == 0 ? 1.0f : static_cast<float>(player.exp) / static_cast<float>(next);
     if (engine::Image* bar = _imgExpProgress.Get()) bar->SetFillAmount(fill < 1 ? fill : 1);
+    if (engine::Text* max = _textExpMax.Get())
+        if (max->gameObject().activeSelf() != top) max->gameObject().SetActive(top);
     if (engine::GameObject* icon = _imgReward.Get()) {
-        if (fill < 1) {
+        if (icon->activeSelf() == top) icon->SetActive(!top);
+        if (!table.CanLevelUp(player.level, player.exp)) {
             engine::tween::KillTarget(*icon);
             icon->transform.localPosition.y = 0;
             icon->transform.localScale = {1, 1, 1};

@@ -33,6 +33,7 @@ class HallStatusBar : public Global::StatusBarTargets {
     engine::Ref<engine::Text> _textLevel;
     engine::Ref<engine::Image> _imgExpProgress;  // filled by exp / threshold
     engine::Ref<engine::GameObject> _imgReward;  // bounces while a level-up can be claimed
+    engine::Ref<engine::Text> _textExpMax;       // "MAX" over the full bar at the top level
 
     // Starts the countdown interval, listens to the hall events and shows the record.
     void Init();
@@ -51,7 +52,7 @@ class HallStatusBar : public Global::StatusBarTargets {
     // (never more than a period); hides the countdown when none runs.
     void UpdateEnergyTime();
     // Adds `val` experience (without an event) and shows the fill, the reward icon's bounce
-    // and the level.
+    // and the level; at the top level the bar is full with "MAX" and the reward icon hidden.
     void UpdateExp(int val);
 
     // Button handlers: the shop's energy, diamond and gold pages, and the level popup (which

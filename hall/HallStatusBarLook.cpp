@@ -3,6 +3,7 @@
 // icon on the left end; the currency pills carry a green "+" that opens the shop.
 #include <string>
 
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/UiBuild.h"
 #include "global/GuideMarker.h"
 #include "global/GuideTargetKeys.h"
@@ -104,6 +105,12 @@ void LevelChip(GameObject& bar, HallStatusBar& logic) {
     fill.SetFillAmount(0);
     fill.raycastTarget = false;
     logic._imgExpProgress = &fill;
+    // "MAX" over the full bar at the top level (shown by the logic).
+    engine::Text& max = Caption(chip, "Text_ExpMax", "", static_cast<float>(theme.font.badge),
+                                {0.36f, 0.22f, 0.62f, 1}, {ExpTrackSize.x, 30}, {trackX, 0});
+    engine::LocalizedText::Attach(max, "level.max");
+    max.gameObject().SetActive(false);
+    logic._textExpMax = &max;
 
     // The reward icon bounces around its holder's centre.
     GameObject& holder = ui::Element(chip, "Reward", {40, 40}, {PlusX + 2, 2});

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "board/BoardGame.h"
+#include "config/GameExpConfig.h"
 #include "database/DB.h"
 #include "database/PlayerDbo.h"
 #include "engine/Engine.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "gameplay/board/GameContext.h"
 #include "global/Context.h"
 #include "hall/HallStatusBar.h"
 #include "support/TempFolder.h"
@@ -245,6 +247,51 @@ TEST_F(StatusBar, TheExperienceFillsTheBarAndAClaimableLevelUpBouncesTheRewardIc
     EXPECT_EQ(icon.transform.localScale.y, 1);
     d->StepSeconds(0.6);
     EXPECT_EQ(icon.transform.localPosition.y, 0);
+}
+
+// A save at the top level with experience to spare: the bar reads full with "MAX" (in both
+// languages), the gift is put away and never bounces, and the level popup offers no level-up.
+TEST_F(StatusBar, AtTheTopLevelTheBarReadsMaxAndTheGiftInvitesNoTap) {
+    Boot(BoardGame::View::Hall);
+    const int top = static_cast<int>(
+        Game::Logics::Gameplay::GameContext::Instance()->expConfig->expConfigs.size());
+    // The record of a player at the top level with experience to spare, written and loaded.
+    DB::player().level = top;
+    DB::player().exp = 5000;
+    DB::player().Save();
+    game->Wait(1.5);
+    game.reset();
+    Boot(BoardGame::View::Hall);
+    ASSERT_EQ(DB::player().level, top);
+    EXPECT_EQ(Fill(), 1);
+    engine::GameObject& max = At("Level/Text_ExpMax");
+    EXPECT_TRUE(max.activeInHierarchy());
+    EXPECT_EQ(Text("Level/Text_ExpMax"), "满级");
+    EXPECT_TRUE(d->ShowsText("满级"));
+    EXPECT_FALSE(At("Level/Reward/Icon").activeInHierarchy());
+    EXPECT_FALSE(Logic().rewardBouncing());
+    DB::player().ChangeExp(10, true);  // more experience changes nothing
+    d->StepSeconds(HallStatusBar::RewardBounceSeconds);
+    EXPECT_FALSE(Logic().rewardBouncing());
+    EXPECT_EQ(At("Level/Reward/Icon").transform.localPosition.y, 0);
+
+    // The level popup says so and its button raises nothing.
+    game->CloseSignIn();
+    ASSERT_TRUE(d->TapObject(std::string(Bar) + "Level"));
+    game->Wait(0.6);
+    EXPECT_TRUE(d->ShowsText("已达到最高等级"));
+    d->TapObject("Popup Root/HallPopups/HallPlayerLevelDetail/Panel/BtnLevelUp/Face");
+    game->Wait(0.6);
+    EXPECT_EQ(DB::player().level, top);
+    ASSERT_TRUE(d->TapObject("Popup Root/HallPopups/HallPlayerLevelDetail/Panel/BtnClose"));
+    game->Wait(0.6);
+
+    // In English the bar reads "MAX".
+    ASSERT_TRUE(d->TapObject("UI Root/Hall/HallButtons/BtnSettings"));
+    game->Wait(0.6);
+    ASSERT_TRUE(d->TapObject("Popup Root/HallPopups/HallSettings/Panel/BtnEnglish/Face"));
+    game->Wait(0.2);
+    EXPECT_EQ(Text("Level/Text_ExpMax"), "MAX");
 }
 
 }  // namespace
