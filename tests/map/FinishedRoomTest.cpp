@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
+#include "config/quest/GameQuestCategory.h"
 #include "config/quest/GameQuestConfig.h"
+#include "config/quest/GameQuestGraph.h"
 #include "database/DB.h"
 #include "database/PlayerDbo.h"
 #include "database/quest/GameQuestDbo.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/ui/UiSystem.h"
+#include "gameplay/board/GameContext.h"
 #include "gameplay/map/GameCatBox.h"
 #include "gameplay/map/GameCharacter.h"
 #include "gameplay/map/GameCharacterBubble.h"
@@ -27,7 +33,9 @@ using namespace maptest;
 using Game::Logics::Database::DB;
 using Game::Logics::Gameplay::GameCatBox;
 using Game::Logics::Gameplay::GameCharacter;
+using Game::Logics::Gameplay::GameContext;
 using Game::Logics::Gameplay::GameQuestDetail;
+using Game::Logics::Gameplay::GameQuestNode;
 using Game::Logics::Gameplay::GameRoleDetail;
 
 namespace {
@@ -88,6 +96,68 @@ TEST(FinishedRoom, TheNextRoomIsNamedAndTheMapGlidesOntoIt) {
     EXPECT_EQ(tip->_textMsg->text, "新房间开放了：厨房！");
     EXPECT_NEAR(game.map().mapView->position().x, kitchenX, 1);
     EXPECT_FALSE(game.map().roomVeils[1].second->activeSelf());
+}
+
+// The player hands in the living room's last quest and is off to the board before the room's
+// change has played: the map waits, and glides onto the kitchen and names it once the player
+// is back on the hall; the kitchen's markers then take taps there.
+TEST(FinishedRoom, OffToTheBoardRightAfterTheLastHandInTheMapGlidesOnTheWayBack) {
+    testsupport::TempFolder dir;
+    const std::string last = "livingroom.fireplace";
+    std::vector<std::string> others;
+    {
+        MapGame first(dir.path());
+        for (const auto& graph : GameContext::Instance()->questCategory->graphs)
+            if (graph->id == "livingroom")
+                for (const auto& node : graph->nodes())
+                    if (auto* q = dynamic_cast<const GameQuestNode*>(node.get()))
+                        if (q->questConfig->id != last) others.push_back(q->questConfig->id);
+    }
+    // A save one hand-in from the living room's end.
+    engine::Json save = engine::Json::parse(std::ifstream(dir.path() / "save.json"));
+    auto& quests = save["GameQuestDbo"]["questInfoDic"];
+    for (const std::string& id : others)
+        quests[id] = {{"questId", id}, {"isOpen", true}, {"isCompleted", true}};
+    quests[last] = {{"questId", last}, {"isOpen", true}, {"isCompleted", false}};
+    save["KeyPlayerDBO"]["level"] = 10;
+    std::filesystem::remove(dir.path() / "save.json.bak");
+    std::ofstream(dir.path() / "save.json") << save.dump();
+
+    MapGame game(dir.path());
+    game.ShowMap();
+    game.game().CloseSignIn();
+    const float livingRoomX = game.map().mapView->position().x;
+    game.PlaceWanted(last);
+    // Through the to-do list, its one row (the fireplace is at the room's edge, off the screen).
+    ASSERT_TRUE(game.driver().TapObject("UI Root/Hall/HallButtons/BtnTodo"));
+    game.game().Wait(0.5);
+    ASSERT_TRUE(game.driver().TapObject("Popup Root/QuestTodoList/Panel/List/Content/Row0"));
+    game.game().Wait(1.2);
+    game.PressDetailButton();
+    game.game().Wait(0.8);
+    ASSERT_TRUE(DB::questDbo().IsCompleted(last));
+    ASSERT_TRUE(DB::questDbo().IsRoomOpen("kitchen"));
+    game.game().ShowBoard();
+    game.game().Wait(4);
+    auto* tip = Game::Logics::Global::Context::tip().Get();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->_textMsg->text, "");  // not named while the board is shown
+    const float boardX = game.map().mapView->position().x;
+
+    game.ShowMap();
+    game.game().CloseSignIn();  // the day's sign-in comes up again on the hall
+    game.game().Wait(2);
+    EXPECT_EQ(tip->_textMsg->text, "新房间开放了：厨房！");
+    engine::GameObject* kitchen = game.map().RoomObject("kitchen");
+    ASSERT_NE(kitchen, nullptr);
+    EXPECT_GT(kitchen->transform.localPosition.x, livingRoomX + 100);
+    EXPECT_NEAR(game.map().mapView->position().x, kitchen->transform.localPosition.x, 1);
+    EXPECT_NE(boardX, game.map().mapView->position().x);
+    const std::string first = game.map().FindOpenedQuests().front()->QuestConfig()->id;
+    ASSERT_EQ(first.rfind("kitchen.", 0), 0u) << first;
+    game.TapQuest(first);
+    game.game().Wait(0.5);
+    EXPECT_TRUE(GameQuestDetail::current()->isOpen());
 }
 
 TEST(FinishedRoom, ItsCatsKeepWalkingAboutIt) {
