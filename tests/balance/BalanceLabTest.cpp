@@ -329,6 +329,67 @@ TEST(LabNeeds, SeedPaperIsWantedToItsTopWhileAQuestWantsSeedBags) {
     game.End();
 }
 
+// A player's pace: game time passes while the player looks before each tap, longer before a
+// drag; with no look the finger acts at once.
+TEST(LabPace, ThePlayerLooksBeforeEachTapAndLongerBeforeADrag) {
+    ScratchFolder folder;
+    struct Case {
+        double look;
+        double tapLook;
+        double dragLook;
+    };
+    // Ten taps and ten drags with no look: the drags' own motion.
+    double dragMotion = 0;
+    for (const Case c : {Case{0, 0, 0}, Case{2, 2, 3}, Case{1.1, 1.1, 1.65}}) {
+        LabGameOptions g;
+        g.lookSeconds = c.look;
+        g.saveDir = folder.path() / ("pace-" + std::to_string(c.look));
+        LabGame game(g);
+        std::string why;
+        ASSERT_TRUE(game.Boot(why)) << why;
+        // Ten of each: the device clock counts whole seconds.
+        double start = game.Clock();
+        for (int i = 0; i < 10; ++i)
+            game.TapPoint(1, 1);  // the screen's corner: nothing there to tap
+        EXPECT_NEAR(game.Clock() - start, 10 * c.tapLook, 1.0) << c.look;
+        start = game.Clock();
+        for (int i = 0; i < 10; ++i)
+            game.DragPoints(1, 1, 2, 2);
+        if (c.look == 0) dragMotion = game.Clock() - start;
+        EXPECT_NEAR(game.Clock() - start, 10 * c.dragLook + dragMotion, 1.0) << c.look;
+        game.End();
+    }
+}
+
+TEST(LabPaceOption, TakesSecondsAndNamesWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        double pace;          // when it parses
+        const char* message;  // when it does not
+    };
+    const Case cases[] = {
+        {{}, LabGameOptions::DefaultLookSeconds, nullptr},
+        {{"--pace", "0"}, 0, nullptr},
+        {{"--pace", "2.5"}, 2.5, nullptr},
+        {{"--pace", "-1"}, 0, "--pace must be seconds from 0 to 10, got \"-1\""},
+        {{"--pace", "fast"}, 0, "--pace must be seconds from 0 to 10, got \"fast\""},
+        {{"--pace", "11"}, 0, "--pace must be seconds from 0 to 10, got \"11\""},
+        {{"--pace"}, 0, "--pace needs a value"},
+    };
+    for (const Case& c : cases) {
+        if (!c.message) {
+            EXPECT_DOUBLE_EQ(ParseLabOptions(c.args).pace, c.pace);
+            continue;
+        }
+        try {
+            ParseLabOptions(c.args);
+            ADD_FAILURE() << c.message;
+        } catch (const LabUsageError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
 TEST(LabTutorial, TheBotFollowsItToItsEndAndFinishesTheRoom) {
     ScratchFolder folder;
     LabGameOptions g;

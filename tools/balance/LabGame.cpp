@@ -100,11 +100,13 @@ bool LabGame::ViewSwitching() const {
 }
 
 void LabGame::TapCell(int col, int row) {
+    Look(false);
     engine::Vec2 p = board()->CellCanvasPoint(col, row);
     _session->Tap(p.x, p.y);
 }
 
 void LabGame::DragCell(int fromCol, int fromRow, int toCol, int toRow) {
+    Look(true);
     GameBoard& b = *board();
     engine::Vec2 a = b.CellCanvasPoint(fromCol, fromRow);
     engine::Vec2 c = b.CellCanvasPoint(toCol, toRow);
@@ -112,10 +114,12 @@ void LabGame::DragCell(int fromCol, int fromRow, int toCol, int toRow) {
 }
 
 void LabGame::TapPoint(float x, float y) {
+    Look(false);
     _session->Tap(x, y);
 }
 
 void LabGame::DragPoints(float x1, float y1, float x2, float y2) {
+    Look(true);
     _session->Drag(x1, y1, x2, y2);
 }
 
@@ -123,6 +127,7 @@ void LabGame::DragCellToBag(int col, int row) {
     GameBoard& b = *board();
     auto* strip = Game::Logics::Global::Context::Of<Game::Logics::Gameplay::InventoryStrip>().Get();
     if (!strip) return;
+    Look(true);
     engine::Vec2 a = b.CellCanvasPoint(col, row);
     engine::Vec2 c =
         _session->engine().Service<engine::UiSystem>().CanvasRectOf(strip->gameObject()).center();
@@ -130,6 +135,7 @@ void LabGame::DragCellToBag(int col, int row) {
 }
 
 bool LabGame::TapObject(const std::string& path, std::string& why) {
+    Look(false);
     try {
         _session->TapObject(path);
         return true;
@@ -173,6 +179,13 @@ void LabGame::WaitCoarse(double seconds) {
         Frame(WaitFrameSeconds);
     const double rest = seconds - static_cast<double>(whole) * WaitFrameSeconds;
     if (rest > 1e-6) Wait(rest);
+}
+
+void LabGame::Look(bool drag) {
+    double left = _options.lookSeconds * (drag ? LabGameOptions::DragLookFactor : 1.0);
+    for (; left >= LookFrameSeconds; left -= LookFrameSeconds)
+        Frame(LookFrameSeconds);
+    if (left > 1e-6) Wait(left);
 }
 
 void LabGame::Frame(float seconds) {

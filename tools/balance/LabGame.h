@@ -36,6 +36,11 @@ struct LabGameOptions {
     bool followGuide = false;   // false: a new game starts with the tutorial finished
     // How the local test ad network answers ("notReady": every ad button says it is not ready).
     std::string testAds = "notReady";
+    // A player's pace: game seconds the player looks before each tap (a drag takes
+    // DragLookFactor times as long); 0 acts at once, as fast as the flights allow.
+    double lookSeconds = DefaultLookSeconds;
+    static constexpr double DefaultLookSeconds = 1.5;
+    static constexpr double DragLookFactor = 1.5;
 };
 
 class LabGame {
@@ -46,6 +51,8 @@ class LabGame {
     static constexpr float WaitFrameSeconds = 1.0f;
     // Game time the bot leaves after an action for its flights and pops to end.
     static constexpr double SettleSeconds = 0.5;
+    // Seconds of one frame while the player looks before acting.
+    static constexpr float LookFrameSeconds = 0.25f;
 
     explicit LabGame(const LabGameOptions& options);
     ~LabGame();
@@ -104,6 +111,8 @@ class LabGame {
     std::vector<engine::GameObject*> Roots();
     void Open(double clock);
     void Frame(float seconds);
+    // Game time passes while the player looks before a tap (drag: a drag's longer look).
+    void Look(bool drag);
 
     LabGameOptions _options;
     std::filesystem::path _saveDir;

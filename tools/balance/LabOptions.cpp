@@ -16,6 +16,15 @@ T Whole(const std::string& text, const std::string& name, T low, T high) {
     return v;
 }
 
+double Seconds(const std::string& text, const std::string& name, double low, double high) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !(v >= low && v <= high))
+        throw LabUsageError(name + " must be seconds from " + std::to_string(int(low)) + " to " +
+                            std::to_string(int(high)) + ", got \"" + text + "\"");
+    return v;
+}
+
 }  // namespace
 
 LabOptions ParseLabOptions(const std::vector<std::string>& args) {
@@ -49,6 +58,8 @@ LabOptions ParseLabOptions(const std::vector<std::string>& args) {
             if (g != "skip" && g != "follow")
                 throw LabUsageError("--guide must be skip or follow, got \"" + g + "\"");
             o.followGuide = g == "follow";
+        } else if (a == "--pace") {
+            o.pace = Seconds(value(), a, 0, 10);
         } else if (a == "--sessions") {
             o.sessions = Whole<int>(value(), a, 1, 24);
         } else if (a == "--session-minutes") {
@@ -85,7 +96,8 @@ LabOptions ParseLabOptions(const std::vector<std::string>& args) {
 const char* LabUsageText() {
     return "usage: balance-lab [--seeds N] [--seed FIRST] [--jobs J] [--threads] [--rooms R]\n"
            "                   [--test-ads M]\n"
-           "                   [--guide skip|follow] [--sessions N --session-minutes M]\n"
+           "                   [--guide skip|follow] [--pace S] [--sessions N --session-minutes "
+           "M]\n"
            "                   [--clock UNIX_SECONDS] [--out DIR] [--work-dir DIR] [--keep-saves]\n"
            "A bot plays new games headless through the real game, one per seed, and writes\n"
            "what each quest and room took to DIR (default ./balance): quests.csv, rooms.csv,\n"
@@ -99,6 +111,8 @@ const char* LabUsageText() {
            "  --test-ads M   how the test ad network answers: notReady (default) or fill\n"
            "  --guide skip   the tutorial is finished at the start (default); follow: the bot\n"
            "                 does what the tutorial shows\n"
+           "  --pace S       seconds the bot looks before each tap, a drag 1.5 times as long\n"
+           "                 (default 1.5: with the flights a move every 2-3 s); 0: fastest\n"
            "  --sessions N   N sessions a day, the game closed between them (default: one\n"
            "                 continuous session); they start 16 h / N apart from the clock's\n"
            "                 start (08:00 in the lab's zone by default)\n"

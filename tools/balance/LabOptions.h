@@ -1,5 +1,6 @@
 // The command line of balance-lab:
 //   balance-lab [--seeds N] [--seed FIRST] [--jobs J] [--threads] [--rooms R] [--guide skip|follow]
+//   [--pace S]
 //               [--sessions N --session-minutes M] [--clock UNIX_SECONDS] [--out DIR]
 //               [--work-dir DIR] [--keep-saves] [--help]
 // and, for the processes it starts itself, --worker SEED --result FILE.
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/balance/LabGame.h"
 #include "tools/balance/SessionPlan.h"
 
 namespace balance {
@@ -43,6 +45,8 @@ struct LabOptions {
     bool keepSaves = false;
     // How the local test ad network answers: "notReady" (the default) or "fill".
     std::string testAds = "notReady";
+    // Game seconds the bot looks before each tap (a drag longer); 0: the fastest pace.
+    double pace = LabGameOptions::DefaultLookSeconds;
     std::optional<std::uint64_t> worker;  // play this one seed and write its result
     std::filesystem::path result;         // the worker's result file
     bool help = false;

@@ -208,6 +208,7 @@ engine::Json ReportJson(const LabOptions& options, const std::vector<RunResult>&
                     {"testAds", options.testAds},
                     {"guide", options.followGuide ? "follow" : "skip"},
                     {"clock", options.clock},
+                    {"pace", options.pace},
                     {"sessionsPerDay", options.sessions},
                     {"sessionMinutes", options.sessions > 0 ? options.sessionMinutes : 0}};
     j["targets"] = TargetsJson(summary.targets);

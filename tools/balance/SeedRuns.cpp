@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -24,6 +25,13 @@ std::filesystem::path RunFolder(const LabOptions& options, std::uint64_t seed) {
     if (options.keepSaves) return options.out / "saves" / ("seed-" + std::to_string(seed));
     return WorkDir(options) /
            ("balance-lab-" + std::to_string(::getpid()) + "-seed-" + std::to_string(seed));
+}
+
+// The pace as a worker's argument, exact to the millisecond.
+std::string PaceText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
+    return text;
 }
 
 RunResult Failed(std::uint64_t seed, const std::string& why) {
@@ -48,7 +56,9 @@ pid_t Start(const LabOptions& options, const std::string& self, std::uint64_t se
                                      "--work-dir",
                                      WorkDir(options).string(),
                                      "--test-ads",
-                                     options.testAds};
+                                     options.testAds,
+                                     "--pace",
+                                     PaceText(options.pace)};
     if (options.keepSaves) args.push_back("--keep-saves");
     if (options.rooms > 0) args.insert(args.end(), {"--rooms", std::to_string(options.rooms)});
     if (options.sessions > 0) {
@@ -103,6 +113,7 @@ RunResult PlaySeed(const LabOptions& options, std::uint64_t seed) {
     g.clock = options.clock;
     g.followGuide = options.followGuide;
     g.testAds = options.testAds;
+    g.lookSeconds = options.pace;
     RunResult run;
     {
         LabGame game(g);
