@@ -1,8 +1,7 @@
 // The command line of balance-lab:
-//   balance-lab [--seeds N] [--seed FIRST] [--jobs J] [--threads] [--rooms R] [--guide skip|follow]
-//   [--pace S]
-//               [--sessions N --session-minutes M] [--clock UNIX_SECONDS] [--out DIR]
-//               [--work-dir DIR] [--keep-saves] [--help]
+//   balance-lab [--seeds N] [--seed FIRST] [--jobs J] [--threads] [--rooms R]
+//               [--guide skip|follow] [--pace S] [--sessions N --session-minutes M]
+//               [--clock UNIX_SECONDS] [--out DIR] [--work-dir DIR] [--keep-saves] [--help]
 // and, for the processes it starts itself, --worker SEED --result FILE.
 #pragma once
 
