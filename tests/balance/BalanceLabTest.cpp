@@ -303,6 +303,36 @@ TEST(LabTopLevel, WithExperienceToSpareAtTheTopLevelTheBotPlaysOn) {
     EXPECT_EQ(run.levelUps, 0);
 }
 
+TEST(LabEnergyOut, TheBarRunsOutAtTheSameMomentWhetherThePlayerBuysEnergyOrWaits) {
+    // The bar empty with a spawner to tap is when energy ran out. It was counted only when
+    // the player could not buy more, so with diamonds it never was, and without them it was
+    // counted only after the day's free energy was spent too.
+    std::vector<double> outAt;
+    for (const int diamonds : {500, 0}) {
+        SCOPED_TRACE(diamonds);
+        ScratchFolder folder;
+        LabGameOptions g;
+        g.seed = 2;
+        g.saveDir = folder.path() / "out";
+        LabGame game(g);
+        BotOptions b;
+        b.seed = g.seed;
+        b.rooms = 2;
+        b.maxGameSeconds = 3600;
+        b.onBooted = [&](LabGame&) {
+            auto& player = Game::Logics::Database::DB::player();
+            player.energy = 0;  // what the start board, level-ups and quests give carry on
+            player.diamond = diamonds;
+            player.Save();
+        };
+        const RunResult run = Bot(game, b).Play();
+        EXPECT_GT(run.total.energyBought, 0);
+        EXPECT_GE(run.firstEnergyOutSeconds, 0) << run.stopReason;
+        outAt.push_back(run.firstEnergyOutSeconds);
+    }
+    EXPECT_DOUBLE_EQ(outAt[0], outAt[1]);
+}
+
 TEST(LabNeeds, SeedPaperIsWantedToItsTopWhileAQuestWantsSeedBags) {
     // Seed bags come only from the top seed paper: the bot did not tap the tool barrel for
     // paper while the attic's finale waited on a seed bag, and every seed stopped there.

@@ -247,7 +247,6 @@ void Bot::Stuck(StuckKind kind, const std::string& detail) {
             break;
         case StuckKind::NoEnergy:
             ++_current.stuckNoEnergy;
-            if (_run.firstEnergyOutSeconds < 0) _run.firstEnergyOutSeconds = _playedSeconds;
             break;
     }
 }

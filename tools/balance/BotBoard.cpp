@@ -390,6 +390,9 @@ bool Bot::WaitForSomething() {
             energyBlocks = true;
     }
     if (energyBlocks && !board.IsFull()) {
+        // The bar is empty with a spawner to tap: that is when energy ran out, whether the
+        // player then buys more or waits for it.
+        if (_run.firstEnergyOutSeconds < 0) _run.firstEnergyOutSeconds = _playedSeconds;
         if (DB::player().diamond >= 10 && !Refused("buy energy")) {
             if (BuyEnergy()) return true;
             Refuse("buy energy");

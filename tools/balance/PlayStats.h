@@ -88,8 +88,8 @@ struct RunResult {
     int signIns = 0, levelUps = 0;
     int guideSteps = 0;  // what the bot did because the tutorial showed it
     int sessions = 1;    // sessions played (1 in continuous play)
-    // Game seconds played (the game open) until energy first ran out with a spawner to tap;
-    // -1: it never did.
+    // Game seconds played (the game open, over every session) until the bar was first empty
+    // with a spawner to tap, bought energy or not; -1: it never was.
     double firstEnergyOutSeconds = -1;
     // Open quests (opened by the graphs, not yet handed in) times the game seconds they were
     // open, summed: over the time played, the quests open at once.
