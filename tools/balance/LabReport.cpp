@@ -244,15 +244,15 @@ std::string SummaryText(const LabOptions& options, const LabSummary& s) {
         out << "\n  " << f;
     out << "\n\nper room (median, min-max over the seeds that finished it; expected: the "
            "content check's energy from the spawn weights):\n";
-    out << std::left << std::setw(12) << "room" << std::setw(10) << "finished" << std::setw(16)
+    out << std::left << std::setw(12) << "room" << std::setw(10) << "finished" << std::setw(20)
         << "energy" << std::setw(20) << "game minutes" << std::setw(20) << "of it waiting"
-        << std::setw(16) << "taps" << std::setw(10) << "expected"
+        << std::setw(20) << "taps" << std::setw(10) << "expected"
         << "stuck (energy/full/no move)\n";
     for (const auto& r : s.rooms) {
         out << std::setw(12) << r.id << std::setw(10)
-            << (std::to_string(r.finished) + "/" + std::to_string(s.runs)) << std::setw(16)
+            << (std::to_string(r.finished) + "/" + std::to_string(s.runs)) << std::setw(20)
             << Range(r.energy) << std::setw(20) << Range(r.minutes) << std::setw(20)
-            << Range(r.waitMinutes) << std::setw(16) << Range(r.taps) << std::setw(10)
+            << Range(r.waitMinutes) << std::setw(20) << Range(r.taps) << std::setw(10)
             << (r.estimate >= 0 ? Number(r.estimate, 0) : "-") << r.stuckNoEnergy << "/"
             << r.stuckFullBoard << "/" << r.stuckNoMove << "\n";
     }
