@@ -53,16 +53,8 @@ constexpr const char* FreeEnergy = "daily.energy.free";
 constexpr int SeedCol = 0, SeedRow = 0, ChestCol = 0, ChestRow = 2;
 
 struct ClockMoves : ::testing::Test {
-    testsupport::TunedAssets content{{"items/chains/SeedBag.json",
-                                      [](engine::Json& chain) {
-                                          testsupport::SetSpawnerLevels(
-                                              chain, {6, 8, 10, 12, 14, 16},
-                                              {150, 130, 110, 90, 70, 50}, 30);
-                                      }},
-                                     {"config/GameGeneralConfig.json", [](engine::Json& j) {
-                                          j["maxEnergy"] = 100;
-                                          j["restoreEnergyCd"] = 300;
-                                      }}};
+    testsupport::TunedAssets content{testsupport::SeedBagOfSixTaps(),
+                                     testsupport::EnergyOf100Every300s()};
     std::unique_ptr<BoardGame> game;
     engine::testkit::Driver* d = nullptr;
 

@@ -35,11 +35,7 @@ constexpr const char* Bar = "UI Root/Hall/BasicUi/StatusBar/";
 struct StatusBar : ::testing::Test {
     // The bar's rules are shown with a bar of 100, a point every 5 minutes, and levels 1 and 2
     // needing 10 and 20.
-    testsupport::TunedAssets content{{"config/GameGeneralConfig.json",
-                                      [](engine::Json& j) {
-                                          j["maxEnergy"] = 100;
-                                          j["restoreEnergyCd"] = 300;
-                                      }},
+    testsupport::TunedAssets content{testsupport::EnergyOf100Every300s(),
                                      {"config/GameExpConfig.json", [](engine::Json& j) {
                                           j["expConfigs"][0]["exp"] = 10;
                                           j["expConfigs"][1]["exp"] = 20;

@@ -55,4 +55,19 @@ inline void SetSpawnerLevels(engine::Json& chain, std::initializer_list<int> tap
     }
 }
 
+// The numbers the time tests were written against, whatever the content is tuned to: the seed
+// bag cools 150 s after 6 taps (a tap back every 30 s), and the energy bar holds 100 with a
+// point back every 5 minutes.
+inline TunedAssets::Tune SeedBagOfSixTaps() {
+    return {"items/chains/SeedBag.json", [](engine::Json& chain) {
+                SetSpawnerLevels(chain, {6, 8, 10, 12, 14, 16}, {150, 130, 110, 90, 70, 50}, 30);
+            }};
+}
+inline TunedAssets::Tune EnergyOf100Every300s() {
+    return {"config/GameGeneralConfig.json", [](engine::Json& j) {
+                j["maxEnergy"] = 100;
+                j["restoreEnergyCd"] = 300;
+            }};
+}
+
 }  // namespace testsupport

@@ -50,16 +50,8 @@ void PushWindowEvent(Uint8 what) {
 
 struct WindowRun {
     // The seed bag cools 150 s after 6 taps; energy comes back a point in 5 minutes.
-    testsupport::TunedAssets content{{"items/chains/SeedBag.json",
-                                      [](engine::Json& chain) {
-                                          testsupport::SetSpawnerLevels(
-                                              chain, {6, 8, 10, 12, 14, 16},
-                                              {150, 130, 110, 90, 70, 50}, 30);
-                                      }},
-                                     {"config/GameGeneralConfig.json", [](engine::Json& j) {
-                                          j["maxEnergy"] = 100;
-                                          j["restoreEnergyCd"] = 300;
-                                      }}};
+    testsupport::TunedAssets content{testsupport::SeedBagOfSixTaps(),
+                                     testsupport::EnergyOf100Every300s()};
     testsupport::TempFolder saves;
     engine::ManualClock* machine = nullptr;  // the machine's clock: frames do not move it
     std::ostringstream out;
